@@ -39,3 +39,18 @@ class Responder {
 };
 
 }  // namespace tarnwell::app
+
+namespace tarnwell::app {
+
+// The dispatcher as the window shell sees it.
+class CommandSink {
+ public:
+  virtual ~CommandSink() = default;
+  // Routes one call; its answer goes to `responder` exactly once, from any thread.
+  virtual void dispatch(Invocation call, std::shared_ptr<Responder> responder) = 0;
+  // Key, pointer or wheel input in the window: counts as user activity for auto-lock.
+  // Returns at once; the work happens on the command thread.
+  virtual void report_activity() = 0;
+};
+
+}  // namespace tarnwell::app
