@@ -39,7 +39,7 @@ struct PasswordRequest {
 };
 
 // The unbiased index rule, as a pure function of one 64-bit draw `v` for a pool of
-// `n` (>= 1) characters: zone = (n << countl_zero(n)) - 1; the 128-bit product v * n
+// `n` (>= 1; 0 gives nullopt) characters: zone = (n << countl_zero(n)) - 1; the 128-bit product v * n
 // is rejected (nullopt: draw again) when its low 64 bits exceed zone, else the index
 // is its high 64 bits (< n).
 [[nodiscard]] std::optional<std::uint64_t> index_from_draw(std::uint64_t v, std::uint64_t n);
