@@ -1,0 +1,80 @@
+import React from 'react';
+import { SyncPill } from './SyncPill.jsx';
+import { KeyholeIcon, LogoutIcon, PadlockIcon } from './icons.jsx';
+
+// The unlocked window until the vault view lands: a top bar with the sync pill,
+// Lock and Log out, and a plain note of what the vault holds.
+export function UnlockedPlaceholder({
+  status,
+  syncState,
+  itemCount,
+  folderCount,
+  sharedFolderCount,
+  pendingDevices,
+  onSync,
+  onLock,
+  onLogout,
+}) {
+  return (
+    <div className="shell" data-testid="unlocked-screen">
+      <header className="topbar">
+        <div className="brand">
+          <KeyholeIcon size={18} />
+          <span>Tarnwell</span>
+        </div>
+        <div className="spacer" />
+        <SyncPill syncState={syncState} pending={status.pending} onSync={onSync} />
+        <button
+          type="button"
+          className="icon-btn"
+          title="Log out"
+          aria-label="Log out"
+          data-testid="logout-button"
+          onClick={onLogout}
+        >
+          <LogoutIcon />
+        </button>
+        <button
+          type="button"
+          className="icon-btn"
+          title="Lock vault"
+          aria-label="Lock vault"
+          data-testid="lock-button"
+          onClick={onLock}
+        >
+          <PadlockIcon />
+        </button>
+      </header>
+      <main className="placeholder">
+        <div className="placeholder-card rise">
+          <h1>Vault unlocked</h1>
+          {status.email ? (
+            <p className="mono" data-testid="unlocked-email">
+              {status.email}
+            </p>
+          ) : null}
+          <p className="muted">
+            The vault view is not part of this build yet. Your vault is open; use Lock to close it.
+          </p>
+          <p data-testid="vault-counts">
+            <span data-testid="item-count">{itemCount}</span> items,{' '}
+            <span data-testid="folder-count">{folderCount}</span> folders,{' '}
+            <span data-testid="shared-folder-count">{sharedFolderCount}</span> shared folders
+          </p>
+          {pendingDevices.length > 0 ? (
+            <div data-testid="pending-devices">
+              <p className="muted">Devices waiting for approval:</p>
+              <ul>
+                {pendingDevices.map((d) => (
+                  <li key={d.id} className="mono">
+                    {d.name}
+                  </li>
+                ))}
+              </ul>
+            </div>
+          ) : null}
+        </div>
+      </main>
+    </div>
+  );
+}
