@@ -1,0 +1,37 @@
+// The pull and push requests of the personal vault and of shared folders.
+#include "core/api/endpoint_util.h"
+
+namespace tarnwell {
+
+Result<PullResponse, ApiError> pull_changes(ApiClient& api, std::optional<std::string_view> folder_id,
+                                            std::int64_t since) {
+  std::string path;
+  if (folder_id) {
+    auto id = path_segment(*folder_id);
+    if (!id) return fail(std::move(id.error()));
+    path = "/folders/" + *id + "/sync";
+  } else {
+    path = "/sync";
+  }
+  path += "?since=" + std::to_string(since);
+  return read_or_fail<PullResponse>(api.get(path));
+}
+
+Result<PushResponse, ApiError> push_changes(ApiClient& api, std::optional<std::string_view> folder_id,
+                                            const std::vector<WirePushItem>& items) {
+  std::string path;
+  if (folder_id) {
+    auto id = path_segment(*folder_id);
+    if (!id) return fail(std::move(id.error()));
+    path = "/folders/" + *id + "/push";
+  } else {
+    path = "/sync/push";
+  }
+  nlohmann::json list = nlohmann::json::array();
+  for (const WirePushItem& item : items) {
+    list.push_back({{"baseVersion", item.baseVersion}, {"blob", item.blob}, {"deleted", item.deleted}, {"id", item.id}});
+  }
+  return read_or_fail<PushResponse>(api.post_json(path, {{"items", std::move(list)}}, true));
+}
+
+}  // namespace tarnwell
