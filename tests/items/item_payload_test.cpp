@@ -1,0 +1,160 @@
+#include "core/vault/item_payload.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+namespace tarnwell {
+namespace {
+
+constexpr const char* kEmptyWritten =
+    R"({"type":"","name":"","username":"","password":"","url":"","notes":"","totp":"","favorite":false,)"
+    R"("folderId":"","fields":[],"passwordHistory":[],"data":{},"createdAt":"","updatedAt":""})";
+
+std::string write(const ItemPayload& p) {
+  auto w = write_item_payload(p);
+  EXPECT_TRUE(w.ok());
+  return w.ok() ? w.value() : std::string();
+}
+
+TEST(ItemPayloadWrite, FixedKeyOrderAndForms) {
+  EXPECT_EQ(write(ItemPayload{}), kEmptyWritten);
+
+  ItemPayload p;
+  p.type = "login";
+  p.name = "Mail \"home\"\n\xC3\xA9";
+  p.favorite = true;
+  p.fields = {{"PIN", "1234", true}, {"a", "", false}};
+  p.passwordHistory = {{"old", "1700000000000"}};
+  p.data = {{"b", "2"}, {"a", "1"}, {"\xC3\xA9", "3"}, {"Z", "0"}};
+  p.createdAt = "1";
+  p.updatedAt = "2";
+  EXPECT_EQ(write(p),
+            R"({"type":"login","name":"Mail \"home\"\n)"
+            "\xC3\xA9"
+            R"(","username":"","password":"","url":"","notes":"","totp":"","favorite":true,"folderId":"",)"
+            R"("fields":[{"label":"PIN","value":"1234","hidden":true},{"label":"a","value":"","hidden":false}],)"
+            R"("passwordHistory":[{"password":"old","changedAt":"1700000000000"}],)"
+            R"("data":{"Z":"0","a":"1","b":"2",")"
+            "\xC3\xA9"
+            R"(":"3"},"createdAt":"1","updatedAt":"2"})");
+
+  // Round trip through the reader.
+  auto back = read_item_payload(write(p));
+  ASSERT_TRUE(back.ok()) << back.error().text;
+  EXPECT_EQ(back.value(), p);
+}
+
+TEST(ItemPayloadRead, AcceptedForms) {
+  struct Case {
+    const char* text;
+    ItemPayload want;
+  };
+  ItemPayload mail;
+  mail.type = "login";
+  mail.name = "Mail";
+  ItemPayload a;
+  a.name = "a";
+  ItemPayload data_last;
+  data_last.data = {{"k", "2"}};
+  ItemPayload nested;
+  nested.fields = {{"l", "v", true}, {"x", "", false}};
+  nested.passwordHistory = {{"p", "5"}};
+  ItemPayload fav;
+  fav.favorite = true;
+  fav.folderId = "f";
+  const Case cases[] = {
+      {"{}", ItemPayload{}},
+      {"[]", ItemPayload{}},
+      {R"(["login","Mail"])", mail},
+      {" \t\r\n{\"name\":\"a\"} \n\r\t ", a},
+      {R"({"name":"a","colour":null,"deep":{"x":[1,{"y":null}]}})", a},
+      {R"({"data":{"k":"1","k":"2"}})", data_last},
+      {R"({"fields":[{"label":"l","value":"v","hidden":true},["x"]],"passwordHistory":[["p","5"]]})", nested},
+      {R"(["","","","","","","",true,"f"])", fav},
+  };
+  for (const auto& c : cases) {
+    auto r = read_item_payload(std::string_view(c.text));
+    ASSERT_TRUE(r.ok()) << c.text << " -> " << r.error().text;
+    EXPECT_EQ(r.value(), c.want) << c.text;
+  }
+}
+
+TEST(ItemPayloadRead, Errors) {
+  struct Case {
+    std::string text;
+    std::string message;  // the message before " at line L column C"
+  };
+  const std::string deep = std::string(129, '[') + std::string(129, ']');
+  const Case cases[] = {
+      {R"({"name":"a","name":"b"})", "duplicate field `name`"},
+      {R"({"fields":[{"hidden":true,"hidden":false}]})", "duplicate field `hidden`"},
+      {R"({"name":null})", "invalid type: null, expected a string"},
+      {R"({"name":5})", "invalid type: integer `5`, expected a string"},
+      {R"({"favorite":"yes"})", "invalid type: string \"yes\", expected a boolean"},
+      {R"({"fields":{}})", "invalid type: map, expected a sequence"},
+      {R"({"fields":["x"]})", "invalid type: string \"x\", expected struct CustomField"},
+      {R"({"passwordHistory":[1.5]})", "invalid type: floating point `1.5`, expected struct PasswordHistoryEntry"},
+      {R"({"data":[]})", "invalid type: sequence, expected a map"},
+      {R"({"data":{"a":1}})", "invalid type: integer `1`, expected a string"},
+      {"5", "invalid type: integer `5`, expected struct ItemPayload"},
+      {"null", "invalid type: null, expected struct ItemPayload"},
+      {R"(["","","","","","","","",false])", "invalid type: string \"\", expected a boolean"},
+      {R"(["","","","","","","",false,"",[],[],{},"","","extra"])", "trailing characters"},
+      {R"({"name":"a"}{"name":"b"})", "trailing characters"},
+      {R"({"name":"a"} x)", "trailing characters"},
+      {"", "EOF while parsing a value"},
+      {R"({"name":"a")", "EOF while parsing an object"},
+      {"{\"x\":" + deep + "}", "recursion limit exceeded"},
+  };
+  const std::regex position(" at line [0-9]+ column [0-9]+$");
+  for (const auto& c : cases) {
+    auto r = read_item_payload(std::string_view(c.text));
+    ASSERT_FALSE(r.ok()) << c.text;
+    const std::string& t = r.error().text;
+    EXPECT_EQ(t.substr(0, c.message.size()), c.message) << c.text << " -> " << t;
+    EXPECT_TRUE(std::regex_search(t, position)) << t;
+  }
+  // A nesting of exactly 128 levels is fine.
+  std::string ok128 = "{\"x\":" + std::string(127, '[') + std::string(127, ']') + "}";
+  EXPECT_TRUE(read_item_payload(std::string_view(ok128)).ok());
+}
+
+TEST(ItemPayloadRead, PositionNamesLineAndColumn) {
+  auto r = read_item_payload(std::string_view("{\n  \"name\": \"a\",\n  \"name\": \"b\"\n}"));
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error().text, "duplicate field `name` at line 3 column 8");
+}
+
+TEST(ItemPayloadMembers, ReadFromParsedObject) {
+  using nlohmann::json;
+  auto ok = read_item_payload_members(json::parse(R"({"id":null,"sharedFolderId":null,"name":"x","extra":1,
+      "fields":[["l","v",true]],"data":{"a":"1"}})"));
+  ASSERT_TRUE(ok.ok()) << ok.error().text;
+  ItemPayload want;
+  want.name = "x";
+  want.fields = {{"l", "v", true}};
+  want.data = {{"a", "1"}};
+  EXPECT_EQ(ok.value(), want);
+
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"favorite":"yes"})", "invalid type: string \"yes\", expected a boolean"},
+      {R"({"name":null})", "invalid type: null, expected a string"},
+      {R"({"fields":[5]})", "invalid type: integer `5`, expected struct CustomField"},
+      {R"({"fields":[["a","b",false,1]]})", "invalid length 4, expected fewer elements in array"},
+      {R"({"data":{"a":true}})", "invalid type: boolean `true`, expected a string"},
+  };
+  for (const auto& c : cases) {
+    auto r = read_item_payload_members(json::parse(c.text));
+    ASSERT_FALSE(r.ok()) << c.text;
+    EXPECT_EQ(r.error().text, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace tarnwell
