@@ -153,6 +153,7 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
   if (waitingEmail !== null) {
     return (
       <Card
+        key="waiting"
         testId="sso-waiting-card"
         icon={<ShieldIcon size={26} />}
         title="Waiting for approval"
@@ -181,6 +182,7 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
   if (recovering) {
     return (
       <Card
+        key="recovery"
         testId="recovery-card"
         icon={<KeyholeIcon size={26} />}
         title="Recover your account"
@@ -268,6 +270,7 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
     const who = <span className="mono">{ssoPending.email}</span>;
     return (
       <Card
+        key="sso-password"
         testId="sso-password-card"
         icon={<KeyholeIcon size={26} />}
         title={setup ? 'Create your master password' : 'Unlock your vault'}
@@ -326,7 +329,8 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
   const required = sso?.required === true;
   return (
     <Card
-      testId="signin-card"
+      key="signin"
+        testId="signin-card"
       icon={<KeyholeIcon size={26} />}
       title="Tarnwell"
       line={

@@ -69,8 +69,8 @@ function accentRgb() {
   );
 }
 
-function pixelRatio() {
-  return Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
+function pixelRatio(win) {
+  return Math.min(win.devicePixelRatio || 1, MAX_PIXEL_RATIO);
 }
 
 function draw(ctx, width, height, ratio, rgb, time) {
@@ -134,7 +134,7 @@ export function startBackgroundMesh(doc = document, win = window) {
   let height = 0;
   let ratio = 1;
   const measure = () => {
-    ratio = pixelRatio();
+    ratio = pixelRatio(win);
     width = win.innerWidth;
     height = win.innerHeight;
     canvas.width = Math.round(width * ratio);
