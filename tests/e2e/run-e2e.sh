@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Runs the end-to-end tests against the real window:
+#   run-e2e.sh <tarnwell binary> <artifact folder> [<stand-in server binary>]
+#
+# Starts, each on its own and torn down on exit: Xvfb on a free display (no D-Bus
+# session bus: DBUS_SESSION_BUS_ADDRESS=disabled:), the stand-in vault server on loopback (when its binary exists) and
+# WebKitWebDriver, which starts `tarnwell --automation` for every test session with
+# XDG_DATA_HOME in a fresh temporary folder. Screenshots and logs go to the artifact
+# folder. Every wait is bounded; the whole run is bounded by E2E_TIMEOUT (seconds).
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+app="${1:?usage: run-e2e.sh <tarnwell> <artifacts> [server]}"
+artifacts="${2:?usage: run-e2e.sh <tarnwell> <artifacts> [server]}"
+server_bin="${3:-}"
+overall="${E2E_TIMEOUT:-240}"
+
+for tool in Xvfb WebKitWebDriver node; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup installs it)" >&2; exit 1; }
+done
+[ -x "$app" ] || { echo "e2e: $app is not built" >&2; exit 1; }
+[ -d "$here/node_modules/selenium-webdriver" ] || {
+  echo "e2e: run 'npm ci' in tests/e2e (scripts/setup does it)" >&2; exit 1; }
+
+work="$(mktemp -d /tmp/tarnwell-e2e.XXXXXX)"
+mkdir -p "$artifacts" "$work/runtime" "$work/bin"
+chmod 700 "$work/runtime"
+rm -f "$artifacts"/*.png "$artifacts"/*.log
+
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free TCP port on loopback.
+free_port() { node -e 'const s=require("net").createServer();s.listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})'; }
+
+# Waits (at most $2 seconds) until $1 accepts TCP connections on 127.0.0.1.
+wait_port() {
+  local port="$1" limit="$2" i=0
+  until node -e 'const c=require("net").connect(+process.argv[1],"127.0.0.1",()=>process.exit(0));c.on("error",()=>process.exit(1))' "$port"; do
+    i=$((i + 1))
+    [ "$i" -lt $((limit * 10)) ] || return 1
+    sleep 0.1
+  done
+}
+
+# Xvfb picks a free display itself and writes its number.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x900x24 >"$artifacts/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "e2e: Xvfb did not start" >&2; cat "$artifacts/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The opener the window calls for clicked web links: record instead of browsing.
+cat >"$work/bin/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$@" >> "$work/opened-links"
+OPENER
+chmod 755 "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+export E2E_OPENED_LINKS="$work/opened-links"
+
+export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache"
+export XDG_CONFIG_HOME="$work/config"
+# No session bus: the window needs none, and nothing of the host's session leaks in.
+export DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 GTK_A11Y=none
+export E2E_APP="$(cd "$(dirname "$app")" && pwd)/$(basename "$app")"
+export E2E_ARTIFACTS="$(cd "$artifacts" && pwd)"
+
+if [ -n "$server_bin" ] && [ -x "$server_bin" ]; then
+  port="$(free_port)"
+  "$server_bin" --port "$port" >"$artifacts/server.log" 2>&1 &
+  pids+=($!)
+  wait_port "$port" 10 || { echo "e2e: the stand-in server did not start" >&2; cat "$artifacts/server.log" >&2; exit 1; }
+  export E2E_SERVER_URL="http://127.0.0.1:$port"
+fi
+
+driver_port="$(free_port)"
+WebKitWebDriver --port="$driver_port" >"$artifacts/webdriver.log" 2>&1 &
+pids+=($!)
+wait_port "$driver_port" 10 || { echo "e2e: WebKitWebDriver did not start" >&2; cat "$artifacts/webdriver.log" >&2; exit 1; }
+export E2E_WEBDRIVER_URL="http://127.0.0.1:$driver_port"
+
+cd "$here"
+status=0
+timeout --kill-after=10 "$overall" node --test --test-concurrency=1 --test-timeout=120000 window.test.mjs || status=$?
+[ "$status" -ne 124 ] || echo "e2e: the run took longer than $overall s" >&2
+exit "$status"

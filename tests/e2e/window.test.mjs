@@ -1,0 +1,249 @@
+// End-to-end tests of the real window, driven through WebKitWebDriver.
+// Run by run-e2e.sh, which provides the display, the driver and the environment:
+//   E2E_APP, E2E_WEBDRIVER_URL, E2E_ARTIFACTS, E2E_OPENED_LINKS, E2E_SERVER_URL (optional).
+// Every step is bounded, so a hung window fails in seconds rather than at the
+// harness's overall limit.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { Builder, By, until } from 'selenium-webdriver';
+
+const STEP_MS = 15_000;
+const env = (name) => {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: run the tests through run-e2e.sh`);
+  return value;
+};
+
+// Fails with `label` when `promise` has not settled within `ms`.
+function bounded(promise, label, ms = STEP_MS) {
+  let timer;
+  const limit = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`timed out after ${ms} ms: ${label}`)), ms);
+  });
+  return Promise.race([promise, limit]).finally(() => clearTimeout(timer));
+}
+
+let driver;
+
+async function screenshot(name) {
+  const png = await bounded(driver.takeScreenshot(), `screenshot ${name}`);
+  fs.writeFileSync(path.join(env('E2E_ARTIFACTS'), `${name}.png`), png, 'base64');
+}
+
+// Calls the page's bridge; settles with {ok, value} or {ok: false, error}.
+function invoke(command, args = {}, timed = false) {
+  return bounded(
+    driver.executeAsyncScript(
+      `const [command, args, timed, done] = arguments;
+       window.__TARNWELL_IPC__.invoke(command, args, timed).then(
+         (value) => done({ ok: true, value }),
+         (error) => done({ ok: false, error: typeof error === 'string' ? error : 'not a string: ' + String(error) }));`,
+      command, args, timed),
+    `invoke ${command}`);
+}
+
+async function visible(testId) {
+  const element = await bounded(driver.wait(until.elementLocated(By.css(`[data-testid="${testId}"]`)), STEP_MS),
+    `find ${testId}`, STEP_MS + 1000);
+  await bounded(driver.wait(until.elementIsVisible(element), STEP_MS), `show ${testId}`, STEP_MS + 1000);
+  return element;
+}
+
+async function type(testId, text) {
+  const element = await visible(testId);
+  await bounded(element.clear(), `clear ${testId}`);
+  await bounded(element.sendKeys(text), `type into ${testId}`);
+}
+
+async function click(testId) {
+  const element = await visible(testId);
+  await bounded(element.click(), `click ${testId}`);
+}
+
+function openedLinks() {
+  const file = env('E2E_OPENED_LINKS');
+  return fs.existsSync(file) ? fs.readFileSync(file, 'utf8').split('\n').filter(Boolean) : [];
+}
+
+// True when the native side answers `command` with a real body in this build.
+async function available(command, args) {
+  const reply = await invoke(command, args);
+  return reply.ok || !/ is not available in this build$/.test(reply.error);
+}
+
+before(async () => {
+  driver = await bounded(new Builder()
+    .usingServer(env('E2E_WEBDRIVER_URL'))
+    .withCapabilities({
+      browserName: 'tarnwell',
+      'webkitgtk:browserOptions': { binary: env('E2E_APP'), args: ['--automation'] },
+    })
+    .build(), 'start the window', 30_000);
+  await bounded(driver.manage().setTimeouts({ script: STEP_MS, pageLoad: STEP_MS, implicit: 0 }), 'set timeouts');
+  await bounded(driver.wait(async () => (await driver.executeScript('return document.readyState')) === 'complete',
+    STEP_MS), 'page load', STEP_MS + 1000);
+});
+
+after(async () => {
+  if (driver) await bounded(driver.quit(), 'close the window').catch(() => {});
+});
+
+describe('the page', () => {
+  test('loads from our scheme under the content security policy, with its styles', async () => {
+    assert.equal(await driver.getCurrentUrl(), 'tarnwell://localhost/');
+    assert.equal(await driver.getTitle(), 'Tarnwell');
+    const served = await bounded(driver.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      (async () => {
+        const page = await fetch('/');
+        const missing = await fetch('/no/such/file.js');
+        const sheets = [...document.styleSheets].map((s) => ({ href: s.href, rules: s.cssRules.length }));
+        done({
+          status: page.status,
+          csp: page.headers.get('content-security-policy'),
+          nosniff: page.headers.get('x-content-type-options'),
+          type: page.headers.get('content-type'),
+          missing: missing.status,
+          sheets,
+        });
+      })().catch((e) => done({ error: String(e) }));`), 'fetch the page');
+    assert.equal(served.error, undefined);
+    assert.equal(served.status, 200);
+    assert.equal(served.csp, "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:");
+    assert.equal(served.nosniff, 'nosniff');
+    assert.equal(served.type, 'text/html; charset=utf-8');
+    assert.equal(served.missing, 404);
+    assert.ok(served.sheets.some((s) => s.href && s.href.startsWith('tarnwell://localhost/assets/') && s.rules > 0),
+      `a style sheet of ours is applied: ${JSON.stringify(served.sheets)}`);
+    await screenshot('page-loaded');
+  });
+
+  test('refuses an inline script', async () => {
+    const result = await bounded(driver.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      let violation = null;
+      document.addEventListener('securitypolicyviolation', (e) => { violation = e.violatedDirective; }, { once: true });
+      const s = document.createElement('script');
+      s.textContent = 'window.__inlineScriptRan = true;';
+      document.head.appendChild(s);
+      setTimeout(() => done({ ran: window.__inlineScriptRan === true, violation }), 200);`), 'inline script');
+    assert.equal(result.ran, false);
+    assert.match(String(result.violation), /script-src/);
+  });
+});
+
+describe('the command bridge', () => {
+  test('is frozen and answers unknown commands and forged messages with sentences', async () => {
+    const shape = await bounded(driver.executeScript(`
+      const ipc = window.__TARNWELL_IPC__;
+      return { frozen: Object.isFrozen(ipc), invoke: typeof ipc.invoke,
+               replaced: (() => { try { window.__TARNWELL_IPC__ = null; } catch (e) {} return window.__TARNWELL_IPC__ === ipc; })() };`),
+      'bridge shape');
+    assert.deepEqual(shape, { frozen: true, invoke: 'function', replaced: true });
+
+    assert.deepEqual(await invoke('no_such_command'), { ok: false, error: 'command no_such_command not found' });
+
+    // A message without the per-process key is refused, and the answer is plain data.
+    const forged = await bounded(driver.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      window.webkit.messageHandlers.tarnwell.postMessage({ key: 'guess', id: 1, command: 'lock', args: {}, timed: false })
+        .then((text) => done(text), (e) => done('rejected: ' + String(e)));`), 'forged message');
+    assert.deepEqual(JSON.parse(forged), { ok: false, error: 'invalid invoke key' });
+  });
+
+  test('carries vault_status to the native side and back', async () => {
+    const reply = await invoke('vault_status');
+    if (!reply.ok && / is not available in this build$/.test(reply.error)) {
+      assert.equal(reply.error, 'vault_status is not available in this build');
+      return;
+    }
+    assert.equal(reply.ok, true, JSON.stringify(reply));
+    assert.equal(reply.value.state, 'no_account');
+  });
+});
+
+describe('navigation', () => {
+  test('a clicked web link opens in the system browser and the page stays', async () => {
+    const before = openedLinks().length;
+    await bounded(driver.executeScript(`
+      window.__samePage = true;
+      const a = document.createElement('a');
+      a.href = 'https://example.com/help?x=1';
+      a.textContent = 'external help';
+      a.dataset.testid = 'e2e-external-link';
+      a.style.cssText = 'position:fixed;top:8px;left:8px;z-index:99999;background:#fff;padding:4px';
+      document.body.appendChild(a);`), 'add a link');
+    await click('e2e-external-link');
+    await bounded(driver.wait(() => openedLinks().length > before, STEP_MS), 'system browser called', STEP_MS + 1000);
+    assert.deepEqual(openedLinks().slice(before), ['https://example.com/help?x=1']);
+    assert.equal(await driver.getCurrentUrl(), 'tarnwell://localhost/');
+    assert.equal(await driver.executeScript('return window.__samePage === true'), true);
+    await driver.executeScript(`document.querySelector('[data-testid="e2e-external-link"]').remove();`);
+  });
+
+  test('a script cannot navigate away nor open a window', async () => {
+    const before = openedLinks().length;
+    const opened = await bounded(driver.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      const w = window.open('https://example.com/popup');
+      location.href = 'https://example.com/away';
+      setTimeout(() => done(w === null), 500);`), 'script navigation');
+    assert.equal(opened, true);
+    assert.equal(await driver.getCurrentUrl(), 'tarnwell://localhost/');
+    assert.equal(await driver.executeScript('return window.__samePage === true'), true);
+    assert.equal(openedLinks().length, before);
+  });
+});
+
+describe('screens', () => {
+  test('the sign-in screen shows on an empty vault', async (t) => {
+    if (!(await available('vault_status'))) {
+      t.skip('this build has no dispatcher: the page stays blank without a vault status');
+      return;
+    }
+    await visible('signin-card');
+    await screenshot('sign-in');
+  });
+
+  test('register, lock, wrong then right password, log out', async (t) => {
+    const server = process.env.E2E_SERVER_URL;
+    if (!server) {
+      t.skip('no stand-in vault server in this build');
+      return;
+    }
+    if (!(await available('register', {})) || !(await available('unlock', {}))) {
+      t.skip('the account commands are not in this build yet');
+      return;
+    }
+    const password = 'correct horse battery staple';
+    await visible('signin-card');
+    await click('auth-mode-register');
+    await type('auth-server', server);
+    await type('auth-email', 'e2e@example.com');
+    await type('auth-password', password);
+    await type('auth-confirm', password);
+    await click('auth-submit');
+    await visible('unlocked-screen');
+    await screenshot('unlocked');
+
+    await click('lock-button');
+    await visible('lock-card');
+    await screenshot('locked');
+
+    await type('lock-password', 'not the password');
+    await click('lock-submit');
+    const error = await visible('lock-error');
+    assert.notEqual((await error.getText()).trim(), '');
+    await screenshot('wrong-password');
+
+    await type('lock-password', password);
+    await click('lock-submit');
+    await visible('unlocked-screen');
+
+    await click('logout-button');
+    await visible('signin-card');
+    await screenshot('logged-out');
+  });
+});
