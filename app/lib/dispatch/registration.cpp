@@ -1,0 +1,25 @@
+#include "app/lib/dispatch/registration.h"
+
+#include "app/lib/db/data_dir.h"
+#include "app/lib/db/setup.h"
+#include "app/lib/dispatch/core_commands.h"
+
+namespace tarnwell::app {
+
+void register_all_commands(CommandTable& table) {
+  register_core_commands(table);
+  // One line per command area, e.g. register_item_commands(table);
+}
+
+std::unique_ptr<Dispatcher> make_app_dispatcher(AppState state) {
+  CommandTable table;
+  register_all_commands(table);
+  DispatcherOptions options;
+  options.setup = [](const AppState& s) {
+    const XdgDataDirResolver dirs;
+    return setup_hook(s, dirs);
+  };
+  return std::make_unique<Dispatcher>(std::move(state), std::move(table), std::move(options));
+}
+
+}  // namespace tarnwell::app
