@@ -2,6 +2,7 @@
 //
 //   tarnwell-test-server [--port N] [--policies JSON] [--access-token-seconds N]
 //                        [--sso-domain DOMAIN [--sso-provider NAME] [--sso-required]]
+//                        [--control]
 //
 // Listens on 127.0.0.1:N (0, the default, picks a free port) and prints one line
 // "listening on http://127.0.0.1:<port>" on standard output once it accepts
@@ -12,6 +13,8 @@
 //                             accounts belong to one organisation
 //   --sso-provider NAME       provider name reported for it (default "okta")
 //   --sso-required            the organisation requires single sign-on
+//   --control                 serve "POST /__control/<operation>", the test helpers
+//                             over HTTP (tests/server/control.h)
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -30,7 +33,7 @@ void on_signal(int /*signal*/) { g_stop = 1; }
 int usage(const std::string& why) {
   std::cerr << "tarnwell-test-server: " << why << "\n"
             << "usage: tarnwell-test-server [--port N] [--policies JSON] [--access-token-seconds N]\n"
-            << "       [--sso-domain DOMAIN [--sso-provider NAME] [--sso-required]]\n";
+            << "       [--sso-domain DOMAIN [--sso-provider NAME] [--sso-required]] [--control]\n";
   return 2;
 }
 
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
   std::string sso_domain;
   std::string sso_provider = "okta";
   bool sso_required = false;
+  bool control = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -65,12 +69,15 @@ int main(int argc, char** argv) {
       (arg == "--sso-domain" ? sso_domain : sso_provider) = text;
     } else if (arg == "--sso-required") {
       sso_required = true;
+    } else if (arg == "--control") {
+      control = true;
     } else {
       return usage("unknown option " + arg);
     }
   }
 
   StandInServer server;
+  if (control) server.enable_control_routes();
   if (!policies.empty()) server.set_policies(nlohmann::json::parse(policies));
   if (token_seconds >= 0) server.set_access_token_lifetime(std::chrono::seconds(token_seconds));
   if (!sso_domain.empty()) {

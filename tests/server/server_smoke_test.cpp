@@ -319,3 +319,35 @@ TEST_F(ServerSmoke, RecoveryNeedsTheClaimedTicketAndWorksOnce) {
 
 }  // namespace
 }  // namespace tarnwell::test_server
+
+namespace tarnwell::test_server {
+namespace {
+
+TEST_F(ServerSmoke, ControlRoutesReachTheHelpersOnlyWhenEnabled) {
+  const auto control = [&](const std::string& op, const json& body) {
+    return http->Post(("/__control/" + op).c_str(), body.dump(), "application/json");
+  };
+  EXPECT_EQ(control("add-tenant", json{{"name", "Acme"}})->status, 404);
+
+  server.enable_control_routes();
+  const std::string token = sign_up("dee@acme.test")["accessToken"];
+  auto r = control("add-tenant", json{{"name", "Acme"}});
+  ASSERT_EQ(r->status, 200);
+  const std::string org = json::parse(r->body)["id"];
+  ASSERT_EQ(control("tenant-member", json{{"tenantId", org}, {"email", "dee@acme.test"}, {"isAdmin", true}})->status, 200);
+  ASSERT_EQ(control("fault", json{{"method", "GET"}, {"path", "/me"}, {"status", 502}})->status, 200);
+  EXPECT_EQ(get("/me", token)->status, 502);
+  r = get("/me", token);
+  ASSERT_EQ(r->status, 200);
+  EXPECT_EQ(json::parse(r->body)["tenantId"], org);
+  EXPECT_TRUE(json::parse(r->body)["isAdmin"].get<bool>());
+
+  r = control("requests", json::object());
+  const auto log = json::parse(r->body);
+  ASSERT_EQ(log.size(), 4u);  // register, login and two GET /me; control calls are not logged
+  EXPECT_EQ(log.back()["target"], "/api/v1/me");
+  EXPECT_EQ(control("no-such-op", json::object())->status, 400);
+}
+
+}  // namespace
+}  // namespace tarnwell::test_server

@@ -12,6 +12,7 @@
 
 #include <sodium.h>
 
+#include "tests/server/control.h"
 #include "tests/server/server_state.h"
 #include "tests/server/wire_checks.h"
 
@@ -202,10 +203,20 @@ std::uint16_t StandInServer::port() const { return port_; }
 
 std::string StandInServer::base_url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
+void StandInServer::enable_control_routes() { control_ = true; }
+
 void StandInServer::handle(const httplib::Request& req, httplib::Response& res) {
   const auto q = req.target.find('?');
   const std::string raw_path = req.target.substr(0, q);
   const std::string raw_query = q == std::string::npos ? "" : req.target.substr(q + 1);
+  constexpr std::string_view kControl = "/__control/";
+  if (control_ && req.method == "POST" && raw_path.rfind(kControl, 0) == 0) {
+    std::string answer;
+    const bool ok = run_control(*this, raw_path.substr(kControl.size()), req.body, answer);
+    res.status = ok ? 200 : 400;
+    res.set_content(answer, ok ? "application/json" : "text/plain");
+    return;
+  }
   const bool in_api = raw_path.rfind(kPrefix, 0) == 0 && (raw_path.size() == kPrefix.size() || raw_path[kPrefix.size()] == '/');
   const std::string path = in_api ? raw_path.substr(kPrefix.size()) : raw_path;
 

@@ -39,6 +39,7 @@
 //   ... or hand server.base_url() ("http://127.0.0.1:<port>") to the client.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -251,6 +252,10 @@ class StandInServer final {
   [[nodiscard]] std::vector<AuditEventView> audit_events() const;
   [[nodiscard]] nlohmann::json family_of(const std::string& email) const;  // {"id","name"} or null
 
+  // Serves the control routes "POST /__control/<operation>" (tests/server/control.h)
+  // from now on; the executable turns them on with --control.
+  void enable_control_routes();
+
   // --- faults and the request log -------------------------------------------------
   void inject(const Fault& fault);
   void clear_faults();
@@ -266,6 +271,7 @@ class StandInServer final {
   httplib::Server http_;
   std::thread thread_;
   std::uint16_t port_ = 0;
+  std::atomic<bool> control_{false};
 };
 
 }  // namespace tarnwell::test_server

@@ -1,0 +1,43 @@
+// The control routes of the stand-in server: its test helpers over HTTP, for tests
+// that run it as a separate process (tarnwell-test-server --control).
+//
+// POST /__control/<operation> with a JSON object body (any key order; absent keys
+// take defaults) answers 200 and a JSON value, or 400 with a text reason. Every
+// operation calls one public member of StandInServer:
+//   add-account {email, authKey, kdf{salt,memoryKiB,iterations,parallelism},
+//                wrappedVaultKey, ssoOnly, isAdmin, tenantId, publicKey, encPrivateKey}
+//                                                          -> {userId}
+//   account {email}                                        -> the account or null
+//   sso-only {email, value}   admin {email, value}         -> null
+//   issue-tokens {email}                                   -> {accessToken, refreshToken}
+//   access-token-lifetime {seconds}   refresh-token-lifetime {seconds}
+//   expire-access-tokens {email}      revoke-tokens {email}
+//   policies {policies}                                    server-wide policies
+//   add-tenant {name} -> {id}   tenant-policies {tenantId, policies}
+//   tenant-member {tenantId, email, isAdmin}   tenant-recovery {tenantId, adminEmail}
+//   plant-recovery {email, ticket, kdf, wrappedVaultKey}
+//   sso-domain {domain, enabled, required, provider, tenantId}
+//   fail-next-sso {error}   sso-code {email} -> {code} or null
+//   items {email}   folder-items {folderId}   -> [{id, blob, version, seq, deleted}]
+//   plant-item {email, id, blob, deleted} -> {version}
+//   folders -> [{id, name, tenantId, members[{userId, email, role, wrappedFolderKey}]}]
+//   devices {email} -> [{id, name, publicKey, sealedVaultKey}]
+//   audit -> [{email, action, targetType, targetId, targetName, createdAt}]
+//   fault {method, path, status, body, contentType, times, delayMs, drop}
+//   clear-faults   requests -> [{method, target, headers, body, status}]   clear-requests
+// Control requests are not written to the request log and never meet faults.
+//
+// Thread-safety: as StandInServer's members.
+#pragma once
+
+#include <string>
+
+#include "tests/server/stand_in_server.h"
+
+namespace tarnwell::test_server {
+
+// Runs one control operation; answers true with the JSON answer in `answer`, or
+// false with the reason in `answer`.
+bool run_control(StandInServer& server, const std::string& op, const std::string& body, std::string& answer);
+
+}  // namespace tarnwell::test_server
