@@ -76,8 +76,10 @@ TEST(Base64Test, DecodeTable) {
 TEST(Base64Test, RoundTripsEveryLengthAndByte) {
   for (std::size_t len = 0; len < 70; ++len) {
     std::vector<std::uint8_t> bytes(len);
-    randombytes_buf(bytes.data(), bytes.size());
-    if (len > 0) bytes[0] = static_cast<std::uint8_t>(len * 37);
+    if (len > 0) {
+      randombytes_buf(bytes.data(), bytes.size());
+      bytes[0] = static_cast<std::uint8_t>(len * 37);
+    }
     const std::string text = base64_encode(bytes);
     ASSERT_EQ(text.size(), (len + 2) / 3 * 4);
     auto back = base64_decode(text);

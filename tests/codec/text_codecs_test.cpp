@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,12 +11,29 @@
 namespace tarnwell {
 namespace {
 
+// 8-4-4-4-12 lower-case hex digits, version nibble 4, variant 10xx.
+bool uuid_v4_shape(const std::string& id) {
+  if (id.size() != 36) return false;
+  for (std::size_t i = 0; i < id.size(); ++i) {
+    const char c = id[i];
+    if (i == 8 || i == 13 || i == 18 || i == 23) {
+      if (c != '-') return false;
+    } else if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+      return false;
+    }
+  }
+  return id[14] == '4' && (id[19] == '8' || id[19] == '9' || id[19] == 'a' || id[19] == 'b');
+}
+
 TEST(UuidTest, VersionFourLowerCaseAndDistinct) {
-  const std::regex shape("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+  for (const char* bad : {"3f2b8c1e-9d4a-3f6b-a0c2-7e5d1b9a8c34", "3f2b8c1e-9d4a-4f6b-c0c2-7e5d1b9a8c34",
+                          "3F2B8C1E-9D4A-4F6B-A0C2-7E5D1B9A8C34"}) {
+    EXPECT_FALSE(uuid_v4_shape(bad)) << bad;  // the checker itself tells faults apart
+  }
   std::set<std::string> seen;
   for (int i = 0; i < 200; ++i) {
     const std::string id = new_uuid_v4();
-    EXPECT_TRUE(std::regex_match(id, shape)) << id;
+    EXPECT_TRUE(uuid_v4_shape(id)) << id;
     seen.insert(id);
   }
   EXPECT_EQ(seen.size(), 200U);
