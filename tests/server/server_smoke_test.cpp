@@ -344,7 +344,9 @@ TEST_F(ServerSmoke, ControlRoutesReachTheHelpersOnlyWhenEnabled) {
 
   r = control("requests", json::object());
   const auto log = json::parse(r->body);
-  ASSERT_EQ(log.size(), 4u);  // register, login and two GET /me; control calls are not logged
+  // The refused control call made while they were off, register, login and two
+  // GET /me; control calls served later are not logged.
+  ASSERT_EQ(log.size(), 5u);
   EXPECT_EQ(log.back()["target"], "/api/v1/me");
   EXPECT_EQ(control("no-such-op", json::object())->status, 400);
 }
