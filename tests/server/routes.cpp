@@ -298,6 +298,7 @@ Reply login(Ctx& c) {
   if (a == nullptr || !same_secret(a->auth_key, str(c.body, "authKey"))) {
     return refuse(401, "invalid email or auth key");
   }
+  if (a->sso_only) return refuse(403, "this account signs in only by single sign-on");
   return ok_json(login_data(c.st, *a));
 }
 

@@ -294,6 +294,16 @@ TEST_F(ServerSmoke, SingleSignOnRedirectsToTheLoopbackWithAOneTimeCode) {
   EXPECT_EQ(post("/auth/sso/exchange", json{{"code", code}})->status, 401);
   EXPECT_TRUE(json::parse(get("/me", session["accessToken"])->body)["ssoOnlyLogin"].get<bool>());
 
+  // Setting up the vault once gives later sessions its parameters; password login stays refused.
+  const json vault{{"authKey", b64(32, 'a')}, {"kdf", kdf_body()}, {"wrappedVaultKey", b64(72, 'v')}};
+  EXPECT_EQ(post("/auth/sso/vault", vault, session["accessToken"])->status, 200);
+  EXPECT_EQ(post("/auth/sso/vault", vault, session["accessToken"])->status, 400);
+  EXPECT_EQ(post("/auth/login", json{{"authKey", b64(32, 'a')}, {"email", "sam@acme.test"}})->status, 403);
+  x = post("/auth/sso/exchange", json{{"code", *server.sso_code_for("sam@acme.test")}});
+  ASSERT_EQ(x->status, 200);
+  EXPECT_EQ(json::parse(x->body)["hasVault"], true);
+  EXPECT_EQ(json::parse(x->body)["kdf"], kdf_body());
+
   server.fail_next_sso("access_denied");
   EXPECT_EQ(start("http%3A%2F%2F127.0.0.1%3A4321%2Fcb")->get_header_value("Location"),
             "http://127.0.0.1:4321/cb?error=access_denied");

@@ -173,6 +173,10 @@ StandInServer::StandInServer() : state_(std::make_unique<State>()) {
   http_.Put(".*", handler);
   http_.Delete(".*", handler);
   http_.Patch(".*", handler);
+  // Idle keep-alive connections and injected delays each hold a worker; a roomy pool
+  // keeps a test with several clients from starving.
+  http_.new_task_queue = [] { return new httplib::ThreadPool(32); };
+  http_.set_keep_alive_max_count(100);
 }
 
 StandInServer::~StandInServer() { stop(); }
