@@ -43,9 +43,8 @@ struct Transfer {
   std::string body;
 };
 
-bool is_followed_redirect(long status) {
-  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
+// libcurl follows a Location of every 3xx reply but 304.
+bool is_followed_redirect(long status) { return status >= 300 && status < 400 && status != 304; }
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);

@@ -204,3 +204,46 @@ TEST(Redirects, AuthorizationStaysWithTheFirstHost) {
 
 }  // namespace
 }  // namespace tarnwell
+
+namespace tarnwell {
+namespace {
+
+// Proxies come from the environment, upper- or lower-case names. The capture server
+// acts as the proxy: a proxied request arrives with the full address as its target.
+TEST(Proxies, TakenFromTheEnvironment) {
+  CaptureServer server([](const CapturedRequest&) { return CaptureServer::reply(200, R"({"userId":"u","email":"e"})"); });
+  const char* const names[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
+                               "all_proxy",  "ALL_PROXY",  "no_proxy",    "NO_PROXY"};
+  const auto clear = [&names] {
+    for (const char* n : names) ::unsetenv(n);
+  };
+  const std::string proxy = server.base();
+  const std::string direct_target = "/api/v1/me";
+  const std::string proxied_target = server.base() + "/api/v1/me";
+  const struct {
+    const char* name;
+    std::vector<std::pair<const char*, std::string>> env;
+    bool proxied;
+  } cases[] = {
+      {"none", {}, false},
+      {"lower-case http", {{"http_proxy", proxy}}, true},
+      {"upper-case http", {{"HTTP_PROXY", proxy}}, true},
+      {"lower-case all", {{"all_proxy", proxy}}, true},
+      {"upper-case all", {{"ALL_PROXY", proxy}}, true},
+      {"https only", {{"HTTPS_PROXY", proxy}}, false},
+      {"excluded by NO_PROXY", {{"HTTP_PROXY", proxy}, {"NO_PROXY", "127.0.0.1"}}, false},
+      {"excluded by no_proxy", {{"http_proxy", proxy}, {"no_proxy", "127.0.0.1"}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    for (const auto& [k, v] : c.env) ::setenv(k, v.c_str(), 1);
+    ApiClient api(server.base());
+    EXPECT_TRUE(api.get_me().ok());
+    EXPECT_EQ(server.requests().back().target, c.proxied ? proxied_target : direct_target);
+  }
+  clear();
+}
+
+}  // namespace
+}  // namespace tarnwell
