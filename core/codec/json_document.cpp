@@ -427,4 +427,10 @@ std::string describe(const Value& value) {
   return "null";
 }
 
+std::string describe(const nlohmann::json& value) {
+  if (value.is_array()) return "sequence";
+  if (value.is_object()) return "map";
+  return describe(convert(value, 0));
+}
+
 }  // namespace tarnwell::json

@@ -126,5 +126,8 @@ class Document final {
 // "integer `5`", "integer `-5`", "floating point `65536.0`", "boolean `true`", "null",
 // "string \"abc\"", "sequence", "map".
 [[nodiscard]] std::string describe(const Value& value);
+// The same description of an nlohmann value (for code that checks an nlohmann value by
+// hand and must word its "invalid type" message like the readers do).
+[[nodiscard]] std::string describe(const nlohmann::json& value);
 
 }  // namespace tarnwell::json

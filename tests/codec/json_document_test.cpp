@@ -113,6 +113,7 @@ TEST(JsonDocumentTest, DescribesFoundValues) {
     auto doc = parse_json(c.json);
     ASSERT_TRUE(doc.ok()) << c.json;
     EXPECT_EQ(describe(doc->root()), c.description);
+    EXPECT_EQ(describe(nlohmann::json::parse(c.json)), c.description) << c.json;
   }
 }
 
