@@ -1,0 +1,63 @@
+#include "app/lib/commands/account/session_store.h"
+
+#include <algorithm>
+
+#include "app/lib/commands/account/stored_kdf.h"
+#include "app/lib/session/account_keys.h"
+#include "app/lib/session/stored_tokens.h"
+#include "core/codec/base64.h"
+#include "core/vault/store.h"
+
+namespace tarnwell::app {
+
+Result<Database*, std::string> require_db(AppStateInner& inner) {
+  if (!inner.db) return fail(std::string("vault storage is not initialized"));
+  return &*inner.db;
+}
+
+bool stored_email_differs(Database& db, std::string_view email) {
+  auto stored = get_meta(db, "email");
+  if (!stored || !stored->has_value()) return false;
+  const std::vector<std::uint8_t>& bytes = **stored;
+  return !std::equal(bytes.begin(), bytes.end(), email.begin(), email.end(),
+                     [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
+}
+
+Status<std::string> save_session(AppStateInner& inner, std::shared_ptr<ApiClient> client, const SessionRecord& record,
+                                 Key32 vault_key, const SaveOptions& options) {
+  auto db = require_db(inner);
+  if (!db) return fail(std::move(db).error());
+  Database& conn = **db;
+
+  StoredKdf kdf;
+  kdf.salt = base64_encode(record.salt);
+  kdf.memoryKiB = record.numbers.memory_kib;
+  kdf.iterations = record.numbers.iterations;
+  kdf.parallelism = record.numbers.parallelism;
+
+  auto tx = Transaction::begin(conn);
+  if (!tx) return fail(tx.error().message());
+  auto write = [&conn](std::string_view key, std::string_view text) -> Status<std::string> {
+    if (auto s = set_meta_text(conn, key, text); !s) return fail(s.error().message());
+    return {};
+  };
+  if (options.wipe_first) {
+    if (auto s = wipe_local_data(conn); !s) return fail(s.error().message());
+  }
+  if (auto s = write("email", record.email); !s) return s;
+  if (auto s = write("server_url", record.server); !s) return s;
+  if (auto s = write("last_server", record.server); !s) return s;
+  if (auto s = write("kdf", write_stored_kdf(kdf)); !s) return s;
+  if (auto s = set_meta(conn, "wrapped_vault_key", record.wrapped_vault_key); !s) return fail(s.error().message());
+  if (auto s = store_tokens(conn, vault_key, record.access_token, record.refresh_token); !s) return s;
+  if (options.policies) {
+    if (auto s = store_policies(conn, *options.policies); !s) return s;
+  }
+  if (auto s = tx->commit(); !s) return fail(s.error().message());
+
+  inner.keys = UnlockedKeys(std::move(vault_key));
+  inner.session = std::move(client);
+  return {};
+}
+
+}  // namespace tarnwell::app

@@ -1,0 +1,276 @@
+#include "core/vault/sync.h"
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/api/client.h"
+#include "core/codec/base64.h"
+#include "core/codec/uuid.h"
+#include "core/crypto/aead.h"
+#include "core/crypto/sealed_box.h"
+#include "core/vault/item_payload.h"
+
+namespace tarnwell {
+
+namespace {
+
+constexpr std::string_view kCursorKey = "last_seq";
+constexpr std::string_view kConflictSuffix = " (conflict)";
+
+std::span<const std::uint8_t> bytes_of(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// A vault's run failed. `stop_run` marks failures that end the whole run even for a
+// shared folder (the cursor could not be stored).
+struct VaultFailure {
+  CoreError error{ApiError{}};
+  bool stop_run = false;
+};
+
+VaultFailure vault_failure(CoreError error, bool stop_run = false) { return VaultFailure{std::move(error), stop_run}; }
+
+Result<std::vector<StoredItem>, StoreError> load_dirty_rows(Database& db, const std::optional<std::string>& folder_id) {
+  const std::string sql = "SELECT " + std::string(ITEM_COLUMNS) + " FROM items WHERE dirty=1 AND folder_id IS ?1 ORDER BY id";
+  auto st = Statement::prepare(db, sql);
+  if (!st) return fail(std::move(st).error());
+  if (auto b = st->bind_optional_text(1, folder_id); !b) return fail(std::move(b).error());
+  std::vector<StoredItem> rows;
+  while (true) {
+    auto more = st->step();
+    if (!more) return fail(std::move(more).error());
+    if (!*more) break;
+    auto row = StoredItem::from_row(*st);
+    if (!row) return fail(std::move(row).error());
+    rows.push_back(std::move(row).value());
+  }
+  return rows;
+}
+
+Status<StoreError> store_cursor(Database& db, const std::optional<std::string>& folder_id, std::int64_t cursor) {
+  if (!folder_id) return set_meta_text(db, kCursorKey, std::to_string(cursor));
+  return set_folder_cursor(db, *folder_id, cursor);
+}
+
+// Overwrites the secret texts of an opened item before it is dropped.
+void wipe_payload(ItemPayload& p) {
+  wipe_string(p.password);
+  wipe_string(p.notes);
+  wipe_string(p.totp);
+  wipe_string(p.username);
+  for (auto& f : p.fields) wipe_string(f.value);
+  for (auto& h : p.passwordHistory) wipe_string(h.password);
+  for (auto& [_, v] : p.data) wipe_string(v);
+}
+
+// Saves a refused local edit as a new dirty item named "{name} (conflict)".
+Result<std::string, CoreError> store_conflict_copy(Database& db, const Key32& key, const StoredItem& local,
+                                                   const std::optional<std::string>& folder_id) {
+  auto plain = aead_open(key, bytes_of(local.id), local.blob);
+  if (!plain) return fail(CoreError(std::move(plain).error()));
+  auto payload = read_item_payload(plain->span());
+  plain->wipe();
+  if (!payload) return fail(CoreError(std::move(payload).error()));
+  payload->name = conflict_copy_name(payload->name);
+  auto text = write_item_payload(*payload);
+  wipe_payload(*payload);
+  if (!text) return fail(CoreError(std::move(text).error()));
+  std::string copy_id = new_uuid_v4();
+  auto sealed = aead_seal(key, bytes_of(copy_id), bytes_of(*text));
+  wipe_string(*text);
+  if (!sealed) return fail(CoreError(std::move(sealed).error()));
+  if (auto s = upsert_local_item(db, copy_id, *sealed, folder_id); !s) return fail(CoreError(std::move(s).error()));
+  return copy_id;
+}
+
+// Push, then pull since the cursor given, then store the pulled rows and the new
+// cursor together. Answers the new cursor.
+Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, const std::optional<std::string>& folder_id,
+                                              const Key32& key, std::int64_t since, SyncReport& report) {
+  const std::optional<std::string_view> wire_folder =
+      folder_id ? std::optional<std::string_view>(*folder_id) : std::nullopt;
+
+  auto dirty = load_dirty_rows(db, folder_id);
+  if (!dirty) return fail(vault_failure(std::move(dirty).error()));
+  std::unordered_map<std::string, std::size_t> by_id;
+  by_id.reserve(dirty->size());
+  for (std::size_t i = 0; i < dirty->size(); ++i) by_id.emplace((*dirty)[i].id, i);
+
+  std::size_t next = 0;
+  for (const std::size_t count : plan_push_batches(*dirty)) {
+    std::vector<WirePushItem> batch;
+    batch.reserve(count);
+    for (std::size_t i = next; i < next + count; ++i) {
+      const StoredItem& row = (*dirty)[i];
+      batch.push_back(WirePushItem{row.id, base64_encode(row.blob), row.version, row.deleted});
+    }
+    next += count;
+    auto pushed = push_changes(api, wire_folder, batch);
+    if (!pushed) return fail(vault_failure(std::move(pushed).error()));
+
+    for (const WirePushResult& result : pushed->results) {
+      if (result.status == "ok") {
+        if (auto s = mark_item_pushed(db, result.id, result.version); !s) return fail(vault_failure(std::move(s).error()));
+        ++report.pushed;
+        continue;
+      }
+      ++report.conflicts;
+      std::vector<std::uint8_t> server_blob;
+      if (result.serverBlob) {
+        auto decoded = base64_decode(*result.serverBlob);
+        if (!decoded) return fail(vault_failure(ApiError::server("bad conflict blob encoding")));
+        server_blob = std::move(decoded).value();
+      }
+      // The local edit is saved as its own item before the server's version replaces
+      // the row; a tombstone or an unknown id gets no copy.
+      const auto found = by_id.find(result.id);
+      if (found != by_id.end() && !(*dirty)[found->second].deleted) {
+        auto copy = store_conflict_copy(db, key, (*dirty)[found->second], folder_id);
+        if (!copy) return fail(vault_failure(std::move(copy).error()));
+      }
+      if (auto s = upsert_server_item(db, result.id, server_blob, result.version, result.serverDeleted, folder_id); !s) {
+        return fail(vault_failure(std::move(s).error()));
+      }
+    }
+  }
+
+  auto pulled = pull_changes(api, wire_folder, since);
+  if (!pulled) return fail(vault_failure(std::move(pulled).error()));
+
+  auto tx = Transaction::begin(db);
+  if (!tx) return fail(vault_failure(std::move(tx).error()));
+  for (const WirePulledItem& item : pulled->items) {
+    std::vector<std::uint8_t> blob;
+    if (!item.blob.empty()) {
+      auto decoded = base64_decode(item.blob);
+      if (!decoded) return fail(vault_failure(ApiError::server("bad pulled blob encoding")));
+      blob = std::move(decoded).value();
+    }
+    if (auto s = upsert_server_item(db, item.id, blob, item.version, item.deleted, folder_id); !s) {
+      return fail(vault_failure(std::move(s).error()));
+    }
+  }
+  if (auto s = store_cursor(db, folder_id, pulled->latestSeq); !s) return fail(vault_failure(std::move(s).error(), true));
+  if (auto s = tx->commit(); !s) return fail(vault_failure(std::move(s).error(), true));
+  report.pulled += pulled->items.size();
+  return pulled->latestSeq;
+}
+
+}  // namespace
+
+std::string write_sync_report(const SyncReport& report) {
+  nlohmann::ordered_json out;
+  out["pushed"] = report.pushed;
+  out["pulled"] = report.pulled;
+  out["conflicts"] = report.conflicts;
+  out["errors"] = report.errors;
+  return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::vector<std::size_t> plan_push_batches(std::span<const StoredItem> rows) {
+  std::vector<std::size_t> batches;
+  std::size_t i = 0;
+  while (i < rows.size()) {
+    std::size_t count = 1;
+    std::size_t text = base64_text_length(rows[i].blob.size());
+    while (i + count < rows.size() && count < kPushBatchMaxItems) {
+      const std::size_t next_text = base64_text_length(rows[i + count].blob.size());
+      if (text + next_text > kPushBatchMaxBlobText) break;
+      text += next_text;
+      ++count;
+    }
+    batches.push_back(count);
+    i += count;
+  }
+  return batches;
+}
+
+std::int64_t parse_cursor(const std::optional<std::vector<std::uint8_t>>& stored) {
+  if (!stored) return 0;
+  const std::vector<std::uint8_t>& s = *stored;
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    negative = s[i] == '-';
+    ++i;
+  }
+  if (i == s.size()) return 0;
+  // Accumulate towards the sign so that the most negative value fits too.
+  std::int64_t value = 0;
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return 0;
+    const int digit = s[i] - '0';
+    if (negative) {
+      if (value < (kMin + digit) / 10) return 0;
+      value = value * 10 - digit;
+    } else {
+      if (value > (kMax - digit) / 10) return 0;
+      value = value * 10 + digit;
+    }
+  }
+  return value;
+}
+
+std::string conflict_copy_name(const std::string& name) { return name + std::string(kConflictSuffix); }
+
+Result<SyncReport, CoreError> sync_all(Database& db, ApiClient& api, const Key32& vault_key, const Key32* sharing_key) {
+  SyncReport report;
+
+  auto me = api.get_me();
+  if (!me) return fail(CoreError(std::move(me).error()));
+
+  std::vector<std::string> listed;
+  listed.reserve(me->sharedFolders.size());
+  for (const MeFolder& folder : me->sharedFolders) {
+    auto wrapped = base64_decode(folder.wrappedFolderKey);
+    if (!wrapped) return fail(CoreError(ApiError::server("bad wrapped folder key encoding")));
+    if (auto s = upsert_shared_folder(db, folder.id, folder.name, folder.role, *wrapped); !s) {
+      return fail(CoreError(std::move(s).error()));
+    }
+    listed.push_back(folder.id);
+  }
+
+  auto local = load_shared_folders(db);
+  if (!local) return fail(CoreError(std::move(local).error()));
+  for (const SharedFolderRow& row : *local) {
+    if (std::find(listed.begin(), listed.end(), row.id) != listed.end()) continue;
+    if (auto s = delete_folder_items(db, row.id); !s) return fail(CoreError(std::move(s).error()));
+    if (auto s = delete_shared_folder_row(db, row.id); !s) return fail(CoreError(std::move(s).error()));
+  }
+
+  auto stored_cursor = get_meta(db, kCursorKey);
+  if (!stored_cursor) return fail(CoreError(std::move(stored_cursor).error()));
+  auto personal = sync_vault(db, api, std::nullopt, vault_key, parse_cursor(*stored_cursor), report);
+  if (!personal) return fail(std::move(personal).error().error);
+
+  if (sharing_key == nullptr) {
+    if (!me->sharedFolders.empty()) report.errors.emplace_back("shared folders skipped: no keypair on this device");
+    return report;
+  }
+
+  auto folders = load_shared_folders(db);
+  if (!folders) return fail(CoreError(std::move(folders).error()));
+  for (const SharedFolderRow& row : *folders) {
+    auto folder_key = unseal_key(*sharing_key, row.wrapped_key);
+    if (!folder_key) {
+      report.errors.push_back(row.name + ": could not unseal folder key");
+      continue;
+    }
+    auto done = sync_vault(db, api, row.id, *folder_key, row.last_seq, report);
+    folder_key->wipe();
+    if (done) continue;
+    VaultFailure failure = std::move(done).error();
+    if (failure.stop_run) return fail(std::move(failure.error));
+    report.errors.push_back(row.name + ": " + failure.error.message());
+  }
+  return report;
+}
+
+}  // namespace tarnwell

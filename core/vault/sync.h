@@ -1,0 +1,77 @@
+// The synchronisation engine: brings the local copy of the vault and the server into
+// step, the personal vault and every shared folder of the account, each with a cursor
+// of its own (the server's change sequence number; 0 = never pulled).
+//
+// One run (`sync_all`):
+//   1. GET "/me"; the shared-folder rows are refreshed from its "sharedFolders" (name,
+//      role and wrapped key replaced, cursor kept) and every local folder no longer
+//      listed loses its items (dirty ones too) and its row;
+//   2. the personal vault (rows whose folder_id is NULL, sealed with the vault key,
+//      cursor in meta "last_seq") is pushed and pulled;
+//   3. with a sharing key, every shared folder whose key opens is pushed and pulled
+//      under its folder key; a folder that fails becomes a warning of the report.
+//
+// Pushing and pulling move blobs as opaque bytes; a key is used only to make the copy
+// of a local edit that the server refused ("{name} (conflict)", a new dirty item). The
+// copy is written before the server's version replaces the local row, so a failure in
+// between never loses the edit. The rows of one pull reply and the cursor after them
+// are written in one transaction; every other statement takes effect on its own, so a
+// stopped run keeps what it wrote and offers the unconfirmed rows again next time.
+//
+// The engine never refreshes tokens: an expired token comes back as the ApiError
+// "unauthorized" and the caller decides.
+//
+// Thread-safety: no threads, no locks. The caller holds the application's state lock
+// across the whole run (every statement and every request).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/base/errors.h"
+#include "core/base/result.h"
+#include "core/base/secret.h"
+#include "core/vault/store.h"
+
+namespace tarnwell {
+
+class ApiClient;
+
+// The outcome of one run; the counts add up over every vault of the run.
+struct SyncReport {
+  std::uint64_t pushed = 0;     // push results "ok"
+  std::uint64_t pulled = 0;     // pulled items written
+  std::uint64_t conflicts = 0;  // push results other than "ok"
+  std::vector<std::string> errors;  // warnings, in the order they arose
+  bool operator==(const SyncReport&) const = default;
+};
+
+// {"pushed":…,"pulled":…,"conflicts":…,"errors":[…]} in this key order.
+[[nodiscard]] std::string write_sync_report(const SyncReport& report);
+
+// Limits of one push batch; the first row of a batch is always taken whatever its size.
+inline constexpr std::size_t kPushBatchMaxItems = 200;
+inline constexpr std::size_t kPushBatchMaxBlobText = 4'194'304;
+
+// Length of the padded base64 text of `n` bytes.
+[[nodiscard]] constexpr std::size_t base64_text_length(std::size_t n) { return (n + 2) / 3 * 4; }
+
+// Cuts rows (already in push order) into batches; answers each batch's row count.
+[[nodiscard]] std::vector<std::size_t> plan_push_batches(std::span<const StoredItem> rows);
+
+// The stored personal cursor: an optional "+" or "-" then one or more ASCII digits
+// that fit in a signed 64-bit integer, nothing else; anything else (and no row) is 0.
+[[nodiscard]] std::int64_t parse_cursor(const std::optional<std::vector<std::uint8_t>>& stored);
+
+// The conflict copy's name.
+[[nodiscard]] std::string conflict_copy_name(const std::string& name);
+
+// One full run. `sharing_key` is null when the device holds no sharing key yet.
+[[nodiscard]] Result<SyncReport, CoreError> sync_all(Database& db, ApiClient& api, const Key32& vault_key,
+                                                     const Key32* sharing_key);
+
+}  // namespace tarnwell
