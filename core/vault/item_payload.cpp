@@ -1,5 +1,7 @@
 #include "core/vault/item_payload.h"
 
+#include "core/codec/json_document.h"
+
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -121,9 +123,6 @@ bool* bool_member(Rec r, void* target) {
   return nullptr;
 }
 
-std::string json_quoted(std::string_view s) {
-  return Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 std::string invalid_type(std::string_view found, std::string_view expected) {
   std::string m = "invalid type: ";
@@ -319,7 +318,7 @@ class PayloadSax {
         break;
       default: break;
     }
-    if (t == ScalarType::Str) found = "string " + json_quoted(*string_value_);
+    if (t == ScalarType::Str) found = json::describe(Json(*string_value_));
     return fail_here(invalid_type(found, expected_text()));
   }
 
@@ -446,19 +445,7 @@ std::string syntax_message(const std::string& what) {
 // ---------------------------------------------------------------------------
 // Reading from a parsed value.
 
-std::string describe(const Json& v) {
-  switch (v.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return v.get<bool>() ? "boolean `true`" : "boolean `false`";
-    case Json::value_t::number_integer: return "integer `" + std::to_string(v.get<std::int64_t>()) + "`";
-    case Json::value_t::number_unsigned: return "integer `" + std::to_string(v.get<std::uint64_t>()) + "`";
-    case Json::value_t::number_float: return "floating point `" + v.dump() + "`";
-    case Json::value_t::string: return "string " + json_quoted(v.get_ref<const std::string&>());
-    case Json::value_t::array: return "sequence";
-    case Json::value_t::object: return "map";
-    default: return "value";
-  }
-}
+std::string describe(const Json& v) { return json::describe(v); }
 
 using ReadError = std::optional<std::string>;
 

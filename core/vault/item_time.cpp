@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
+#include "core/codec/unicode.h"
 
 namespace tarnwell {
 namespace {
@@ -54,29 +53,6 @@ class Cursor {
   std::string_view s_;
   std::size_t i_ = 0;
 };
-
-// Strips Unicode White_Space from both ends.
-std::string_view trim_ws(std::string_view s) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
-  const auto n = static_cast<std::int32_t>(s.size());
-  std::int32_t start = 0;
-  while (start < n) {
-    std::int32_t i = start;
-    UChar32 c = 0;
-    U8_NEXT(p, i, n, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    start = i;
-  }
-  std::int32_t end = n;
-  while (end > start) {
-    std::int32_t i = end;
-    UChar32 c = 0;
-    U8_PREV(p, start, i, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    end = i;
-  }
-  return s.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-}
 
 bool is_leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -147,7 +123,7 @@ std::string rfc3339_to_millis_text(std::string_view text) {
 }
 
 std::string timestamp_to_millis_text(std::string_view text) {
-  return rfc3339_to_millis_text(trim_ws(text));
+  return rfc3339_to_millis_text(trim_white_space_view(text));
 }
 
 std::string millis_text(std::chrono::system_clock::time_point now) {

@@ -444,3 +444,22 @@ TEST_F(VaultTest, LockedAndUninitialised) {
 
 }  // namespace
 }  // namespace tarnwell::app
+
+namespace tarnwell::app {
+namespace {
+
+TEST(ItemSummaryWriter, EscapesAsTheGeneralWriter) {
+  const std::string names[] = {"plain", "q\"b\\s/", "ctl\n\r\t\b\f\x01\x1f\x7f", "\xC3\xA9\xE2\x82\xAC", "bad\xFF"};
+  std::vector<ItemSummary> items;
+  nlohmann::ordered_json want = nlohmann::ordered_json::array();
+  for (const auto& n : names) {
+    items.push_back(ItemSummary{n, "login", n, "", "", false, true, "", std::nullopt, 3});
+    want.push_back({{"id", n}, {"kind", "login"}, {"name", n}, {"username", ""}, {"url", ""}, {"favorite", false},
+                    {"hasTotp", true}, {"folderId", ""}, {"sharedFolderId", nullptr}, {"fieldCount", 3}});
+  }
+  EXPECT_EQ(write_item_summaries(items), want.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  EXPECT_EQ(write_item_summaries({}), "[]");
+}
+
+}  // namespace
+}  // namespace tarnwell::app

@@ -1,6 +1,6 @@
 #include "app/lib/items/item_full.h"
 
-#include "app/lib/dispatch/command_args.h"
+#include "core/codec/json_document.h"
 
 namespace tarnwell::app {
 
@@ -11,12 +11,12 @@ Result<ItemPayload, std::string> read_item_full(std::span<const std::uint8_t> pl
 }
 
 Result<ItemFull, std::string> read_item_full_value(const nlohmann::json& value) {
-  if (!value.is_object()) return fail(invalid_type_message(value, "struct ItemFull"));
+  if (!value.is_object()) return fail("invalid type: " + json::describe(value) + ", expected struct ItemFull");
   ItemFull item;
   for (const char* key : {"id", "sharedFolderId"}) {
     auto it = value.find(key);
     if (it == value.end() || it->is_null()) continue;
-    if (!it->is_string()) return fail(invalid_type_message(*it, "a string"));
+    if (!it->is_string()) return fail("invalid type: " + json::describe(*it) + ", expected a string");
     (std::string_view(key) == "id" ? item.id : item.shared_folder_id) = it->get<std::string>();
   }
   auto payload = read_item_payload_members(value);

@@ -41,12 +41,23 @@ class RowOpener final {
   std::map<std::string, Result<Key32, std::string>> folder_keys_;  // wiped when the listing ends
 };
 
+// The full lower-case mapping of a name. For ASCII text that mapping only changes
+// A-Z, so the common case skips ICU.
+std::string lower_key(const std::string& name) {
+  std::string out = name;
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) >= 0x80) return to_lower_full(name);
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
 // Stable sort of `items` by `before`, comparing precomputed lower-cased names.
 template <class T, class Fav>
 void sort_by_name(std::vector<T>& items, Fav favorite) {
   std::vector<std::string> keys;
   keys.reserve(items.size());
-  for (const T& t : items) keys.push_back(to_lower_full(t.name));
+  for (const T& t : items) keys.push_back(lower_key(t.name));
   std::vector<std::size_t> order(items.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -61,13 +72,46 @@ void sort_by_name(std::vector<T>& items, Fav favorite) {
   items = std::move(sorted);
 }
 
+// Appends `text` as a JSON string: quotation mark, backslash and control characters
+// escaped, everything else as it stands. Ill-formed UTF-8 goes through the general
+// writer, which replaces it.
+void append_json_string(std::string& out, std::string_view text) {
+  if (!is_valid_utf8(text)) {
+    out.append(OrderedJson(std::string(text)).dump(-1, ' ', false, OrderedJson::error_handler_t::replace));
+    return;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('"');
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out.append("\\\""); break;
+      case '\\': out.append("\\\\"); break;
+      case '\b': out.append("\\b"); break;
+      case '\f': out.append("\\f"); break;
+      case '\n': out.append("\\n"); break;
+      case '\r': out.append("\\r"); break;
+      case '\t': out.append("\\t"); break;
+      default:
+        if (c < 0x20) {
+          out.append("\\u00");
+          out.push_back(kHex[c >> 4U]);
+          out.push_back(kHex[c & 0xFU]);
+        } else {
+          out.push_back(ch);
+        }
+    }
+  }
+  out.push_back('"');
+}
+
 std::string dump(const OrderedJson& j) { return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace); }
 
 }  // namespace
 
 bool item_summary_before(const ItemSummary& a, const ItemSummary& b) {
   if (a.favorite != b.favorite) return a.favorite;
-  return to_lower_full(a.name) < to_lower_full(b.name);
+  return lower_key(a.name) < lower_key(b.name);
 }
 
 Result<std::vector<ItemSummary>, std::string> list_items(AppStateInner& inner) {
@@ -145,22 +189,38 @@ Result<std::vector<SharedFolderSummary>, std::string> list_shared_folders(AppSta
 }
 
 std::string write_item_summaries(const std::vector<ItemSummary>& items) {
-  OrderedJson arr = OrderedJson::array();
+  // Written directly: this answer can hold tens of thousands of entries.
+  std::string out;
+  out.reserve(items.size() * 200 + 2);
+  out.push_back('[');
   for (const ItemSummary& s : items) {
-    OrderedJson o = OrderedJson::object();
-    o["id"] = s.id;
-    o["kind"] = s.kind;
-    o["name"] = s.name;
-    o["username"] = s.username;
-    o["url"] = s.url;
-    o["favorite"] = s.favorite;
-    o["hasTotp"] = s.hasTotp;
-    o["folderId"] = s.folderId;
-    o["sharedFolderId"] = s.sharedFolderId ? OrderedJson(*s.sharedFolderId) : OrderedJson(nullptr);
-    o["fieldCount"] = s.fieldCount;
-    arr.push_back(std::move(o));
+    if (out.size() > 1) out.push_back(',');
+    out.append("{\"id\":");
+    append_json_string(out, s.id);
+    out.append(",\"kind\":");
+    append_json_string(out, s.kind);
+    out.append(",\"name\":");
+    append_json_string(out, s.name);
+    out.append(",\"username\":");
+    append_json_string(out, s.username);
+    out.append(",\"url\":");
+    append_json_string(out, s.url);
+    out.append(s.favorite ? ",\"favorite\":true" : ",\"favorite\":false");
+    out.append(s.hasTotp ? ",\"hasTotp\":true" : ",\"hasTotp\":false");
+    out.append(",\"folderId\":");
+    append_json_string(out, s.folderId);
+    out.append(",\"sharedFolderId\":");
+    if (s.sharedFolderId) {
+      append_json_string(out, *s.sharedFolderId);
+    } else {
+      out.append("null");
+    }
+    out.append(",\"fieldCount\":");
+    out.append(std::to_string(s.fieldCount));
+    out.push_back('}');
   }
-  return dump(arr);
+  out.push_back(']');
+  return out;
 }
 
 std::string write_folder_summaries(const std::vector<FolderSummary>& folders) {
