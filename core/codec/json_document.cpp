@@ -129,6 +129,7 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   ReadError take_error() { return std::move(*error_); }
   Value take_root() { return std::move(root_); }
   [[nodiscard]] std::size_t error_offset() const { return error_offset_; }
+  [[nodiscard]] std::size_t root_end() const { return root_end_; }
 
  private:
   // Where the value that just ended began: the first byte after the previous token that
@@ -200,6 +201,8 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
     auto has = [&](std::string_view s) { return what.find(s) != std::string_view::npos; };
     if (has("missing closing quote")) return "EOF while parsing a string";
     if (has("unexpected end of input")) {
+      // nlohmann takes a NUL byte for the end of the input; inside the text it is not
+      if (consumed_ < text_.size()) return "expected value";
       if (stack_.empty()) return "EOF while parsing a value";
       return stack_.back().kind == Kind::Object ? "EOF while parsing an object" : "EOF while parsing a list";
     }
@@ -408,6 +411,10 @@ Result<Document, ReadError> parse_json(std::string_view text) {
     ReadError e = builder.failed() ? builder.take_error() : ReadError{"expected value"};
     return fail(with_position(std::move(e), builder.error_offset()));
   }
+  // nlohmann stops at a NUL byte as if the text ended there: only white space may follow.
+  std::size_t rest = builder.root_end();
+  while (rest < text.size() && is_json_space(text[rest])) ++rest;
+  if (rest < text.size()) return fail(with_position(ReadError{"trailing characters"}, rest + 1));
   return Document(builder.take_root(), std::move(starts), true);
 }
 

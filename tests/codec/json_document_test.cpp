@@ -86,6 +86,9 @@ TEST(JsonDocumentTest, MalformedTextIsRefusedWithAPosition) {
       {"  ", "EOF while parsing a value at line 1 column 2"},
       {"[1]\n\n x", "trailing characters at line 3 column 2"},
       {"// c\n1", "expected value at line 1 column 1"},
+      {std::string("{}\0x", 4), "trailing characters at line 1 column 3"},
+      {std::string("{} \0", 4), "trailing characters at line 1 column 4"},
+      {std::string("[1\0]", 4), "expected value at line 1 column 3"},
   };
   for (const auto& c : cases) {
     auto got = parse_json(c.text);

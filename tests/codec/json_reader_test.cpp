@@ -280,6 +280,10 @@ TEST(JsonArgumentTest, SentencesOfArgumentErrors) {
   const std::vector<ArgCase> text_cases = {
       {R"({"email":"a@b"})", "login", "email", ""},
       {R"({"email":""})", "login", "email", ""},
+      {R"({"email":"a","email":5})", "login", "email",
+       "invalid args `email` for command `login`: invalid type: integer `5`, expected a string"},
+      {R"(["a@b"])", "login", "email",
+       "invalid args `email` for command `login`: command login missing required key email"},
       {R"({})", "login", "email",
        "invalid args `email` for command `login`: command login missing required key email"},
       {R"({"masterPassword":5})", "unlock", "masterPassword",
