@@ -1,24 +1,16 @@
 #include "app/shell/app_backend.h"
 
-#include <string>
+#include "app/lib/dispatch/registration.h"
+#include "app/lib/state/app_state.h"
 
 namespace tarnwell::app {
-namespace {
-
-// Used while this build carries no dispatcher: every command says so.
-class NoDispatcherSink final : public CommandSink {
- public:
-  void dispatch(Invocation call, std::shared_ptr<Responder> responder) override {
-    responder->respond(call.call_id, Reply::error(call.command + " is not available in this build"));
-  }
-  void report_activity() override {}
-};
-
-}  // namespace
 
 AppBackend make_app_backend() {
   AppBackend backend;
-  backend.sink = std::make_unique<NoDispatcherSink>();
+  // The dispatcher owns the shared state and runs the setup step (database, auto-lock
+  // watcher) on its command thread before it serves any command, so the window need
+  // not wait for it.
+  backend.sink = make_app_dispatcher(AppState::create());
   return backend;
 }
 
