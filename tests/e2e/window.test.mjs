@@ -134,6 +134,27 @@ describe('the page', () => {
   });
 });
 
+describe('the window', () => {
+  test('opens at 1000 × 700 and stops at 760 × 520', async () => {
+    const rect = await bounded(driver.manage().window().getRect(), 'window size');
+    assert.deepEqual([rect.width, rect.height], [1000, 700]);
+    await bounded(driver.manage().window().setRect({ width: 500, height: 400 }), 'shrink the window');
+    const shrunk = await bounded(driver.manage().window().getRect(), 'shrunk size');
+    assert.deepEqual([shrunk.width, shrunk.height], [760, 520]);
+    await bounded(driver.manage().window().setRect({ width: 1000, height: 700 }), 'restore the window');
+  });
+
+  test('lets the page write to and read from the clipboard', async () => {
+    const text = `tarnwell-e2e-${Date.now()}`;
+    const result = await bounded(driver.executeAsyncScript(`
+      const [text, done] = arguments;
+      navigator.clipboard.writeText(text)
+        .then(() => navigator.clipboard.readText())
+        .then((back) => done({ back }), (e) => done({ error: String(e) }));`, text), 'clipboard');
+    assert.deepEqual(result, { back: text });
+  });
+});
+
 describe('the command bridge', () => {
   test('is frozen and answers unknown commands and forged messages with sentences', async () => {
     const shape = await bounded(driver.executeScript(`
