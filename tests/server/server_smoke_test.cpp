@@ -187,6 +187,8 @@ TEST_F(ServerSmoke, RefusesMalformedRequestsWithTheReason) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 400) << path;
   }
+  // An encoded id reaches its route decoded: an unknown device, not a malformed path.
+  EXPECT_EQ(http->Delete("/api/v1/devices/a%40b", httplib::Headers{{"Authorization", "Bearer " + token}})->status, 404);
   // The client's empty bearer on the availability query is accepted.
   const auto r = http->Get("/api/v1/auth/sso/config?email=bob%40example.test", httplib::Headers{{"Authorization", "Bearer "}});
   ASSERT_TRUE(r);
@@ -225,6 +227,7 @@ TEST_F(ServerSmoke, FaultsApplyToTheirRouteForTheirCountAndAreLogged) {
   EXPECT_EQ(log[6].method, "POST");
   EXPECT_EQ(log[6].status, 0);
   EXPECT_EQ(log[6].headers.find("Authorization")->second, "Bearer " + token);
+  EXPECT_EQ(log[6].headers.count("REMOTE_ADDR"), 0u);
   EXPECT_EQ(log[7].body, R"({"items":[]})");
 }
 

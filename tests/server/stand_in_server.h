@@ -163,7 +163,8 @@ struct Fault {
   bool drop = false;
 };
 
-// One request as it arrived, before any check.
+// One request as it arrived, before any check. `headers` are the client's own (the
+// HTTP library's added peer-address entries are left out).
 struct LoggedRequest {
   std::string method;
   std::string target;  // raw request target, query included, not decoded
