@@ -1,0 +1,409 @@
+// The synchronisation engine against the stand-in server: batching, cursors,
+// conflicts, shared folders and the pull transaction.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/lib/db/schema.h"
+#include "core/api/client.h"
+#include "core/codec/base64.h"
+#include "core/crypto/aead.h"
+#include "core/crypto/random.h"
+#include "core/crypto/sealed_box.h"
+#include "core/vault/item_payload.h"
+#include "core/vault/store.h"
+#include "core/vault/sync.h"
+#include "tests/server/stand_in_server.h"
+
+namespace tarnwell {
+namespace {
+
+using test_server::StandInServer;
+
+std::span<const std::uint8_t> bytes_of(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+std::vector<std::uint8_t> seal_item(const Key32& key, const std::string& id, const std::string& name) {
+  ItemPayload payload;
+  payload.type = "login";
+  payload.name = name;
+  payload.password = "pw-" + name;
+  auto text = write_item_payload(payload);
+  EXPECT_TRUE(text.ok());
+  auto sealed = aead_seal(key, bytes_of(id), bytes_of(*text));
+  EXPECT_TRUE(sealed.ok());
+  return *sealed;
+}
+
+std::string open_name(const Key32& key, const StoredItem& row) {
+  auto plain = aead_open(key, bytes_of(row.id), row.blob);
+  if (!plain) return "<does not open>";
+  auto payload = read_item_payload(plain->span());
+  return payload ? payload->name : "<not an item>";
+}
+
+StoredItem row_of(std::size_t blob_bytes) {
+  StoredItem row;
+  row.blob.assign(blob_bytes, 0);
+  return row;
+}
+
+// --- pure rules --------------------------------------------------------------------
+
+TEST(PushBatches, CutsByCountAndBase64Size) {
+  // Sizes are raw blob bytes; 3 raw bytes are 4 base64 characters.
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> raw_sizes;
+    std::vector<std::size_t> expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing dirty", {}, {}},
+      {"450 small rows", std::vector<std::size_t>(450, 30), {200, 200, 50}},
+      {"3,000,000 + 2,000,000 base64 bytes", {2'250'000, 1'500'000}, {1, 1}},
+      {"one row over the limit goes alone", {3'750'000}, {1}},
+      {"exactly the limit fits in one batch", {1'572'864, 1'572'864}, {2}},
+      {"one byte over the limit splits", {1'572'864, 1'572'865}, {1, 1}},
+      {"big row after small ones starts a batch", {30, 30, 3'750'000, 30}, {2, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<StoredItem> rows;
+    for (std::size_t n : c.raw_sizes) rows.push_back(row_of(n));
+    EXPECT_EQ(plan_push_batches(rows), c.expected) << c.what;
+  }
+}
+
+TEST(Cursor, ReadsOnlyPlainSignedDecimals) {
+  struct Case {
+    std::optional<std::string> stored;
+    std::int64_t expected;
+  };
+  const std::vector<Case> cases = {
+      {std::nullopt, 0},
+      {"17", 17},
+      {"+17", 17},
+      {"-5", -5},
+      {"0x10", 0},
+      {" 17", 0},
+      {"17 ", 0},
+      {"", 0},
+      {"+", 0},
+      {"-", 0},
+      {"9223372036854775807", INT64_MAX},
+      {"9223372036854775808", 0},
+      {"-9223372036854775808", INT64_MIN},
+      {"-9223372036854775809", 0},
+  };
+  for (const Case& c : cases) {
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (c.stored) bytes = std::vector<std::uint8_t>(c.stored->begin(), c.stored->end());
+    EXPECT_EQ(parse_cursor(bytes), c.expected) << (c.stored ? *c.stored : "<absent>");
+  }
+}
+
+TEST(SyncReportJson, KeepsKeyOrderAndEmptyErrors) {
+  EXPECT_EQ(write_sync_report(SyncReport{}), R"({"pushed":0,"pulled":0,"conflicts":0,"errors":[]})");
+  EXPECT_EQ(write_sync_report(SyncReport{1, 2, 3, {"Team: x"}}),
+            R"({"pushed":1,"pulled":2,"conflicts":3,"errors":["Team: x"]})");
+}
+
+// --- against the stand-in server ------------------------------------------------------
+
+constexpr const char* kEmail = "sync@example.com";
+
+class SyncTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.start());
+    test_server::AccountSpec spec;
+    spec.email = kEmail;
+    spec.auth_key = base64_encode(random_bytes(32));
+    spec.kdf.salt = base64_encode(random_bytes(16));
+    spec.wrapped_vault_key = base64_encode(random_bytes(72));
+    user_id_ = server_.add_account(spec);
+    api_ = std::make_unique<ApiClient>(server_.base_url());
+    auto tokens = server_.issue_tokens(kEmail);
+    ASSERT_TRUE(tokens.has_value());
+    api_->set_token(tokens->access_token);
+    db_ = open_db();
+  }
+
+  static Database open_db() {
+    auto db = Database::open(":memory:");
+    EXPECT_TRUE(db.ok());
+    EXPECT_TRUE(app::migrate_schema(*db).ok());
+    return std::move(db).value();
+  }
+
+  Result<SyncReport, CoreError> sync(const Key32* sharing = nullptr) { return sync_all(db_, *api_, vault_key_, sharing); }
+
+  SyncReport sync_ok(const Key32* sharing = nullptr) {
+    auto r = sync(sharing);
+    EXPECT_TRUE(r.ok()) << (r ? "" : r.error().message());
+    return r ? *r : SyncReport{};
+  }
+
+  std::vector<StoredItem> all_rows() {
+    auto st = Statement::prepare(db_, "SELECT " + std::string(ITEM_COLUMNS) + " FROM items ORDER BY id");
+    EXPECT_TRUE(st.ok());
+    std::vector<StoredItem> rows;
+    while (true) {
+      auto more = st->step();
+      if (!more || !*more) break;
+      rows.push_back(*StoredItem::from_row(*st));
+    }
+    return rows;
+  }
+
+  std::optional<StoredItem> row(const std::string& id) {
+    auto r = get_item_row(db_, id);
+    EXPECT_TRUE(r.ok());
+    return r ? *r : std::nullopt;
+  }
+
+  std::string meta_text(const std::string& key) {
+    auto v = get_meta(db_, key);
+    if (!v || !v->has_value()) return "<none>";
+    return std::string((*v)->begin(), (*v)->end());
+  }
+
+  std::vector<nlohmann::json> push_bodies() {
+    std::vector<nlohmann::json> out;
+    for (const auto& r : server_.requests()) {
+      if (r.method == "POST" && r.target == "/api/v1/sync/push") out.push_back(nlohmann::json::parse(r.body));
+    }
+    return out;
+  }
+
+  void plant(const std::string& id, const std::string& name) {
+    server_.plant_item(kEmail, id, base64_encode(seal_item(vault_key_, id, name)));
+  }
+
+  StandInServer server_;
+  std::string user_id_;
+  std::unique_ptr<ApiClient> api_;
+  Database db_ = open_db();
+  Key32 vault_key_ = random_key();
+};
+
+TEST_F(SyncTest, PushesFourHundredFiftyRowsInThreeBatchesInIdOrder) {
+  for (int i = 0; i < 450; ++i) {
+    char id[16];
+    std::snprintf(id, sizeof id, "item-%03d", 449 - i);  // inserted in reverse order
+    ASSERT_TRUE(upsert_local_item(db_, id, seal_item(vault_key_, id, id), std::nullopt).ok());
+  }
+  const SyncReport report = sync_ok();
+  EXPECT_EQ(report.pushed, 450u);
+  EXPECT_EQ(report.conflicts, 0u);
+  EXPECT_EQ(report.pulled, 450u);  // the pull starts from the cursor before the push
+
+  const auto bodies = push_bodies();
+  ASSERT_EQ(bodies.size(), 3u);
+  std::vector<std::size_t> sizes;
+  std::vector<std::string> ids;
+  for (const auto& b : bodies) {
+    sizes.push_back(b["items"].size());
+    for (const auto& item : b["items"]) ids.push_back(item["id"].get<std::string>());
+  }
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{200, 200, 50}));
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  for (const StoredItem& r : all_rows()) EXPECT_FALSE(r.dirty) << r.id;
+  EXPECT_EQ(meta_text("last_seq"), std::to_string(server_.latest_seq()));
+
+  // A second run has nothing to push and pulls nothing new.
+  server_.clear_requests();
+  const SyncReport again = sync_ok();
+  EXPECT_EQ(again.pushed, 0u);
+  EXPECT_EQ(again.pulled, 0u);
+  EXPECT_TRUE(push_bodies().empty());
+}
+
+TEST_F(SyncTest, ConflictOnEditKeepsACopyUnderANewId) {
+  plant("shared-id", "server name");
+  ASSERT_EQ(sync_ok().pulled, 1u);
+  // Another device edits the item on the server; this one edits it locally.
+  plant("shared-id", "server edit");
+  ASSERT_TRUE(upsert_local_item(db_, "shared-id", seal_item(vault_key_, "shared-id", "local edit"), std::nullopt).ok());
+
+  const SyncReport report = sync_ok();
+  EXPECT_EQ(report.conflicts, 1u);
+  EXPECT_EQ(report.pushed, 0u);
+
+  const auto taken = row("shared-id");
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_FALSE(taken->dirty);
+  EXPECT_EQ(open_name(vault_key_, *taken), "server edit");
+
+  const auto rows = all_rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const StoredItem& copy = rows[0].id == "shared-id" ? rows[1] : rows[0];
+  EXPECT_TRUE(copy.dirty);
+  EXPECT_EQ(copy.id.size(), 36u);
+  EXPECT_EQ(open_name(vault_key_, copy), "local edit (conflict)");  // opens under its new id
+
+  // The next run pushes the copy.
+  const SyncReport next = sync_ok();
+  EXPECT_EQ(next.pushed, 1u);
+  EXPECT_EQ(server_.items(kEmail).size(), 2u);
+}
+
+TEST_F(SyncTest, ConflictOnDeleteKeepsNoCopy) {
+  plant("gone-id", "first");
+  ASSERT_EQ(sync_ok().pulled, 1u);
+  plant("gone-id", "edited elsewhere");
+  ASSERT_TRUE(tombstone_item(db_, "gone-id").ok());
+
+  const SyncReport report = sync_ok();
+  EXPECT_EQ(report.conflicts, 1u);
+  const auto rows = all_rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_FALSE(rows[0].deleted);
+  EXPECT_FALSE(rows[0].dirty);
+  EXPECT_EQ(open_name(vault_key_, rows[0]), "edited elsewhere");
+}
+
+TEST_F(SyncTest, UnlistedSharedFolderLosesItsRowsBeforeAnyPush) {
+  ASSERT_TRUE(upsert_shared_folder(db_, "old-folder", "Old", "write", random_bytes(80)).ok());
+  ASSERT_TRUE(upsert_local_item(db_, "in-old", seal_item(vault_key_, "in-old", "x"), "old-folder").ok());
+  ASSERT_TRUE(upsert_local_item(db_, "mine", seal_item(vault_key_, "mine", "y"), std::nullopt).ok());
+
+  const SyncReport report = sync_ok();
+  EXPECT_EQ(report.pushed, 1u);
+  EXPECT_TRUE(report.errors.empty());
+  auto folders = load_shared_folders(db_);
+  ASSERT_TRUE(folders.ok());
+  EXPECT_TRUE(folders->empty());
+  EXPECT_FALSE(row("in-old").has_value());
+  EXPECT_TRUE(row("mine").has_value());
+}
+
+TEST_F(SyncTest, SharedFoldersSyncUnderTheirKeysWithWarnings) {
+  KeyPair sharing = generate_keypair();
+  Key32 team_key = random_key();
+  auto sealed_team = seal_to_public_key(sharing.public_key, team_key);
+  ASSERT_TRUE(sealed_team.ok());
+  const std::string team = server_.add_folder("Team", kEmail, base64_encode(*sealed_team));
+  // A folder whose key was sealed to another key pair.
+  KeyPair other = generate_keypair();
+  auto sealed_other = seal_to_public_key(other.public_key, random_key());
+  const std::string locked = server_.add_folder("Locked", kEmail, base64_encode(*sealed_other));
+  server_.plant_folder_item(team, "team-item", base64_encode(seal_item(team_key, "team-item", "team secret")));
+
+  // Without a sharing key: rows refreshed, one warning, no folder pulled.
+  const SyncReport without = sync_ok();
+  EXPECT_EQ(without.errors, (std::vector<std::string>{"shared folders skipped: no keypair on this device"}));
+  auto rows = load_shared_folders(db_);
+  ASSERT_TRUE(rows.ok());
+  EXPECT_EQ(rows->size(), 2u);
+  EXPECT_FALSE(row("team-item").has_value());
+
+  const SyncReport with = sync_ok(&sharing.secret_key);
+  EXPECT_EQ(with.errors, (std::vector<std::string>{"Locked: could not unseal folder key"}));
+  EXPECT_EQ(with.pulled, 1u);
+  const auto item = row("team-item");
+  ASSERT_TRUE(item.has_value());
+  EXPECT_EQ(item->folder_id, team);
+  EXPECT_EQ(open_name(team_key, *item), "team secret");
+  rows = load_shared_folders(db_);
+  ASSERT_TRUE(rows.ok());
+  for (const auto& f : *rows) EXPECT_EQ(f.last_seq, f.id == team ? server_.latest_seq() : 0) << f.name;
+  (void)locked;
+}
+
+TEST_F(SyncTest, FailingFolderPullIsAWarningAndKeepsItsCursor) {
+  KeyPair sharing = generate_keypair();
+  Key32 team_key = random_key();
+  const std::string team =
+      server_.add_folder("Team", kEmail, base64_encode(*seal_to_public_key(sharing.public_key, team_key)));
+  plant("personal", "p");
+  server_.inject(test_server::Fault{"GET", "/folders/*/sync", 500, "boom"});
+
+  const SyncReport report = sync_ok(&sharing.secret_key);
+  EXPECT_EQ(report.errors, (std::vector<std::string>{"Team: server error: HTTP 500: boom"}));
+  EXPECT_EQ(meta_text("last_seq"), std::to_string(server_.latest_seq()));
+  auto rows = load_shared_folders(db_);
+  ASSERT_TRUE(rows.ok());
+  ASSERT_EQ(rows->size(), 1u);
+  EXPECT_EQ((*rows)[0].last_seq, 0);
+  (void)team;
+}
+
+TEST_F(SyncTest, PullReplyIsWrittenWholeOrNotAtAll) {
+  plant("a-good", "good");
+  server_.plant_item(kEmail, "b-bad", "not base64!");
+  auto r = sync();
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error().message(), "server error: bad pulled blob encoding");
+  EXPECT_TRUE(all_rows().empty());            // the good row of the same reply is not kept
+  EXPECT_EQ(meta_text("last_seq"), "<none>");  // and the cursor did not move
+}
+
+TEST_F(SyncTest, FailuresOfMeAndPushStopTheRun) {
+  struct Case {
+    test_server::Fault fault;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {{"GET", "/me", 401, ""}, "unauthorized"},
+      {{"GET", "/me", 503, "down"}, "server error: HTTP 503: down"},
+      {{"POST", "/sync/push", 500, "no"}, "server error: HTTP 500: no"},
+  };
+  ASSERT_TRUE(upsert_local_item(db_, "x", seal_item(vault_key_, "x", "x"), std::nullopt).ok());
+  for (const Case& c : cases) {
+    server_.clear_faults();
+    server_.inject(c.fault);
+    auto r = sync();
+    ASSERT_FALSE(r.ok()) << c.expected;
+    EXPECT_EQ(r.error().message(), c.expected);
+    EXPECT_TRUE(row("x")->dirty) << c.expected;  // nothing confirmed, offered again next time
+  }
+}
+
+TEST_F(SyncTest, TwoDevicesConverge) {
+  Database other = open_db();
+  ApiClient other_api(server_.base_url());
+  other_api.set_token(server_.issue_tokens(kEmail)->access_token);
+  auto sync_other = [&] { return sync_all(other, other_api, vault_key_, nullptr); };
+
+  ASSERT_TRUE(upsert_local_item(db_, "from-a", seal_item(vault_key_, "from-a", "A"), std::nullopt).ok());
+  ASSERT_TRUE(upsert_local_item(other, "from-b", seal_item(vault_key_, "from-b", "B"), std::nullopt).ok());
+  ASSERT_TRUE(sync().ok());
+  ASSERT_TRUE(sync_other().ok());
+  ASSERT_TRUE(sync().ok());
+  // Edits on both devices to different items, then a delete.
+  ASSERT_TRUE(upsert_local_item(db_, "from-b", seal_item(vault_key_, "from-b", "B edited on A"), std::nullopt).ok());
+  ASSERT_TRUE(tombstone_item(other, "from-a").ok());
+  for (int round = 0; round < 3; ++round) {
+    auto r = round % 2 == 0 ? sync() : sync_other();
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->conflicts, 0u);
+  }
+
+  auto view = [&](Database& db) {
+    std::map<std::string, std::tuple<std::int64_t, bool, bool, std::vector<std::uint8_t>>> out;
+    auto st = Statement::prepare(db, "SELECT " + std::string(ITEM_COLUMNS) + " FROM items");
+    while (true) {
+      auto more = st->step();
+      if (!more || !*more) break;
+      auto r = *StoredItem::from_row(*st);
+      out[r.id] = {r.version, r.deleted, r.dirty, r.blob};
+    }
+    return out;
+  };
+  const auto a = view(db_);
+  const auto b = view(other);
+  EXPECT_EQ(a, b);
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_TRUE(std::get<1>(a.at("from-a")));  // deleted everywhere
+  EXPECT_EQ(open_name(vault_key_, *row("from-b")), "B edited on A");
+}
+
+}  // namespace
+}  // namespace tarnwell
