@@ -151,7 +151,7 @@ struct SsoDomain {
 // matches any run of characters. The server first sleeps `delay`, then either
 // closes the connection without a reply (`drop`), answers `status` with `body`
 // (status != 0), or serves the request normally (status 0, a pure delay). `times`
-// counts the requests it applies to; -1 = for ever.
+// counts the requests it applies to; 0 or less = for ever.
 struct Fault {
   std::string method;
   std::string path;
