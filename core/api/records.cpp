@@ -4,6 +4,7 @@
 #include "core/api/client.h"
 #include "core/api/endpoint_util.h"
 #include "core/codec/json_reader.h"
+#include "core/codec/json_writer.h"
 
 namespace tarnwell {
 
@@ -255,6 +256,22 @@ Result<std::string, ApiError> read_created_folder_id(const Reply& reply) {
   auto created = read_reply<CreatedFolder>(reply);
   if (!created) return fail(std::move(created.error()));
   return std::move(created->id);
+}
+
+std::string unlock_methods_json(const std::vector<WireUnlockMethod>& methods) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const WireUnlockMethod& m : methods) {
+    nlohmann::ordered_json o = nlohmann::ordered_json::object();
+    o["id"] = m.id;
+    o["type"] = m.type;
+    o["name"] = m.name;
+    o["credentialId"] = m.credentialId;
+    o["prfSalt"] = m.prfSalt;
+    o["transports"] = m.transports;
+    o["wrappedVaultKey"] = m.wrappedVaultKey;
+    list.push_back(std::move(o));
+  }
+  return to_compact_json(list);
 }
 
 // The records that replies are read as.

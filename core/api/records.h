@@ -177,6 +177,11 @@ struct PushResponse {
   std::int64_t latestSeq = 0;
 };
 
+// The local copy of the unlock methods: a compact JSON array of objects with the seven
+// keys in field order (id, type, name, credentialId, prfSalt, transports,
+// wrappedVaultKey). Read it back with read_record<std::vector<WireUnlockMethod>>.
+[[nodiscard]] std::string unlock_methods_json(const std::vector<WireUnlockMethod>& methods);
+
 // Reads a checked reply's body as T (one of the records above, a std::vector of one,
 // or nlohmann::json for "any JSON value"). Any failure: Server "error decoding
 // response body" (also when the body did not arrive whole within its deadline).

@@ -237,5 +237,19 @@ TEST(ReplyRecords, DecodeTable) {
   }
 }
 
+TEST(ReplyRecords, UnlockMethodsLocalCopyRoundTrips) {
+  const std::vector<WireUnlockMethod> methods = {
+      {"i", "webauthn-roaming", "Key \"1\"", "Y3JlZA==", "c2FsdA==", "ctap-hmac", "d3JhcA=="}, {}};
+  const std::string text = unlock_methods_json(methods);
+  EXPECT_EQ(text,
+            R"([{"id":"i","type":"webauthn-roaming","name":"Key \"1\"","credentialId":"Y3JlZA==","prfSalt":"c2FsdA==",)"
+            R"("transports":"ctap-hmac","wrappedVaultKey":"d3JhcA=="},)"
+            R"({"id":"","type":"","name":"","credentialId":"","prfSalt":"","transports":"","wrappedVaultKey":""}])");
+  auto back = read_record<std::vector<WireUnlockMethod>>(text);
+  ASSERT_TRUE(back.ok());
+  EXPECT_EQ(back.value(), methods);
+  EXPECT_EQ(unlock_methods_json({}), "[]");
+}
+
 }  // namespace
 }  // namespace tarnwell

@@ -213,3 +213,27 @@ TEST(RequestContract, UnsendableRequestsAreBuilderErrorsAndNeverLeave) {
 
 }  // namespace
 }  // namespace tarnwell
+
+namespace tarnwell {
+namespace {
+
+TEST(RequestContract, UnparsableAddressesAreBuilderErrors) {
+  const struct {
+    const char* base;
+    const char* message;
+  } cases[] = {
+      {"", "network error: builder error"},
+      {"vault.example.com", "network error: builder error"},
+      {"http://:80", "network error: builder error for url (http://:80/api/v1/me)"},
+      {"https://exa mple.com", "network error: builder error"},
+  };
+  for (const auto& c : cases) {
+    ApiClient api(c.base);
+    auto r = api.get_me();
+    ASSERT_FALSE(r.ok()) << c.base;
+    EXPECT_EQ(r.error().message(), c.message) << c.base;
+  }
+}
+
+}  // namespace
+}  // namespace tarnwell
