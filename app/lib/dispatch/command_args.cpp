@@ -15,24 +15,6 @@ void wipe_json_strings(nlohmann::json& v) {
   }
 }
 
-std::string describe(const nlohmann::json& v) {
-  switch (v.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return v.get<bool>() ? "boolean `true`" : "boolean `false`";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "integer `" + v.dump() + "`";
-    case nlohmann::json::value_t::number_float: {
-      std::string t = v.dump();
-      if (t.find_first_of(".eE") == std::string::npos) t += ".0";
-      return "floating point `" + t + "`";
-    }
-    case nlohmann::json::value_t::string: return "string " + quoted_literal(v.get_ref<const std::string&>());
-    case nlohmann::json::value_t::array: return "sequence";
-    case nlohmann::json::value_t::object: return "map";
-    default: return "unknown";
-  }
-}
-
 }  // namespace
 
 CommandArgs::CommandArgs(std::string command, std::string& args_json) : command_(std::move(command)) {
@@ -54,35 +36,23 @@ const nlohmann::json* CommandArgs::find(std::string_view key) const {
 }
 
 Result<std::string, std::string> CommandArgs::text(std::string_view key) const {
-  const nlohmann::json* v = find(key);
-  if (v == nullptr) return fail(missing(key));
-  if (!v->is_string()) return fail(invalid(key, invalid_type_message(*v, "a string")));
-  return v->get<std::string>();
+  return json::ArgumentReader(args_, command_).text(key);
 }
 
 Result<std::optional<std::string>, std::string> CommandArgs::optional_text(std::string_view key) const {
   const nlohmann::json* v = find(key);
   if (v == nullptr || v->is_null()) return std::optional<std::string>{};
-  if (!v->is_string()) return fail(invalid(key, invalid_type_message(*v, "a string")));
-  return std::optional<std::string>(v->get<std::string>());
+  auto t = text(key);
+  if (!t) return fail(std::move(t).error());
+  return std::optional<std::string>(std::move(t).value());
 }
 
 std::string CommandArgs::missing(std::string_view key) const {
-  return invalid(key, "command " + command_ + " missing required key " + std::string(key));
+  return json::invalid_args_message(key, command_, json::missing_key_message(command_, key));
 }
 
 std::string CommandArgs::invalid(std::string_view key, std::string_view reason) const {
-  std::string out = "invalid args `";
-  out += key;
-  out += "` for command `";
-  out += command_;
-  out += "`: ";
-  out += reason;
-  return out;
-}
-
-std::string invalid_type_message(const nlohmann::json& found, std::string_view expected) {
-  return "invalid type: " + describe(found) + ", expected " + std::string(expected);
+  return json::invalid_args_message(key, command_, reason);
 }
 
 std::string quoted_literal(std::string_view text) {

@@ -68,11 +68,6 @@ class CommandArgs final {
   nlohmann::json args_;  // an object, or null when the text was not an object
 };
 
-// "invalid type: {found}, expected {expected}" with the found value described as the
-// JSON reader describes it ("null", "boolean `true`", "integer `5`",
-// "floating point `1.5`", "string \"x\"", "sequence", "map").
-[[nodiscard]] std::string invalid_type_message(const nlohmann::json& found, std::string_view expected);
-
 // `text` as a quoted literal: in double quotes, with double quotes and backslashes
 // escaped by a backslash, and control characters as \t, \r, \n, \0 or \u{hex}.
 [[nodiscard]] std::string quoted_literal(std::string_view text);

@@ -2,13 +2,15 @@
 
 #include "app/lib/db/data_dir.h"
 #include "app/lib/db/setup.h"
+#include "app/lib/commands/vault/vault_commands.h"
 #include "app/lib/dispatch/core_commands.h"
 
 namespace tarnwell::app {
 
 void register_all_commands(CommandTable& table) {
   register_core_commands(table);
-  // One line per command area, e.g. register_item_commands(table);
+  register_vault_commands(table);
+  // One line per further command area.
 }
 
 std::unique_ptr<Dispatcher> make_app_dispatcher(AppState state) {
