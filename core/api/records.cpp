@@ -3,6 +3,7 @@
 
 #include "core/api/client.h"
 #include "core/api/endpoint_util.h"
+#include "core/api/transport_text.h"
 #include "core/codec/json_reader.h"
 #include "core/codec/json_writer.h"
 
@@ -248,7 +249,10 @@ Result<T, ApiError> read_record(std::string_view body) {
 
 template <class T>
 Result<T, ApiError> read_reply(const Reply& reply) {
-  if (reply.body_state != Reply::BodyState::Complete) return fail(ApiError::decode());
+  // A body cut off in transfer is a transfer failure; one that ran past its deadline
+  // counts as undecodable.
+  if (reply.body_state == Reply::BodyState::Failed) return fail(ApiError::server(std::string(kBodyError)));
+  if (reply.body_state == Reply::BodyState::TimedOut) return fail(ApiError::decode());
   return read_record<T>(reply.body);
 }
 

@@ -184,7 +184,8 @@ struct PushResponse {
 
 // Reads a checked reply's body as T (one of the records above, a std::vector of one,
 // or nlohmann::json for "any JSON value"). Any failure: Server "error decoding
-// response body" (also when the body did not arrive whole within its deadline).
+// response body" (also when the body did not arrive whole within its deadline), or
+// Server "request or response body error" when the connection broke mid-body.
 template <class T>
 [[nodiscard]] Result<T, ApiError> read_reply(const Reply& reply);
 

@@ -14,6 +14,7 @@ namespace tarnwell {
 inline constexpr std::string_view kBuilderError = "builder error";
 inline constexpr std::string_view kSendError = "error sending request";
 inline constexpr std::string_view kRedirectError = "error following redirect";
+inline constexpr std::string_view kBodyError = "request or response body error";
 inline constexpr std::string_view kDecodeError = "error decoding response body";
 
 // "{text} for url ({url})".

@@ -139,6 +139,15 @@ TEST(Deadlines, AStalledBodyFailsReadersButNotDroppedReplies) {
     EXPECT_TRUE(api.revoke_device("d").ok());
   }
   {
+    // The connection closes mid-body: a transfer failure, not a decoding one.
+    CaptureServer server(always(head_only));
+    ApiClient api(server.base(), quick);
+    auto me = api.get_me();
+    ASSERT_FALSE(me.ok());
+    EXPECT_EQ(me.error().message(), "server error: request or response body error");
+    EXPECT_TRUE(api.revoke_device("d").ok());
+  }
+  {
     CaptureServer server(always(stalled_500 + std::string(CaptureServer::kStall)));
     ApiClient api(server.base(), quick);
     auto me = api.get_me();
