@@ -309,13 +309,13 @@ Value convert(const nlohmann::json& j, std::size_t depth) {
       break;
     case T::array:
       v.kind = Kind::Array;
-      if (depth >= kMaxDepth) break;  // deeper levels are left out (see the header)
+      if (depth + 1 >= kMaxDepth) break;  // deeper levels are left out (see the header)
       v.children.reserve(j.size());
       for (const auto& e : j) v.children.push_back(convert(e, depth + 1));
       break;
     case T::object:
       v.kind = Kind::Object;
-      if (depth >= kMaxDepth) break;
+      if (depth + 1 >= kMaxDepth) break;
       for (const auto& [key, value] : j.items()) {
         v.keys.push_back(key);
         v.key_ends.push_back(0);

@@ -97,6 +97,33 @@ TEST(JsonDocumentTest, MalformedTextIsRefusedWithAPosition) {
   }
 }
 
+TEST(JsonDocumentTest, ConvertsNlohmannValuesWithoutRecursingPastTheLimit) {
+  const auto parsed = nlohmann::json::parse(R"({"u":5,"s":-5,"f":5.0,"t":"x","b":true,"n":null,"a":[1]})");
+  const Document doc = document_from_json(parsed);
+  const Value& root = doc.root();
+  ASSERT_EQ(root.kind, Kind::Object);
+  EXPECT_EQ(root.find("u")->kind, Kind::Unsigned);
+  EXPECT_EQ(root.find("s")->kind, Kind::Signed);
+  EXPECT_EQ(root.find("f")->kind, Kind::Float);
+  EXPECT_EQ(root.find("f")->text, "5.0");
+  EXPECT_EQ(root.find("t")->text, "x");
+  EXPECT_TRUE(root.find("b")->boolean);
+  EXPECT_TRUE(root.find("n")->is_null());
+  ASSERT_EQ(root.find("a")->children.size(), 1U);
+
+  const std::size_t depth = 200000;
+  const auto deep = nlohmann::json::parse(std::string(depth, '[') + std::string(depth, ']'));
+  const Document cut = document_from_json(deep);
+  std::size_t levels = 1;
+  const Value* v = &cut.root();
+  while (!v->children.empty()) {
+    v = &v->children[0];
+    ++levels;
+  }
+  EXPECT_TRUE(v->is_array());
+  EXPECT_EQ(levels, kMaxDepth);
+}
+
 TEST(JsonDocumentTest, DescribesFoundValues) {
   struct Case {
     const char* json;
