@@ -215,7 +215,7 @@ std::string ApiClient::token() const {
   return token_;
 }
 
-Result<Reply, ApiError> ApiClient::send(Method method, std::string_view path, const nlohmann::json* body,
+Result<ApiReply, ApiError> ApiClient::send(Method method, std::string_view path, const nlohmann::json* body,
                                         bool authenticated) {
   const std::string joined = base_url_ + "/api/v1" + std::string(path);
   bool https = false;
@@ -313,7 +313,7 @@ Result<Reply, ApiError> ApiClient::send(Method method, std::string_view path, co
   release_handle(handle);
   wipe_string(payload);
 
-  Reply reply;
+  ApiReply reply;
   reply.url = url;
   if (rc == CURLE_OK) {
     reply.status = status;
@@ -323,25 +323,25 @@ Result<Reply, ApiError> ApiClient::send(Method method, std::string_view path, co
   if (t.final_head) {
     // The head arrived; the body did not arrive whole.
     reply.status = status;
-    reply.body_state = t.timed_out || rc == CURLE_OPERATION_TIMEDOUT ? Reply::BodyState::TimedOut
-                                                                     : Reply::BodyState::Failed;
+    reply.body_state = t.timed_out || rc == CURLE_OPERATION_TIMEDOUT ? ApiReply::BodyState::TimedOut
+                                                                     : ApiReply::BodyState::Failed;
     sodium_memzero(t.body.data(), t.body.size());
     return check_status(std::move(reply));
   }
   return fail(ApiError::network(transport_failure_text(rc, t.heads_completed > 0, url)));
 }
 
-Result<Reply, ApiError> ApiClient::check_status(Reply reply) {
+Result<ApiReply, ApiError> ApiClient::check_status(ApiReply reply) {
   if (reply.status >= 200 && reply.status <= 299) return reply;
   if (reply.status == 401) return fail(ApiError::unauthorized());
   if (reply.status == 409) return fail(ApiError::conflict());
   if (reply.status == 429) return fail(ApiError::rate_limited());
   const std::string text =
-      reply.body_state == Reply::BodyState::Complete ? lossy_text(reply.body) : std::string();
+      reply.body_state == ApiReply::BodyState::Complete ? lossy_text(reply.body) : std::string();
   return fail(ApiError::server("HTTP " + std::to_string(reply.status) + ": " + text));
 }
 
-Result<Reply, ApiError> ApiClient::post_json(std::string_view path, const nlohmann::json& body, bool authenticated) {
+Result<ApiReply, ApiError> ApiClient::post_json(std::string_view path, const nlohmann::json& body, bool authenticated) {
   return send(Method::Post, path, &body, authenticated);
 }
 
@@ -357,6 +357,6 @@ Status<ApiError> ApiClient::del(std::string_view path) {
   return {};
 }
 
-Result<Reply, ApiError> ApiClient::get(std::string_view path) { return send(Method::Get, path, nullptr, true); }
+Result<ApiReply, ApiError> ApiClient::get(std::string_view path) { return send(Method::Get, path, nullptr, true); }
 
 }  // namespace tarnwell

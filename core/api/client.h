@@ -3,7 +3,7 @@
 //
 // Every request goes to "{base_url}/api/v1{path}" through one of the four request
 // forms (post_json, put_json, del, get). A reply whose status is 2xx comes back as a
-// `Reply` (a "checked reply"); 401, 409, 429 and every other non-2xx status become an
+// `ApiReply` (a "checked reply"); 401, 409, 429 and every other non-2xx status become an
 // `ApiError` (see `check_status`). Endpoints read a checked reply as their record with
 // `read_reply<T>` (core/api/records.h) or drop it unread.
 //
@@ -50,7 +50,7 @@ struct ClientOptions {
 // A reply whose status has been seen. Bodies are received during the request; whether
 // the body arrived whole within its deadline is recorded, and only a reader that needs
 // the body looks at it.
-struct Reply {
+struct ApiReply {
   enum class BodyState { Complete, TimedOut, Failed };
 
   long status = 0;
@@ -99,19 +99,19 @@ class ApiClient final {
 
   // --- The four request forms ------------------------------------------------------
   // POST with a JSON body; the bearer header only when `authenticated`.
-  [[nodiscard]] Result<Reply, ApiError> post_json(std::string_view path, const nlohmann::json& body,
+  [[nodiscard]] Result<ApiReply, ApiError> post_json(std::string_view path, const nlohmann::json& body,
                                                   bool authenticated);
   // PUT with a JSON body, authenticated; a success body is dropped.
   [[nodiscard]] Status<ApiError> put_json(std::string_view path, const nlohmann::json& body);
   // DELETE without a body, authenticated; a success body is dropped.
   [[nodiscard]] Status<ApiError> del(std::string_view path);
   // GET without a body, authenticated (a query string is part of the path).
-  [[nodiscard]] Result<Reply, ApiError> get(std::string_view path);
+  [[nodiscard]] Result<ApiReply, ApiError> get(std::string_view path);
 
   // 2xx -> the reply; 401 Unauthorized; 409 Conflict; 429 RateLimited; any other
   // status -> Server "HTTP {status}: {body as lossy UTF-8}" (empty body text when the
   // body did not arrive whole).
-  [[nodiscard]] static Result<Reply, ApiError> check_status(Reply reply);
+  [[nodiscard]] static Result<ApiReply, ApiError> check_status(ApiReply reply);
 
   // --- Sign-in and session (unauthenticated POSTs) --------------------------------
   [[nodiscard]] Result<PreloginResult, ApiError> prelogin(std::string_view email);
@@ -189,7 +189,7 @@ class ApiClient final {
   struct Handle;
   enum class Method { Get, Post, Put, Delete };
 
-  [[nodiscard]] Result<Reply, ApiError> send(Method method, std::string_view path, const nlohmann::json* body,
+  [[nodiscard]] Result<ApiReply, ApiError> send(Method method, std::string_view path, const nlohmann::json* body,
                                              bool authenticated);
   Handle* acquire_handle();
   void release_handle(Handle* handle);

@@ -19,17 +19,17 @@ namespace tarnwell {
 void wipe_json(nlohmann::json& value);
 
 // The create-folder reply {"id": text, …}: the new folder's id.
-[[nodiscard]] Result<std::string, ApiError> read_created_folder_id(const Reply& reply);
+[[nodiscard]] Result<std::string, ApiError> read_created_folder_id(const ApiReply& reply);
 
 // Drops a checked reply or passes its error on.
-[[nodiscard]] inline Status<ApiError> dropped(Result<Reply, ApiError> r) {
+[[nodiscard]] inline Status<ApiError> dropped(Result<ApiReply, ApiError> r) {
   if (!r) return fail(std::move(r.error()));
   return {};
 }
 
 // Reads a checked reply or passes the request's error on.
 template <class T>
-[[nodiscard]] Result<T, ApiError> read_or_fail(Result<Reply, ApiError> r) {
+[[nodiscard]] Result<T, ApiError> read_or_fail(Result<ApiReply, ApiError> r) {
   if (!r) return fail(std::move(r.error()));
   return read_reply<T>(r.value());
 }

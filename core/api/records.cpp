@@ -248,15 +248,15 @@ Result<T, ApiError> read_record(std::string_view body) {
 }
 
 template <class T>
-Result<T, ApiError> read_reply(const Reply& reply) {
+Result<T, ApiError> read_reply(const ApiReply& reply) {
   // A body cut off in transfer is a transfer failure; one that ran past its deadline
   // counts as undecodable.
-  if (reply.body_state == Reply::BodyState::Failed) return fail(ApiError::server(std::string(kBodyError)));
-  if (reply.body_state == Reply::BodyState::TimedOut) return fail(ApiError::decode());
+  if (reply.body_state == ApiReply::BodyState::Failed) return fail(ApiError::server(std::string(kBodyError)));
+  if (reply.body_state == ApiReply::BodyState::TimedOut) return fail(ApiError::decode());
   return read_record<T>(reply.body);
 }
 
-Result<std::string, ApiError> read_created_folder_id(const Reply& reply) {
+Result<std::string, ApiError> read_created_folder_id(const ApiReply& reply) {
   auto created = read_reply<CreatedFolder>(reply);
   if (!created) return fail(std::move(created.error()));
   return std::move(created->id);
@@ -281,7 +281,7 @@ std::string unlock_methods_json(const std::vector<WireUnlockMethod>& methods) {
 // The records that replies are read as.
 #define TARNWELL_REPLY_RECORD(T)                                    \
   template Result<T, ApiError> read_record<T>(std::string_view);   \
-  template Result<T, ApiError> read_reply<T>(const Reply&);
+  template Result<T, ApiError> read_reply<T>(const ApiReply&);
 
 TARNWELL_REPLY_RECORD(Resp)
 TARNWELL_REPLY_RECORD(LoginData)

@@ -26,7 +26,7 @@
 
 namespace tarnwell {
 
-struct Reply;
+struct ApiReply;
 
 // Key-derivation parameters as the server sends them; all five keys required.
 struct WireKdf {
@@ -187,7 +187,7 @@ struct PushResponse {
 // response body" (also when the body did not arrive whole within its deadline), or
 // Server "request or response body error" when the connection broke mid-body.
 template <class T>
-[[nodiscard]] Result<T, ApiError> read_reply(const Reply& reply);
+[[nodiscard]] Result<T, ApiError> read_reply(const ApiReply& reply);
 
 // The same rule applied to a body text (for readers of stored copies and tests).
 template <class T>

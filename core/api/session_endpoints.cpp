@@ -7,7 +7,7 @@ namespace tarnwell {
 namespace {
 
 // A request that answers a LoginData and installs its access token on success only.
-Result<LoginData, ApiError> login_like(ApiClient& api, Result<Reply, ApiError> r) {
+Result<LoginData, ApiError> login_like(ApiClient& api, Result<ApiReply, ApiError> r) {
   auto data = read_or_fail<LoginData>(std::move(r));
   if (data) api.set_token(data->accessToken);
   return data;
