@@ -1,0 +1,404 @@
+// The account commands through the command table, against the stand-in server:
+// register, login, unlock, logout, sync_now and the refresh-and-retry rule.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/lib/commands/account/account_commands.h"
+#include "app/lib/db/schema.h"
+#include "app/lib/dispatch/command_args.h"
+#include "app/lib/session/key_steps.h"
+#include "app/lib/session/stored_tokens.h"
+#include "app/lib/state/app_state.h"
+#include "app/lib/state/vault_status.h"
+#include "core/codec/base64.h"
+#include "core/crypto/aead.h"
+#include "core/crypto/random.h"
+#include "core/vault/item_payload.h"
+#include "core/vault/store.h"
+#include "tests/server/stand_in_server.h"
+
+namespace tarnwell::app {
+namespace {
+
+using nlohmann::json;
+using test_server::StandInServer;
+
+std::span<const std::uint8_t> bytes_of(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// Parameters the server sends for planted accounts: the cheapest within the range a
+// client accepts from a server.
+constexpr Argon2Numbers kCheap{16384, 2, 1};
+
+// One device: its own state, database and command table.
+class Device {
+ public:
+  Device() {
+    register_account_commands(table_);
+    auto db = Database::open(":memory:");
+    EXPECT_TRUE(db.ok());
+    EXPECT_TRUE(migrate_schema(*db).ok());
+    lock_state(state_)->db = std::move(db).value();
+  }
+
+  Reply call(const std::string& name, const json& args = json::object()) {
+    std::string text = args.dump();
+    CommandArgs parsed(name, text);
+    const auto* entry = table_.find(name);
+    EXPECT_NE(entry, nullptr) << name;
+    auto body = table_.prepare(*entry, parsed);
+    if (!body) return Reply::error(body.error());
+    return body.value()(state_);
+  }
+  json ok(const std::string& name, const json& args = json::object()) {
+    Reply r = call(name, args);
+    EXPECT_TRUE(r.ok) << name << ": " << r.body;
+    return r.ok ? json::parse(r.body) : json();
+  }
+  std::string err(const std::string& name, const json& args = json::object()) {
+    Reply r = call(name, args);
+    EXPECT_FALSE(r.ok) << name << ": " << r.body;
+    return r.body;
+  }
+
+  json sign_in(const std::string& command, const std::string& server, const std::string& email,
+               const std::string& password) {
+    return ok(command, {{"serverUrl", server}, {"email", email}, {"masterPassword", password}});
+  }
+  std::string sign_in_error(const std::string& command, const std::string& server, const std::string& email,
+                            const std::string& password) {
+    return err(command, {{"serverUrl", server}, {"email", email}, {"masterPassword", password}});
+  }
+
+  std::string state_name() {
+    auto g = lock_state(state_);
+    return build_vault_status(*g).state;
+  }
+  void lock() { lock_state(state_)->lock_vault(); }
+
+  // Saves a personal item under the vault key held now.
+  void save_item(const std::string& id, const std::string& name) {
+    auto g = lock_state(state_);
+    ASSERT_TRUE(g->keys.has_value());
+    ItemPayload payload;
+    payload.name = name;
+    auto text = write_item_payload(payload);
+    auto sealed = aead_seal(g->keys->vault_key, bytes_of(id), bytes_of(*text));
+    ASSERT_TRUE(upsert_local_item(*g->db, id, *sealed, std::nullopt).ok());
+  }
+  // The name of a stored item opened with the key held now, or "" when absent.
+  std::string item_name(const std::string& id) {
+    auto g = lock_state(state_);
+    auto row = get_item_row(*g->db, id);
+    if (!row || !row->has_value() || !g->keys) return "";
+    auto plain = aead_open(g->keys->vault_key, bytes_of(id), (*row)->blob);
+    if (!plain) return "<does not open>";
+    return read_item_payload(plain->span())->name;
+  }
+  std::vector<std::string> meta_keys() {
+    auto g = lock_state(state_);
+    auto st = Statement::prepare(*g->db, "SELECT key FROM meta ORDER BY key");
+    std::vector<std::string> keys;
+    while (true) {
+      auto more = st->step();
+      if (!more || !*more) break;
+      keys.push_back(*st->column_text(0));
+    }
+    return keys;
+  }
+  std::optional<std::string> meta(const std::string& key) {
+    auto g = lock_state(state_);
+    auto v = get_meta(*g->db, key);
+    if (!v || !v->has_value()) return std::nullopt;
+    return std::string((*v)->begin(), (*v)->end());
+  }
+  std::pair<std::string, std::string> stored_tokens() {
+    auto g = lock_state(state_);
+    auto t = load_tokens(*g->db, g->keys->vault_key);
+    if (!t || !t->has_value()) return {};
+    return {(*t)->access, (*t)->refresh};
+  }
+
+  AppState& state() { return state_; }
+
+ private:
+  AppState state_ = AppState::create();
+  CommandTable table_;
+};
+
+class AccountsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(server_.start()); }
+
+  // An existing account with cheap server parameters; `wrapped` replaces the real
+  // wrapped vault key when given, `salt_text` the salt.
+  void plant(const std::string& email, const std::string& password, Argon2Numbers numbers = kCheap,
+             std::optional<std::string> wrapped = std::nullopt, std::optional<std::string> salt_text = std::nullopt) {
+    const auto salt = random_bytes(16);
+    auto keys = derive_password_keys(password, salt, kCheap, ParamSource::Server);
+    ASSERT_TRUE(keys.ok());
+    Key32 vault_key = random_key();
+    test_server::AccountSpec spec;
+    spec.email = email;
+    spec.auth_key = base64_encode(keys->auth_key.span());
+    spec.kdf = test_server::Kdf{salt_text.value_or(base64_encode(salt)), numbers.memory_kib, numbers.iterations,
+                                numbers.parallelism};
+    spec.wrapped_vault_key = wrapped.value_or(base64_encode(*seal_vault_key(keys->enc_key, vault_key)));
+    server_.add_account(spec);
+  }
+
+  int requests_to(const std::string& method, const std::string& target) {
+    int n = 0;
+    for (const auto& r : server_.requests()) n += r.method == method && r.target == target ? 1 : 0;
+    return n;
+  }
+
+  std::string url() { return server_.base_url(); }
+
+  StandInServer server_;
+};
+
+TEST_F(AccountsTest, RegisterCountsPasswordCharactersNotBytes) {
+  struct Case {
+    const char* what;
+    json policies;          // null: the client's defaults
+    bool prelogin_fails;
+    std::string password;
+    std::string expected;   // "" = registers
+  };
+  const std::vector<Case> cases = {
+      {"9 characters, default minimum", nullptr, false, "123456789", "master password must be at least 10 characters"},
+      {"prelogin fails, default minimum", nullptr, true, "123456789", "master password must be at least 10 characters"},
+      {"policy minimum 12", {{"minMasterPasswordLength", 12}}, false, "abcdefghij",
+       "master password must be at least 12 characters"},
+      {"10 two-byte letters", nullptr, false, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", ""},
+      {"9 two-byte letters", nullptr, false, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+       "master password must be at least 10 characters"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    server_.set_policies(c.policies);
+    server_.clear_faults();
+    if (c.prelogin_fails) server_.inject(test_server::Fault{"POST", "/auth/prelogin", 500, "down"});
+    server_.clear_requests();
+    Device device;
+    const std::string email = "user" + std::to_string(n++) + "@example.com";
+    Reply r = device.call("register", {{"serverUrl", url()}, {"email", email}, {"masterPassword", c.password}});
+    if (c.expected.empty()) {
+      EXPECT_TRUE(r.ok) << c.what << ": " << r.body;
+      EXPECT_EQ(device.state_name(), "unlocked") << c.what;
+    } else {
+      EXPECT_FALSE(r.ok) << c.what;
+      EXPECT_EQ(r.body, c.expected) << c.what;
+      EXPECT_EQ(requests_to("POST", "/api/v1/auth/register"), 0) << c.what;
+      EXPECT_TRUE(device.meta_keys().empty()) << c.what;
+    }
+  }
+}
+
+TEST_F(AccountsTest, RegisterLockUnlockLogout) {
+  Device device;
+  const std::string password = "correct horse battery";
+  const json status = device.sign_in("register", url(), "new@example.com", password);
+  EXPECT_EQ(status["state"], "unlocked");
+  EXPECT_EQ(status["email"], "new@example.com");
+
+  // Fresh parameters, the same on the device and on the server.
+  const auto kdf = json::parse(*device.meta("kdf"));
+  EXPECT_EQ(kdf["memoryKiB"], 65536);
+  EXPECT_EQ(kdf["iterations"], 3);
+  EXPECT_EQ(kdf["parallelism"], 4);
+  EXPECT_EQ(base64_decode(kdf["salt"].get<std::string>())->size(), 16u);
+  const auto account = server_.account("new@example.com");
+  ASSERT_TRUE(account.has_value());
+  EXPECT_EQ(account->kdf.salt, kdf["salt"]);
+  EXPECT_EQ(account->kdf.memory_kib, 65536u);
+  EXPECT_EQ(base64_encode(bytes_of(*device.meta("wrapped_vault_key"))), account->wrapped_vault_key);
+  EXPECT_FALSE(account->public_key.empty());  // the closing synchronisation made the key pair
+
+  device.lock();
+  EXPECT_EQ(device.err("unlock", {{"masterPassword", "wrong password!"}}), "wrong master password");
+  EXPECT_EQ(device.state_name(), "locked");
+  const json unlocked = device.ok("unlock", {{"masterPassword", password}});
+  EXPECT_EQ(unlocked["state"], "unlocked");
+  EXPECT_EQ(unlocked["hasKeypair"], false);  // until the next synchronisation
+
+  server_.clear_requests();
+  const json out = device.ok("logout");
+  EXPECT_EQ(out["state"], "no_account");
+  EXPECT_EQ(out["serverUrl"], *device.meta("last_server"));
+  EXPECT_EQ(requests_to("POST", "/api/v1/auth/logout"), 1);
+  EXPECT_EQ(device.meta_keys(), (std::vector<std::string>{"last_server"}));
+  EXPECT_EQ(device.err("unlock", {{"masterPassword", password}}), "no account on this device yet");
+}
+
+TEST_F(AccountsTest, SecondDeviceSeesTheFirstDevicesItems) {
+  plant("both@example.com", "a long password");
+  Device first;
+  first.sign_in("login", url(), "both@example.com", "a long password");
+  first.save_item("item-1", "shared between devices");
+  const json report = first.ok("sync_now");
+  EXPECT_EQ(report, json::parse(R"({"pushed":1,"pulled":1,"conflicts":0,"errors":[]})"));
+
+  Device second;
+  second.sign_in("login", url(), "both@example.com", "a long password");
+  EXPECT_EQ(second.item_name("item-1"), "shared between devices");
+}
+
+TEST_F(AccountsTest, LoginAsAnotherAddressWipesLocalData) {
+  plant("owner@example.com", "owner password");
+  plant("other@example.com", "other password");
+  struct Case {
+    std::string email;
+    std::string password;
+    bool wiped;
+  };
+  const std::vector<Case> cases = {
+      {"owner@example.com", "owner password", false},
+      {"OWNER@example.com", "owner password", true},  // byte for byte: case counts
+      {"other@example.com", "other password", true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string id = "local-only-" + std::to_string(n++);
+    Device device;
+    device.sign_in("login", url(), "owner@example.com", "owner password");
+    device.save_item(id, "not yet pushed");
+    {
+      auto g = lock_state(device.state());
+      ASSERT_TRUE(set_meta_text(*g->db, "auto_lock_minutes", "7").ok());
+    }
+    device.sign_in("login", url(), c.email, c.password);
+    EXPECT_EQ(*device.meta("email"), c.email);
+    EXPECT_EQ(device.meta("auto_lock_minutes").has_value(), !c.wiped) << c.email;
+    if (!c.wiped) {
+      EXPECT_EQ(device.item_name(id), "not yet pushed");
+      const auto on_server = server_.items("owner@example.com");
+      EXPECT_TRUE(std::any_of(on_server.begin(), on_server.end(), [&](const auto& i) { return i.id == id; }))
+          << "pushed by the closing synchronisation";
+    } else {
+      EXPECT_EQ(device.item_name(id), "") << c.email;
+    }
+  }
+}
+
+TEST_F(AccountsTest, RegisterAsAnotherAddressWipesLocalData) {
+  plant("before@example.com", "before password");
+  Device device;
+  device.sign_in("login", url(), "before@example.com", "before password");
+  device.save_item("old-item", "old");
+  device.sign_in("register", url(), "after@example.com", "after password!");
+  EXPECT_EQ(device.item_name("old-item"), "");
+  EXPECT_EQ(*device.meta("email"), "after@example.com");
+}
+
+TEST_F(AccountsTest, UnlockWorksWithTheServerStopped) {
+  plant("offline@example.com", "offline password");
+  Device device;
+  device.sign_in("login", url(), "offline@example.com", "offline password");
+  device.lock();
+  server_.stop();
+  EXPECT_EQ(device.ok("unlock", {{"masterPassword", "offline password"}})["state"], "unlocked");
+}
+
+TEST_F(AccountsTest, LoginFailures) {
+  struct Case {
+    const char* what;
+    Argon2Numbers numbers;
+    std::optional<std::string> wrapped;
+    std::optional<std::string> salt;
+    std::string password;
+    std::string expected;
+    bool login_sent;
+  };
+  const std::vector<Case> cases = {
+      {"wrong password", kCheap, {}, {}, "wrong", "invalid email or master password", true},
+      {"salt not base64", kCheap, {}, "!!not-base64", "right", "server error: bad salt encoding", false},
+      {"memory below range", {16383, 2, 1}, {}, {}, "right", "key derivation failed", false},
+      {"memory above range", {1048577, 2, 1}, {}, {}, "right", "key derivation failed", false},
+      {"one pass", {16384, 1, 1}, {}, {}, "right", "key derivation failed", false},
+      {"too many passes", {16384, 101, 1}, {}, {}, "right", "key derivation failed", false},
+      {"no lanes", {16384, 2, 0}, {}, {}, "right", "key derivation failed", false},
+      {"too many lanes", {16384, 2, 17}, {}, {}, "right", "key derivation failed", false},
+      {"wrapped key that does not open", kCheap, base64_encode(random_bytes(72)), {}, "right",
+       "could not decrypt vault key (wrong password?)", true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string email = "fail" + std::to_string(n++) + "@example.com";
+    plant(email, "right", c.numbers, c.wrapped, c.salt);
+    server_.clear_requests();
+    Device device;
+    EXPECT_EQ(device.sign_in_error("login", url(), email, c.password), c.expected) << c.what;
+    EXPECT_EQ(requests_to("POST", "/api/v1/auth/login"), c.login_sent ? 1 : 0) << c.what;
+    EXPECT_TRUE(device.meta_keys().empty()) << c.what;
+    EXPECT_EQ(device.state_name(), "no_account") << c.what;
+  }
+}
+
+TEST_F(AccountsTest, SyncNowRefreshesOnceOnUnauthorized) {
+  struct Case {
+    const char* what;
+    int me_401s;
+    int me_500s;
+    bool revoke;
+    std::string expected;  // "" = a report
+    int refreshes;
+    bool tokens_replaced;
+  };
+  const std::vector<Case> cases = {
+      {"401 once, refresh, retry", 1, 0, false, "", 1, true},
+      {"refresh refused", 0, 0, true, "session expired; log in again", 1, false},
+      {"401 twice", 2, 0, false, "unauthorized", 1, true},
+      {"500 without refresh", 0, 1, false, "server error: HTTP 500: boom", 0, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string email = "refresh" + std::to_string(n++) + "@example.com";
+    plant(email, "password");
+    Device device;
+    device.sign_in("login", url(), email, "password");
+    const auto before = device.stored_tokens();
+    ASSERT_FALSE(before.first.empty());
+    if (c.revoke) server_.revoke_all_tokens(email);
+    if (c.me_401s > 0) server_.inject(test_server::Fault{"GET", "/me", 401, "", "text/plain", c.me_401s});
+    if (c.me_500s > 0) server_.inject(test_server::Fault{"GET", "/me", 500, "boom", "text/plain", c.me_500s});
+    server_.clear_requests();
+
+    Reply r = device.call("sync_now");
+    if (c.expected.empty()) {
+      EXPECT_TRUE(r.ok) << c.what << ": " << r.body;
+    } else {
+      EXPECT_FALSE(r.ok) << c.what;
+      EXPECT_EQ(r.body, c.expected) << c.what;
+    }
+    EXPECT_EQ(requests_to("POST", "/api/v1/auth/refresh"), c.refreshes) << c.what;
+    const auto after = device.stored_tokens();
+    EXPECT_EQ(after != before, c.tokens_replaced) << c.what;
+    server_.clear_faults();
+  }
+}
+
+TEST_F(AccountsTest, SyncNowGuards) {
+  Device no_db;
+  lock_state(no_db.state())->db.reset();
+  EXPECT_EQ(no_db.err("sync_now"), "vault storage is not initialized");
+
+  Device locked;
+  EXPECT_EQ(locked.err("sync_now"), "vault is locked");
+
+  plant("guard@example.com", "password");
+  Device no_session;
+  no_session.sign_in("login", url(), "guard@example.com", "password");
+  lock_state(no_session.state())->session.reset();
+  EXPECT_EQ(no_session.err("sync_now"), "not connected to a server");
+}
+
+}  // namespace
+}  // namespace tarnwell::app
