@@ -234,37 +234,48 @@ describe('screens', () => {
       t.skip('no stand-in vault server in this build');
       return;
     }
-    if (!(await available('register', {})) || !(await available('unlock', {}))) {
+    // Fully shaped but empty arguments: a built body refuses them with its own sentence.
+    if (!(await available('register', { serverUrl: '', email: '', masterPassword: '' }))
+        || !(await available('unlock', { masterPassword: '' }))) {
       t.skip('the account commands are not in this build yet');
       return;
     }
     const password = 'correct horse battery staple';
-    await visible('signin-card');
-    await click('auth-mode-register');
-    await type('auth-server', server);
-    await type('auth-email', 'e2e@example.com');
-    await type('auth-password', password);
-    await type('auth-confirm', password);
-    await click('auth-submit');
-    await visible('unlocked-screen');
-    await screenshot('unlocked');
-
-    await click('lock-button');
-    await visible('lock-card');
-    await screenshot('locked');
-
-    await type('lock-password', 'not the password');
-    await click('lock-submit');
-    const error = await visible('lock-error');
-    assert.notEqual((await error.getText()).trim(), '');
-    await screenshot('wrong-password');
-
-    await type('lock-password', password);
-    await click('lock-submit');
-    await visible('unlocked-screen');
-
-    await click('logout-button');
-    await visible('signin-card');
-    await screenshot('logged-out');
+    try {
+      await registerLockUnlockLogout(server, password);
+    } catch (e) {
+      await screenshot('failed-account-flow').catch(() => {});
+      throw e;
+    }
   });
 });
+
+async function registerLockUnlockLogout(server, password) {
+  await visible('signin-card');
+  await click('auth-mode-register');
+  await type('auth-server', server);
+  await type('auth-email', 'e2e@example.com');
+  await type('auth-password', password);
+  await type('auth-confirm', password);
+  await click('auth-submit');
+  await visible('unlocked-screen');
+  await screenshot('unlocked');
+
+  await click('lock-button');
+  await visible('lock-card');
+  await screenshot('locked');
+
+  await type('lock-password', 'not the password');
+  await click('lock-submit');
+  const error = await visible('lock-error');
+  assert.notEqual((await error.getText()).trim(), '');
+  await screenshot('wrong-password');
+
+  await type('lock-password', password);
+  await click('lock-submit');
+  await visible('unlocked-screen');
+
+  await click('logout-button');
+  await visible('signin-card');
+  await screenshot('logged-out');
+}
