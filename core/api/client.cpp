@@ -125,8 +125,12 @@ std::string proxy_for(bool https) {
 struct UrlDeleter {
   void operator()(CURLU* u) const { curl_url_cleanup(u); }
 };
+// Header lines may carry the bearer token: they are zeroed before they are freed.
 struct SlistDeleter {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+  void operator()(curl_slist* l) const {
+    for (curl_slist* at = l; at != nullptr; at = at->next) sodium_memzero(at->data, std::strlen(at->data));
+    curl_slist_free_all(l);
+  }
 };
 
 // Parses the joined request address; answers the address as libcurl writes it.
