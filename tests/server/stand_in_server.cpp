@@ -177,6 +177,9 @@ StandInServer::StandInServer() : state_(std::make_unique<State>()) {
   // keeps a test with several clients from starving.
   http_.new_task_queue = [] { return new httplib::ThreadPool(32); };
   http_.set_keep_alive_max_count(100);
+  // Replies go out as head and body writes; without this the body waits for the
+  // client's delayed acknowledgement (about 40 ms per request on loopback).
+  http_.set_tcp_nodelay(true);
 }
 
 StandInServer::~StandInServer() { stop(); }
