@@ -1,6 +1,7 @@
 // The program's entry: the command line, the application (dispatcher and setup step),
 // the application context built on its own thread, then the window and its event loop.
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +37,11 @@ int app_main(int argc, char** argv) {
     return 1;
   }
   shell->run();
-  return 0;
+  // The process ends with the event loop: no shutdown step. Leaving without running
+  // destructors also means a closed window never waits for a command still at work
+  // (a single sign-on may wait for minutes).
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 }  // namespace tarnwell::app

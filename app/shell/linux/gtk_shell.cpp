@@ -88,6 +88,8 @@ class GtkShell final : public WindowShell {
   InvokeKey key_;
   AppContext context_;
   ActivityThrottle throttle_;
+  static constexpr int kMaxPageRestarts = 3;
+  int page_restarts_ = 0;
   std::uint64_t next_call_id_ = 0;
   std::unordered_map<std::uint64_t, PendingReply> pending_;
   GtkWidget* window_ = nullptr;
@@ -376,10 +378,14 @@ gboolean GtkShell::on_input(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer
 }
 
 void GtkShell::on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
-                                         gpointer /*self*/) {
-  // A crashed page would leave a blank window; start it again. Its calls still in
-  // flight settle into nothing.
-  if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API) webkit_web_view_load_uri(view, std::string(kAppStartUri).c_str());
+                                         gpointer self) {
+  // A crashed page would leave a blank window; start it again, a few times at most so
+  // a page that always crashes does not spin. Its calls still in flight settle into
+  // nothing.
+  auto* shell = static_cast<GtkShell*>(self);
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API || shell->page_restarts_ >= kMaxPageRestarts) return;
+  ++shell->page_restarts_;
+  webkit_web_view_load_uri(view, std::string(kAppStartUri).c_str());
 }
 
 void GtkShell::on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session,
