@@ -3,6 +3,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -277,6 +278,8 @@ Result<ApiReply, ApiError> ApiClient::send(Method method, std::string_view path,
   const std::string proxy = proxy_for(https);
   curl_easy_setopt(curl, CURLOPT_PROXY, proxy.c_str());  // "" = no proxy
   if (const char* no_proxy = env_value("no_proxy", "NO_PROXY")) curl_easy_setopt(curl, CURLOPT_NOPROXY, no_proxy);
+  // A proxy's answer to CONNECT is not the server's reply head.
+  curl_easy_setopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, on_header);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
