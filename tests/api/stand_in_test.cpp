@@ -91,13 +91,13 @@ TEST_F(StandIn, AccountSessionAndSync) {
 }
 
 TEST_F(StandIn, DevicesUnlockMethodsFoldersAndFamily) {
-  test_server::AccountSpec spec;
-  spec.email = "bo@example.com";
-  spec.auth_key = "AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQE=";
-  spec.kdf.salt = "BwcHBwcHBwcHBwcHBwcHBw==";
-  spec.wrapped_vault_key = "CQkJ";
-  spec.is_admin = true;
-  server_.add_account(spec);
+  test_server::AccountSpec account;
+  account.email = "bo@example.com";
+  account.auth_key = "AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQE=";
+  account.kdf.salt = "BwcHBwcHBwcHBwcHBwcHBw==";
+  account.wrapped_vault_key = "CQkJ";
+  account.is_admin = true;
+  server_.add_account(account);
   ApiClient api(server_.base_url());
   ASSERT_OK(api.login("bo@example.com", auth_));
 
