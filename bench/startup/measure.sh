@@ -43,6 +43,7 @@ tree() {
 pss_kib() { awk '/^Pss:/ {print $2}' /proc/"$1"/smaps_rollup 2>/dev/null || echo 0; }
 
 firsts=()
+cpus=()
 totals=()
 for run in $(seq "$runs"); do
   data="$work/data-$run"
@@ -60,6 +61,15 @@ for run in $(seq "$runs"); do
     exit 1
   fi
   first_ms=$(( ($(cat "$probe") - start) / 1000000 ))
+  # CPU time the tree had used by then (user + system): on a busy machine the wall
+  # time above mostly measures waiting for a core; this shows the work itself.
+  ticks=0
+  for pid in $(tree "$app_pid"); do
+    t=$(awk '{print $14 + $15}' /proc/"$pid"/stat 2>/dev/null || echo 0)
+    ticks=$((ticks + t))
+    [ -z "${BENCH_VERBOSE:-}" ] || echo "  $(cat /proc/"$pid"/comm 2>/dev/null): $((t * 1000 / $(getconf CLK_TCK))) ms CPU" >&2
+  done
+  cpu_ms=$((ticks * 1000 / $(getconf CLK_TCK)))
   sleep 3
   total=0
   detail=""
@@ -71,11 +81,13 @@ for run in $(seq "$runs"); do
   kill "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
-  echo "run $run: first command after ${first_ms} ms; PSS $((total / 1024)) MiB:${detail}"
+  echo "run $run: first command after ${first_ms} ms (CPU ${cpu_ms} ms); PSS $((total / 1024)) MiB:${detail}"
   firsts+=("$first_ms")
+  cpus+=("$cpu_ms")
   totals+=("$((total / 1024))")
 done
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-echo "median of $runs runs: first command after $(median "${firsts[@]}") ms (target < 1000 ms);" \
+echo "median of $runs runs: first command after $(median "${firsts[@]}") ms (target < 1000 ms)," \
+  "CPU $(median "${cpus[@]}") ms;" \
   "PSS $(median "${totals[@]}") MiB (target < 200 MiB)"
