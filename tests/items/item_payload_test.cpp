@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 namespace tarnwell {
@@ -11,6 +10,19 @@ namespace {
 constexpr const char* kEmptyWritten =
     R"({"type":"","name":"","username":"","password":"","url":"","notes":"","totp":"","favorite":false,)"
     R"("folderId":"","fields":[],"passwordHistory":[],"data":{},"createdAt":"","updatedAt":""})";
+
+// Whether `t` ends with " at line L column C" (L and C decimal).
+bool ends_with_position(const std::string& t) {
+  auto at = t.rfind(" at line ");
+  if (at == std::string::npos) return false;
+  auto col = t.find(" column ", at);
+  if (col == std::string::npos) return false;
+  auto digits = [](std::string_view d) {
+    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  std::string_view v(t);
+  return digits(v.substr(at + 9, col - at - 9)) && digits(v.substr(col + 8));
+}
 
 std::string write(const ItemPayload& p) {
   auto w = write_item_payload(p);
@@ -108,13 +120,12 @@ TEST(ItemPayloadRead, Errors) {
       {R"({"name":"a")", "EOF while parsing an object"},
       {"{\"x\":" + deep + "}", "recursion limit exceeded"},
   };
-  const std::regex position(" at line [0-9]+ column [0-9]+$");
   for (const auto& c : cases) {
     auto r = read_item_payload(std::string_view(c.text));
     ASSERT_FALSE(r.ok()) << c.text;
     const std::string& t = r.error().text;
     EXPECT_EQ(t.substr(0, c.message.size()), c.message) << c.text << " -> " << t;
-    EXPECT_TRUE(std::regex_search(t, position)) << t;
+    EXPECT_TRUE(ends_with_position(t)) << t;
   }
   // A nesting of exactly 128 levels is fine.
   std::string ok128 = "{\"x\":" + std::string(127, '[') + std::string(127, ']') + "}";

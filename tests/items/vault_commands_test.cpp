@@ -325,12 +325,14 @@ TEST_F(VaultTest, DeleteItemAndFolder) {
   put_row("bad", "garbage");
   const auto other_blob = row(other)->blob;
   const auto shared_blob = row(shared)->blob;
-  const std::string created = payload(inside[0]).updatedAt;
+  std::vector<std::string> updated;
+  for (const auto& id : inside) updated.push_back(payload(id).updatedAt);
 
   EXPECT_EQ(ok("delete_folder", {{"id", "F"}}), "null");
-  for (const auto& id : inside) {
+  for (std::size_t i = 0; i < inside.size(); ++i) {
+    const std::string& id = inside[i];
     EXPECT_EQ(payload(id).folderId, "");
-    EXPECT_EQ(payload(id).updatedAt, created);
+    EXPECT_EQ(payload(id).updatedAt, updated[i]);
     EXPECT_TRUE(row(id)->dirty);
     EXPECT_FALSE(row(id)->folder_id);
   }

@@ -50,7 +50,7 @@ Status<std::string> delete_folder(AppStateInner& inner, std::string_view id) {
   // is changed.
   auto target = get_item_row(*inner.db, id);
   if (!target) return fail(target.error().message());
-  if (target.value() && !target.value()->deleted && target.value()->folder_id) {
+  if (target.value() && target.value()->folder_id) {
     if (auto s = check_shared_write(inner, *target.value()->folder_id); !s) return s;
   }
   auto rows = list_live_items(*inner.db);
