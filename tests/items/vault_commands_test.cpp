@@ -152,6 +152,17 @@ TEST_F(VaultTest, FolderAndSharedFolderListings) {
   EXPECT_EQ(ok("list_folders"),
             R"([{"id":"f2","name":"A","count":0},{"id":"f1","name":"b","count":2},{"id":"f3","name":"c","count":0}])");
 
+  // New folders with the same name get their own ids; a folder saved over an item
+  // replaces it; a blank name is refused.
+  std::string d1 = json::parse(ok("save_folder", {{"id", nullptr}, {"name", "Dup"}}));
+  std::string d2 = json::parse(ok("save_folder", {{"name", "Dup"}}));
+  EXPECT_NE(d1, d2);
+  std::string item = save({{"name", "was an item"}});
+  ok("save_folder", {{"id", item}, {"name", "Now a folder"}});
+  EXPECT_EQ(json::parse(ok("list_folders")).size(), 6U);
+  EXPECT_EQ(listed_names(), (std::vector<std::string>{"case", "one", "orphan", "two"}));
+  EXPECT_EQ(err("save_folder", {{"name", " \t"}}), "folder name is required");
+
   add_shared_folder("s1", "a", "read");
   add_shared_folder("s2", "Z", "Read");
   put_row("x1", "not json", std::string("s1"));  // counted without being opened
