@@ -346,17 +346,20 @@ TEST_F(AccountsTest, SyncNowRefreshesOnceOnUnauthorized) {
   struct Case {
     const char* what;
     int me_401s;
-    int me_500s;
+    int me_status;  // another failure of GET /me, once (0: none)
     bool revoke;
+    bool drop_tokens;
     std::string expected;  // "" = a report
     int refreshes;
     bool tokens_replaced;
   };
   const std::vector<Case> cases = {
-      {"401 once, refresh, retry", 1, 0, false, "", 1, true},
-      {"refresh refused", 0, 0, true, "session expired; log in again", 1, false},
-      {"401 twice", 2, 0, false, "unauthorized", 1, true},
-      {"500 without refresh", 0, 1, false, "server error: HTTP 500: boom", 0, false},
+      {"401 once, refresh, retry", 1, 0, false, false, "", 1, true},
+      {"refresh refused", 0, 0, true, false, "session expired; log in again", 1, false},
+      {"401 twice", 2, 0, false, false, "unauthorized", 1, true},
+      {"500 without refresh", 0, 500, false, false, "server error: HTTP 500: boom", 0, false},
+      {"429 without refresh", 0, 429, false, false, "rate limited, try again shortly", 0, false},
+      {"401 with no stored pair", 1, 0, false, true, "session expired; log in again", 0, false},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -364,11 +367,14 @@ TEST_F(AccountsTest, SyncNowRefreshesOnceOnUnauthorized) {
     plant(email, "password");
     Device device;
     device.sign_in("login", url(), email, "password");
+    if (c.drop_tokens) {
+      ASSERT_TRUE(delete_meta(*lock_state(device.state())->db, "tokens").ok());
+    }
     const auto before = device.stored_tokens();
-    ASSERT_FALSE(before.first.empty());
+    ASSERT_EQ(before.first.empty(), c.drop_tokens);
     if (c.revoke) server_.revoke_all_tokens(email);
     if (c.me_401s > 0) server_.inject(test_server::Fault{"GET", "/me", 401, "", "text/plain", c.me_401s});
-    if (c.me_500s > 0) server_.inject(test_server::Fault{"GET", "/me", 500, "boom", "text/plain", c.me_500s});
+    if (c.me_status > 0) server_.inject(test_server::Fault{"GET", "/me", c.me_status, "boom"});
     server_.clear_requests();
 
     Reply r = device.call("sync_now");
