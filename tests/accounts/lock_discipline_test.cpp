@@ -1,0 +1,86 @@
+// When the account commands hold the state lock: sign-ins talk to the server with it
+// released; sync_now and logout hold it across their requests. A delayed server reply
+// keeps each command in flight while another thread takes the lock.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "tests/accounts/account_fixture.h"
+
+namespace tarnwell::app {
+namespace {
+
+using namespace account_fixture;  // NOLINT(google-build-using-namespace): the shared fixture
+
+constexpr std::chrono::milliseconds kServerDelay{1500};
+
+class LockDisciplineTest : public AccountsTest {
+ protected:
+  // Waits (bounded) until the server has seen `method` `target`.
+  bool wait_for_request(const std::string& method, const std::string& target) {
+    for (int i = 0; i < 2000; ++i) {
+      if (requests_to(method, target) > 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  // Runs `command` on a thread; once the server holds the delayed request, takes the
+  // state lock here and answers whether the command was still running at that point.
+  bool lock_free_during(Device& device, const std::string& command, const json& args, const std::string& method,
+                        const std::string& target) {
+    server_.clear_requests();
+    server_.inject(test_server::Fault{method, target.substr(std::string("/api/v1").size()), 0, "", "text/plain", 1,
+                                      kServerDelay});
+    std::atomic<bool> done{false};
+    Reply reply;
+    std::thread worker([&] {
+      reply = device.call(command, args);
+      done = true;
+    });
+    const bool seen = wait_for_request(method, target);
+    bool running = false;
+    if (seen) {
+      auto guard = lock_state(device.state());
+      running = !done;
+    }
+    worker.join();
+    EXPECT_TRUE(seen) << command;
+    EXPECT_TRUE(reply.ok) << command << ": " << reply.body;
+    return running;
+  }
+};
+
+TEST_F(LockDisciplineTest, SignInsCallTheServerWithTheLockReleased) {
+  plant("lock@example.com", "password");
+  struct Case {
+    std::string command;
+    std::string email;
+    std::string delayed;
+  };
+  const std::vector<Case> cases = {
+      {"login", "lock@example.com", "/api/v1/auth/login"},
+      {"register", "fresh@example.com", "/api/v1/auth/register"},
+  };
+  for (const Case& c : cases) {
+    Device device;
+    const json args{{"serverUrl", url()}, {"email", c.email}, {"masterPassword", "password 1234"}};
+    json login_args = args;
+    login_args["masterPassword"] = "password";
+    EXPECT_TRUE(lock_free_during(device, c.command, c.command == "login" ? login_args : args, "POST", c.delayed))
+        << c.command << " held the state lock during its sign-in request";
+  }
+}
+
+TEST_F(LockDisciplineTest, SyncAndLogoutHoldTheLockAcrossTheirRequests) {
+  plant("hold@example.com", "password");
+  Device device;
+  device.sign_in("login", url(), "hold@example.com", "password");
+  EXPECT_FALSE(lock_free_during(device, "sync_now", json::object(), "GET", "/api/v1/me"))
+      << "sync_now released the state lock during a request";
+  EXPECT_FALSE(lock_free_during(device, "logout", json::object(), "POST", "/api/v1/auth/logout"))
+      << "logout released the state lock during its request";
+}
+
+}  // namespace
+}  // namespace tarnwell::app
