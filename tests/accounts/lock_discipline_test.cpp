@@ -82,5 +82,36 @@ TEST_F(LockDisciplineTest, SyncAndLogoutHoldTheLockAcrossTheirRequests) {
       << "logout released the state lock during its request";
 }
 
+TEST_F(LockDisciplineTest, UnlockNeverInstallsAKeyOverALogoutThatRanMeanwhile) {
+  plant("race@example.com", "password");
+  Device device;
+  device.sign_in("login", url(), "race@example.com", "password");
+  // Slow parameters, so that the logout lands while unlock derives without the lock.
+  {
+    const Argon2Numbers slow{262144, 3, 4};
+    const auto salt = random_bytes(16);
+    auto keys = derive_password_keys("password", salt, slow, ParamSource::Device);
+    ASSERT_TRUE(keys.ok());
+    auto g = lock_state(device.state());
+    auto wrapped = seal_vault_key(keys->enc_key, g->keys->vault_key);
+    const std::string kdf = R"({"salt":")" + base64_encode(salt) + R"(","memoryKiB":262144,"iterations":3,"parallelism":4})";
+    ASSERT_TRUE(set_meta_text(*g->db, "kdf", kdf).ok());
+    ASSERT_TRUE(set_meta(*g->db, "wrapped_vault_key", *wrapped).ok());
+    g->lock_vault();
+  }
+  Reply unlocked;
+  std::thread worker([&] { unlocked = device.call("unlock", {{"masterPassword", "password"}}); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(device.ok("logout")["state"], "no_account");
+  worker.join();
+  // Whichever came first, the wiped device holds no key afterwards.
+  EXPECT_FALSE(unlocked.ok) << unlocked.body;
+  EXPECT_TRUE(unlocked.body == "the account on this device changed; try again" ||
+              unlocked.body == "no account on this device yet")
+      << unlocked.body;
+  EXPECT_EQ(device.state_name(), "no_account");
+  EXPECT_FALSE(lock_state(device.state())->keys.has_value());
+}
+
 }  // namespace
 }  // namespace tarnwell::app
