@@ -234,6 +234,60 @@ TEST_F(AccountsTest, SyncNowRefreshesOnceOnUnauthorized) {
   }
 }
 
+TEST_F(AccountsTest, FolderMemberUploadFollowsTheRefreshRule) {
+  const std::string tenant = server_.add_tenant("Org");
+  plant("manager@example.com", "password");
+  plant("member@example.com", "password");
+  server_.add_tenant_member(tenant, "manager@example.com", true);
+  server_.add_tenant_member(tenant, "member@example.com");
+  const std::string folder = server_.add_folder("Team", "manager@example.com", base64_encode(random_bytes(80)));
+  server_.set_folder_member(folder, "member@example.com", "read", base64_encode(random_bytes(80)));
+  const std::string member_id = server_.account("member@example.com")->user_id;
+
+  Device device;
+  device.sign_in("login", url(), "manager@example.com", "password");
+  server_.inject(test_server::Fault{"PUT", "/folders/*/members/*", 401, ""});
+  server_.clear_requests();
+  {
+    auto g = lock_state(device.state());
+    auto done = set_folder_member_with_refresh(*g, folder, member_id, "write", std::nullopt);
+    EXPECT_TRUE(done.ok()) << done.error();
+  }
+  EXPECT_EQ(requests_to("POST", "/api/v1/auth/refresh"), 1);
+  const auto folders = server_.folders();
+  ASSERT_EQ(folders.size(), 1u);
+  const auto member = std::find_if(folders[0].members.begin(), folders[0].members.end(),
+                                   [&](const auto& m) { return m.user_id == member_id; });
+  ASSERT_NE(member, folders[0].members.end());
+  EXPECT_EQ(member->role, "write");
+}
+
+TEST_F(AccountsTest, EnsureSharingKeyLoadsOnceAndThenSendsNothing) {
+  plant("sharer@example.com", "password");
+  Device device;
+  device.sign_in("login", url(), "sharer@example.com", "password");  // the closing sync made the key pair
+  device.lock();
+  device.ok("unlock", {{"masterPassword", "password"}});
+  {
+    auto g = lock_state(device.state());
+    ASSERT_FALSE(g->keys->sharing_key.has_value());
+    ASSERT_TRUE(delete_meta(*g->db, "enc_private_key").ok());  // only the server's copy is left
+  }
+  server_.clear_requests();
+  {
+    auto g = lock_state(device.state());
+    ASSERT_TRUE(ensure_sharing_key(*g).ok());
+    EXPECT_TRUE(g->keys->sharing_key.has_value());
+  }
+  EXPECT_EQ(requests_to("GET", "/api/v1/me"), 1);
+  server_.clear_requests();
+  {
+    auto g = lock_state(device.state());
+    ASSERT_TRUE(ensure_sharing_key(*g).ok());
+  }
+  EXPECT_TRUE(server_.requests().empty());
+}
+
 TEST_F(AccountsTest, SyncNowGuards) {
   Device no_db;
   lock_state(no_db.state())->db.reset();
