@@ -65,7 +65,7 @@ using Bytes32 = std::span<const std::uint8_t, 32>;
 
 // Key-derivation numbers and salt sent to the server (register, password change,
 // recovery completion, single-sign-on vault set-up). "algorithm" is always "argon2id".
-struct KdfParams {
+struct KdfObject {
   std::uint32_t memory_kib = 0;
   std::uint32_t iterations = 0;
   std::uint32_t parallelism = 0;
@@ -118,7 +118,7 @@ class ApiClient final {
   // Sets the token to the reply's access token on success only.
   [[nodiscard]] Result<LoginData, ApiError> login(std::string_view email, Bytes32 auth_key);
   [[nodiscard]] Status<ApiError> register_account(std::string_view email, Bytes32 auth_key,
-                                                  const KdfParams& kdf, Bytes wrapped_vault_key);
+                                                  const KdfObject& kdf, Bytes wrapped_vault_key);
   // Sets the token to the new access token on success only.
   [[nodiscard]] Result<TokenPair, ApiError> refresh_tokens(std::string_view refresh_token);
   // POST "/auth/logout" {"refreshToken"}; the reply is dropped. Callers ignore errors.
@@ -127,12 +127,12 @@ class ApiClient final {
   // --- Password change, recovery, single sign-on ----------------------------------
   // Authenticated; sets the token on success only.
   [[nodiscard]] Result<LoginData, ApiError> change_password(Bytes32 current_auth_key, Bytes32 new_auth_key,
-                                                            const KdfParams& kdf, Bytes wrapped_vault_key);
+                                                            const KdfObject& kdf, Bytes wrapped_vault_key);
   // POST "/auth/recovery/claim" {"email","ticket"}, unauthenticated; token unchanged.
   [[nodiscard]] Result<RecoveryClaim, ApiError> recovery_claim(std::string_view email, Bytes32 ticket);
   // Unauthenticated; sets the token on success only.
   [[nodiscard]] Result<LoginData, ApiError> complete_recovery(std::string_view email, Bytes32 ticket,
-                                                              Bytes32 new_auth_key, const KdfParams& kdf,
+                                                              Bytes32 new_auth_key, const KdfObject& kdf,
                                                               Bytes wrapped_vault_key);
   // GET "/auth/sso/config?email={encoded}" with the client's (normally empty) token.
   [[nodiscard]] Result<SsoAvailability, ApiError> sso_config(std::string_view email);
@@ -142,7 +142,7 @@ class ApiClient final {
   // redirect being "http://127.0.0.1:{port}/cb".
   [[nodiscard]] std::string sso_start_url(std::uint16_t port, std::string_view email) const;
   // Authenticated; the reply is dropped; the token is not changed.
-  [[nodiscard]] Status<ApiError> setup_sso_vault(Bytes32 auth_key, const KdfParams& kdf, Bytes wrapped_vault_key);
+  [[nodiscard]] Status<ApiError> setup_sso_vault(Bytes32 auth_key, const KdfObject& kdf, Bytes wrapped_vault_key);
 
   // --- Account ---------------------------------------------------------------------
   [[nodiscard]] Result<MeData, ApiError> get_me();

@@ -7,7 +7,7 @@ namespace tarnwell {
 
 std::string b64(Bytes bytes) { return base64_encode(bytes); }
 
-nlohmann::json kdf_object(const KdfParams& kdf) {
+nlohmann::json kdf_object(const KdfObject& kdf) {
   return nlohmann::json{{"algorithm", "argon2id"},
                         {"iterations", kdf.iterations},
                         {"memoryKiB", kdf.memory_kib},

@@ -13,7 +13,7 @@ namespace tarnwell {
 [[nodiscard]] std::string b64(Bytes bytes);
 
 // The key-derivation object: algorithm "argon2id", iterations, memoryKiB, parallelism, salt.
-[[nodiscard]] nlohmann::json kdf_object(const KdfParams& kdf);
+[[nodiscard]] nlohmann::json kdf_object(const KdfObject& kdf);
 
 // Overwrites every string inside a request body (bodies that carried key material).
 void wipe_json(nlohmann::json& value);

@@ -28,7 +28,7 @@ Result<LoginData, ApiError> ApiClient::login(std::string_view email, Bytes32 aut
   return login_like(*this, std::move(r));
 }
 
-Status<ApiError> ApiClient::register_account(std::string_view email, Bytes32 auth_key, const KdfParams& kdf,
+Status<ApiError> ApiClient::register_account(std::string_view email, Bytes32 auth_key, const KdfObject& kdf,
                                              Bytes wrapped_vault_key) {
   nlohmann::json body{{"authKey", b64(auth_key)},
                       {"email", email},
@@ -55,7 +55,7 @@ Status<ApiError> ApiClient::logout(std::string_view refresh_token) {
 }
 
 Result<LoginData, ApiError> ApiClient::change_password(Bytes32 current_auth_key, Bytes32 new_auth_key,
-                                                       const KdfParams& kdf, Bytes wrapped_vault_key) {
+                                                       const KdfObject& kdf, Bytes wrapped_vault_key) {
   nlohmann::json body{{"currentAuthKey", b64(current_auth_key)},
                       {"kdf", kdf_object(kdf)},
                       {"newAuthKey", b64(new_auth_key)},
@@ -73,7 +73,7 @@ Result<RecoveryClaim, ApiError> ApiClient::recovery_claim(std::string_view email
 }
 
 Result<LoginData, ApiError> ApiClient::complete_recovery(std::string_view email, Bytes32 ticket, Bytes32 new_auth_key,
-                                                         const KdfParams& kdf, Bytes wrapped_vault_key) {
+                                                         const KdfObject& kdf, Bytes wrapped_vault_key) {
   nlohmann::json body{{"email", email},
                       {"kdf", kdf_object(kdf)},
                       {"newAuthKey", b64(new_auth_key)},
@@ -101,7 +101,7 @@ std::string ApiClient::sso_start_url(std::uint16_t port, std::string_view email)
          "&email=" + percent_encode_query(email);
 }
 
-Status<ApiError> ApiClient::setup_sso_vault(Bytes32 auth_key, const KdfParams& kdf, Bytes wrapped_vault_key) {
+Status<ApiError> ApiClient::setup_sso_vault(Bytes32 auth_key, const KdfObject& kdf, Bytes wrapped_vault_key) {
   nlohmann::json body{
       {"authKey", b64(auth_key)}, {"kdf", kdf_object(kdf)}, {"wrappedVaultKey", b64(wrapped_vault_key)}};
   auto r = post_json("/auth/sso/vault", body, true);

@@ -153,7 +153,7 @@ TEST_F(AccountsTest, UnlockWorksWithTheServerStopped) {
 TEST_F(AccountsTest, LoginFailures) {
   struct Case {
     const char* what;
-    Argon2Numbers numbers;
+    KdfParams numbers;
     std::optional<std::string> wrapped;
     std::optional<std::string> salt;
     std::string password;

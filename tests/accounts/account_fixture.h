@@ -39,7 +39,7 @@ inline std::span<const std::uint8_t> bytes_of(const std::string& s) {
 
 // Parameters the server sends for planted accounts: the cheapest within the range a
 // client accepts from a server.
-inline constexpr Argon2Numbers kCheap{16384, 2, 1};
+inline constexpr KdfParams kCheap{16384, 2, 1};
 
 // One device: its own state, database and command table.
 class Device {
@@ -143,7 +143,7 @@ class AccountsTest : public ::testing::Test {
 
   // An existing account with cheap server parameters; `wrapped` replaces the real
   // wrapped vault key when given, `salt_text` the salt.
-  void plant(const std::string& email, const std::string& password, Argon2Numbers numbers = kCheap,
+  void plant(const std::string& email, const std::string& password, KdfParams numbers = kCheap,
              std::optional<std::string> wrapped = std::nullopt, std::optional<std::string> salt_text = std::nullopt) {
     const auto salt = random_bytes(16);
     auto keys = derive_password_keys(password, salt, kCheap, ParamSource::Server);

@@ -88,7 +88,7 @@ TEST_F(LockDisciplineTest, UnlockNeverInstallsAKeyOverALogoutThatRanMeanwhile) {
   device.sign_in("login", url(), "race@example.com", "password");
   // Slow parameters, so that the logout lands while unlock derives without the lock.
   {
-    const Argon2Numbers slow{262144, 3, 4};
+    const KdfParams slow{262144, 3, 4};
     const auto salt = random_bytes(16);
     auto keys = derive_password_keys("password", salt, slow, ParamSource::Device);
     ASSERT_TRUE(keys.ok());

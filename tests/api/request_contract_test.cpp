@@ -26,7 +26,7 @@ constexpr const char* kZerosB64 = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="
 constexpr const char* kOnesB64 = "//////////////////////////////////////////8=";
 const std::string kKdfJson = R"({"algorithm":"argon2id","iterations":3,"memoryKiB":65536,"parallelism":4,"salt":"+/8="})";
 
-KdfParams kdf() { return KdfParams{65536, 3, 4, kSalt}; }
+KdfObject kdf() { return KdfObject{65536, 3, 4, kSalt}; }
 
 enum class Auth { None, Bearer };
 

@@ -33,7 +33,7 @@ class StandIn : public ::testing::Test {
   const std::vector<std::uint8_t> salt_ = std::vector<std::uint8_t>(16, 7);
   const std::vector<std::uint8_t> wrapped_ = std::vector<std::uint8_t>(72, 9);
   const std::vector<std::uint8_t> sealed_ = std::vector<std::uint8_t>(80, 5);
-  KdfParams kdf() const { return KdfParams{65536, 3, 4, salt_}; }
+  KdfObject kdf() const { return KdfObject{65536, 3, 4, salt_}; }
 };
 
 TEST_F(StandIn, AccountSessionAndSync) {

@@ -79,7 +79,7 @@ TEST(TokenHandling, ReplacedOnlyAfterASuccessfulReply) {
       R"({"userId":"u","email":"e","accessToken":"new","refreshToken":"r","wrappedVaultKey":"w"})";
   const std::string login_short = R"({"userId":"u","email":"e","accessToken":"new","refreshToken":"r"})";
   const std::string pair_ok = R"({"accessToken":"new","refreshToken":"r2"})";
-  const KdfParams kdf{65536, 3, 4, {}};
+  const KdfObject kdf{65536, 3, 4, {}};
   const struct {
     const char* name;
     std::string raw;

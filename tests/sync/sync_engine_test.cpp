@@ -195,8 +195,8 @@ class SyncTest : public ::testing::Test {
 
 TEST_F(SyncTest, PushesFourHundredFiftyRowsInThreeBatchesInIdOrder) {
   for (int i = 0; i < 450; ++i) {
-    char id[16];
-    std::snprintf(id, sizeof id, "item-%03d", 449 - i);  // inserted in reverse order
+    std::string id = std::to_string(449 - i);  // inserted in reverse order
+    id = "item-" + std::string(3 - id.size(), '0') + id;
     ASSERT_TRUE(upsert_local_item(db_, id, seal_item(vault_key_, id, id), std::nullopt).ok());
   }
   const SyncReport report = sync_ok();

@@ -8,23 +8,16 @@ namespace tarnwell::app {
 
 namespace {
 
-KdfParams to_params(const Argon2Numbers& n) { return KdfParams{n.memory_kib, n.iterations, n.parallelism}; }
-
 std::span<const std::uint8_t> bytes_of(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 }  // namespace
 
-Argon2Numbers new_account_numbers() {
-  return Argon2Numbers{kNewKdfParams.memory_kib, kNewKdfParams.iterations, kNewKdfParams.parallelism};
-}
-
 std::vector<std::uint8_t> new_account_salt() { return random_bytes(kNewSaltBytes); }
 
 Result<PasswordKeys, CryptoError> derive_password_keys(std::string_view password, std::span<const std::uint8_t> salt,
-                                                       const Argon2Numbers& numbers, ParamSource source) {
-  const KdfParams params = to_params(numbers);
+                                                       const KdfParams& params, ParamSource source) {
   if (source == ParamSource::Server) {
     if (auto s = check_server_kdf_params(params); !s) return fail(std::move(s).error());
   }

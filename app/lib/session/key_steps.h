@@ -1,6 +1,6 @@
-// The key steps of the account commands, behind a header that names no crypto header:
-// the server client's headers and the key-derivation header each declare a type of the
-// same name, so code that talks to the server reaches the key hierarchy through here.
+// The key steps of the account commands: a master password's keys (with the server
+// range check where the parameters came from a server), and the vault and sharing keys
+// sealed under / opened with the keys above them.
 //
 // Every returned key belongs to the caller and wipes itself; intermediate keys (the
 // master key) are wiped here on every path. Pure functions; any thread.
@@ -14,19 +14,10 @@
 #include "core/base/errors.h"
 #include "core/base/result.h"
 #include "core/base/secret.h"
+#include "core/crypto/kdf.h"
 
 namespace tarnwell::app {
 
-// Argon2id cost numbers (the salt travels separately).
-struct Argon2Numbers {
-  std::uint32_t memory_kib = 0;
-  std::uint32_t iterations = 0;
-  std::uint32_t parallelism = 0;
-  bool operator==(const Argon2Numbers&) const = default;
-};
-
-// The numbers this client uses whenever it makes new key material itself.
-[[nodiscard]] Argon2Numbers new_account_numbers();
 // A new random salt of the length new key material uses.
 [[nodiscard]] std::vector<std::uint8_t> new_account_salt();
 
@@ -44,7 +35,7 @@ enum class ParamSource {
 // Argon2id of the password, then the two subkeys. Fails with "key derivation failed".
 [[nodiscard]] Result<PasswordKeys, CryptoError> derive_password_keys(std::string_view password,
                                                                      std::span<const std::uint8_t> salt,
-                                                                     const Argon2Numbers& numbers, ParamSource source);
+                                                                     const KdfParams& params, ParamSource source);
 
 // The vault key sealed under the encryption key (vault-key label).
 [[nodiscard]] Result<std::vector<std::uint8_t>, CryptoError> seal_vault_key(const Key32& enc_key, const Key32& vault_key);

@@ -29,7 +29,7 @@ struct SessionRecord final {
   std::string email;
   std::string server;  // canonical server text
   std::vector<std::uint8_t> salt;
-  Argon2Numbers numbers;
+  KdfParams numbers;
   std::vector<std::uint8_t> wrapped_vault_key;
   std::string access_token;
   std::string refresh_token;

@@ -63,7 +63,7 @@ Result<VaultStatus, std::string> register_account(const AppState& state, std::st
   record.email = std::string(email);
   record.server = target->canonical;
   record.salt = new_account_salt();
-  record.numbers = new_account_numbers();
+  record.numbers = kNewKdfParams;
   auto keys = derive_password_keys(password, record.salt, record.numbers, ParamSource::Device);
   if (!keys) return fail(keys.error().message());
 
@@ -72,7 +72,7 @@ Result<VaultStatus, std::string> register_account(const AppState& state, std::st
   if (!wrapped) return fail(wrapped.error().message());
   record.wrapped_vault_key = std::move(wrapped).value();
 
-  const KdfParams wire{record.numbers.memory_kib, record.numbers.iterations, record.numbers.parallelism, record.salt};
+  const KdfObject wire{record.numbers.memory_kib, record.numbers.iterations, record.numbers.parallelism, record.salt};
   if (auto s = api.register_account(email, keys->auth_key.span(), wire, record.wrapped_vault_key); !s) {
     return fail(s.error().message());
   }
@@ -99,7 +99,7 @@ Result<VaultStatus, std::string> login(const AppState& state, std::string_view s
   record.email = std::string(email);
   record.server = target->canonical;
   record.salt = std::move(salt).value();
-  record.numbers = Argon2Numbers{pre->kdf.memoryKiB, pre->kdf.iterations, pre->kdf.parallelism};
+  record.numbers = KdfParams{pre->kdf.memoryKiB, pre->kdf.iterations, pre->kdf.parallelism};
   auto keys = derive_password_keys(password, record.salt, record.numbers, ParamSource::Server);
   if (!keys) return fail(keys.error().message());
 

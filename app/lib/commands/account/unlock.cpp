@@ -76,7 +76,7 @@ Result<VaultStatus, std::string> unlock(const AppState& state, std::string_view 
   }
 
   // Argon2id runs with the lock released.
-  const Argon2Numbers numbers{kdf.memoryKiB, kdf.iterations, kdf.parallelism};
+  const KdfParams numbers{kdf.memoryKiB, kdf.iterations, kdf.parallelism};
   auto keys = derive_password_keys(password, salt, numbers, ParamSource::Device);
   if (!keys) return fail(keys.error().message());
   auto vault_key = open_vault_key(keys->enc_key, before.wrapped_vault_key);
