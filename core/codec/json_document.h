@@ -131,4 +131,9 @@ class Document final {
 // hand and must word its "invalid type" message like the readers do).
 [[nodiscard]] std::string describe(const nlohmann::json& value);
 
+// `text` as a quoted literal, the way error messages show texts: in double quotes, with
+// double quotes and backslashes escaped by a backslash, and control characters as \t,
+// \r, \n, \0 or \u{hex}.
+[[nodiscard]] std::string debug_quoted(std::string_view text);
+
 }  // namespace tarnwell::json

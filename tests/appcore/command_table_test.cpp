@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/lib/dispatch/command_table.h"
+#include "core/codec/json_document.h"
 
 namespace tarnwell::app {
 namespace {
@@ -134,8 +135,8 @@ TEST(CommandTable, ArgumentSentencesAndStandIn) {
 }
 
 TEST(QuotedLiteral, EscapesLikeADebugString) {
-  EXPECT_EQ(quoted_literal("state mutex poisoned"), "\"state mutex poisoned\"");
-  EXPECT_EQ(quoted_literal("a\"b\\c\nd\te\x01"), R"("a\"b\\c\nd\te\u{1}")");
+  EXPECT_EQ(json::debug_quoted("state mutex poisoned"), "\"state mutex poisoned\"");
+  EXPECT_EQ(json::debug_quoted("a\"b\\c\nd\te\x01"), R"("a\"b\\c\nd\te\u{1}")");
 }
 
 }  // namespace

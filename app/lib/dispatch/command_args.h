@@ -68,8 +68,4 @@ class CommandArgs final {
   nlohmann::json args_;  // an object, or null when the text was not an object
 };
 
-// `text` as a quoted literal: in double quotes, with double quotes and backslashes
-// escaped by a backslash, and control characters as \t, \r, \n, \0 or \u{hex}.
-[[nodiscard]] std::string quoted_literal(std::string_view text);
-
 }  // namespace tarnwell::app

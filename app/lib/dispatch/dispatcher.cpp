@@ -6,13 +6,14 @@
 #include <system_error>
 
 #include "app/lib/state/auto_lock.h"
+#include "core/codec/json_document.h"
 
 namespace tarnwell::app {
 namespace {
 
 std::string panic_sentence(std::uint64_t task, const char* message) {
   std::string out = "task " + std::to_string(task) + " panicked";
-  if (message != nullptr) out += " with message " + quoted_literal(message);
+  if (message != nullptr) out += " with message " + json::debug_quoted(message);
   return out;
 }
 
