@@ -24,9 +24,13 @@ template <class E>
 template <class T, class E>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}  // NOLINT(google-explicit-constructor): success converts implicitly
+  Result(T value)
+      : v_(std::in_place_index<0>, std::move(value)) {
+  }  // NOLINT(google-explicit-constructor): success converts implicitly
   template <class E2>
-  Result(Failure<E2> f) : v_(std::in_place_index<1>, E(std::move(f.error))) {}  // NOLINT(google-explicit-constructor): failure converts implicitly
+  Result(Failure<E2> f)
+      : v_(std::in_place_index<1>, E(std::move(f.error))) {
+  }  // NOLINT(google-explicit-constructor): failure converts implicitly
 
   [[nodiscard]] bool ok() const { return v_.index() == 0; }
   explicit operator bool() const { return ok(); }
@@ -52,7 +56,9 @@ class [[nodiscard]] Result<void, E> {
  public:
   Result() = default;
   template <class E2>
-  Result(Failure<E2> f) : error_(E(std::move(f.error))), failed_(true) {}  // NOLINT(google-explicit-constructor): failure converts implicitly
+  Result(Failure<E2> f)
+      : error_(E(std::move(f.error))),
+        failed_(true) {}  // NOLINT(google-explicit-constructor): failure converts implicitly
 
   [[nodiscard]] bool ok() const { return !failed_; }
   explicit operator bool() const { return ok(); }
@@ -70,3 +76,12 @@ template <class E>
 using Status = Result<void, E>;
 
 }  // namespace tarnwell
+
+// Inside a function that returns a Result or Status with the same error type: evaluates
+// `expr` (a Result or Status) and returns its error when it failed.
+#define TW_TRY(expr)                                          \
+  do {                                                        \
+    if (auto tw_status_ = (expr); !tw_status_) {              \
+      return ::tarnwell::fail(std::move(tw_status_).error()); \
+    }                                                         \
+  } while (0)

@@ -97,13 +97,6 @@ std::string item_select(std::string_view tmpl_before, std::string_view tmpl_afte
   return sql;
 }
 
-#define TW_TRY(expr)                                  \
-  do {                                                \
-    if (auto tw_status_ = (expr); !tw_status_) {      \
-      return fail(std::move(tw_status_).error());     \
-    }                                                 \
-  } while (0)
-
 }  // namespace
 
 // ---------------------------------------------------------------- Database

@@ -45,13 +45,6 @@ Result<std::int64_t, StoreError> query_int(Database& db, const char* sql) {
   return st->column_int(0);
 }
 
-#define TW_TRY(expr)                              \
-  do {                                            \
-    if (auto tw_status_ = (expr); !tw_status_) {  \
-      return fail(std::move(tw_status_).error()); \
-    }                                             \
-  } while (0)
-
 Status<StoreError> run_ladder(Database& db, std::int64_t version) {
   auto exists = query_int(db, kTableProbe);
   if (!exists) return fail(std::move(exists).error());

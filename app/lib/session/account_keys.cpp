@@ -1,6 +1,7 @@
 #include "app/lib/session/account_keys.h"
 
 #include "app/lib/session/key_steps.h"
+#include "app/lib/session/session_call.h"
 #include "app/lib/session/stored_tokens.h"
 #include "core/api/client.h"
 #include "core/codec/base64.h"
@@ -66,12 +67,7 @@ Result<Key32, std::string> load_account_keys(Database& db, ApiClient& session, c
 }
 
 Status<std::string> ensure_sharing_key(AppStateInner& inner) {
-  if (!inner.db) return fail(std::string("vault storage is not initialized"));
-  if (!inner.keys) return fail(std::string("vault is locked"));
-  if (!inner.session) return fail(std::string("not connected to a server"));
-  auto tokens = load_tokens(*inner.db, inner.keys->vault_key);
-  if (!tokens) return fail(std::move(tokens).error());
-  if (tokens->has_value()) inner.session->set_token((*tokens)->access);
+  if (auto s = prepare_session(inner); !s) return s;
   if (inner.keys->sharing_key) return {};
   auto key = load_account_keys(*inner.db, *inner.session, inner.keys->vault_key);
   if (!key) return fail(std::move(key).error());
