@@ -6,17 +6,11 @@
 #include <cerrno>
 
 #include "core/api/transport_text.h"
+#include "core/codec/percent.h"
 
 namespace tarnwell {
 
 namespace {
-
-constexpr char kHex[] = "0123456789ABCDEF";
-
-bool unreserved(unsigned char b) {
-  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '.' ||
-         b == '_' || b == '~';
-}
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -27,21 +21,8 @@ int hex_value(char c) {
 
 }  // namespace
 
-std::string percent_encode_query(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char ch : text) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (unreserved(b)) {
-      out += ch;
-    } else {
-      out += '%';
-      out += kHex[b >> 4];
-      out += kHex[b & 0x0F];
-    }
-  }
-  return out;
-}
+// A query value takes the same encoding as a path segment.
+std::string percent_encode_query(std::string_view text) { return percent_encode_segment(text); }
 
 std::string decode_query_value(std::string_view raw) {
   std::string plus(raw);

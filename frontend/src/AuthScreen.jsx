@@ -1,6 +1,6 @@
 import React, { useEffect, useState } from 'react';
 import { backend, timedBackend, errorText } from './bridge.js';
-import { Card, ErrorBox, Field } from './Card.jsx';
+import { Card, ErrorBox, Field, MasterPasswordFields } from './Card.jsx';
 import { KeyholeIcon, ShieldIcon } from './icons.jsx';
 
 export const SSO_PROBE_DELAY = 400;
@@ -237,24 +237,16 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
             spellCheck={false}
             onChange={(e) => setRecoveryCode(e.target.value)}
           />
-          <Field
-            id="recovery-password"
-            testId="recovery-password"
+          <MasterPasswordFields
+            prefix="recovery"
             label="New master password"
-            type="password"
-            required
-            value={password}
+            confirmLabel="Confirm new master password"
+            withConfirm
+            password={password}
+            setPassword={setPassword}
+            confirm={confirm}
+            setConfirm={setConfirm}
             placeholder={atLeast}
-            onChange={(e) => setPassword(e.target.value)}
-          />
-          <Field
-            id="recovery-confirm"
-            testId="recovery-confirm"
-            label="Confirm new master password"
-            type="password"
-            required
-            value={confirm}
-            onChange={(e) => setConfirm(e.target.value)}
           />
           <ErrorBox text={error} testId="auth-error" />
           <button type="submit" className="primary" data-testid="recovery-submit" disabled={busy}>
@@ -294,28 +286,16 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
         }
       >
         <form className="form" onSubmit={onSsoSubmit}>
-          <Field
-            id="sso-password"
-            testId="sso-password"
-            label="Master password"
-            type="password"
-            required
-            autoFocus
-            value={password}
+          <MasterPasswordFields
+            prefix="sso"
+            withConfirm={setup}
+            password={password}
+            setPassword={setPassword}
+            confirm={confirm}
+            setConfirm={setConfirm}
             placeholder={setup ? atLeast : undefined}
-            onChange={(e) => setPassword(e.target.value)}
+            autoFocus
           />
-          {setup ? (
-            <Field
-              id="sso-confirm"
-              testId="sso-confirm"
-              label="Confirm master password"
-              type="password"
-              required
-              value={confirm}
-              onChange={(e) => setConfirm(e.target.value)}
-            />
-          ) : null}
           <ErrorBox text={error} testId="auth-error" />
           <button type="submit" className="primary" data-testid="sso-submit" disabled={busy}>
             {busy ? deriving : setup ? 'Create vault' : 'Unlock'}
@@ -412,27 +392,15 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
         ) : null}
         {required ? null : (
           <>
-            <Field
-              id="auth-password"
-              testId="auth-password"
-              label="Master password"
-              type="password"
-              required
-              value={password}
+            <MasterPasswordFields
+              prefix="auth"
+              withConfirm={register}
+              password={password}
+              setPassword={setPassword}
+              confirm={confirm}
+              setConfirm={setConfirm}
               placeholder={register ? atLeast : undefined}
-              onChange={(e) => setPassword(e.target.value)}
             />
-            {register ? (
-              <Field
-                id="auth-confirm"
-                testId="auth-confirm"
-                label="Confirm master password"
-                type="password"
-                required
-                value={confirm}
-                onChange={(e) => setConfirm(e.target.value)}
-              />
-            ) : null}
           </>
         )}
         <ErrorBox text={error} testId="auth-error" />

@@ -25,6 +25,48 @@ export function Field({ id, label, testId, ...input }) {
   );
 }
 
+// A master password input and, when `withConfirm`, its confirmation. Ids and test ids
+// are "{prefix}-password" and "{prefix}-confirm".
+export function MasterPasswordFields({
+  prefix,
+  label = 'Master password',
+  confirmLabel = 'Confirm master password',
+  withConfirm,
+  password,
+  setPassword,
+  confirm,
+  setConfirm,
+  placeholder,
+  autoFocus,
+}) {
+  return (
+    <>
+      <Field
+        id={`${prefix}-password`}
+        testId={`${prefix}-password`}
+        label={label}
+        type="password"
+        required
+        autoFocus={autoFocus}
+        value={password}
+        placeholder={placeholder}
+        onChange={(e) => setPassword(e.target.value)}
+      />
+      {withConfirm ? (
+        <Field
+          id={`${prefix}-confirm`}
+          testId={`${prefix}-confirm`}
+          label={confirmLabel}
+          type="password"
+          required
+          value={confirm}
+          onChange={(e) => setConfirm(e.target.value)}
+        />
+      ) : null}
+    </>
+  );
+}
+
 export function ErrorBox({ text, testId }) {
   if (!text) return null;
   return (
