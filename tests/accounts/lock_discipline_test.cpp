@@ -1,7 +1,6 @@
 // When the account commands hold the state lock: sign-ins talk to the server with it
 // released; sync_now and logout hold it across their requests. A delayed server reply
 // keeps each command in flight while another thread takes the lock.
-#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -25,29 +24,34 @@ class LockDisciplineTest : public AccountsTest {
     return false;
   }
 
+  // Whether the server has answered the logged `method` `target` request.
+  bool answered(const std::string& method, const std::string& target) {
+    for (const auto& r : server_.requests()) {
+      if (r.method == method && r.target == target && r.status != 0) return true;
+    }
+    return false;
+  }
+
   // Runs `command` on a thread; once the server holds the delayed request, takes the
-  // state lock here and answers whether the command was still running at that point.
+  // state lock here and answers whether the lock came free while that request was still
+  // unanswered (the command released the lock around its request).
   bool lock_free_during(Device& device, const std::string& command, const json& args, const std::string& method,
                         const std::string& target) {
     server_.clear_requests();
     server_.inject(test_server::Fault{method, target.substr(std::string("/api/v1").size()), 0, "", "text/plain", 1,
                                       kServerDelay});
-    std::atomic<bool> done{false};
     Reply reply;
-    std::thread worker([&] {
-      reply = device.call(command, args);
-      done = true;
-    });
+    std::thread worker([&] { reply = device.call(command, args); });
     const bool seen = wait_for_request(method, target);
-    bool running = false;
+    bool free_during_request = false;
     if (seen) {
       auto guard = lock_state(device.state());
-      running = !done;
+      free_during_request = !answered(method, target);
     }
     worker.join();
     EXPECT_TRUE(seen) << command;
     EXPECT_TRUE(reply.ok) << command << ": " << reply.body;
-    return running;
+    return free_during_request;
   }
 };
 
