@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "core/codec/unicode.h"
+
 namespace tarnwell {
 namespace {
 
@@ -20,43 +22,6 @@ const char* storage_class_name(int type) {
     case SQLITE_BLOB: return "Blob";
     default: return "Null";
   }
-}
-
-// Well-formed UTF-8 (no overlongs, no surrogates, nothing above U+10FFFF).
-bool valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  const std::size_t n = s.size();
-  while (i < n) {
-    const unsigned char c = p[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t len = 0;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + len > n) return false;
-    if (p[i + 1] < lo || p[i + 1] > hi) return false;
-    for (std::size_t k = 2; k < len; ++k) {
-      if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
-    }
-    i += len;
-  }
-  return true;
 }
 
 template <class T>
@@ -222,7 +187,7 @@ Result<std::string, StoreError> Statement::column_text(int index) const {
   const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
   const int n = sqlite3_column_bytes(stmt_, index);
   std::string out(p != nullptr ? p : "", static_cast<std::size_t>(n));
-  if (!valid_utf8(out)) {
+  if (!is_valid_utf8(out)) {
     const char* name = sqlite3_column_name(stmt_, index);
     return fail(StoreError::db(SQLITE_MISMATCH, "Conversion error from type Text at index: " + std::to_string(index) +
                                                     ", name: " + (name != nullptr ? name : "?") +

@@ -1,6 +1,6 @@
 import React, { useEffect, useState } from 'react';
 import { backend, timedBackend, errorText } from './bridge.js';
-import { Card, ErrorBox, Field, MasterPasswordFields } from './Card.jsx';
+import { AccountFields, Card, ErrorBox, Field, MasterPasswordFields } from './Card.jsx';
 import { KeyholeIcon, ShieldIcon } from './icons.jsx';
 
 export const SSO_PROBE_DELAY = 400;
@@ -204,26 +204,13 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
         }
       >
         <form className="form" onSubmit={onRecover}>
-          <Field
-            id="recovery-server"
-            testId="recovery-server"
-            label="Server"
-            required
-            value={server}
-            placeholder={SERVER_PLACEHOLDER}
-            autoCapitalize="off"
-            autoCorrect="off"
-            spellCheck={false}
-            onChange={(e) => setServer(e.target.value)}
-          />
-          <Field
-            id="recovery-email"
-            testId="recovery-email"
-            label="Email"
-            type="email"
-            required
-            value={email}
-            onChange={(e) => setEmail(e.target.value)}
+          <AccountFields
+            prefix="recovery"
+            server={server}
+            setServer={setServer}
+            email={email}
+            setEmail={setEmail}
+            serverPlaceholder={SERVER_PLACEHOLDER}
           />
           <Field
             id="recovery-code"
@@ -350,27 +337,14 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
       }
     >
       <form className="form" onSubmit={onSubmit}>
-        <Field
-          id="auth-server"
-          testId="auth-server"
-          label="Server"
-          required
-          value={server}
-          placeholder={SERVER_PLACEHOLDER}
-          autoCapitalize="off"
-          autoCorrect="off"
-          spellCheck={false}
-          onChange={(e) => setServer(e.target.value)}
-        />
-        <Field
-          id="auth-email"
-          testId="auth-email"
-          label="Email"
-          type="email"
-          required
-          value={email}
-          placeholder="you@company.com"
-          onChange={(e) => setEmail(e.target.value)}
+        <AccountFields
+          prefix="auth"
+          server={server}
+          setServer={setServer}
+          email={email}
+          setEmail={setEmail}
+          serverPlaceholder={SERVER_PLACEHOLDER}
+          emailPlaceholder="you@company.com"
         />
         {sso ? (
           <>

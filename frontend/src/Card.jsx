@@ -25,6 +25,37 @@ export function Field({ id, label, testId, ...input }) {
   );
 }
 
+// The server address and e-mail inputs of a sign-in card. Ids and test ids are
+// "{prefix}-server" and "{prefix}-email".
+export function AccountFields({ prefix, server, setServer, email, setEmail, serverPlaceholder, emailPlaceholder }) {
+  return (
+    <>
+      <Field
+        id={`${prefix}-server`}
+        testId={`${prefix}-server`}
+        label="Server"
+        required
+        value={server}
+        placeholder={serverPlaceholder}
+        autoCapitalize="off"
+        autoCorrect="off"
+        spellCheck={false}
+        onChange={(e) => setServer(e.target.value)}
+      />
+      <Field
+        id={`${prefix}-email`}
+        testId={`${prefix}-email`}
+        label="Email"
+        type="email"
+        required
+        value={email}
+        placeholder={emailPlaceholder}
+        onChange={(e) => setEmail(e.target.value)}
+      />
+    </>
+  );
+}
+
 // A master password input and, when `withConfirm`, its confirmation. Ids and test ids
 // are "{prefix}-password" and "{prefix}-confirm".
 export function MasterPasswordFields({
