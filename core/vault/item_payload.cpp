@@ -1,6 +1,7 @@
 #include "core/vault/item_payload.h"
 
 #include "core/codec/json_document.h"
+#include "core/codec/json_writer.h"
 
 #include <array>
 #include <cstddef>
@@ -601,7 +602,7 @@ void write_item_payload_members(nlohmann::ordered_json& o, const ItemPayload& p)
 
 Result<std::string, PayloadError> dump_compact(const nlohmann::ordered_json& value) {
   try {
-    return value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    return to_compact_json(value);
   } catch (const std::exception& e) {
     return fail(PayloadError{e.what()});
   }

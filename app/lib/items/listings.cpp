@@ -10,6 +10,7 @@
 #include "app/lib/items/item_rows.h"
 #include "core/codec/unicode.h"
 #include "core/vault/item_payload.h"
+#include "core/codec/json_writer.h"
 
 namespace tarnwell::app {
 namespace {
@@ -77,7 +78,7 @@ void sort_by_name(std::vector<T>& items, Fav favorite) {
 // writer, which replaces it.
 void append_json_string(std::string& out, std::string_view text) {
   if (!is_valid_utf8(text)) {
-    out.append(OrderedJson(std::string(text)).dump(-1, ' ', false, OrderedJson::error_handler_t::replace));
+    out.append(to_compact_json(OrderedJson(std::string(text))));
     return;
   }
   static constexpr char kHex[] = "0123456789abcdef";
@@ -104,8 +105,6 @@ void append_json_string(std::string& out, std::string_view text) {
   }
   out.push_back('"');
 }
-
-std::string dump(const OrderedJson& j) { return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace); }
 
 }  // namespace
 
@@ -232,7 +231,7 @@ std::string write_folder_summaries(const std::vector<FolderSummary>& folders) {
     o["count"] = f.count;
     arr.push_back(std::move(o));
   }
-  return dump(arr);
+  return to_compact_json(arr);
 }
 
 std::string write_shared_folder_summaries(const std::vector<SharedFolderSummary>& folders) {
@@ -246,7 +245,7 @@ std::string write_shared_folder_summaries(const std::vector<SharedFolderSummary>
     o["canWrite"] = f.canWrite;
     arr.push_back(std::move(o));
   }
-  return dump(arr);
+  return to_compact_json(arr);
 }
 
 }  // namespace tarnwell::app

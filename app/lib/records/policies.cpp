@@ -4,6 +4,7 @@
 
 #include "core/codec/json_document.h"
 #include "core/codec/json_reader.h"
+#include "core/codec/json_writer.h"
 
 namespace tarnwell::app {
 
@@ -17,7 +18,7 @@ nlohmann::ordered_json policies_json(const Policies& policies) {
 }
 
 std::string write_policies(const Policies& policies) {
-  return policies_json(policies).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  return to_compact_json(policies_json(policies));
 }
 
 Result<Policies, std::string> read_stored_policies(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/codec/unicode.h"
+#include "core/codec/json_writer.h"
 
 namespace tarnwell::app {
 namespace {
@@ -59,7 +60,7 @@ std::string write_vault_status(const VaultStatus& status) {
   out["isAdmin"] = status.is_admin;
   out["policies"] = policies_json(status.policies);
   out["recoveryEscrowed"] = status.recovery_escrowed;
-  return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  return to_compact_json(out);
 }
 
 Reply vault_status_reply(const VaultStatus& status) { return Reply::value(write_vault_status(status)); }

@@ -10,12 +10,13 @@
 #include "app/lib/records/generator_options.h"
 #include "app/lib/records/settings.h"
 #include "core/base/secret.h"
+#include "core/codec/json_writer.h"
 
 namespace tarnwell::app {
 namespace {
 
 std::string json_string(const std::string& s) {
-  return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return to_compact_json(nlohmann::ordered_json(s));
 }
 
 Reply text_reply(Result<std::string, std::string> r) {
