@@ -10,12 +10,8 @@ namespace tarnwell {
 namespace {
 
 using testing::bytes_of;
+using testing::key_of;
 using testing::unhex;
-
-Key32 key_of(std::string_view hex) {
-  const auto b = unhex(hex);
-  return Key32(std::span<const std::uint8_t, 32>(b.data(), 32));
-}
 
 // The XChaCha20-Poly1305 AEAD test vector of the extended-nonce ChaCha draft.
 constexpr std::string_view kVecKey = "808182838485868788898a8b8c8d8e8f909192939495969798999a9b9c9d9e9f";

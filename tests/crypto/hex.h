@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/secret.h"
+
 namespace tarnwell::testing {
 
 inline std::vector<std::uint8_t> unhex(std::string_view hex) {
@@ -33,6 +35,12 @@ inline std::string hex(std::span<const std::uint8_t> bytes) {
 
 inline std::span<const std::uint8_t> bytes_of(std::string_view s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// A 32-byte key from 64 hex digits.
+inline Key32 key_of(std::string_view hex_digits) {
+  const auto b = unhex(hex_digits);
+  return Key32(std::span<const std::uint8_t, 32>(b.data(), 32));
 }
 
 }  // namespace tarnwell::testing

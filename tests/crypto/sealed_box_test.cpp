@@ -12,12 +12,8 @@ namespace tarnwell {
 namespace {
 
 using testing::hex;
+using testing::key_of;
 using testing::unhex;
-
-Key32 key_of(std::string_view h) {
-  const auto b = unhex(h);
-  return Key32(std::span<const std::uint8_t, 32>(b.data(), 32));
-}
 
 // The X25519 key pairs of the elliptic-curve RFC's Diffie-Hellman example.
 constexpr std::string_view kAliceSecret = "77076d0a7318a57d3c16c17251b26645df4c2f87ebc0992ab177fba51db92c2a";
