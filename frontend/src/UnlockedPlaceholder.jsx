@@ -2,6 +2,15 @@ import React from 'react';
 import { SyncPill } from './SyncPill.jsx';
 import { KeyholeIcon, LogoutIcon, PadlockIcon } from './icons.jsx';
 
+// A top-bar button that shows only an icon; its label is the tooltip and accessible name.
+function IconButton({ label, testId, onClick, children }) {
+  return (
+    <button type="button" className="icon-btn" title={label} aria-label={label} data-testid={testId} onClick={onClick}>
+      {children}
+    </button>
+  );
+}
+
 // The unlocked window until the vault view lands: a top bar with the sync pill,
 // Lock and Log out, and a plain note of what the vault holds.
 export function UnlockedPlaceholder({
@@ -24,26 +33,12 @@ export function UnlockedPlaceholder({
         </div>
         <div className="spacer" />
         <SyncPill syncState={syncState} pending={status.pending} onSync={onSync} />
-        <button
-          type="button"
-          className="icon-btn"
-          title="Log out"
-          aria-label="Log out"
-          data-testid="logout-button"
-          onClick={onLogout}
-        >
+        <IconButton label="Log out" testId="logout-button" onClick={onLogout}>
           <LogoutIcon />
-        </button>
-        <button
-          type="button"
-          className="icon-btn"
-          title="Lock vault"
-          aria-label="Lock vault"
-          data-testid="lock-button"
-          onClick={onLock}
-        >
+        </IconButton>
+        <IconButton label="Lock vault" testId="lock-button" onClick={onLock}>
           <PadlockIcon />
-        </button>
+        </IconButton>
       </header>
       <main className="placeholder">
         <div className="placeholder-card rise">
