@@ -49,7 +49,7 @@ export function makeBackend(invoke) {
     unlockWithSecurityKey: () => invoke('unlock_with_security_key'),
     ssoAvailability: (serverUrl, email) => invoke('sso_availability', { serverUrl, email }),
     pendingDevices: () => invoke('pending_devices'),
-    approveDevice: (deviceId) => invoke('approve_device', { deviceId }),
+    approveDevice: (deviceId, fingerprint) => invoke('approve_device', { deviceId, fingerprint }),
     revokeDevice: (deviceId) => invoke('revoke_device', { deviceId }),
     recoverAccount: (serverUrl, email, recoveryCode, newPassword) =>
       invoke('recover_account', { serverUrl, email, recoveryCode, newPassword }),

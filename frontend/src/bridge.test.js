@@ -15,7 +15,7 @@ const TABLE = [
   ['unlockWithSecurityKey', [], 'unlock_with_security_key', {}],
   ['ssoAvailability', ['s', 'e'], 'sso_availability', { serverUrl: 's', email: 'e' }],
   ['pendingDevices', [], 'pending_devices', {}],
-  ['approveDevice', ['d'], 'approve_device', { deviceId: 'd' }],
+  ['approveDevice', ['d', '3F2A 9C01 7BE4 D2A8 0C55'], 'approve_device', { deviceId: 'd', fingerprint: '3F2A 9C01 7BE4 D2A8 0C55' }],
   ['revokeDevice', ['d'], 'revoke_device', { deviceId: 'd' }],
   [
     'recoverAccount',
