@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/lib/commands/account/account_commands.h"
+#include "app/lib/dispatch/registration.h"
 #include "app/lib/db/schema.h"
 #include "app/lib/dispatch/command_args.h"
 #include "app/lib/session/account_keys.h"
@@ -45,7 +46,7 @@ inline constexpr KdfParams kCheap{16384, 2, 1};
 class Device {
  public:
   Device() {
-    register_account_commands(table_);
+    register_all_commands(table_);
     auto db = Database::open(":memory:");
     EXPECT_TRUE(db.ok());
     EXPECT_TRUE(migrate_schema(*db).ok());
