@@ -115,15 +115,68 @@ void report_unreadable(const std::string& id, SyncReport& report, SyncMemory* me
   report.errors.push_back("item " + id + ": could not be opened; it is kept on this device and not synchronised");
 }
 
-// Push, then pull since the cursor given, then store the pulled rows and the new
-// cursor together. Answers the new cursor.
+// A folder the account may only read takes no pushes. Each of its dirty rows becomes
+// a conflict copy in the personal vault (opened with the folder key, sealed again with
+// the vault key under a new id); the row gives up its change (a row the server never
+// had, version 0, is removed) and the folder's cursor goes back to 0, all in one
+// transaction, so that the folder's pull brings the server's version back. A row that
+// does not open is kept as it is. Answers how many rows were handed back.
+Result<std::size_t, CoreError> hand_back_read_only_edits(Database& db, const SharedFolderRow& folder,
+                                                         const Key32& folder_key, const Key32& vault_key,
+                                                         SyncReport& report, SyncMemory* memory) {
+  auto dirty = load_dirty_rows(db, folder.id);
+  if (!dirty) return fail(CoreError(std::move(dirty).error()));
+  struct HandBack {
+    std::string id;
+    bool never_pushed = false;
+    std::optional<ConflictCopy> copy;
+  };
+  std::vector<HandBack> steps;
+  for (const StoredItem& row : *dirty) {
+    HandBack step{row.id, row.version == 0, std::nullopt};
+    if (!row.deleted) {
+      auto payload = open_item(folder_key, row);
+      if (!payload) {
+        report_unreadable(row.id, report, memory);
+        continue;
+      }
+      auto copy = seal_conflict_copy(vault_key, *payload);
+      if (!copy) return fail(std::move(copy).error());
+      step.copy = std::move(copy).value();
+    }
+    steps.push_back(std::move(step));
+  }
+  if (steps.empty()) return std::size_t{0};
+
+  std::uint64_t copies = 0;
+  auto written = with_transaction(db, [&]() -> Status<StoreError> {
+    for (const HandBack& step : steps) {
+      if (step.copy) {
+        TW_TRY(upsert_local_item(db, step.copy->id, step.copy->blob, std::nullopt));
+        ++copies;
+      }
+      TW_TRY(step.never_pushed ? delete_item_row(db, step.id) : clear_item_dirty(db, step.id));
+    }
+    return set_folder_cursor(db, folder.id, 0);
+  });
+  if (!written) return fail(CoreError(std::move(written).error()));
+  report.conflicts += copies;
+  report.errors.push_back(folder.name +
+                          ": this shared folder is read-only for you now; your changes to it were kept as "
+                          "conflict copies in your own vault");
+  return steps.size();
+}
+
+// Push (unless `push` is false), then pull since the cursor given, then store the
+// pulled rows and the new cursor together. Answers the new cursor.
 //
 // A dirty row whose blob does not open (or is not an item document) under the vault's
 // key is kept as it is: it is not pushed, the pull does not overwrite it, and a
-// warning names it. The rest of the vault goes on.
+// warning names it. The rest of the vault goes on. Without `push` every dirty row is
+// kept as it is and nothing is offered.
 Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, const std::optional<std::string>& folder_id,
                                               const Key32& key, std::int64_t since, SyncReport& report,
-                                              SyncMemory* memory) {
+                                              SyncMemory* memory, bool push = true) {
   const std::optional<std::string_view> wire_folder =
       folder_id ? std::optional<std::string_view>(*folder_id) : std::nullopt;
 
@@ -133,6 +186,10 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
   std::unordered_set<std::string> kept;
   dirty.reserve(loaded->size());
   for (StoredItem& row : *loaded) {
+    if (!push) {
+      kept.insert(row.id);
+      continue;
+    }
     if (!row.deleted && !opens_as_item(key, row)) {
       kept.insert(row.id);
       report_unreadable(row.id, report, memory);
@@ -323,7 +380,20 @@ Result<SyncReport, CoreError> sync_all(Database& db, ApiClient& api, const Key32
       report.errors.push_back(row.name + ": could not unseal folder key");
       continue;
     }
-    auto done = sync_vault(db, api, row.id, *folder_key, row.last_seq, report, memory);
+    // Nothing is pushed to a folder the account may only read; its pending edits go to
+    // the personal vault and the folder is pulled again from the start.
+    const bool read_only = row.role == "read";
+    std::int64_t since = row.last_seq;
+    if (read_only) {
+      auto handed_back = hand_back_read_only_edits(db, row, *folder_key, vault_key, report, memory);
+      if (!handed_back) {
+        folder_key->wipe();
+        report.errors.push_back(row.name + ": " + handed_back.error().message());
+        continue;
+      }
+      if (*handed_back > 0) since = 0;
+    }
+    auto done = sync_vault(db, api, row.id, *folder_key, since, report, memory, /*push=*/!read_only);
     folder_key->wipe();
     if (done) continue;
     VaultFailure failure = std::move(done).error();

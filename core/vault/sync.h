@@ -10,6 +10,10 @@
 //      cursor in meta "last_seq") is pushed and pulled;
 //   3. with a sharing key, every shared folder whose key opens is pushed and pulled
 //      under its folder key; a folder that fails becomes a warning of the report.
+//      A folder whose role is "read" is never pushed to: its pending edits become
+//      conflict copies in the personal vault (sealed with the vault key under new
+//      ids), its rows give up their changes, its cursor goes back to 0 and its pull
+//      brings the server's version back; one warning names the folder.
 //
 // Pushing and pulling move blobs as opaque bytes. A key is used to check that each
 // dirty row opens before it is offered (one that does not is kept as it is, neither

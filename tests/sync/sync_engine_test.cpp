@@ -402,6 +402,80 @@ TEST_F(SyncTest, UnreadableDirtyRowIsKeptAndTheRestStillSyncs) {
   EXPECT_EQ(fresh->errors.size(), 2u);
 }
 
+// A member's role drops to "read" while edits of theirs wait: nothing is pushed to
+// the folder, the edits come back as conflict copies in the personal vault, and the
+// folder goes on pulling.
+TEST_F(SyncTest, ReadOnlyFolderHandsPendingEditsBackAndKeepsPulling) {
+  test_server::AccountSpec boss;
+  boss.email = "boss@example.com";
+  boss.auth_key = base64_encode(random_bytes(32));
+  boss.kdf.salt = base64_encode(random_bytes(16));
+  boss.wrapped_vault_key = base64_encode(random_bytes(72));
+  server_.add_account(boss);
+  KeyPair boss_keys = generate_keypair();
+  KeyPair member_keys = generate_keypair();
+  Key32 team_key = random_key();
+  const std::string team =
+      server_.add_folder("Team", boss.email, base64_encode(*seal_to_public_key(boss_keys.public_key, team_key)));
+  const std::string for_member = base64_encode(*seal_to_public_key(member_keys.public_key, team_key));
+  server_.set_folder_member(team, kEmail, "write", for_member);
+  server_.plant_folder_item(team, "t1", base64_encode(seal_item(team_key, "t1", "shared one")));
+  server_.plant_folder_item(team, "t2", base64_encode(seal_item(team_key, "t2", "shared two")));
+  ASSERT_EQ(sync_ok(&member_keys.secret_key).pulled, 2u);
+
+  // Pending on this device: an edit, a new item and a delete, all in the folder.
+  ASSERT_TRUE(upsert_local_item(db_, "t1", seal_item(team_key, "t1", "my edit"), team).ok());
+  ASSERT_TRUE(upsert_local_item(db_, "t-new", seal_item(team_key, "t-new", "my new one"), team).ok());
+  ASSERT_TRUE(tombstone_item(db_, "t2").ok());
+  server_.set_folder_member(team, kEmail, "read", for_member);
+  server_.clear_requests();
+
+  const SyncReport report = sync_ok(&member_keys.secret_key);
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_EQ(report.errors[0].rfind("Team: ", 0), 0u) << report.errors[0];
+  EXPECT_EQ(report.conflicts, 2u);
+  EXPECT_EQ(report.pushed, 0u);
+  for (const auto& r : server_.requests()) {
+    EXPECT_EQ(r.target.find("/push"), std::string::npos) << r.target;
+    EXPECT_LT(r.status, 400) << r.target;
+  }
+
+  std::vector<std::string> copies;
+  for (const StoredItem& r : all_rows()) {
+    if (r.folder_id) continue;
+    EXPECT_TRUE(r.dirty);
+    EXPECT_EQ(r.id.size(), 36u);
+    copies.push_back(open_name(vault_key_, r));  // sealed with the vault key under its new id
+  }
+  std::sort(copies.begin(), copies.end());
+  EXPECT_EQ(copies, (std::vector<std::string>{"my edit (conflict)", "my new one (conflict)"}));
+  // The folder holds the server's version again; the item it never had is gone.
+  const auto t1 = row("t1");
+  ASSERT_TRUE(t1.has_value());
+  EXPECT_FALSE(t1->dirty);
+  EXPECT_EQ(open_name(team_key, *t1), "shared one");
+  const auto t2 = row("t2");
+  ASSERT_TRUE(t2.has_value());
+  EXPECT_FALSE(t2->dirty);
+  EXPECT_FALSE(t2->deleted);
+  EXPECT_EQ(open_name(team_key, *t2), "shared two");
+  EXPECT_FALSE(row("t-new").has_value());
+  auto folders = load_shared_folders(db_);
+  ASSERT_TRUE(folders.ok());
+  ASSERT_EQ(folders->size(), 1u);
+  EXPECT_EQ((*folders)[0].last_seq, server_.latest_seq());
+
+  // Later runs: the copies go to the personal vault, the folder still pulls, no warning.
+  server_.plant_folder_item(team, "t3", base64_encode(seal_item(team_key, "t3", "shared three")));
+  const SyncReport next = sync_ok(&member_keys.secret_key);
+  EXPECT_TRUE(next.errors.empty());
+  EXPECT_EQ(next.pushed, 2u);
+  EXPECT_EQ(server_.items(kEmail).size(), 2u);
+  EXPECT_EQ(server_.folder_items(team).size(), 3u);  // t1, t2, t3: nothing of ours
+  ASSERT_TRUE(row("t3").has_value());
+  EXPECT_EQ(open_name(team_key, *row("t3")), "shared three");
+}
+
 TEST_F(SyncTest, ConflictOnDeleteKeepsNoCopy) {
   plant("gone-id", "first");
   ASSERT_EQ(sync_ok().pulled, 1u);
