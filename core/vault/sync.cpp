@@ -70,7 +70,7 @@ void wipe_payload(ItemPayload& p) {
 }
 
 // Opens a row's blob as an item document under `key` (the row id is the associated
-// data); the plaintext and the document are wiped before they are dropped.
+// data). The plaintext is wiped here; the caller wipes the document it gets.
 Result<ItemPayload, CoreError> open_item(const Key32& key, const StoredItem& row) {
   auto plain = aead_open(key, bytes_of(row.id), row.blob);
   if (!plain) return fail(CoreError(std::move(plain).error()));
