@@ -236,6 +236,7 @@ function read1PasswordEntry(entry) {
       }
       if (name === 'username' && draft.username === '') draft.username = value;
       else if (name === 'password' && draft.password === '') draft.password = value;
+      else if (name === 'url' && draft.url === '') draft.url = normalizeUrl(value);
       else {
         addField(
           label,
