@@ -35,11 +35,11 @@ export function readCsv(text) {
         cell += text.slice(i);
         break;
       }
-      cell += text.slice(i, q);
       if (text.charCodeAt(q + 1) === QUOTE) {
-        cell += '"';
+        cell += text.slice(i, q + 1);
         i = q + 2;
       } else {
+        cell += text.slice(i, q);
         inQuotes = false;
         i = q + 1;
       }
