@@ -45,6 +45,8 @@ describe('whole files', () => {
     ['vaults as an object', '{"vaults":{}}', 'Proton Pass (JSON)'],
     ['vaults as an array is not Proton Pass', '{"vaults":[{"title":"t","password":"p"}]}', 'JSON'],
     ['items carrying fields lists', '{"items":[{"title":"t"},{"fields":[]}]}', 'Enpass (JSON)'],
+    ['Enpass items beside a folder list', '{"folders":[{"uuid":"u","title":"F"}],"items":[{"title":"t","fields":[]}]}', 'Enpass (JSON)'],
+    ['Bitwarden items with fields beside a folder list', '{"folders":[],"items":[{"type":1,"fields":[]}]}', 'Bitwarden (JSON)'],
     ['our own export', '{"format":"tarnwell","version":1,"items":[]}', 'Tarnwell (JSON)'],
     ['a top-level array', '[{"title":"t","password":"p"}]', 'JSON'],
     ['text that is not JSON', 'title\tpassword\nx\ty', 'CSV'],

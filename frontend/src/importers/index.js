@@ -18,16 +18,19 @@ export * from './columns.js';
 export * from './csv.js';
 export * from './json.js';
 
+const hasFieldLists = (items) => items.some((el) => isObject(el) && Array.isArray(el.fields));
+
 function importJsonDocument(doc) {
   const o = isObject(doc) ? doc : {};
   if (o.format === 'tarnwell') return importTarnwellJson(o);
-  if (Array.isArray(o.items) && (o.folders || o.collections || looksLikeBitwarden(o.items))) {
-    return importBitwardenJson(o);
+  if (Array.isArray(o.items)) {
+    // Enpass writes a top-level folder list too: a folder list alone does not make a
+    // Bitwarden file when the items carry Enpass's field lists and no Bitwarden marks.
+    const bitwarden = looksLikeBitwarden(o.items);
+    if (bitwarden || ((o.folders || o.collections) && !hasFieldLists(o.items))) return importBitwardenJson(o);
   }
   if (isObject(o.vaults)) return importProtonPassJson(o);
-  if (Array.isArray(o.items) && o.items.some((el) => isObject(el) && Array.isArray(el.fields))) {
-    return importEnpassJson(o);
-  }
+  if (Array.isArray(o.items) && hasFieldLists(o.items)) return importEnpassJson(o);
   return importGenericJson(doc);
 }
 
