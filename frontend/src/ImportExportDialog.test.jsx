@@ -8,7 +8,7 @@ import { exportFileName } from './exporters/index.js';
 
 const byId = (id) => screen.getByTestId(id);
 const maybe = (id) => screen.queryByTestId(id);
-const toastTexts = () => [...byId('toasts').children].map((t) => [t.textContent, t.className.includes('error') ? 'error' : 'info']);
+const toastTexts = () => screen.queryAllByTestId('toast').map((t) => [t.textContent, t.dataset.kind]);
 
 const FOLDERS = [
   { id: 'fo-home', name: 'HOME' },
