@@ -8,9 +8,10 @@
 
 import { availableParallelism } from 'node:os';
 import { performance } from 'node:perf_hooks';
-import { runAll } from './import_bench_core.mjs';
+import { runAll, runHostile } from './import_bench_core.mjs';
 
 const ROWS = Number(process.argv[2] ?? 10_000);
 
 console.log(`node ${process.version}, ${availableParallelism()} CPUs`);
 for (const line of runAll(ROWS, () => performance.now())) console.log(line);
+for (const line of runHostile(() => performance.now())) console.log(line);

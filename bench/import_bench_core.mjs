@@ -59,3 +59,19 @@ export function runAll(rows, now) {
     measure('JSON (generic list)', generic(list), rows, now),
   ];
 }
+
+// One run each of the hostile files the page must survive (not a target, a ceiling:
+// how long the window would stall on them).
+export function runHostile(now) {
+  const row = 'Site,https://www.example.com/login,"user, ""quoted""",p\u00e4ss\n';
+  const files = [
+    ['CSV of 50 MB', `name,url,username,password\n${row.repeat(Math.ceil((50 * 1024 * 1024) / row.length))}`],
+    ['a million commas', ','.repeat(1_000_000)],
+    ['JSON nested 10,000 deep', `${'{"a":'.repeat(10_000)}[{"password":"p"}]${'}'.repeat(10_000)}`],
+  ];
+  return files.map(([label, text]) => {
+    const t0 = now();
+    const result = parseImportText(text);
+    return `${label.padEnd(28)} ${String(result.items.length).padStart(7)} entries  ${(now() - t0).toFixed(1)} ms`;
+  });
+}

@@ -21,10 +21,11 @@ cleanup() {
 trap cleanup EXIT
 
 cat >"$WORK/entry.mjs" <<EOF
-import { runAll } from '$ROOT/bench/import_bench_core.mjs';
+import { runAll, runHostile } from '$ROOT/bench/import_bench_core.mjs';
 window.__benchLines = null;
 setTimeout(() => {
-  window.__benchLines = runAll($ROWS, () => performance.now());
+  const now = () => performance.now();
+  window.__benchLines = [...runAll($ROWS, now), ...runHostile(now)];
 }, 0);
 EOF
 "$ROOT/frontend/node_modules/.bin/esbuild" "$WORK/entry.mjs" --bundle --format=iife --log-level=warning \
