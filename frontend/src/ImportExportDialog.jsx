@@ -263,19 +263,21 @@ export function ImportExportDialog({ folders = [], onClose = () => {}, onImporte
             </ul>
             <div className="field">
               <label htmlFor="ie-destination">Put imported items in</label>
-              <select
-                id="ie-destination"
-                data-testid="ie-destination"
-                value={destination}
-                disabled={saving}
-                onChange={(ev) => setDestination(ev.target.value)}
-              >
-                <option value="recreate">Recreate the source&apos;s folders</option>
-                <option value="root">The vault root (no folder)</option>
-                {folders.map((f) => (
-                  <option key={f.id} value={`into:${f.id}`}>{`Existing folder · ${f.name}`}</option>
-                ))}
-              </select>
+              <div className="ie-select">
+                <select
+                  id="ie-destination"
+                  data-testid="ie-destination"
+                  value={destination}
+                  disabled={saving}
+                  onChange={(ev) => setDestination(ev.target.value)}
+                >
+                  <option value="recreate">Recreate the source&apos;s folders</option>
+                  <option value="root">The vault root (no folder)</option>
+                  {folders.map((f) => (
+                    <option key={f.id} value={`into:${f.id}`}>{`Existing folder · ${f.name}`}</option>
+                  ))}
+                </select>
+              </div>
             </div>
           </>
         ) : null}
@@ -322,16 +324,18 @@ export function ImportExportDialog({ folders = [], onClose = () => {}, onImporte
     <>
       <div className="field">
         <label htmlFor="ie-export-format">Format</label>
-        <select
-          id="ie-export-format"
-          data-testid="ie-export-format"
-          value={format}
-          disabled={exporting}
-          onChange={(ev) => setFormat(ev.target.value)}
-        >
-          <option value="json">Tarnwell JSON — complete (custom fields, TOTP, folders)</option>
-          <option value="csv">CSV — Bitwarden-compatible, re-imports into most managers</option>
-        </select>
+        <div className="ie-select">
+          <select
+            id="ie-export-format"
+            data-testid="ie-export-format"
+            value={format}
+            disabled={exporting}
+            onChange={(ev) => setFormat(ev.target.value)}
+          >
+            <option value="json">Tarnwell JSON — complete (custom fields, TOTP, folders)</option>
+            <option value="csv">CSV — Bitwarden-compatible, re-imports into most managers</option>
+          </select>
+        </div>
       </div>
       <div className="ie-warning" data-testid="ie-export-warning">
         An export is <b>unencrypted plaintext</b> — every password is readable by anyone who opens the file. It saves
