@@ -2,8 +2,9 @@ import { describe, expect, it } from 'vitest';
 import { parseImportText } from './index.js';
 
 // Files built to hurt: each must come back as an ordinary result (no exception, no
-// stack overflow, no endless loop) so the page stays usable.
-describe('hostile files', () => {
+// stack overflow, no endless loop) so the page stays usable. The generous time limit
+// only bounds a hang on a busy machine; the speed itself is the benchmark's business.
+describe('hostile files', { timeout: 120_000 }, () => {
   it('a 50 MB CSV', () => {
     const row = 'Site,https://www.example.com/login,"user, ""quoted""",p\u00e4ss\n';
     const text = `name,url,username,password\n${row.repeat(Math.ceil((50 * 1024 * 1024) / row.length))}`;
