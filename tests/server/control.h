@@ -23,7 +23,7 @@
 //   folders -> [{id, name, tenantId, members[{userId, email, role, wrappedFolderKey}]}]
 //   devices {email} -> [{id, name, publicKey, sealedVaultKey}]
 //   audit -> [{email, action, targetType, targetId, targetName, createdAt}]
-//   fault {method, path, status, body, contentType, times, delayMs, drop}
+//   fault {method, path, status, body, contentType, times, delayMs, drop, afterServing, cutBodyAt}
 //   clear-faults   requests -> [{method, target, headers, body, status}]   clear-requests
 // Control requests are not written to the request log and never meet faults.
 //
