@@ -98,6 +98,16 @@ TEST_F(LockDisciplineTest, SignInsCallTheServerWithTheLockReleased) {
   }
 }
 
+TEST_F(LockDisciplineTest, RecoveryCallsTheServerWithTheLockReleased) {
+  plant("recover-lock@example.com", "password");
+  ASSERT_TRUE(server_.plant_recovery_code("recover-lock@example.com", "LOCK-CODE", vault_key_of("recover-lock@example.com")));
+  Device device;
+  const json args{{"serverUrl", url()}, {"email", "recover-lock@example.com"}, {"recoveryCode", "LOCK-CODE"},
+                  {"newPassword", "a new password"}};
+  EXPECT_TRUE(lock_free_during(device, "recover_account", args, "POST", "/api/v1/auth/recovery/complete"))
+      << "recover_account held the state lock during its completion request";
+}
+
 TEST_F(LockDisciplineTest, SyncAndLogoutHoldTheLockAcrossTheirRequests) {
   plant("hold@example.com", "password");
   Device device;
