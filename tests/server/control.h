@@ -16,6 +16,10 @@
 //   add-tenant {name} -> {id}   tenant-policies {tenantId, policies}
 //   tenant-member {tenantId, email, isAdmin}   tenant-recovery {tenantId, adminEmail}
 //   plant-recovery {email, ticket, kdf, wrappedVaultKey}
+//   plant-recovery-code {email, code, vaultKey, kdf}          -> {planted}
+//                      (kdf absent: a fresh salt with 16384 KiB, 2 passes, 1 lane)
+//   recovery-administrator {tenantId, email}   the stand-in holds that admin's key pair
+//   recovery-code {email} -> {code} or null    the admin turns the escrow into a code
 //   sso-domain {domain, enabled, required, provider, tenantId}
 //   fail-next-sso {error}   sso-code {email} -> {code} or null
 //   items {email}   folder-items {folderId}   -> [{id, blob, version, seq, deleted}]

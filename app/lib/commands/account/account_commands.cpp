@@ -1,5 +1,7 @@
 #include "app/lib/commands/account/account_commands.h"
 
+#include "app/lib/commands/account/password_change.h"
+#include "app/lib/commands/account/recovery.h"
 #include "app/lib/commands/account/run_sync.h"
 #include "app/lib/commands/account/sign_in.h"
 #include "app/lib/commands/account/unlock.h"
@@ -27,6 +29,12 @@ void register_account_commands(CommandTable& table) {
     return status_answer(unlock(state, args[0]));
   }));
   must(table.install_text("logout", [](const AppState& state, TextArgs&) { return status_answer(logout(state)); }));
+  must(table.install_text("change_master_password", [](const AppState& state, TextArgs& args) {
+    return status_answer(change_master_password(state, args[0], args[1]));
+  }));
+  must(table.install_text("recover_account", [](const AppState& state, TextArgs& args) {
+    return status_answer(recover_account(state, args[0], args[1], args[2], args[3]));
+  }));
   must(table.install_text("sync_now", [](const AppState& state, TextArgs&) {
     auto report = sync_now(state);
     if (!report) return Reply::error(std::move(report).error());
