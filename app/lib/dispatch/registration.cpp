@@ -2,6 +2,7 @@
 
 #include "app/lib/commands/account/account_commands.h"
 #include "app/lib/commands/sharing/sharing_commands.h"
+#include "app/lib/commands/sso/sso_commands.h"
 #include "app/lib/db/data_dir.h"
 #include "app/lib/db/setup.h"
 #include "app/lib/commands/vault/vault_commands.h"
@@ -14,6 +15,7 @@ void register_all_commands(CommandTable& table) {
   register_vault_commands(table);
   register_account_commands(table);
   register_sharing_commands(table);
+  register_sso_commands(table);
   // One line per further command area.
 }
 
