@@ -82,15 +82,24 @@ bool utf16be_to_utf8(std::span<const std::uint8_t> in, std::string& out) {
 
 std::string attribute_abbreviation(const ASN1_OBJECT* obj) {
   switch (OBJ_obj2nid(obj)) {
-    case NID_commonName: return "CN";
-    case NID_countryName: return "C";
-    case NID_localityName: return "L";
-    case NID_stateOrProvinceName: return "ST";
-    case NID_organizationName: return "O";
-    case NID_organizationalUnitName: return "OU";
-    case NID_domainComponent: return "DC";
-    case NID_pkcs9_emailAddress: return "Email";
-    case NID_undef: return "OID(" + dotted_oid(obj) + ")";
+    case NID_commonName:
+      return "CN";
+    case NID_countryName:
+      return "C";
+    case NID_localityName:
+      return "L";
+    case NID_stateOrProvinceName:
+      return "ST";
+    case NID_organizationName:
+      return "O";
+    case NID_organizationalUnitName:
+      return "OU";
+    case NID_domainComponent:
+      return "DC";
+    case NID_pkcs9_emailAddress:
+      return "Email";
+    case NID_undef:
+      return "OID(" + dotted_oid(obj) + ")";
     default: {
       const char* sn = OBJ_nid2sn(OBJ_obj2nid(obj));
       if (sn != nullptr && sn[0] != '\0') return sn;
@@ -164,7 +173,8 @@ Result<std::int64_t, std::string> unix_time(const ASN1_TIME* t) {
   std::tm tm{};
   if (t == nullptr || ASN1_TIME_to_tm(t, &tm) != 1) return fail(std::string("invalid validity time"));
   const std::int64_t days =
-      days_from_civil(std::int64_t{tm.tm_year} + 1900, static_cast<unsigned>(tm.tm_mon + 1), static_cast<unsigned>(tm.tm_mday));
+      days_from_civil(std::int64_t{tm.tm_year} + 1900, static_cast<unsigned>(tm.tm_mon + 1),
+                      static_cast<unsigned>(tm.tm_mday));
   return days * 86400 + tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
 }
 
@@ -212,9 +222,15 @@ std::vector<std::string> alternative_names(const X509* cert) {
   for (int i = 0; i < sk_GENERAL_NAME_num(names); ++i) {
     const GENERAL_NAME* gn = sk_GENERAL_NAME_value(names, i);
     switch (gn->type) {
-      case GEN_EMAIL: out.push_back("email:" + utf8_lossy(string_text(gn->d.rfc822Name))); break;
-      case GEN_DNS: out.push_back("DNS:" + utf8_lossy(string_text(gn->d.dNSName))); break;
-      case GEN_URI: out.push_back("URI:" + utf8_lossy(string_text(gn->d.uniformResourceIdentifier))); break;
+      case GEN_EMAIL:
+        out.push_back("email:" + utf8_lossy(string_text(gn->d.rfc822Name)));
+        break;
+      case GEN_DNS:
+        out.push_back("DNS:" + utf8_lossy(string_text(gn->d.dNSName)));
+        break;
+      case GEN_URI:
+        out.push_back("URI:" + utf8_lossy(string_text(gn->d.uniformResourceIdentifier)));
+        break;
       case GEN_IPADD: {
         std::string ip = "IP:";
         bool first = true;
@@ -226,7 +242,8 @@ std::vector<std::string> alternative_names(const X509* cert) {
         out.push_back(std::move(ip));
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   GENERAL_NAMES_free(names);

@@ -48,7 +48,8 @@ struct CertificateSummary {
 // Inspects the first "CERTIFICATE" block of `pem` at the Unix time `now` (seconds, UTC).
 // Errors: the PEM reader's sentence, the no-certificate sentence, or
 // "not a valid X.509 certificate: {reason}".
-[[nodiscard]] Result<CertificateSummary, std::string> inspect_certificate(std::string_view pem, std::int64_t now);
+[[nodiscard]] Result<CertificateSummary, std::string> inspect_certificate(std::string_view pem,
+                                                                          std::int64_t now);
 
 // The summary as the page reads it: one compact JSON object with the keys subject,
 // issuer, serial, notBefore, notAfter, sans, signatureAlgorithm, publicKeyAlgorithm,

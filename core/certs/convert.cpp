@@ -73,9 +73,9 @@ void wipe_blocks(std::vector<PemBlock>& blocks) {
 }  // namespace
 
 Result<std::vector<std::uint8_t>, std::string> build_pkcs12(std::span<const std::uint8_t> cert_der,
-                                                           const PemBlock& key_block,
-                                                           const std::vector<std::uint8_t>* chain_der,
-                                                           std::string_view passphrase) {
+                                                            const PemBlock& key_block,
+                                                            const std::vector<std::uint8_t>* chain_der,
+                                                            std::string_view passphrase) {
   ERR_clear_error();
   auto cannot = [] {
     ERR_clear_error();
@@ -98,10 +98,11 @@ Result<std::vector<std::uint8_t>, std::string> build_pkcs12(std::span<const std:
 
   // PKCS12_create reads the password as a C string.
   std::string pass(passphrase);
-  std::unique_ptr<PKCS12, P12Free> p12(PKCS12_create(pass.c_str(), "tarnwell", key.get(), cert->get(), ca.get(), kPbe,
-                                                     kPbe, kIterations, -1 /* MAC set below */, 0));
-  bool ok = p12 != nullptr &&
-            PKCS12_set_mac(p12.get(), pass.c_str(), -1, nullptr, 0, kIterations, EVP_sha1()) == 1;
+  std::unique_ptr<PKCS12, P12Free> p12(PKCS12_create(pass.c_str(), "tarnwell", key.get(), cert->get(),
+                                                     ca.get(), kPbe, kPbe, kIterations,
+                                                     -1 /* MAC set below */, 0));
+  bool ok =
+      p12 != nullptr && PKCS12_set_mac(p12.get(), pass.c_str(), -1, nullptr, 0, kIterations, EVP_sha1()) == 1;
   std::vector<std::uint8_t> out;
   if (ok) {
     unsigned char* der = nullptr;
@@ -146,7 +147,8 @@ Result<ConvertedFile, std::string> convert_certificate(const ConvertRequest& r) 
       return fail(std::string(kNoPrivateKey));
     }
     auto chain_blocks = parse_pem_blocks(r.chain);
-    const std::vector<std::uint8_t>* chain = chain_blocks ? first_certificate_block(chain_blocks.value()) : nullptr;
+    const std::vector<std::uint8_t>* chain =
+        chain_blocks ? first_certificate_block(chain_blocks.value()) : nullptr;
     auto file = build_pkcs12(cert.value(), *key, chain, r.passphrase);
     wipe_blocks(key_blocks.value());
     if (!file) return fail(std::move(file).error());

@@ -26,8 +26,10 @@
 
 namespace tarnwell::certs {
 
-inline constexpr const char* kNoPrivateKey = "no private key found — a PFX/P12 needs the certificate's private key";
-inline constexpr const char* kCannotAssemble = "could not assemble a PKCS#12 — the key and certificate may not match";
+inline constexpr const char* kNoPrivateKey =
+    "no private key found — a PFX/P12 needs the certificate's private key";
+inline constexpr const char* kCannotAssemble =
+    "could not assemble a PKCS#12 — the key and certificate may not match";
 
 struct ConvertRequest {
   std::string_view certificate;  // PEM text
@@ -55,9 +57,8 @@ struct ConvertedFile {
 // anything else as PKCS#8; it is stored as PKCS#8. `chain_der`, when not null, adds that
 // one certificate. A key that does not parse or open, a certificate that does not
 // parse, or a key that does not match the certificate answers kCannotAssemble.
-[[nodiscard]] Result<std::vector<std::uint8_t>, std::string> build_pkcs12(std::span<const std::uint8_t> cert_der,
-                                                                          const PemBlock& key_block,
-                                                                          const std::vector<std::uint8_t>* chain_der,
-                                                                          std::string_view passphrase);
+[[nodiscard]] Result<std::vector<std::uint8_t>, std::string> build_pkcs12(
+    std::span<const std::uint8_t> cert_der, const PemBlock& key_block,
+    const std::vector<std::uint8_t>* chain_der, std::string_view passphrase);
 
 }  // namespace tarnwell::certs

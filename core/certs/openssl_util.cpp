@@ -11,7 +11,8 @@ std::string take_openssl_error(const char* fallback) {
   const unsigned long code = ERR_peek_error();
   std::string out = fallback;
   if (code != 0) {
-    if (const char* reason = ERR_reason_error_string(code); reason != nullptr && reason[0] != '\0') out = reason;
+    if (const char* reason = ERR_reason_error_string(code); reason != nullptr && reason[0] != '\0')
+      out = reason;
   }
   ERR_clear_error();
   return out;

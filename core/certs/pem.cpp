@@ -27,7 +27,8 @@ std::size_t line_end(std::string_view text, std::size_t pos) {
 
 // Reads the label of a BEGIN or END marker whose label starts at `from`: the text up to
 // "-----" on the same line. Sets `after` to the index after the closing dashes.
-Result<std::string_view, std::string> marker_label(std::string_view text, std::size_t from, std::size_t& after) {
+Result<std::string_view, std::string> marker_label(std::string_view text, std::size_t from,
+                                                   std::size_t& after) {
   const std::size_t eol = line_end(text, from);
   const std::size_t close = text.substr(0, eol).find(kDashes, from);
   if (close == std::string_view::npos) return fail(std::string("malformedframing"));
@@ -81,7 +82,8 @@ Result<std::vector<PemBlock>, std::string> parse_pem_blocks(std::string_view tex
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t begin = text.find(kBegin, pos);
-    const std::size_t stray_end = text.substr(0, begin == std::string_view::npos ? text.size() : begin).find(kEnd, pos);
+    const std::size_t stray_end =
+        text.substr(0, begin == std::string_view::npos ? text.size() : begin).find(kEnd, pos);
     if (stray_end != std::string_view::npos) return fail(std::string("missing BEGIN tag"));
     if (begin == std::string_view::npos) break;
 

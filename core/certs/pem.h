@@ -45,9 +45,9 @@ inline constexpr const char* kNoCertificateFound =
 inline constexpr const char* kNoCertificatesToExport = "no certificates to export";
 
 struct PemBlock {
-  std::string label;                                      // text between "BEGIN " and "-----"
+  std::string label;                                         // text between "BEGIN " and "-----"
   std::vector<std::pair<std::string, std::string>> headers;  // name, value (trimmed)
-  std::vector<std::uint8_t> contents;                     // the bytes the body encodes
+  std::vector<std::uint8_t> contents;                        // the bytes the body encodes
 };
 
 // Every block of the text, in order, or the reader's sentence.
@@ -58,7 +58,8 @@ struct PemBlock {
 
 // The contents of the first "CERTIFICATE" block of the text; errors: the reader's
 // sentence, or kNoCertificateFound.
-[[nodiscard]] Result<std::vector<std::uint8_t>, std::string> first_certificate_from_pem(std::string_view text);
+[[nodiscard]] Result<std::vector<std::uint8_t>, std::string> first_certificate_from_pem(
+    std::string_view text);
 
 // One certificate written as PEM (see above).
 [[nodiscard]] std::string write_certificate_pem(std::span<const std::uint8_t> der);
@@ -66,6 +67,7 @@ struct PemBlock {
 // Every "CERTIFICATE" block of the texts, in order, re-written as PEM. Texts that are
 // empty or only Unicode white space are skipped; a text that does not read answers the
 // reader's sentence; when no certificate was found the answer is kNoCertificatesToExport.
-[[nodiscard]] Result<std::string, std::string> export_certificates_pem(std::span<const std::string_view> texts);
+[[nodiscard]] Result<std::string, std::string> export_certificates_pem(
+    std::span<const std::string_view> texts);
 
 }  // namespace tarnwell::certs

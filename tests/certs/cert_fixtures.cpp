@@ -19,9 +19,12 @@ namespace {
 PkeyPtr generate(KeyKind kind) {
   switch (kind) {
     case KeyKind::Rsa:
-    case KeyKind::RsaOther: return PkeyPtr(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", std::size_t{2048}));
-    case KeyKind::P256: return PkeyPtr(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
-    case KeyKind::Ed25519: return PkeyPtr(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
+    case KeyKind::RsaOther:
+      return PkeyPtr(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", std::size_t{2048}));
+    case KeyKind::P256:
+      return PkeyPtr(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+    case KeyKind::Ed25519:
+      return PkeyPtr(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
   }
   return nullptr;
 }
@@ -31,7 +34,8 @@ X509_NAME* build_name(const Name& name) {
   for (const Rdn& rdn : name) {
     for (std::size_t j = 0; j < rdn.size(); ++j) {
       const Attribute& a = rdn[j];
-      if (X509_NAME_add_entry_by_txt(n, a.field.c_str(), a.type, reinterpret_cast<const unsigned char*>(a.value.data()),
+      if (X509_NAME_add_entry_by_txt(n, a.field.c_str(), a.type,
+                                     reinterpret_cast<const unsigned char*>(a.value.data()),
                                      static_cast<int>(a.value.size()), -1, j == 0 ? 0 : -1) != 1) {
         die("name entry");
       }
@@ -149,8 +153,8 @@ std::string key_pem(EVP_PKEY* key, KeyLayout layout, const std::string& passphra
       break;
     case KeyLayout::EncryptedPkcs8: {
       std::string pass = passphrase;
-      ok = PEM_write_bio_PKCS8PrivateKey(bio, key, EVP_aes_256_cbc(), pass.data(), static_cast<int>(pass.size()),
-                                         nullptr, nullptr);
+      ok = PEM_write_bio_PKCS8PrivateKey(bio, key, EVP_aes_256_cbc(), pass.data(),
+                                         static_cast<int>(pass.size()), nullptr, nullptr);
       break;
     }
   }

@@ -34,18 +34,18 @@ using Name = std::vector<Rdn>;
 struct CertSpec {
   KeyKind key = KeyKind::Rsa;
   Name subject = {{{"CN", "example"}}};
-  std::optional<Name> issuer_name;          // default: the issuer's subject (or own subject)
+  std::optional<Name> issuer_name;            // default: the issuer's subject (or own subject)
   std::vector<std::uint8_t> serial = {0x01};  // big-endian magnitude
-  std::int64_t not_before = 1704067200;     // 2024-01-01
-  std::int64_t not_after = 1893456000;      // 2030-01-01
-  std::string sans;                         // OpenSSL config text, e.g. "DNS:a, IP:1.2.3.4"
-  std::optional<bool> ca;                   // basic constraints when set
-  int duplicate_san = 0;                    // add the alternative-name extension this many extra times
+  std::int64_t not_before = 1704067200;       // 2024-01-01
+  std::int64_t not_after = 1893456000;        // 2030-01-01
+  std::string sans;                           // OpenSSL config text, e.g. "DNS:a, IP:1.2.3.4"
+  std::optional<bool> ca;                     // basic constraints when set
+  int duplicate_san = 0;                      // add the alternative-name extension this many extra times
   int duplicate_basic_constraints = 0;
   // Extensions whose value (the OCTET STRING's content) is these bytes as they are.
   std::optional<std::vector<std::uint8_t>> raw_san;
   std::optional<std::vector<std::uint8_t>> raw_basic_constraints;
-  const EVP_MD* md = nullptr;               // default SHA-256 (none for Ed25519)
+  const EVP_MD* md = nullptr;  // default SHA-256 (none for Ed25519)
 };
 
 struct Issued {

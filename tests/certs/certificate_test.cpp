@@ -1,7 +1,8 @@
 // Certificate inspection on certificates made by OpenSSL in the test, and on a few
 // hand-patched DER files for what OpenSSL will not make.
-#include <gtest/gtest.h>
+#include "core/certs/certificate.h"
 
+#include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/certs/certificate.h"
 #include "core/certs/pem.h"
 #include "tests/certs/cert_fixtures.h"
 
@@ -65,13 +65,21 @@ TEST(CertInspect, NamesAreWrittenInEncodedOrderUnescaped) {
         {{"DC", "example", V_ASN1_IA5STRING}},
         {{"emailAddress", "a@b.example", V_ASN1_IA5STRING}}},
        "C=DE, ST=Bayern, L=M\xC3\xBCnchen, O=Org, OU=Unit, CN=host, DC=example, Email=a@b.example"},
-      {"other known attribute: short name", {{{"serialNumber", "1234", V_ASN1_PRINTABLESTRING}}}, "serialNumber=1234"},
+      {"other known attribute: short name",
+       {{{"serialNumber", "1234", V_ASN1_PRINTABLESTRING}}},
+       "serialNumber=1234"},
       {"unknown attribute: dotted identifier", {{{"1.2.3.4.5", "x"}}}, "OID(1.2.3.4.5)=x"},
       // (OpenSSL's reader takes BMPString as UCS-2: no surrogate pairs.)
-      {"BMPString decoded", {{{"CN", utf16be(u"Zo\u00EB \u20AC"), V_ASN1_BMPSTRING}}}, "CN=Zo\xC3\xAB \xE2\x82\xAC"},
-      {"UniversalString as hex", {{{"CN", std::string("\0\0\0A", 4), V_ASN1_UNIVERSALSTRING}}}, "CN=00000041"},
+      {"BMPString decoded",
+       {{{"CN", utf16be(u"Zo\u00EB \u20AC"), V_ASN1_BMPSTRING}}},
+       "CN=Zo\xC3\xAB \xE2\x82\xAC"},
+      {"UniversalString as hex",
+       {{{"CN", std::string("\0\0\0A", 4), V_ASN1_UNIVERSALSTRING}}},
+       "CN=00000041"},
       {"T61String that is not UTF-8", {{{"CN", "caf\xE9", V_ASN1_T61STRING}}}, kInvalidName},
-      {"PrintableString that is not UTF-8", {{{"O", "ok"}}, {{"CN", "\xFF", V_ASN1_PRINTABLESTRING}}}, kInvalidName},
+      {"PrintableString that is not UTF-8",
+       {{{"O", "ok"}}, {{"CN", "\xFF", V_ASN1_PRINTABLESTRING}}},
+       kInvalidName},
       {"empty name", {}, ""},
   };
   for (const NameCase& c : cases) {
@@ -91,7 +99,8 @@ TEST(CertInspect, SerialKeepsTheEncodedBytes) {
       {{0x05}, "05"},
       {{0x7F, 0x00, 0x01}, "7F:00:01"},
       {{0x00, 0x00, 0x42}, "42"},
-      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+        0xFF, 0xFF},
        "00:FF:FF:FF:FF:FF:FF:FF:FF:FF:FF:FF:FF:FF:FF:FF:FF:FF:FF:FF"},
   };
   for (const auto& [serial, want] : cases) {
@@ -110,16 +119,24 @@ TEST(CertInspect, TimesAndValidityFlags) {
   };
   const std::vector<Case> cases = {
       // Valid from the first of a month: the day is padded with a space.
-      {1709251200, 1731672000, 1720000000, "Mar  1 00:00:00 2024 +00:00", "Nov 15 12:00:00 2024 +00:00", false, false},
-      {1704445387, 2524607999, 1720000000, "Jan  5 09:03:07 2024 +00:00", "Dec 31 23:59:59 2049 +00:00", false, false},
+      {1709251200, 1731672000, 1720000000, "Mar  1 00:00:00 2024 +00:00", "Nov 15 12:00:00 2024 +00:00",
+       false, false},
+      {1704445387, 2524607999, 1720000000, "Jan  5 09:03:07 2024 +00:00", "Dec 31 23:59:59 2049 +00:00",
+       false, false},
       // After 2049 the certificate carries a GeneralizedTime.
-      {2524608000, 2587679999, 1720000000, "Jan  1 00:00:00 2050 +00:00", "Dec 31 23:59:59 2051 +00:00", false, true},
+      {2524608000, 2587679999, 1720000000, "Jan  1 00:00:00 2050 +00:00", "Dec 31 23:59:59 2051 +00:00",
+       false, true},
       // Expired one second ago; at the very second of either bound, neither flag.
-      {1709251200, 1731672000, 1731672001, "Mar  1 00:00:00 2024 +00:00", "Nov 15 12:00:00 2024 +00:00", true, false},
-      {1709251200, 1731672000, 1731672000, "Mar  1 00:00:00 2024 +00:00", "Nov 15 12:00:00 2024 +00:00", false, false},
-      {1709251200, 1731672000, 1709251199, "Mar  1 00:00:00 2024 +00:00", "Nov 15 12:00:00 2024 +00:00", false, true},
-      {1709251200, 1731672000, 1709251200, "Mar  1 00:00:00 2024 +00:00", "Nov 15 12:00:00 2024 +00:00", false, false},
-      {-631152000, 1731672000, 1720000000, "Jan  1 00:00:00 1950 +00:00", "Nov 15 12:00:00 2024 +00:00", false, false},
+      {1709251200, 1731672000, 1731672001, "Mar  1 00:00:00 2024 +00:00", "Nov 15 12:00:00 2024 +00:00", true,
+       false},
+      {1709251200, 1731672000, 1731672000, "Mar  1 00:00:00 2024 +00:00", "Nov 15 12:00:00 2024 +00:00",
+       false, false},
+      {1709251200, 1731672000, 1709251199, "Mar  1 00:00:00 2024 +00:00", "Nov 15 12:00:00 2024 +00:00",
+       false, true},
+      {1709251200, 1731672000, 1709251200, "Mar  1 00:00:00 2024 +00:00", "Nov 15 12:00:00 2024 +00:00",
+       false, false},
+      {-631152000, 1731672000, 1720000000, "Jan  1 00:00:00 1950 +00:00", "Nov 15 12:00:00 2024 +00:00",
+       false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.want_before + " / " + std::to_string(c.now));
@@ -150,13 +167,14 @@ TEST(CertInspect, AlternativeNames) {
   const std::vector<Case> cases = {
       {"every kind, in encoded order; other kinds left out",
        with([](CertSpec& s) {
-         s.sans = "DNS:example.com, IP:192.0.2.7, otherName:1.2.3.4;UTF8:hello, IP:2001:db8::1, email:a@b.example, "
-                  "RID:1.2.3.4, URI:https://example.com/x";
+         s.sans =
+             "DNS:example.com, IP:192.0.2.7, otherName:1.2.3.4;UTF8:hello, IP:2001:db8::1, "
+             "email:a@b.example, "
+             "RID:1.2.3.4, URI:https://example.com/x";
        }),
        {"DNS:example.com", "IP:192.0.2.7", "IP:32.1.13.184.0.0.0.0.0.0.0.0.0.0.0.1", "email:a@b.example",
         "URI:https://example.com/x"}},
-      {"IPv6 loopback", with([](CertSpec& s) { s.sans = "IP:::1"; }),
-       {"IP:0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.1"}},
+      {"IPv6 loopback", with([](CertSpec& s) { s.sans = "IP:::1"; }), {"IP:0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.1"}},
       {"no extension", with([](CertSpec&) {}), {}},
       {"extension twice counts as absent",
        with([](CertSpec& s) {
@@ -164,7 +182,10 @@ TEST(CertInspect, AlternativeNames) {
          s.duplicate_san = 1;
        }),
        {}},
-      {"extension that does not read", with([](CertSpec& s) { s.raw_san = std::vector<std::uint8_t>{0x30, 0x05, 0x82}; }),
+      {"extension that does not read",
+       with([](CertSpec& s) {
+         s.raw_san = std::vector<std::uint8_t>{0x30, 0x05, 0x82};
+       }),
        {}},
   };
   for (const Case& c : cases) {
@@ -247,7 +268,8 @@ TEST(CertInspect, SelfSignedComparesTheEncodedNames) {
       {"same names, same encoding", printable, printable, KeyKind::Rsa, true},
       {"same text, UTF8String vs PrintableString", printable, utf8, KeyKind::Rsa, false},
       {"different text", printable, Name{{{"CN", "Other", V_ASN1_PRINTABLESTRING}}}, KeyKind::Rsa, false},
-      {"equal names but signed by another key: the signature plays no part", utf8, utf8, KeyKind::RsaOther, true},
+      {"equal names but signed by another key: the signature plays no part", utf8, utf8, KeyKind::RsaOther,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -274,8 +296,9 @@ TEST(CertInspect, PatchedIssuerEncodingIsNotSelfSigned) {
   const std::vector<std::uint8_t> needle = {0x13, 0x04, 'R', 'o', 'o', 't'};
   auto first = std::search(der.begin(), der.end(), needle.begin(), needle.end());
   ASSERT_NE(first, der.end());
-  ASSERT_NE(std::search(first + 1, der.end(), needle.begin(), needle.end()), der.end());  // issuer, then subject
-  *first = 0x0C;  // UTF8String
+  ASSERT_NE(std::search(first + 1, der.end(), needle.begin(), needle.end()),
+            der.end());  // issuer, then subject
+  *first = 0x0C;         // UTF8String
   const auto s = inspect_ok(pem_block("CERTIFICATE", der));
   EXPECT_FALSE(s.self_signed);
   EXPECT_EQ(s.issuer, "CN=Root");
@@ -376,7 +399,8 @@ TEST(CertInspect, DamagedDerAnswersTheReaderError) {
   const std::string prefix = "not a valid X.509 certificate: ";
   for (std::size_t len = 0; len < cert.der.size(); len += 7) {
     SCOPED_TRACE(len);
-    const std::vector<std::uint8_t> cut(cert.der.begin(), cert.der.begin() + static_cast<std::ptrdiff_t>(len));
+    const std::vector<std::uint8_t> cut(cert.der.begin(),
+                                        cert.der.begin() + static_cast<std::ptrdiff_t>(len));
     EXPECT_EQ(inspect_error(pem_block("CERTIFICATE", cut)).rfind(prefix, 0), 0u);
   }
   std::vector<std::uint8_t> longer = cert.der;
@@ -396,7 +420,8 @@ TEST(CertInspect, DamagedDerAnswersTheReaderError) {
 }
 
 TEST(CertInspect, TenMegabytePastes) {
-  const std::string zeros = "-----BEGIN CERTIFICATE-----\n" + std::string(10 << 20, 'A') + "\n-----END CERTIFICATE-----\n";
+  const std::string zeros =
+      "-----BEGIN CERTIFICATE-----\n" + std::string(10 << 20, 'A') + "\n-----END CERTIFICATE-----\n";
   EXPECT_EQ(inspect_error(zeros).rfind("not a valid X.509 certificate: ", 0), 0u);
   EXPECT_EQ(inspect_error(std::string(10 << 20, 'x')), kNoCertificateFound);
   std::string lines;

@@ -1,11 +1,11 @@
 // Certificate conversion: targets, sentences, and PKCS#12 files opened again with
 // OpenSSL (library, and the `openssl pkcs12` command without -legacy).
-#include <gtest/gtest.h>
+#include "core/certs/convert.h"
 
+#include <gtest/gtest.h>
 #include <openssl/objects.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "core/certs/convert.h"
 #include "core/certs/pem.h"
 #include "core/codec/base64.h"
 #include "tests/certs/cert_fixtures.h"
@@ -62,8 +61,9 @@ std::vector<std::uint8_t> decoded(const ConvertedFile& f) {
   return bytes.ok() ? std::move(bytes).value() : std::vector<std::uint8_t>{};
 }
 
-Result<ConvertedFile, std::string> convert(std::string_view cert, std::string_view key, std::string_view chain,
-                                           std::string_view pass, std::string_view target) {
+Result<ConvertedFile, std::string> convert(std::string_view cert, std::string_view key,
+                                           std::string_view chain, std::string_view pass,
+                                           std::string_view target) {
   return convert_certificate(ConvertRequest{cert, key, chain, pass, target});
 }
 
@@ -75,7 +75,8 @@ TEST(CertConvert, PemAndCaBundle) {
   EXPECT_EQ(pem->extension, "pem");
   const auto bytes = decoded(pem.value());
   const std::string text(bytes.begin(), bytes.end());
-  EXPECT_EQ(text, write_certificate_pem(f.leaf.der) + write_certificate_pem(f.mid.der) + write_certificate_pem(f.root.der));
+  EXPECT_EQ(text, write_certificate_pem(f.leaf.der) + write_certificate_pem(f.mid.der) +
+                      write_certificate_pem(f.root.der));
 
   auto bundle = convert(f.leaf.pem, "", chain, "", "cabundle");
   ASSERT_TRUE(bundle.ok()) << bundle.error();
@@ -107,29 +108,33 @@ TEST(CertConvert, Sentences) {
   };
   const std::vector<Case> cases = {
       {"target in capitals", f.leaf.pem, key, "", "", "PEM", "unknown certificate format PEM"},
-      {"unknown target, before any PEM is read", "-----END X-----", "", "", "", "p7b", "unknown certificate format p7b"},
+      {"unknown target, before any PEM is read", "-----END X-----", "", "", "", "p7b",
+       "unknown certificate format p7b"},
       {"empty target", f.leaf.pem, key, "", "", "", "unknown certificate format "},
       {"pem: both blank", "", "", " ", "", "pem", kNoCertificatesToExport},
       {"pem: only a key", key, "", "", "", "pem", kNoCertificatesToExport},
-      {"cabundle: chain does not read", f.leaf.pem, "", "-----BEGIN CERTIFICATE-----\nAA", "", "cabundle", "missing END tag"},
+      {"cabundle: chain does not read", f.leaf.pem, "", "-----BEGIN CERTIFICATE-----\nAA", "", "cabundle",
+       "missing END tag"},
       {"der: no certificate", key, "", "", "", "der", kNoCertificateFound},
       {"der: malformed", "-----BEGIN CERTIFICATE-----\n@@\n-----END CERTIFICATE-----", "", "", "", "der",
        "invalid data: Invalid symbol 64, offset 0."},
       {"pfx: no certificate", "", key, "", "", "pfx", kNoCertificateFound},
       {"pfx: empty key", f.leaf.pem, "", "", "", "pfx", kNoPrivateKey},
       {"pfx: only a public key", f.leaf.pem, public_key_pem(f.leaf.key), "", "", "pfx", kNoPrivateKey},
-      {"pfx: key text malformed", f.leaf.pem, "-----BEGIN PRIVATE KEY-----\nAAAA", "", "", "p12", "missing END tag"},
+      {"pfx: key text malformed", f.leaf.pem, "-----BEGIN PRIVATE KEY-----\nAAAA", "", "", "p12",
+       "missing END tag"},
       {"pfx: key of another certificate", f.leaf.pem, key_pem(f.root.key, KeyLayout::Pkcs8), "", "", "pfx",
        kCannotAssemble},
-      {"pfx: key body is junk", f.leaf.pem, pem_block("PRIVATE KEY", {0x30, 0x03, 0x02, 0x01, 0x00}), "", "", "pfx",
-       kCannotAssemble},
-      {"pfx: RSA label on an EC key", f.p256.pem,
-       pem_block("RSA PRIVATE KEY", *base64_decode("MAA=")), "", "", "pfx", kCannotAssemble},
-      {"pfx: encrypted key, wrong passphrase", f.leaf.pem, key_pem(f.leaf.key, KeyLayout::EncryptedPkcs8, "right"), "",
-       "wrong", "pfx", kCannotAssemble},
+      {"pfx: key body is junk", f.leaf.pem, pem_block("PRIVATE KEY", {0x30, 0x03, 0x02, 0x01, 0x00}), "", "",
+       "pfx", kCannotAssemble},
+      {"pfx: RSA label on an EC key", f.p256.pem, pem_block("RSA PRIVATE KEY", *base64_decode("MAA=")), "",
+       "", "pfx", kCannotAssemble},
+      {"pfx: encrypted key, wrong passphrase", f.leaf.pem,
+       key_pem(f.leaf.key, KeyLayout::EncryptedPkcs8, "right"), "", "wrong", "pfx", kCannotAssemble},
       {"pfx: encrypted key, empty passphrase given", f.leaf.pem,
        key_pem(f.leaf.key, KeyLayout::EncryptedPkcs8, "right"), "", "", "pfx", kCannotAssemble},
-      {"pfx: certificate block is not X.509", pem_block("CERTIFICATE", {1, 2, 3}), key, "", "", "pfx", kCannotAssemble},
+      {"pfx: certificate block is not X.509", pem_block("CERTIFICATE", {1, 2, 3}), key, "", "", "pfx",
+       kCannotAssemble},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -227,8 +232,10 @@ OpenedPfx open_pfx(const std::vector<std::uint8_t>& der, const std::string& pass
     out.key_matches = EVP_PKEY_eq(key, cert.key) == 1 && X509_cmp(x, cert.cert.get()) == 0;
     int len = 0;
     const unsigned char* alias = X509_alias_get0(x, &len);
-    if (alias != nullptr) out.friendly_name.assign(reinterpret_cast<const char*>(alias), static_cast<std::size_t>(len));
-    for (int i = 0; ca != nullptr && i < sk_X509_num(ca); ++i) out.ca_subjects.push_back(subject_of(sk_X509_value(ca, i)));
+    if (alias != nullptr)
+      out.friendly_name.assign(reinterpret_cast<const char*>(alias), static_cast<std::size_t>(len));
+    for (int i = 0; ca != nullptr && i < sk_X509_num(ca); ++i)
+      out.ca_subjects.push_back(subject_of(sk_X509_value(ca, i)));
   }
   EVP_PKEY_free(key);
   X509_free(x);
@@ -244,7 +251,8 @@ std::pair<int, std::string> openssl_info(const std::vector<std::uint8_t>& der, c
   std::filesystem::create_directories(dir);
   const auto file = dir / "t.pfx";
   const auto pass_file = dir / "pass";
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(der.data()), static_cast<std::streamsize>(der.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(der.data()), static_cast<std::streamsize>(der.size()));
   std::ofstream(pass_file, std::ios::binary) << pass << "\n";
   const std::string cmd = "OPENSSL_CONF=/dev/null openssl pkcs12 -info -noenc -in '" + file.string() +
                           "' -passin 'file:" + pass_file.string() + "' 2>&1";
@@ -271,20 +279,44 @@ struct PfxCase {
 TEST(CertConvert, PfxOpensInOpenSslWithoutLegacy) {
   const Fixture& f = fx();
   const std::vector<PfxCase> cases = {
-      {"RSA, PKCS#8 key, chain of two: only the first", &f.leaf, key_pem(f.leaf.key, KeyLayout::Pkcs8),
-       f.mid.pem + f.root.pem, "s3cret pass", {"/CN=Intermediate"}},
+      {"RSA, PKCS#8 key, chain of two: only the first",
+       &f.leaf,
+       key_pem(f.leaf.key, KeyLayout::Pkcs8),
+       f.mid.pem + f.root.pem,
+       "s3cret pass",
+       {"/CN=Intermediate"}},
       {"RSA, PKCS#1 key, no chain", &f.leaf, key_pem(f.leaf.key, KeyLayout::Traditional), "", "pw", {}},
-      {"RSA, encrypted PKCS#8 key opened with the passphrase", &f.leaf,
-       key_pem(f.leaf.key, KeyLayout::EncryptedPkcs8, "p\xC3\xA4ss"), f.root.pem, "p\xC3\xA4ss", {"/CN=Root CA"}},
+      {"RSA, encrypted PKCS#8 key opened with the passphrase",
+       &f.leaf,
+       key_pem(f.leaf.key, KeyLayout::EncryptedPkcs8, "p\xC3\xA4ss"),
+       f.root.pem,
+       "p\xC3\xA4ss",
+       {"/CN=Root CA"}},
       {"RSA, empty passphrase", &f.leaf, key_pem(f.leaf.key, KeyLayout::Pkcs8), "", "", {}},
-      {"P-256, SEC1 key, chain that is not PEM", &f.p256, key_pem(f.p256.key, KeyLayout::Traditional),
-       "not pem at all", "pw", {}},
-      {"P-256, PKCS#8 key after a certificate block, empty passphrase", &f.p256,
-       f.p256.pem + key_pem(f.p256.key, KeyLayout::Pkcs8), f.mid.pem, "", {"/CN=Intermediate"}},
-      {"P-256, encrypted key with the empty passphrase", &f.p256, key_pem(f.p256.key, KeyLayout::EncryptedPkcs8, ""), "",
-       "", {}},
-      {"chain that does not read is ignored", &f.leaf, key_pem(f.leaf.key, KeyLayout::Pkcs8),
-       "-----BEGIN CERTIFICATE-----\n", "pw", {}},
+      {"P-256, SEC1 key, chain that is not PEM",
+       &f.p256,
+       key_pem(f.p256.key, KeyLayout::Traditional),
+       "not pem at all",
+       "pw",
+       {}},
+      {"P-256, PKCS#8 key after a certificate block, empty passphrase",
+       &f.p256,
+       f.p256.pem + key_pem(f.p256.key, KeyLayout::Pkcs8),
+       f.mid.pem,
+       "",
+       {"/CN=Intermediate"}},
+      {"P-256, encrypted key with the empty passphrase",
+       &f.p256,
+       key_pem(f.p256.key, KeyLayout::EncryptedPkcs8, ""),
+       "",
+       "",
+       {}},
+      {"chain that does not read is ignored",
+       &f.leaf,
+       key_pem(f.leaf.key, KeyLayout::Pkcs8),
+       "-----BEGIN CERTIFICATE-----\n",
+       "pw",
+       {}},
   };
   for (const PfxCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -313,9 +345,11 @@ TEST(CertConvert, PfxOpensInOpenSslWithoutLegacy) {
       const auto [status, text] = openssl_info(der, c.pass);
       EXPECT_EQ(status, 0) << text;
       EXPECT_NE(text.find("MAC: sha1, Iteration 2048"), std::string::npos) << text;
-      EXPECT_NE(text.find("Shrouded Keybag: pbeWithSHA1And3-KeyTripleDES-CBC, Iteration 2048"), std::string::npos)
+      EXPECT_NE(text.find("Shrouded Keybag: pbeWithSHA1And3-KeyTripleDES-CBC, Iteration 2048"),
+                std::string::npos)
           << text;
-      EXPECT_NE(text.find("PKCS7 Encrypted data: pbeWithSHA1And3-KeyTripleDES-CBC, Iteration 2048"), std::string::npos)
+      EXPECT_NE(text.find("PKCS7 Encrypted data: pbeWithSHA1And3-KeyTripleDES-CBC, Iteration 2048"),
+                std::string::npos)
           << text;
       EXPECT_NE(text.find("friendlyName: tarnwell"), std::string::npos) << text;
       EXPECT_NE(text.find("-----BEGIN PRIVATE KEY-----"), std::string::npos) << text;

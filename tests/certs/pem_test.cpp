@@ -1,10 +1,11 @@
 // Our PEM reader's sentences and tolerance, and the PEM writer's layout.
+#include "core/certs/pem.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/certs/pem.h"
 #include "core/codec/base64.h"
 
 namespace tarnwell::certs {
@@ -13,8 +14,8 @@ namespace {
 struct ReadCase {
   const char* what;
   std::string text;
-  std::string error;                 // empty: reads
-  std::vector<std::string> labels;   // when it reads
+  std::string error;                // empty: reads
+  std::vector<std::string> labels;  // when it reads
 };
 
 TEST(PemReader, SentencesAndTolerance) {
@@ -22,34 +23,67 @@ TEST(PemReader, SentencesAndTolerance) {
   const std::vector<ReadCase> cases = {
       {"empty text", "", "", {}},
       {"text without blocks", "hello\nworld", "", {}},
-      {"one block, text around it", "before\n-----BEGIN X-----\n" + body + "-----END X-----\nafter", "", {"X"}},
+      {"one block, text around it",
+       "before\n-----BEGIN X-----\n" + body + "-----END X-----\nafter",
+       "",
+       {"X"}},
       {"CR LF line ends", "-----BEGIN X-----\r\nAAEC\r\n-----END X-----\r\n", "", {"X"}},
-      {"two blocks", "-----BEGIN A-----\n" + body + "-----END A-----\n-----BEGIN B C-----\n" + body + "-----END B C-----",
-       "", {"A", "B C"}},
+      {"two blocks",
+       "-----BEGIN A-----\n" + body + "-----END A-----\n-----BEGIN B C-----\n" + body + "-----END B C-----",
+       "",
+       {"A", "B C"}},
       {"body split anywhere, indented", "-----BEGIN X-----\n  AA\n\tEC  \n-----END X-----", "", {"X"}},
       {"empty body", "-----BEGIN X-----\n-----END X-----\n", "", {"X"}},
-      {"header lines", "-----BEGIN X-----\nProc-Type: 4,ENCRYPTED\nDEK-Info: AES-128-CBC,00\n\n" + body + "-----END X-----",
-       "", {"X"}},
+      {"header lines",
+       "-----BEGIN X-----\nProc-Type: 4,ENCRYPTED\nDEK-Info: AES-128-CBC,00\n\n" + body + "-----END X-----",
+       "",
+       {"X"}},
       {"END without BEGIN", "text\n-----END X-----\n", "missing BEGIN tag", {}},
-      {"END without BEGIN after a good block", "-----BEGIN X-----\n" + body + "-----END X-----\n-----END Y-----",
-       "missing BEGIN tag", {}},
+      {"END without BEGIN after a good block",
+       "-----BEGIN X-----\n" + body + "-----END X-----\n-----END Y-----",
+       "missing BEGIN tag",
+       {}},
       {"BEGIN line not closed", "-----BEGIN X\nAAEC\n-----END X-----", "malformedframing", {}},
-      {"text after the BEGIN marker", "-----BEGIN X----- extra\nAAEC\n-----END X-----", "malformedframing", {}},
+      {"text after the BEGIN marker",
+       "-----BEGIN X----- extra\nAAEC\n-----END X-----",
+       "malformedframing",
+       {}},
       {"END line not closed", "-----BEGIN X-----\nAAEC\n-----END X\n", "malformedframing", {}},
       {"text ends after BEGIN", "-----BEGIN X-----", "missing data", {}},
       {"text ends after BEGIN line", "-----BEGIN X-----\n", "missing data", {}},
       {"no END", "-----BEGIN X-----\nAAEC\n", "missing END tag", {}},
-      {"labels differ", "-----BEGIN CERTIFICATE-----\nAAEC\n-----END PRIVATE KEY-----",
-       "mismatching BEGIN (\"CERTIFICATE\") and END (\"PRIVATE KEY\") tags", {}},
-      {"junk in the body", "-----BEGIN X-----\nAA*C\n-----END X-----", "invalid data: Invalid symbol 42, offset 2.", {}},
-      {"body without padding", "-----BEGIN X-----\nAAE\n-----END X-----", "invalid data: Invalid padding", {}},
-      {"one stray symbol", "-----BEGIN X-----\nAAECA\n-----END X-----", "invalid data: Invalid input length: 5", {}},
-      {"stray bits", "-----BEGIN X-----\nAAF=\n-----END X-----", "invalid data: Invalid last symbol 70, offset 2.", {}},
-      {"header line without colon", "-----BEGIN X-----\nProc-Type: 4\nnot a header\n\nAAEC\n-----END X-----",
-       "invalid header: not a header", {}},
-      {"headers run into END", "-----BEGIN X-----\nProc-Type: 4\n-----END X-----", "invalid header: Proc-Type: 4", {}},
-      {"a bad block fails the whole text", "-----BEGIN A-----\nAAEC\n-----END A-----\n-----BEGIN B-----\n!\n-----END B-----",
-       "invalid data: Invalid symbol 33, offset 0.", {}},
+      {"labels differ",
+       "-----BEGIN CERTIFICATE-----\nAAEC\n-----END PRIVATE KEY-----",
+       "mismatching BEGIN (\"CERTIFICATE\") and END (\"PRIVATE KEY\") tags",
+       {}},
+      {"junk in the body",
+       "-----BEGIN X-----\nAA*C\n-----END X-----",
+       "invalid data: Invalid symbol 42, offset 2.",
+       {}},
+      {"body without padding",
+       "-----BEGIN X-----\nAAE\n-----END X-----",
+       "invalid data: Invalid padding",
+       {}},
+      {"one stray symbol",
+       "-----BEGIN X-----\nAAECA\n-----END X-----",
+       "invalid data: Invalid input length: 5",
+       {}},
+      {"stray bits",
+       "-----BEGIN X-----\nAAF=\n-----END X-----",
+       "invalid data: Invalid last symbol 70, offset 2.",
+       {}},
+      {"header line without colon",
+       "-----BEGIN X-----\nProc-Type: 4\nnot a header\n\nAAEC\n-----END X-----",
+       "invalid header: not a header",
+       {}},
+      {"headers run into END",
+       "-----BEGIN X-----\nProc-Type: 4\n-----END X-----",
+       "invalid header: Proc-Type: 4",
+       {}},
+      {"a bad block fails the whole text",
+       "-----BEGIN A-----\nAAEC\n-----END A-----\n-----BEGIN B-----\n!\n-----END B-----",
+       "invalid data: Invalid symbol 33, offset 0.",
+       {}},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -72,12 +106,13 @@ TEST(PemReader, SentencesAndTolerance) {
 }
 
 TEST(PemReader, HeadersAreKept) {
-  auto r = parse_pem_blocks("-----BEGIN RSA PRIVATE KEY-----\nProc-Type: 4,ENCRYPTED\nDEK-Info: AES-128-CBC,AB\n\nAAEC\n"
-                            "-----END RSA PRIVATE KEY-----\n");
+  auto r = parse_pem_blocks(
+      "-----BEGIN RSA PRIVATE KEY-----\nProc-Type: 4,ENCRYPTED\nDEK-Info: AES-128-CBC,AB\n\nAAEC\n"
+      "-----END RSA PRIVATE KEY-----\n");
   ASSERT_TRUE(r.ok()) << r.error();
   ASSERT_EQ(r->size(), 1u);
-  EXPECT_EQ(r->at(0).headers, (std::vector<std::pair<std::string, std::string>>{{"Proc-Type", "4,ENCRYPTED"},
-                                                                               {"DEK-Info", "AES-128-CBC,AB"}}));
+  EXPECT_EQ(r->at(0).headers, (std::vector<std::pair<std::string, std::string>>{
+                                  {"Proc-Type", "4,ENCRYPTED"}, {"DEK-Info", "AES-128-CBC,AB"}}));
   EXPECT_EQ(r->at(0).contents, (std::vector<std::uint8_t>{0, 1, 2}));
 }
 
@@ -85,7 +120,8 @@ TEST(PemReader, FirstCertificate) {
   const std::string key = "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n";
   const std::string cert = "-----BEGIN CERTIFICATE-----\nAQID\n-----END CERTIFICATE-----\n";
   const std::string lower = "-----BEGIN certificate-----\nBAUG\n-----END certificate-----\n";
-  auto r = first_certificate_from_pem(key + lower + cert + "-----BEGIN CERTIFICATE-----\nBwgJ\n-----END CERTIFICATE-----\n");
+  auto r = first_certificate_from_pem(key + lower + cert +
+                                      "-----BEGIN CERTIFICATE-----\nBwgJ\n-----END CERTIFICATE-----\n");
   ASSERT_TRUE(r.ok()) << r.error();
   EXPECT_EQ(r.value(), (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_EQ(first_certificate_from_pem(key + lower).error(), kNoCertificateFound);
@@ -128,7 +164,8 @@ TEST(PemWriter, SixtyFourColumnsAndCrLf) {
 }
 
 TEST(PemExport, CertificatesOfAllTextsInOrder) {
-  auto block = [](const std::string& label, std::vector<std::uint8_t> bytes, std::size_t width, const char* eol) {
+  auto block = [](const std::string& label, std::vector<std::uint8_t> bytes, std::size_t width,
+                  const char* eol) {
     const std::string b64 = base64_encode(bytes);
     std::string out = "-----BEGIN " + label + "-----" + eol;
     for (std::size_t i = 0; i < b64.size(); i += width) out += b64.substr(i, width) + eol;
@@ -136,7 +173,8 @@ TEST(PemExport, CertificatesOfAllTextsInOrder) {
   };
   const std::vector<std::uint8_t> a(100, 0xA1), b(60, 0xB2), c(3, 0xC3);
   const std::string cert_text = block("PRIVATE KEY", {1}, 64, "\n") + block("CERTIFICATE", a, 76, "\n");
-  const std::string chain_text = block("CERTIFICATE", b, 64, "\r\n") + "middle text\n" + block("CERTIFICATE", c, 4, "\n");
+  const std::string chain_text =
+      block("CERTIFICATE", b, 64, "\r\n") + "middle text\n" + block("CERTIFICATE", c, 4, "\n");
   const std::string_view both[] = {cert_text, chain_text};
   auto r = export_certificates_pem(both);
   ASSERT_TRUE(r.ok()) << r.error();

@@ -1,9 +1,10 @@
 // Saving into the Downloads folder: the folder rule (temporary HOME and
 // user-dirs.dirs), file names, and the safe replace (mode, symlinks, FIFOs, failed
 // writes leave the older file whole), run through the command table.
-#include <gtest/gtest.h>
+#include "app/lib/files/downloads.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +22,6 @@
 #include "app/lib/commands/files/file_commands.h"
 #include "app/lib/dispatch/command_args.h"
 #include "app/lib/dispatch/registration.h"
-#include "app/lib/files/downloads.h"
 #include "app/lib/state/app_state.h"
 #include "core/codec/base64.h"
 #include "tests/certs/cert_fixtures.h"
@@ -104,12 +104,17 @@ TEST(DownloadsFolder, UserDirsText) {
   const std::vector<Case> cases = {
       {"usual file", "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n",
        "/home/u/Downloads"},
-      {"localised name", "XDG_DOWNLOAD_DIR=\"$HOME/T\xC3\xA9l\xC3\xA9""chargements\"", "/home/u/T\xC3\xA9l\xC3\xA9""chargements"},
+      {"localised name",
+       "XDG_DOWNLOAD_DIR=\"$HOME/T\xC3\xA9l\xC3\xA9"
+       "chargements\"",
+       "/home/u/T\xC3\xA9l\xC3\xA9"
+       "chargements"},
       {"absolute path", "XDG_DOWNLOAD_DIR=\"/data/dl/\"", "/data/dl"},
       {"home itself", "XDG_DOWNLOAD_DIR=\"$HOME\"", "/home/u"},
       {"spaces around =, CR LF", "  XDG_DOWNLOAD_DIR = \"$HOME/a b\"\r\n", "/home/u/a b"},
       {"escaped quote", "XDG_DOWNLOAD_DIR=\"$HOME/say \\\"hi\\\"\"", "/home/u/say \"hi\""},
-      {"last valid line wins", "XDG_DOWNLOAD_DIR=\"$HOME/one\"\nXDG_DOWNLOAD_DIR=\"$HOME/two\"\nXDG_DOWNLOAD_DIR=\"rel\"",
+      {"last valid line wins",
+       "XDG_DOWNLOAD_DIR=\"$HOME/one\"\nXDG_DOWNLOAD_DIR=\"$HOME/two\"\nXDG_DOWNLOAD_DIR=\"rel\"",
        "/home/u/two"},
       {"relative value ignored", "XDG_DOWNLOAD_DIR=\"Downloads\"", ""},
       {"$HOMEX is not $HOME", "XDG_DOWNLOAD_DIR=\"$HOMEX/d\"", ""},
@@ -247,7 +252,9 @@ class FaultyCalls final : public FileWriteCalls {
 
 class NoHome final : public DownloadsFolder {
  public:
-  [[nodiscard]] Result<fs::path, std::string> folder() const override { return fail(std::string("unknown path")); }
+  [[nodiscard]] Result<fs::path, std::string> folder() const override {
+    return fail(std::string("unknown path"));
+  }
 };
 
 class FileCommandsTest : public ::testing::Test {
@@ -279,7 +286,9 @@ class FileCommandsTest : public ::testing::Test {
   std::string save_binary(const std::string& name, const std::string& b64) {
     return answer(call("save_binary", {{"filename", name}, {"dataBase64", b64}}));
   }
-  static std::string answer(const Reply& r) { return r.ok ? json::parse(r.body).get<std::string>() : "err:" + r.body; }
+  static std::string answer(const Reply& r) {
+    return r.ok ? json::parse(r.body).get<std::string>() : "err:" + r.body;
+  }
 
   TempDir home_;
   std::shared_ptr<FaultyCalls> calls_ = std::make_shared<FaultyCalls>();
@@ -320,7 +329,8 @@ TEST_F(FileCommandsTest, Refusals) {
       {"dot", "save_binary", ".", "AAAA", "err:invalid filename"},
       {"dot dot", "save_export", "..", "x", "err:invalid filename"},
       {"ends in dot dot", "save_export", "a/b/..", "x", "err:invalid filename"},
-      {"NUL in the name", "save_export", std::string("a\0b.txt", 7), "x", "err:file name contained an unexpected NUL byte"},
+      {"NUL in the name", "save_export", std::string("a\0b.txt", 7), "x",
+       "err:file name contained an unexpected NUL byte"},
       {"NUL only in a dropped folder part", "save_export", std::string("a\0/b.txt", 8), "x", ""},
       {"base64 before the name: bad symbol", "save_binary", "", "AA*A", "err:Invalid symbol 42, offset 2."},
       {"base64 length", "save_binary", "x.bin", "AAAAA", "err:Invalid input length: 5"},
@@ -329,7 +339,8 @@ TEST_F(FileCommandsTest, Refusals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Reply r = call(c.command, {{"filename", c.filename}, {c.command == "save_export" ? "contents" : "dataBase64", c.data}});
+    const Reply r = call(c.command, {{"filename", c.filename},
+                                     {c.command == "save_export" ? "contents" : "dataBase64", c.data}});
     if (c.want.empty()) {
       EXPECT_TRUE(r.ok) << r.body;
     } else {
@@ -337,7 +348,8 @@ TEST_F(FileCommandsTest, Refusals) {
     }
   }
   EXPECT_EQ(folder_entries(downloads()), std::vector<std::string>{"b.txt"});
-  EXPECT_NE(answer(call("save_export", {{"filename", "x"}})).find("missing required key contents"), std::string::npos);
+  EXPECT_NE(answer(call("save_export", {{"filename", "x"}})).find("missing required key contents"),
+            std::string::npos);
 
   install(std::make_shared<NoHome>());
   EXPECT_EQ(save_export("x.txt", "x"), "err:unknown path");
@@ -367,7 +379,8 @@ TEST_F(FileCommandsTest, NonRegularNamesAreRefusedUntouched) {
   EXPECT_FALSE(fs::exists(home_.path() / "nowhere"));
   EXPECT_TRUE(fs::is_symlink(downloads() / "link.txt"));
   EXPECT_TRUE(fs::is_fifo(downloads() / "fifo"));
-  EXPECT_EQ(folder_entries(downloads()), (std::vector<std::string>{"dangling.txt", "dir", "fifo", "link.txt"}));
+  EXPECT_EQ(folder_entries(downloads()),
+            (std::vector<std::string>{"dangling.txt", "dir", "fifo", "link.txt"}));
 }
 
 TEST_F(FileCommandsTest, AFailedWriteLeavesTheOlderFileWhole) {
@@ -379,10 +392,13 @@ TEST_F(FileCommandsTest, AFailedWriteLeavesTheOlderFileWhole) {
     std::string want;
   };
   const std::vector<Case> cases = {
-      {"disk full part-way", [](FaultyCalls& c) { c.fail_write_after = 4096; }, "err:No space left on device (os error 28)"},
-      {"disk full at once", [](FaultyCalls& c) { c.fail_write_after = 0; }, "err:No space left on device (os error 28)"},
+      {"disk full part-way", [](FaultyCalls& c) { c.fail_write_after = 4096; },
+       "err:No space left on device (os error 28)"},
+      {"disk full at once", [](FaultyCalls& c) { c.fail_write_after = 0; },
+       "err:No space left on device (os error 28)"},
       {"flush fails", [](FaultyCalls& c) { c.fail_fsync = true; }, "err:Input/output error (os error 5)"},
-      {"rename fails", [](FaultyCalls& c) { c.fail_rename = true; }, "err:Invalid cross-device link (os error 18)"},
+      {"rename fails", [](FaultyCalls& c) { c.fail_rename = true; },
+       "err:Invalid cross-device link (os error 18)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -422,7 +438,9 @@ TEST(FileCommandsRegistration, AllFourAnswerInTheAppTable) {
     auto body = table.prepare(*table.find(name), parsed);
     return body ? body.value()(state) : Reply::error(body.error());
   };
-  EXPECT_EQ(run("cert_convert", {{"certificate", ""}, {"privateKey", ""}, {"chain", ""}, {"passphrase", ""}, {"target", "x"}}).body,
+  EXPECT_EQ(run("cert_convert",
+                {{"certificate", ""}, {"privateKey", ""}, {"chain", ""}, {"passphrase", ""}, {"target", "x"}})
+                .body,
             "unknown certificate format x");
   EXPECT_EQ(run("cert_inspect", {{"pem", ""}}).body,
             "no certificate found — expected a PEM block beginning with -----BEGIN CERTIFICATE-----");
@@ -436,7 +454,8 @@ TEST(FileCommandsRegistration, CertCommandsAnswerJsonAndReadTheClock) {
   spec.not_after = 1731672000;
   const auto cert = certs::testing::make_cert(spec);
   AppState state = AppState::create();
-  for (const auto& [now, expired] : std::vector<std::pair<std::int64_t, bool>>{{1731672000, false}, {1731672001, true}}) {
+  for (const auto& [now, expired] :
+       std::vector<std::pair<std::int64_t, bool>>{{1731672000, false}, {1731672001, true}}) {
     SCOPED_TRACE(now);
     CommandTable table;
     FileCommandServices services;
@@ -452,7 +471,12 @@ TEST(FileCommandsRegistration, CertCommandsAnswerJsonAndReadTheClock) {
     EXPECT_EQ(summary["expired"], expired);
     EXPECT_EQ(summary["notAfter"], "Nov 15 12:00:00 2024 +00:00");
 
-    std::string conv = json{{"certificate", cert.pem}, {"privateKey", ""}, {"chain", ""}, {"passphrase", ""}, {"target", "der"}}.dump();
+    std::string conv = json{
+        {"certificate", cert.pem},
+        {"privateKey", ""},
+        {"chain", ""},
+        {"passphrase", ""},
+        {"target", "der"}}.dump();
     CommandArgs conv_args("cert_convert", conv);
     auto conv_body = table.prepare(*table.find("cert_convert"), conv_args);
     ASSERT_TRUE(conv_body.ok());

@@ -89,7 +89,8 @@ class TempFile final {
   int create(const std::filesystem::path& folder) {
     for (int attempt = 0; attempt < 16; ++attempt) {
       char suffix[32];
-      std::snprintf(suffix, sizeof suffix, ".tarnwell-%016llx.tmp", static_cast<unsigned long long>(random_u64()));
+      std::snprintf(suffix, sizeof suffix, ".tarnwell-%016llx.tmp",
+                    static_cast<unsigned long long>(random_u64()));
       std::string path = (folder / suffix).string();
       const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
       if (fd >= 0) {
@@ -136,7 +137,8 @@ Result<std::filesystem::path, std::string> XdgDownloadsFolder::folder() const {
   if (home.empty()) return fail(std::string("unknown path"));
   std::filesystem::path config = home / ".config";
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') config = xdg;
-  if (auto dir = xdg_download_dir_from(read_small_file(config / "user-dirs.dirs"), home); !dir.empty()) return dir;
+  if (auto dir = xdg_download_dir_from(read_small_file(config / "user-dirs.dirs"), home); !dir.empty())
+    return dir;
   return home / "Downloads";
 }
 
@@ -157,7 +159,9 @@ Result<std::string, std::string> download_file_name(std::string_view filename) {
   return std::string(name);
 }
 
-ssize_t PosixFileWriteCalls::write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
+ssize_t PosixFileWriteCalls::write(int fd, const void* data, std::size_t size) {
+  return ::write(fd, data, size);
+}
 int PosixFileWriteCalls::fsync(int fd) { return ::fsync(fd); }
 int PosixFileWriteCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
 
@@ -170,7 +174,8 @@ std::string system_error_text(int err) {
 
 Status<std::string> write_file_replacing(const std::filesystem::path& folder, std::string_view name,
                                          std::span<const std::uint8_t> bytes, FileWriteCalls& calls) {
-  if (name.find('\0') != std::string_view::npos) return fail(std::string("file name contained an unexpected NUL byte"));
+  if (name.find('\0') != std::string_view::npos)
+    return fail(std::string("file name contained an unexpected NUL byte"));
   const std::string target = (folder / std::string(name)).string();
 
   struct stat st {};
@@ -201,8 +206,10 @@ Status<std::string> write_file_replacing(const std::filesystem::path& folder, st
   return {};
 }
 
-Result<std::string, std::string> save_to_downloads(const DownloadsFolder& downloads, std::string_view filename,
-                                                   std::span<const std::uint8_t> bytes, FileWriteCalls& calls) {
+Result<std::string, std::string> save_to_downloads(const DownloadsFolder& downloads,
+                                                   std::string_view filename,
+                                                   std::span<const std::uint8_t> bytes,
+                                                   FileWriteCalls& calls) {
   auto name = download_file_name(filename);
   if (!name) return fail(std::move(name).error());
   auto folder = downloads.folder();

@@ -60,7 +60,8 @@ class FixedDownloadsFolder final : public DownloadsFolder {
 // The download folder named by the text of a user-dirs.dirs file, or an empty path when
 // the text names none (the last valid XDG_DOWNLOAD_DIR line wins; values are "$HOME/…",
 // "$HOME" or absolute, double-quoted, backslash escapes allowed).
-[[nodiscard]] std::filesystem::path xdg_download_dir_from(std::string_view user_dirs, const std::filesystem::path& home);
+[[nodiscard]] std::filesystem::path xdg_download_dir_from(std::string_view user_dirs,
+                                                          const std::filesystem::path& home);
 
 // The file name kept from the page's `filename`, or "invalid filename".
 [[nodiscard]] Result<std::string, std::string> download_file_name(std::string_view filename);
@@ -88,8 +89,10 @@ class PosixFileWriteCalls final : public FileWriteCalls {
 
 // Writes `bytes` as `name` (an already checked file name) inside `folder` as described
 // above. Error: the system's error text, or "file name contained an unexpected NUL byte".
-[[nodiscard]] Status<std::string> write_file_replacing(const std::filesystem::path& folder, std::string_view name,
-                                                       std::span<const std::uint8_t> bytes, FileWriteCalls& calls);
+[[nodiscard]] Status<std::string> write_file_replacing(const std::filesystem::path& folder,
+                                                       std::string_view name,
+                                                       std::span<const std::uint8_t> bytes,
+                                                       FileWriteCalls& calls);
 
 // The whole save: file name, folder, write. Answers the written file's full path (bytes
 // that are not UTF-8 shown as U+FFFD) or the error sentence.

@@ -29,7 +29,8 @@ void register_file_commands(CommandTable& table, FileCommandServices services) {
 
   must(table.install_text("save_export", [shared](const AppState&, TextArgs& args) {
     // The contents (a vault export in the clear) are wiped with the arguments.
-    return path_reply(save_to_downloads(*shared->downloads, args[0], text_bytes(args[1]), *shared->write_calls));
+    return path_reply(
+        save_to_downloads(*shared->downloads, args[0], text_bytes(args[1]), *shared->write_calls));
   }));
 
   must(table.install_text("save_binary", [shared](const AppState&, TextArgs& args) {
@@ -40,7 +41,8 @@ void register_file_commands(CommandTable& table, FileCommandServices services) {
   }));
 
   must(table.install_text("cert_inspect", [shared](const AppState&, TextArgs& args) {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(shared->clock().time_since_epoch()).count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(shared->clock().time_since_epoch()).count();
     auto summary = certs::inspect_certificate(args[0], now);
     if (!summary) return Reply::error(std::move(summary).error());
     return Reply::value(certs::write_certificate_summary(summary.value()));
