@@ -49,7 +49,6 @@ Result<std::string, std::string> split_body(std::string_view body, PemBlock& blo
   const std::string_view first = body.substr(0, line_end(body, 0));
   if (first.find(':') != std::string_view::npos) {
     while (pos < body.size()) {
-      const std::size_t start = pos;
       const std::string_view line = next_line();
       if (line.empty()) break;
       const std::size_t colon = line.find(':');
@@ -61,7 +60,7 @@ Result<std::string, std::string> split_body(std::string_view body, PemBlock& blo
       if (!is_valid_utf8(value)) return fail("invalid utf-8 value: " + utf8_lossy(value));
       if (!is_valid_utf8(name)) return fail("invalid header: " + utf8_lossy(line));
       block.headers.emplace_back(std::string(name), std::string(value));
-      if (pos >= body.size() && start < body.size()) {
+      if (pos >= body.size()) {
         // The headers ran into the END line with no blank line after them.
         return fail("invalid header: " + utf8_lossy(line));
       }
