@@ -1,6 +1,7 @@
 #include "app/lib/dispatch/registration.h"
 
 #include "app/lib/commands/account/account_commands.h"
+#include "app/lib/commands/files/file_commands.h"
 #include "app/lib/commands/sharing/sharing_commands.h"
 #include "app/lib/db/data_dir.h"
 #include "app/lib/db/setup.h"
@@ -14,6 +15,7 @@ void register_all_commands(CommandTable& table) {
   register_vault_commands(table);
   register_account_commands(table);
   register_sharing_commands(table);
+  register_file_commands(table);
   // One line per further command area.
 }
 
