@@ -1,6 +1,7 @@
 #include "app/lib/dispatch/registration.h"
 
 #include "app/lib/commands/account/account_commands.h"
+#include "app/lib/commands/account/security_key_commands.h"
 #include "app/lib/db/data_dir.h"
 #include "app/lib/db/setup.h"
 #include "app/lib/commands/vault/vault_commands.h"
@@ -12,6 +13,7 @@ void register_all_commands(CommandTable& table) {
   register_core_commands(table);
   register_vault_commands(table);
   register_account_commands(table);
+  register_security_key_commands(table, usb_security_key_devices());
   // One line per further command area.
 }
 
