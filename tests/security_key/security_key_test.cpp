@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "app/lib/security_key/security_key.h"
+#include "app/lib/security_key/socket_devices.h"
 #include "tests/security_key/soft_authenticator.h"
+#include "tests/security_key/soft_key_server.h"
+
+#include <cstdlib>
+#include <unistd.h>
 
 namespace tarnwell::app {
 namespace {
@@ -184,6 +189,41 @@ TEST_F(SecurityKeyLayerTest, MisbehavingKeysGiveTheSentences) {
   auto made = make_security_key_credential(*opened);
   ASSERT_FALSE(made.ok());
   EXPECT_EQ(made.error(), "registration failed: FIDO_ERR_USER_ACTION_TIMEOUT");
+}
+
+// The end-to-end source: the same libfido2 requests, relayed over a Unix socket to a
+// software key; the program takes it only in automation mode.
+TEST(SocketSecurityKeyTest, RelaysLibfido2ToTheTestKey) {
+  const std::string path = "/tmp/tarnwell-soft-key-" + std::to_string(::getpid()) + ".sock";
+  auto devices = socket_security_key_devices(path);
+  EXPECT_FALSE(security_key_present(*devices));
+
+  auto key = std::make_shared<SoftAuthenticator>("soft:socket");
+  soft_key::SoftKeyServer server(path, key);
+  ASSERT_TRUE(server.start());
+  EXPECT_TRUE(security_key_present(*devices));
+  Bytes id;
+  {
+    auto opened = open_security_key(*devices);
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    auto made = make_security_key_credential(*opened);
+    ASSERT_TRUE(made.ok()) << made.error();
+    id = *made;
+  }
+  auto opened = open_security_key(*devices);
+  ASSERT_TRUE(opened.ok()) << opened.error();
+  auto asserted = hmac_secret_assertion(*opened, {id});
+  ASSERT_TRUE(asserted.ok()) << asserted.error();
+  EXPECT_EQ(asserted->credential_id, id);
+  opened->close();
+
+  ASSERT_EQ(::setenv(kTestSecurityKeySocketEnv, path.c_str(), 1), 0);
+  EXPECT_EQ(program_security_key_devices(true)->list(), std::vector<std::string>{"unix:" + path});
+  for (const std::string& p : program_security_key_devices(false)->list()) EXPECT_NE(p, "unix:" + path);
+  ::unsetenv(kTestSecurityKeySocketEnv);
+
+  server.stop();
+  EXPECT_FALSE(security_key_present(*devices));
 }
 
 }  // namespace
