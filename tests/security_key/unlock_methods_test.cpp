@@ -140,6 +140,29 @@ TEST_F(UnlockMethodsTest, EnrolThenUnlockYieldsTheSameVaultKey) {
   EXPECT_EQ(status["hasKeypair"], false);
   EXPECT_EQ(device.vault_key(), vault_key);
   EXPECT_EQ(device.meta("unlock_methods"), row);  // unlock writes nothing
+
+  // While unlocked with the sharing key loaded: the keys are replaced, the sharing key
+  // is gone until it is loaded again, and the session is kept as it was.
+  device.ok("sync_now");
+  {
+    auto g = lock_state(device.state());
+    ASSERT_TRUE(g->keys && g->keys->sharing_key.has_value());
+  }
+  const auto session = lock_state(device.state())->session;
+  const json again = device.ok("unlock_with_security_key");
+  EXPECT_EQ(again["hasKeypair"], false);
+  EXPECT_EQ(lock_state(device.state())->session, session);
+  EXPECT_EQ(device.vault_key(), vault_key);
+
+  // No session and no stored server address: it unlocks offline, without a session.
+  device.lock();
+  {
+    auto g = lock_state(device.state());
+    g->session.reset();
+    ASSERT_TRUE(delete_meta(*g->db, "server_url").ok());
+  }
+  EXPECT_EQ(device.ok("unlock_with_security_key")["state"], "unlocked");
+  EXPECT_EQ(device.err("list_unlock_methods"), "not connected to a server");
 }
 
 TEST_F(UnlockMethodsTest, ASecondKeyAndUnlockWithEither) {
@@ -327,6 +350,30 @@ TEST_F(UnlockMethodsTest, LateTouchAfterAnotherLoginIsRefused) {
   EXPECT_EQ(enrolled.body, kChanged);
   EXPECT_TRUE(server_.unlock_methods("bob@example.com").empty());
   EXPECT_EQ(server_.unlock_methods("alice@example.com").size(), 1u);
+}
+
+// Enrolment works on the vault-key copy it took first: a lock during the touch does
+// not stop it (the account is the same).
+TEST_F(UnlockMethodsTest, EnrolmentOutlivesALockOfTheSameAccount) {
+  KeyDevice device;
+  auto key = new_key();
+  device.keys()->attach(key);
+  device.login(url(), "alice@example.com", "alice password");
+  const auto vault_key = device.vault_key();
+  key->hold_touch(true);
+  auto enrolling = std::async(std::launch::async, [&] { return device.call("enroll_security_key", {{"name", "k"}}); });
+  ASSERT_TRUE(key->wait_for_touch_request());
+  key->touch();
+  ASSERT_TRUE(key->wait_for_touch_request());
+  device.lock();
+  key->touch();
+  const Reply enrolled = enrolling.get();
+  EXPECT_TRUE(enrolled.ok) << enrolled.body;
+  EXPECT_EQ(device.state_name(), "locked");
+  EXPECT_EQ(*device.meta("unlock_methods"), server_copy("alice@example.com"));
+  key->hold_touch(false);
+  EXPECT_EQ(device.ok("unlock_with_security_key")["state"], "unlocked");
+  EXPECT_EQ(device.vault_key(), vault_key);
 }
 
 // The wait for a touch does not count as idle time: the vault stays open afterwards.
