@@ -201,6 +201,28 @@ TEST_F(UnlockMethodsTest, ExpiredTokenIsRefreshedOnce) {
   EXPECT_EQ(device.err("list_unlock_methods"), "session expired; log in again");
 }
 
+// A listing that fails after the server changed leaves the local copy as it was; the
+// next successful command brings it up to date.
+TEST_F(UnlockMethodsTest, ServerChangedButListingFailed) {
+  KeyDevice device;
+  device.keys()->attach(new_key());
+  device.login(url(), "alice@example.com", "alice password");
+  device.ok("list_unlock_methods");
+  server_.inject(test_server::Fault{"GET", "/me/unlock-methods", 500, "down"});
+  const std::string error = device.err("enroll_security_key", {{"name", "k"}});
+  EXPECT_EQ(error.rfind("server error", 0), 0u) << error;
+  EXPECT_EQ(server_.unlock_methods("alice@example.com").size(), 1u);
+  EXPECT_EQ(*device.meta("unlock_methods"), "[]");
+  EXPECT_EQ(device.ok("list_unlock_methods").size(), 1u);
+  EXPECT_EQ(*device.meta("unlock_methods"), server_copy("alice@example.com"));
+
+  const std::string id = server_.unlock_methods("alice@example.com").at(0).id;
+  server_.inject(test_server::Fault{"GET", "/me/unlock-methods", 500, "down"});
+  EXPECT_EQ(device.err("remove_unlock_method", {{"id", id}}).rfind("server error", 0), 0u);
+  EXPECT_TRUE(server_.unlock_methods("alice@example.com").empty());
+  EXPECT_NE(*device.meta("unlock_methods"), "[]");  // still lists the removed key
+}
+
 TEST_F(UnlockMethodsTest, NoSessionAfterTheTouch) {
   KeyDevice device;
   auto key = new_key();
