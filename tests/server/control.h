@@ -26,6 +26,8 @@
 //   plant-item {email, id, blob, deleted} -> {version}
 //   folders -> [{id, name, tenantId, members[{userId, email, role, wrappedFolderKey}]}]
 //   devices {email} -> [{id, name, publicKey, sealedVaultKey}]
+//   add-device {email, name, publicKey, approved} -> {id} or null   a device of the account
+//   device-key {email, deviceId, publicKey} -> {changed}   swaps a listed device's key
 //   audit -> [{email, action, targetType, targetId, targetName, createdAt}]
 //   fault {method, path, status, body, contentType, times, delayMs, drop}
 //   clear-faults   requests -> [{method, target, headers, body, status}]   clear-requests
