@@ -428,5 +428,31 @@ TEST_F(ServerSmoke, RecoveryAdministratorTurnsTheEscrowIntoACode) {
             (json{{"planted", false}}));
 }
 
+TEST_F(ServerSmoke, ControlRoutesPlantAndSwapDevices) {
+  const auto control = [&](const std::string& op, const json& body) {
+    auto r = http->Post(("/__control/" + op).c_str(), body.dump(), "application/json");
+    EXPECT_EQ(r->status, 200) << op << ": " << r->body;
+    return json::parse(r->body);
+  };
+  server.enable_control_routes();
+  const std::string token = sign_up("dev@example.test")["accessToken"];
+  const json added = control("add-device", json{{"email", "dev@example.test"}, {"name", "Other (linux)"},
+                                                {"publicKey", b64(32, 'p')}});
+  ASSERT_TRUE(added.is_object());
+  EXPECT_EQ(control("add-device", json{{"email", "nobody@example.test"}, {"publicKey", b64(32, 'p')}}), nullptr);
+  auto listed = json::parse(get("/devices", token)->body);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["id"], added["id"]);
+  EXPECT_EQ(listed[0]["approved"], false);
+  EXPECT_EQ(listed[0]["publicKey"], b64(32, 'p'));
+
+  EXPECT_EQ(control("device-key", json{{"email", "dev@example.test"}, {"deviceId", added["id"]}, {"publicKey", b64(32, 'q')}}),
+            (json{{"changed", true}}));
+  EXPECT_EQ(control("device-key", json{{"email", "dev@example.test"}, {"deviceId", "dev-none"}, {"publicKey", b64(32, 'q')}}),
+            (json{{"changed", false}}));
+  listed = json::parse(get("/devices", token)->body);
+  EXPECT_EQ(listed[0]["publicKey"], b64(32, 'q'));
+}
+
 }  // namespace
 }  // namespace tarnwell::test_server
