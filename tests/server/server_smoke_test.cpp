@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
-#include <regex>
+#include <algorithm>
 
 #include "tests/server/stand_in_server.h"
 #include "tests/server/wire_checks.h"
@@ -406,8 +406,16 @@ TEST_F(ServerSmoke, RecoveryAdministratorTurnsTheEscrowIntoACode) {
 
   const json code = control("recovery-code", json{{"email", "ula@acme.test"}});
   ASSERT_TRUE(code.is_object());
-  EXPECT_TRUE(std::regex_match(code["code"].get<std::string>(), std::regex("[A-Z2-9]{4}(-[A-Z2-9]{4}){3}")))
-      << code;
+  // Four groups of four from an alphabet without look-alikes.
+  const std::string text = code["code"];
+  ASSERT_EQ(text.size(), 19u) << text;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i % 5 == 4) {
+      EXPECT_EQ(text[i], '-') << text;
+    } else {
+      EXPECT_NE(std::string_view("ABCDEFGHJKLMNPQRSTUVWXYZ23456789").find(text[i]), std::string_view::npos) << text;
+    }
+  }
   EXPECT_TRUE(server.recovery_pending("ula@acme.test"));
 
   // A package for a known code: its ticket is HKDF-SHA256 of the normalised code
