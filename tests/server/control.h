@@ -33,6 +33,13 @@
 //   clear-faults   requests -> [{method, target, headers, body, status}]   clear-requests
 // Control requests are not written to the request log and never meet faults.
 //
+// The recovery road as an organisation runs it: add-tenant, tenant-member for the
+// user, add-account for an administrator, recovery-administrator; the user's next
+// sign-in on a device without a local sharing key (register, or login after logout)
+// escrows the vault key to that administrator; recovery-code then answers a code the
+// recovery card accepts (once). plant-recovery-code skips the escrow when the test
+// knows the vault key.
+//
 // Thread-safety: as StandInServer's members.
 #pragma once
 
