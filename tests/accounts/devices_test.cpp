@@ -81,7 +81,8 @@ TEST_F(DevicesTest, EdgeCases) {
   };
   const std::string key_bytes_error = "invalid input: public key must be 32 bytes";
   const std::vector<Case> cases = {
-      {"lists the waiting devices in order", Setup::Normal, "pending_devices", "", false, Expect::WaitingList, "", 0},
+      {"lists the waiting devices in order", Setup::Normal, "pending_devices", "", false, Expect::WaitingList,
+       "", 0},
       {"no session: empty list", Setup::NoSession, "pending_devices", "", false, Expect::EmptyList, "", 0},
       {"no session: approve", Setup::NoSession, "approve_device", "wait-1", true, Expect::Error,
        "not connected to a server", 0},
@@ -96,16 +97,19 @@ TEST_F(DevicesTest, EdgeCases) {
        "network error: ", 0},
       {"unreachable: revoke", Setup::Unreachable, "revoke_device", "wait-1", false, Expect::ErrorPrefix,
        "network error: ", 0},
-      {"expired token: empty list", Setup::ExpiredToken, "pending_devices", "", false, Expect::EmptyList, "", 0},
-      {"expired token: approve, no refresh", Setup::ExpiredToken, "approve_device", "wait-1", true, Expect::Error,
-       "unauthorized", 0},
+      {"expired token: empty list", Setup::ExpiredToken, "pending_devices", "", false, Expect::EmptyList, "",
+       0},
+      {"expired token: approve, no refresh", Setup::ExpiredToken, "approve_device", "wait-1", true,
+       Expect::Error, "unauthorized", 0},
       {"revoked meanwhile", Setup::Normal, "approve_device", "gone", false, Expect::Error,
        "that device is no longer waiting for approval", 0},
-      {"approved meanwhile: sealed again", Setup::Normal, "approve_device", "done", false, Expect::Null, "", 1},
+      {"approved meanwhile: sealed again", Setup::Normal, "approve_device", "done", false, Expect::Null, "",
+       1},
       {"31-byte key", Setup::Normal, "approve_device", "short", false, Expect::Error, key_bytes_error, 0},
       {"31-byte key with a fingerprint", Setup::Normal, "approve_device", "short", true, Expect::Error,
        key_bytes_error, 0},
-      {"no key", Setup::Normal, "approve_device", "no-key", false, Expect::Error, "that device has no key", 0},
+      {"no key", Setup::Normal, "approve_device", "no-key", false, Expect::Error, "that device has no key",
+       0},
       {"key not base64", Setup::Normal, "approve_device", "bad-key", false, Expect::Error,
        base64_decode("not base64!").error().message(), 0},
       {"fingerprint that matches", Setup::Normal, "approve_device", "wait-1", true, Expect::Null, "", 1},
@@ -120,21 +124,30 @@ TEST_F(DevicesTest, EdgeCases) {
     Device device;
     set_up_account(device, email);
     switch (c.setup) {
-      case Setup::Normal: break;
-      case Setup::NoSession: lock_state(device.state())->session.reset(); break;
-      case Setup::Locked: device.lock(); break;
-      case Setup::Unreachable:
-        server_.inject(test_server::Fault{"", "/devices*", 0, "", "text/plain", 0, std::chrono::milliseconds(0), true});
+      case Setup::Normal:
         break;
-      case Setup::ExpiredToken: server_.expire_access_tokens(email); break;
+      case Setup::NoSession:
+        lock_state(device.state())->session.reset();
+        break;
+      case Setup::Locked:
+        device.lock();
+        break;
+      case Setup::Unreachable:
+        server_.inject(
+            test_server::Fault{"", "/devices*", 0, "", "text/plain", 0, std::chrono::milliseconds(0), true});
+        break;
+      case Setup::ExpiredToken:
+        server_.expire_access_tokens(email);
+        break;
     }
     server_.clear_requests();
 
     json args = json::object();
     if (!c.device.empty()) args["deviceId"] = ids_.at(c.device);
     if (c.with_fingerprint) {
-      args["fingerprint"] = c.device == "wait-1" ? first_.fingerprint() : c.device == "wait-2" ? second_.fingerprint()
-                                                                                                : "0000 0000 0000 0000 0000";
+      args["fingerprint"] = c.device == "wait-1"   ? first_.fingerprint()
+                            : c.device == "wait-2" ? second_.fingerprint()
+                                                   : "0000 0000 0000 0000 0000";
     }
     Reply r = device.call(c.command, args);
     switch (c.expect) {
@@ -174,8 +187,9 @@ TEST_F(DevicesTest, EdgeCases) {
     }
     if (c.command == "revoke_device" && c.expect == Expect::Null) {
       const auto listed = server_.devices(email);
-      EXPECT_TRUE(std::none_of(listed.begin(), listed.end(), [&](const auto& d) { return d.id == ids_.at(c.device); }))
-          << c.what;
+      EXPECT_TRUE(std::none_of(listed.begin(), listed.end(), [&](const auto& d) {
+        return d.id == ids_.at(c.device);
+      })) << c.what;
     }
   }
 }
@@ -201,8 +215,9 @@ TEST_F(DevicesTest, AKeySwappedAfterTheListingIsNotApproved) {
   const json again = device.ok("pending_devices");
   EXPECT_EQ(again[0]["fingerprint"], intruder.fingerprint());
   EXPECT_NE(again[0]["fingerprint"], shown);
-  EXPECT_EQ(device.ok("approve_device", {{"deviceId", ids_["wait-1"]}, {"fingerprint", again[0]["fingerprint"]}}),
-            nullptr);
+  EXPECT_EQ(
+      device.ok("approve_device", {{"deviceId", ids_["wait-1"]}, {"fingerprint", again[0]["fingerprint"]}}),
+      nullptr);
   EXPECT_EQ(sealed_for("swap@example.com", ids_["wait-1"], intruder), vault_key_of("swap@example.com"));
 }
 
