@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -157,7 +158,11 @@ class AccountsTest : public ::testing::Test {
                                 numbers.parallelism};
     spec.wrapped_vault_key = wrapped.value_or(base64_encode(*seal_vault_key(keys->enc_key, vault_key)));
     server_.add_account(spec);
+    vault_keys_[email] = base64_encode(vault_key.span());
   }
+
+  // The planted account's vault key (base64), as its recovery administrator holds it.
+  std::string vault_key_of(const std::string& email) { return vault_keys_.at(email); }
 
   int requests_to(const std::string& method, const std::string& target) {
     int n = 0;
@@ -168,6 +173,7 @@ class AccountsTest : public ::testing::Test {
   std::string url() { return server_.base_url(); }
 
   StandInServer server_;
+  std::map<std::string, std::string> vault_keys_;  // by e-mail, base64
 };
 
 }  // namespace tarnwell::app::account_fixture
