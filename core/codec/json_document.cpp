@@ -359,6 +359,31 @@ Position Document::start_of(const Value& value) const {
   return p;
 }
 
+std::string position_suffix(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::size_t line = 1;
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      line_start = i + 1;
+    }
+  }
+  return " at line " + std::to_string(line) + " column " + std::to_string(offset - line_start);
+}
+
+std::optional<ReadError> check_text_start(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) return ReadError{"expected value" + position_suffix(text, 1)};
+  return std::nullopt;
+}
+
+std::optional<ReadError> check_text_end(std::string_view text, std::size_t value_end) {
+  std::size_t rest = std::min(value_end, text.size());
+  while (rest < text.size() && is_json_space(text[rest])) ++rest;
+  if (rest == text.size()) return std::nullopt;
+  return ReadError{"trailing characters" + position_suffix(text, rest + 1)};
+}
+
 Result<Document, ReadError> parse_json(std::string_view text) {
   std::vector<std::size_t> starts = line_starts_of(text);
   auto with_position = [&](ReadError e, std::size_t offset) {
@@ -366,10 +391,7 @@ Result<Document, ReadError> parse_json(std::string_view text) {
     e.message += " at line " + std::to_string(p.line) + " column " + std::to_string(p.column);
     return e;
   };
-  // nlohmann skips a byte-order mark; JSON text must not start with one.
-  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
-    return fail(with_position(ReadError{"expected value"}, 1));
-  }
+  if (auto fault = check_text_start(text)) return fail(std::move(*fault));
   Builder builder(text);
   const char* base = text.data();
   CountingIterator first(base, base, builder.consumed());
@@ -384,10 +406,7 @@ Result<Document, ReadError> parse_json(std::string_view text) {
     ReadError e = builder.failed() ? builder.take_error() : ReadError{"expected value"};
     return fail(with_position(std::move(e), builder.error_offset()));
   }
-  // nlohmann stops at a NUL byte as if the text ended there: only white space may follow.
-  std::size_t rest = builder.root_end();
-  while (rest < text.size() && is_json_space(text[rest])) ++rest;
-  if (rest < text.size()) return fail(with_position(ReadError{"trailing characters"}, rest + 1));
+  if (auto fault = check_text_end(text, builder.root_end())) return fail(std::move(*fault));
   return Document(builder.take_root(), std::move(starts), true);
 }
 

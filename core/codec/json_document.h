@@ -116,6 +116,22 @@ class Document final {
   bool has_positions_ = false;
 };
 
+// The "whole text is one JSON value" rule, owned here and used by `parse_json` and by
+// every reader that drives nlohmann's SAX parser itself: nlohmann skips a leading UTF-8
+// byte-order mark and takes a NUL byte for the end of the text, and JSON allows
+// neither. Both checks answer the complete message, position included, or nothing.
+//   - before parsing: a text that starts with a byte-order mark is "expected value"
+//     at line 1 column 1;
+//   - after a parse that succeeded, its value ending `value_end` bytes into the text:
+//     anything but JSON white space after it is "trailing characters", placed at the
+//     first such byte (column counting that byte).
+[[nodiscard]] std::optional<ReadError> check_text_start(std::string_view text);
+[[nodiscard]] std::optional<ReadError> check_text_end(std::string_view text, std::size_t value_end);
+
+// " at line L column C" for the place after `offset` bytes of `text` have been read
+// (line from 1, column = bytes read on that line).
+[[nodiscard]] std::string position_suffix(std::string_view text, std::size_t offset);
+
 // Parses one JSON text strictly (see above). The error message carries its position.
 [[nodiscard]] Result<Document, ReadError> parse_json(std::string_view text);
 

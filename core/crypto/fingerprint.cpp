@@ -14,7 +14,8 @@ constexpr std::size_t kGroupBytes = 2;
 }  // namespace
 
 Result<std::string, CryptoError> key_fingerprint(std::span<const std::uint8_t> public_key) {
-  if (public_key.size() != kPublicKeyBytes) return fail(CryptoError::invalid_input("public key must be 32 bytes"));
+  if (public_key.size() != kPublicKeyBytes)
+    return fail(CryptoError::invalid_input("public key must be 32 bytes"));
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int length = 0;
   if (EVP_Digest(public_key.data(), public_key.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||

@@ -239,18 +239,10 @@ class PayloadSax {
   [[nodiscard]] const std::string& parse_error_text() const { return parse_error_text_; }
 
   // " at line L column C" for the place the parser has read up to.
-  [[nodiscard]] std::string position() const {
-    std::size_t consumed = static_cast<std::size_t>(*mark_ - text_.data());
-    std::size_t line = 1;
-    std::size_t line_start = 0;
-    for (std::size_t i = 0; i < consumed; ++i) {
-      if (text_[i] == '\n') {
-        ++line;
-        line_start = i + 1;
-      }
-    }
-    return " at line " + std::to_string(line) + " column " + std::to_string(consumed - line_start);
-  }
+  [[nodiscard]] std::string position() const { return json::position_suffix(text_, consumed()); }
+
+  // Where the top-level value ended (valid once `done`).
+  [[nodiscard]] std::size_t value_end() const { return value_end_; }
 
  private:
   enum class FrameType : std::uint8_t { RecordObject, RecordArray, Seq, Map, Skip };
@@ -403,6 +395,7 @@ class PayloadSax {
   void after_value() {
     if (stack_.empty()) {
       done = true;
+      value_end_ = consumed();
       expect_ = Expect{ExpectType::TooMany};
       return;
     }
@@ -431,6 +424,9 @@ class PayloadSax {
   std::string* string_value_ = nullptr;
   bool bool_value_ = false;
   std::string parse_error_text_;
+  std::size_t value_end_ = 0;
+
+  [[nodiscard]] std::size_t consumed() const { return static_cast<std::size_t>(*mark_ - text_.data()); }
 };
 
 // The part of nlohmann's parse-error text after "…column N: ".
@@ -523,6 +519,7 @@ ReadError read_record_value(const Json& v, Rec rec, void* target) {
 }  // namespace
 
 Result<ItemPayload, PayloadError> read_item_payload(std::string_view text) {
+  if (auto fault = json::check_text_start(text)) return fail(PayloadError{std::move(fault->message)});
   const char* mark = text.data();
   PayloadSax sax(text, &mark);
   CountingIterator first(text.data(), &mark);
@@ -533,7 +530,11 @@ Result<ItemPayload, PayloadError> read_item_payload(std::string_view text) {
   } catch (const std::exception& e) {  // the parser reports through the handler; this is a safety net
     return fail(PayloadError{std::string(e.what()) + sax.position()});
   }
-  if (ok && sax.done) return std::move(sax.payload);
+  if (ok && sax.done) {
+    // nlohmann ends the text at a NUL byte; the whole text must be the one value.
+    if (auto fault = json::check_text_end(text, sax.value_end())) return fail(PayloadError{std::move(fault->message)});
+    return std::move(sax.payload);
+  }
   if (sax.error) return fail(PayloadError{*sax.error});
   std::string message;
   if (sax.done) {

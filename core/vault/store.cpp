@@ -408,6 +408,20 @@ Status<StoreError> upsert_server_item(Database& db, std::string_view id, std::sp
   return st->run();
 }
 
+Status<StoreError> clear_item_dirty(Database& db, std::string_view id) {
+  auto st = Statement::prepare(db, "UPDATE items SET dirty=0 WHERE id=?1");
+  if (!st) return fail(std::move(st).error());
+  TW_TRY(st->bind_text(1, id));
+  return st->run();
+}
+
+Status<StoreError> delete_item_row(Database& db, std::string_view id) {
+  auto st = Statement::prepare(db, "DELETE FROM items WHERE id=?1");
+  if (!st) return fail(std::move(st).error());
+  TW_TRY(st->bind_text(1, id));
+  return st->run();
+}
+
 Status<StoreError> delete_folder_items(Database& db, std::string_view folder_id) {
   auto st = Statement::prepare(db, "DELETE FROM items WHERE folder_id=?1");
   if (!st) return fail(std::move(st).error());

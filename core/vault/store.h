@@ -181,6 +181,11 @@ struct SharedFolderRow {
 [[nodiscard]] Status<StoreError> upsert_server_item(Database& db, std::string_view id, std::span<const std::uint8_t> blob,
                                                     std::int64_t version, bool deleted,
                                                     const std::optional<std::string>& folder_id);
+// Clears the dirty mark and nothing else (the local change is given up; the next pull
+// brings the server's version).
+[[nodiscard]] Status<StoreError> clear_item_dirty(Database& db, std::string_view id);
+// Removes one row, whatever it holds.
+[[nodiscard]] Status<StoreError> delete_item_row(Database& db, std::string_view id);
 // Removes every row of one shared folder.
 [[nodiscard]] Status<StoreError> delete_folder_items(Database& db, std::string_view folder_id);
 // Number of rows with dirty = 1 (tombstones and every vault included).

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -68,45 +69,144 @@ void wipe_payload(ItemPayload& p) {
   for (auto& [_, v] : p.data) wipe_string(v);
 }
 
-// Saves a refused local edit as a new dirty item named "{name} (conflict)".
-Result<std::string, CoreError> store_conflict_copy(Database& db, const Key32& key, const StoredItem& local,
-                                                   const std::optional<std::string>& folder_id) {
-  auto plain = aead_open(key, bytes_of(local.id), local.blob);
+// Opens a row's blob as an item document under `key` (the row id is the associated
+// data). The plaintext is wiped here; the caller wipes the document it gets.
+Result<ItemPayload, CoreError> open_item(const Key32& key, const StoredItem& row) {
+  auto plain = aead_open(key, bytes_of(row.id), row.blob);
   if (!plain) return fail(CoreError(std::move(plain).error()));
   auto payload = read_item_payload(plain->span());
   plain->wipe();
   if (!payload) return fail(CoreError(std::move(payload).error()));
-  payload->name = conflict_copy_name(payload->name);
-  auto text = write_item_payload(*payload);
-  wipe_payload(*payload);
-  if (!text) return fail(CoreError(std::move(text).error()));
-  std::string copy_id = new_uuid_v4();
-  auto sealed = aead_seal(key, bytes_of(copy_id), bytes_of(*text));
-  wipe_string(*text);
-  if (!sealed) return fail(CoreError(std::move(sealed).error()));
-  if (auto s = upsert_local_item(db, copy_id, *sealed, folder_id); !s) return fail(CoreError(std::move(s).error()));
-  return copy_id;
+  return std::move(payload).value();
 }
 
-// Push, then pull since the cursor given, then store the pulled rows and the new
-// cursor together. Answers the new cursor.
+[[nodiscard]] bool opens_as_item(const Key32& key, const StoredItem& row) {
+  auto payload = open_item(key, row);
+  if (!payload) return false;
+  wipe_payload(*payload);
+  return true;
+}
+
+// A conflict copy ready to be stored: a new id and the copy sealed under it.
+struct ConflictCopy {
+  std::string id;
+  std::vector<std::uint8_t> blob;
+};
+
+// Seals `payload` again as "{name} (conflict)" under a new id with `key`. Wipes the
+// payload's secrets either way.
+Result<ConflictCopy, CoreError> seal_conflict_copy(const Key32& key, ItemPayload& payload) {
+  payload.name = conflict_copy_name(payload.name);
+  auto text = write_item_payload(payload);
+  wipe_payload(payload);
+  if (!text) return fail(CoreError(std::move(text).error()));
+  ConflictCopy copy{new_uuid_v4(), {}};
+  auto sealed = aead_seal(key, bytes_of(copy.id), bytes_of(*text));
+  wipe_string(*text);
+  if (!sealed) return fail(CoreError(std::move(sealed).error()));
+  copy.blob = std::move(sealed).value();
+  return copy;
+}
+
+// The warning for a dirty row that does not open; given once per item while the
+// program runs when the caller keeps a memory.
+void report_unreadable(const std::string& id, SyncReport& report, SyncMemory* memory) {
+  if (memory != nullptr && !memory->reported_unreadable.insert(id).second) return;
+  report.errors.push_back("item " + id + ": could not be opened; it is kept on this device and not synchronised");
+}
+
+// A folder the account may only read takes no pushes. Each of its dirty rows becomes
+// a conflict copy in the personal vault (opened with the folder key, sealed again with
+// the vault key under a new id); the row gives up its change (a row the server never
+// had, version 0, is removed) and the folder's cursor goes back to 0, all in one
+// transaction, so that the folder's pull brings the server's version back. A row that
+// does not open is kept as it is. Answers how many rows were handed back.
+Result<std::size_t, CoreError> hand_back_read_only_edits(Database& db, const SharedFolderRow& folder,
+                                                         const Key32& folder_key, const Key32& vault_key,
+                                                         SyncReport& report, SyncMemory* memory) {
+  auto dirty = load_dirty_rows(db, folder.id);
+  if (!dirty) return fail(CoreError(std::move(dirty).error()));
+  struct HandBack {
+    std::string id;
+    bool never_pushed = false;
+    std::optional<ConflictCopy> copy;
+  };
+  std::vector<HandBack> steps;
+  for (const StoredItem& row : *dirty) {
+    HandBack step{row.id, row.version == 0, std::nullopt};
+    if (!row.deleted) {
+      auto payload = open_item(folder_key, row);
+      if (!payload) {
+        report_unreadable(row.id, report, memory);
+        continue;
+      }
+      auto copy = seal_conflict_copy(vault_key, *payload);
+      if (!copy) return fail(std::move(copy).error());
+      step.copy = std::move(copy).value();
+    }
+    steps.push_back(std::move(step));
+  }
+  if (steps.empty()) return std::size_t{0};
+
+  std::uint64_t copies = 0;
+  auto written = with_transaction(db, [&]() -> Status<StoreError> {
+    for (const HandBack& step : steps) {
+      if (step.copy) {
+        TW_TRY(upsert_local_item(db, step.copy->id, step.copy->blob, std::nullopt));
+        ++copies;
+      }
+      TW_TRY(step.never_pushed ? delete_item_row(db, step.id) : clear_item_dirty(db, step.id));
+    }
+    return set_folder_cursor(db, folder.id, 0);
+  });
+  if (!written) return fail(CoreError(std::move(written).error()));
+  report.conflicts += copies;
+  report.errors.push_back(folder.name +
+                          ": this shared folder is read-only for you now; your changes to it were kept as "
+                          "conflict copies in your own vault");
+  return steps.size();
+}
+
+// Push (unless `push` is false), then pull since the cursor given, then store the
+// pulled rows and the new cursor together. Answers the new cursor.
+//
+// A dirty row whose blob does not open (or is not an item document) under the vault's
+// key is kept as it is: it is not pushed, the pull does not overwrite it, and a
+// warning names it. The rest of the vault goes on. Without `push` every dirty row is
+// kept as it is and nothing is offered.
 Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, const std::optional<std::string>& folder_id,
-                                              const Key32& key, std::int64_t since, SyncReport& report) {
+                                              const Key32& key, std::int64_t since, SyncReport& report,
+                                              SyncMemory* memory, bool push = true) {
   const std::optional<std::string_view> wire_folder =
       folder_id ? std::optional<std::string_view>(*folder_id) : std::nullopt;
 
-  auto dirty = load_dirty_rows(db, folder_id);
-  if (!dirty) return fail(vault_failure(std::move(dirty).error()));
+  auto loaded = load_dirty_rows(db, folder_id);
+  if (!loaded) return fail(vault_failure(std::move(loaded).error()));
+  std::vector<StoredItem> dirty;
+  std::unordered_set<std::string> kept;
+  dirty.reserve(loaded->size());
+  for (StoredItem& row : *loaded) {
+    if (!push) {
+      kept.insert(row.id);
+      continue;
+    }
+    if (!row.deleted && !opens_as_item(key, row)) {
+      kept.insert(row.id);
+      report_unreadable(row.id, report, memory);
+      continue;
+    }
+    dirty.push_back(std::move(row));
+  }
   std::unordered_map<std::string, std::size_t> by_id;
-  by_id.reserve(dirty->size());
-  for (std::size_t i = 0; i < dirty->size(); ++i) by_id.emplace((*dirty)[i].id, i);
+  by_id.reserve(dirty.size());
+  for (std::size_t i = 0; i < dirty.size(); ++i) by_id.emplace(dirty[i].id, i);
 
   std::size_t next = 0;
-  for (const std::size_t count : plan_push_batches(*dirty)) {
+  for (const std::size_t count : plan_push_batches(dirty)) {
     std::vector<WirePushItem> batch;
     batch.reserve(count);
     for (std::size_t i = next; i < next + count; ++i) {
-      const StoredItem& row = (*dirty)[i];
+      const StoredItem& row = dirty[i];
       batch.push_back(WirePushItem{row.id, base64_encode(row.blob), row.version, row.deleted});
     }
     next += count;
@@ -126,16 +226,29 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
         if (!decoded) return fail(vault_failure(ApiError::server("bad conflict blob encoding")));
         server_blob = std::move(decoded).value();
       }
-      // The local edit is saved as its own item before the server's version replaces
-      // the row; a tombstone or an unknown id gets no copy.
+      // The local edit is saved as its own item and the server's version replaces the
+      // row in one transaction, so neither the edit nor a second copy can come of a
+      // failure in between. A tombstone or an unknown id gets no copy.
+      std::optional<ConflictCopy> copy;
       const auto found = by_id.find(result.id);
-      if (found != by_id.end() && !(*dirty)[found->second].deleted) {
-        auto copy = store_conflict_copy(db, key, (*dirty)[found->second], folder_id);
-        if (!copy) return fail(vault_failure(std::move(copy).error()));
+      if (found != by_id.end() && !dirty[found->second].deleted) {
+        auto payload = open_item(key, dirty[found->second]);
+        if (!payload) return fail(vault_failure(std::move(payload).error()));
+        auto sealed = seal_conflict_copy(key, *payload);
+        if (!sealed) return fail(vault_failure(std::move(sealed).error()));
+        copy = std::move(sealed).value();
+      }
+      auto tx = Transaction::begin(db);
+      if (!tx) return fail(vault_failure(std::move(tx).error()));
+      if (copy) {
+        if (auto s = upsert_local_item(db, copy->id, copy->blob, folder_id); !s) {
+          return fail(vault_failure(std::move(s).error()));
+        }
       }
       if (auto s = upsert_server_item(db, result.id, server_blob, result.version, result.serverDeleted, folder_id); !s) {
         return fail(vault_failure(std::move(s).error()));
       }
+      if (auto s = tx->commit(); !s) return fail(vault_failure(std::move(s).error()));
     }
   }
 
@@ -144,6 +257,7 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
 
   auto tx = Transaction::begin(db);
   if (!tx) return fail(vault_failure(std::move(tx).error()));
+  std::uint64_t written = 0;
   for (const WirePulledItem& item : pulled->items) {
     std::vector<std::uint8_t> blob;
     if (!item.blob.empty()) {
@@ -151,13 +265,15 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
       if (!decoded) return fail(vault_failure(ApiError::server("bad pulled blob encoding")));
       blob = std::move(decoded).value();
     }
+    if (kept.contains(item.id)) continue;  // an unreadable local row stays as it is
     if (auto s = upsert_server_item(db, item.id, blob, item.version, item.deleted, folder_id); !s) {
       return fail(vault_failure(std::move(s).error()));
     }
+    ++written;
   }
   if (auto s = store_cursor(db, folder_id, pulled->latestSeq); !s) return fail(vault_failure(std::move(s).error(), true));
   if (auto s = tx->commit(); !s) return fail(vault_failure(std::move(s).error(), true));
-  report.pulled += pulled->items.size();
+  report.pulled += written;
   return pulled->latestSeq;
 }
 
@@ -220,7 +336,8 @@ std::int64_t parse_cursor(const std::optional<std::vector<std::uint8_t>>& stored
 
 std::string conflict_copy_name(const std::string& name) { return name + std::string(kConflictSuffix); }
 
-Result<SyncReport, CoreError> sync_all(Database& db, ApiClient& api, const Key32& vault_key, const Key32* sharing_key) {
+Result<SyncReport, CoreError> sync_all(Database& db, ApiClient& api, const Key32& vault_key, const Key32* sharing_key,
+                                       SyncMemory* memory) {
   SyncReport report;
 
   auto me = api.get_me();
@@ -247,7 +364,7 @@ Result<SyncReport, CoreError> sync_all(Database& db, ApiClient& api, const Key32
 
   auto stored_cursor = get_meta(db, kCursorKey);
   if (!stored_cursor) return fail(CoreError(std::move(stored_cursor).error()));
-  auto personal = sync_vault(db, api, std::nullopt, vault_key, parse_cursor(*stored_cursor), report);
+  auto personal = sync_vault(db, api, std::nullopt, vault_key, parse_cursor(*stored_cursor), report, memory);
   if (!personal) return fail(std::move(personal).error().error);
 
   if (sharing_key == nullptr) {
@@ -263,7 +380,20 @@ Result<SyncReport, CoreError> sync_all(Database& db, ApiClient& api, const Key32
       report.errors.push_back(row.name + ": could not unseal folder key");
       continue;
     }
-    auto done = sync_vault(db, api, row.id, *folder_key, row.last_seq, report);
+    // Nothing is pushed to a folder the account may only read; its pending edits go to
+    // the personal vault and the folder is pulled again from the start.
+    const bool read_only = row.role == "read";
+    std::int64_t since = row.last_seq;
+    if (read_only) {
+      auto handed_back = hand_back_read_only_edits(db, row, *folder_key, vault_key, report, memory);
+      if (!handed_back) {
+        folder_key->wipe();
+        report.errors.push_back(row.name + ": " + handed_back.error().message());
+        continue;
+      }
+      if (*handed_back > 0) since = 0;
+    }
+    auto done = sync_vault(db, api, row.id, *folder_key, since, report, memory, /*push=*/!read_only);
     folder_key->wipe();
     if (done) continue;
     VaultFailure failure = std::move(done).error();

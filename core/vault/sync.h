@@ -10,13 +10,20 @@
 //      cursor in meta "last_seq") is pushed and pulled;
 //   3. with a sharing key, every shared folder whose key opens is pushed and pulled
 //      under its folder key; a folder that fails becomes a warning of the report.
+//      A folder whose role is "read" is never pushed to: its pending edits become
+//      conflict copies in the personal vault (sealed with the vault key under new
+//      ids), its rows give up their changes, its cursor goes back to 0 and its pull
+//      brings the server's version back; one warning names the folder.
 //
-// Pushing and pulling move blobs as opaque bytes; a key is used only to make the copy
-// of a local edit that the server refused ("{name} (conflict)", a new dirty item). The
-// copy is written before the server's version replaces the local row, so a failure in
-// between never loses the edit. The rows of one pull reply and the cursor after them
-// are written in one transaction; every other statement takes effect on its own, so a
-// stopped run keeps what it wrote and offers the unconfirmed rows again next time.
+// Pushing and pulling move blobs as opaque bytes. A key is used to check that each
+// dirty row opens before it is offered (one that does not is kept as it is, neither
+// pushed nor overwritten by the pull, and named in a warning once while the program
+// runs) and to make the copy of a local edit that the server refused ("{name}
+// (conflict)", a new dirty item). The copy and the server's version of the row are
+// written in one transaction, so a failure in between neither loses the edit nor makes
+// a second copy next time. The rows of one pull reply and the cursor after them are
+// also written in one transaction; every other statement takes effect on its own, so
+// a stopped run keeps what it wrote and offers the unconfirmed rows again next time.
 //
 // The engine never refreshes tokens: an expired token comes back as the ApiError
 // "unauthorized" and the caller decides.
@@ -28,6 +35,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -70,8 +78,17 @@ inline constexpr std::size_t kPushBatchMaxBlobText = 4'194'304;
 // The conflict copy's name.
 [[nodiscard]] std::string conflict_copy_name(const std::string& name);
 
+// What the engine remembers from one run to the next while the program runs, so that
+// a lasting condition is reported once and not on every run: the ids of dirty rows
+// that did not open. Owned by the caller (the application keeps it in its state) and
+// used under the same lock as the run.
+struct SyncMemory {
+  std::set<std::string> reported_unreadable;
+};
+
 // One full run. `sharing_key` is null when the device holds no sharing key yet.
+// `memory` is null for a one-off run (every warning is then given).
 [[nodiscard]] Result<SyncReport, CoreError> sync_all(Database& db, ApiClient& api, const Key32& vault_key,
-                                                     const Key32* sharing_key);
+                                                     const Key32* sharing_key, SyncMemory* memory = nullptr);
 
 }  // namespace tarnwell

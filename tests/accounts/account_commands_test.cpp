@@ -303,5 +303,107 @@ TEST_F(AccountsTest, SyncNowGuards) {
   EXPECT_EQ(no_session.err("sync_now"), "not connected to a server");
 }
 
+TEST_F(AccountsTest, LogoutWipesWhetherOrNotTheServerCanBeReached) {
+  plant("leaving@example.com", "leaving password");
+  struct Case {
+    const char* what;
+    bool locked;
+    std::optional<test_server::Fault> fault;
+    bool sends;
+  };
+  test_server::Fault dropped{"POST", "/auth/logout", 0, "", "text/plain", 0, std::chrono::milliseconds(0), true};
+  const std::vector<Case> cases = {
+      {"server drops the connection", false, dropped, true},
+      {"server refuses", false, test_server::Fault{"POST", "/auth/logout", 500, "no"}, true},
+      {"locked: no tokens to send", true, std::nullopt, false},
+      {"server up", false, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Device device;
+    device.sign_in("login", url(), "leaving@example.com", "leaving password");
+    device.save_item("local-item", "on this device");
+    if (c.locked) device.lock();
+    server_.clear_faults();
+    if (c.fault) server_.inject(*c.fault);
+    server_.clear_requests();
+
+    const json out = device.ok("logout");
+    EXPECT_EQ(out["state"], "no_account");
+    EXPECT_EQ(out["serverUrl"], *device.meta("last_server"));
+    EXPECT_EQ(device.meta_keys(), (std::vector<std::string>{"last_server"}));
+    {
+      auto g = lock_state(device.state());
+      EXPECT_FALSE(g->keys.has_value());
+      EXPECT_EQ(g->session, nullptr);
+      auto items = list_live_items(*g->db);
+      ASSERT_TRUE(items.ok());
+      EXPECT_TRUE(items->empty());
+    }
+    // Only logout requests, and only when there was something to send with.
+    const auto sent = server_.requests();
+    for (const auto& r : sent) EXPECT_EQ(r.target, "/api/v1/auth/logout");
+    EXPECT_EQ(!sent.empty(), c.sends);
+  }
+  server_.clear_faults();
+}
+
+TEST_F(AccountsTest, LogoutWithTheServerStoppedStillWipes) {
+  plant("offline-out@example.com", "leaving password");
+  Device device;
+  device.sign_in("login", url(), "offline-out@example.com", "leaving password");
+  server_.stop();
+  const json out = device.ok("logout");
+  EXPECT_EQ(out["state"], "no_account");
+  EXPECT_EQ(device.meta_keys(), (std::vector<std::string>{"last_server"}));
+}
+
+TEST_F(AccountsTest, LoginBoundsTheAutoLockTimeByThePolicyRegisterDoesNot) {
+  struct Case {
+    std::uint64_t policy_max;
+    std::uint64_t before;
+    std::uint64_t after_login;
+  };
+  const std::vector<Case> cases = {
+      {15, 0, 15}, {15, 30, 15}, {15, 10, 10}, {0, 5000, 1440}, {0, 0, 0},
+  };
+  plant("bounded@example.com", "bounded password");
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.policy_max) + " / " + std::to_string(c.before));
+    server_.set_policies({{"generatorMinLength", 8},
+                          {"maxAutoLockMinutes", c.policy_max},
+                          {"minMasterPasswordLength", 10},
+                          {"sharedFolderCreation", "admins"}});
+    Device login;
+    lock_state(login.state())->auto_lock_minutes = c.before;
+    const json status = login.sign_in("login", url(), "bounded@example.com", "bounded password");
+    EXPECT_EQ(lock_state(login.state())->auto_lock_minutes, c.after_login);
+    EXPECT_EQ(status["autoLockMinutes"], c.after_login);
+
+    Device fresh;
+    lock_state(fresh.state())->auto_lock_minutes = c.before;
+    fresh.sign_in("register", url(), "fresh" + std::to_string(n++) + "@example.com", "a fresh password");
+    EXPECT_EQ(lock_state(fresh.state())->auto_lock_minutes, c.before);
+  }
+}
+
+TEST_F(AccountsTest, UnlockWithoutAStoredServerLeavesNoSession) {
+  plant("serverless@example.com", "serverless password");
+  Device device;
+  device.sign_in("login", url(), "serverless@example.com", "serverless password");
+  device.lock();
+  {
+    auto g = lock_state(device.state());
+    g->session.reset();
+    ASSERT_TRUE(delete_meta(*g->db, "server_url").ok());
+  }
+  server_.clear_requests();
+  EXPECT_EQ(device.ok("unlock", {{"masterPassword", "serverless password"}})["state"], "unlocked");
+  EXPECT_EQ(lock_state(device.state())->session, nullptr);
+  EXPECT_EQ(device.err("sync_now"), "not connected to a server");
+  EXPECT_TRUE(server_.requests().empty());
+}
+
 }  // namespace
 }  // namespace tarnwell::app

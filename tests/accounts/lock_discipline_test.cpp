@@ -1,6 +1,7 @@
 // When the account commands hold the state lock: sign-ins talk to the server with it
 // released; sync_now and logout hold it across their requests. A delayed server reply
 // keeps each command in flight while another thread takes the lock.
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -170,9 +171,13 @@ TEST_F(LockDisciplineTest, PasswordChangeDerivesWithTheLockReleased) {
     server_.clear_requests();
 
     Reply changed;
+    std::atomic<bool> started{false};
     std::thread worker([&] {
+      started = true;
       changed = device.call("change_master_password", {{"currentPassword", "password"}, {"newPassword", "a new password"}});
     });
+    while (!started) std::this_thread::yield();
+    // The first hold is short; the slow derivation that follows lasts far longer.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     bool during_derivation = false;
     {

@@ -66,7 +66,8 @@ TEST_F(AccountsTest, ChangeMasterPasswordOnThisDeviceAndTheNext) {
 
 TEST_F(AccountsTest, ChangeMasterPasswordRefusalsComeInTheirOrder) {
   const std::string nine = "123456789";
-  const std::string ten_two_byte = "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9";
+  const std::string ten_two_byte =
+      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9";
   enum class Setup { None, NoSession, ExpiredToken, MeFails, ChangeFails };
   struct Case {
     const char* what;
@@ -84,17 +85,36 @@ TEST_F(AccountsTest, ChangeMasterPasswordRefusalsComeInTheirOrder) {
        "current master password is incorrect", 0, 0},
       {"wrong current and a short new one", Setup::None, nullptr, "wrong password", "short",
        "current master password is incorrect", 0, 0},
-      {"same password twice", Setup::None, nullptr, right, right, "that is already your master password", 0, 0},
+      {"same password twice", Setup::None, nullptr, right, right, "that is already your master password", 0,
+       0},
       {"no session comes before the length check", Setup::NoSession, nullptr, right, "short",
        "not connected to a server", 0, 0},
-      {"9 characters, no policy", Setup::None, nullptr, right, nine, "master password must be at least 10 characters",
-       1, 0},
-      {"policy minimum 12", Setup::None, {{"minMasterPasswordLength", 12}}, right, "abcdefghij",
-       "master password must be at least 12 characters", 1, 0},
-      {"policies unavailable: defaults, 9 characters", Setup::MeFails, {{"minMasterPasswordLength", 12}}, right, nine,
+      {"9 characters, no policy", Setup::None, nullptr, right, nine,
        "master password must be at least 10 characters", 1, 0},
-      {"policies unavailable: defaults, 10 characters pass", Setup::MeFails, {{"minMasterPasswordLength", 12}}, right,
-       "abcdefghij", "", 1, 1},
+      {"policy minimum 12",
+       Setup::None,
+       {{"minMasterPasswordLength", 12}},
+       right,
+       "abcdefghij",
+       "master password must be at least 12 characters",
+       1,
+       0},
+      {"policies unavailable: defaults, 9 characters",
+       Setup::MeFails,
+       {{"minMasterPasswordLength", 12}},
+       right,
+       nine,
+       "master password must be at least 10 characters",
+       1,
+       0},
+      {"policies unavailable: defaults, 10 characters pass",
+       Setup::MeFails,
+       {{"minMasterPasswordLength", 12}},
+       right,
+       "abcdefghij",
+       "",
+       1,
+       1},
       {"ten two-byte letters pass a minimum of 10", Setup::None, nullptr, right, ten_two_byte, "", 1, 1},
       {"expired token: 401 on the change", Setup::ExpiredToken, nullptr, right, "a new long password",
        "current master password is incorrect", 1, 1},
@@ -113,11 +133,20 @@ TEST_F(AccountsTest, ChangeMasterPasswordRefusalsComeInTheirOrder) {
     const auto wrapped_before = device.meta("wrapped_vault_key");
     const auto tokens_before = device.stored_tokens();
     switch (c.setup) {
-      case Setup::None: break;
-      case Setup::NoSession: lock_state(device.state())->session.reset(); break;
-      case Setup::ExpiredToken: server_.expire_access_tokens(email); break;
-      case Setup::MeFails: server_.inject(test_server::Fault{"GET", "/me", 500, "down"}); break;
-      case Setup::ChangeFails: server_.inject(test_server::Fault{"POST", "/auth/password", 500, "boom"}); break;
+      case Setup::None:
+        break;
+      case Setup::NoSession:
+        lock_state(device.state())->session.reset();
+        break;
+      case Setup::ExpiredToken:
+        server_.expire_access_tokens(email);
+        break;
+      case Setup::MeFails:
+        server_.inject(test_server::Fault{"GET", "/me", 500, "down"});
+        break;
+      case Setup::ChangeFails:
+        server_.inject(test_server::Fault{"POST", "/auth/password", 500, "boom"});
+        break;
     }
     server_.clear_requests();
 
@@ -166,14 +195,16 @@ TEST_F(AccountsTest, ChangeMasterPasswordFailedWriteKeepsTheOldPassword) {
   {
     // The last of the three rows fails; the two written before it must go back too.
     auto g = lock_state(device.state());
-    ASSERT_TRUE(g->db
-                    ->exec("CREATE TEMP TRIGGER fail_tokens_update BEFORE UPDATE ON meta WHEN NEW.key = 'tokens' "
-                           "BEGIN SELECT RAISE(ABORT, 'injected write failure'); END;"
-                           "CREATE TEMP TRIGGER fail_tokens_insert BEFORE INSERT ON meta WHEN NEW.key = 'tokens' "
-                           "BEGIN SELECT RAISE(ABORT, 'injected write failure'); END;")
-                    .ok());
+    ASSERT_TRUE(
+        g->db
+            ->exec("CREATE TEMP TRIGGER fail_tokens_update BEFORE UPDATE ON meta WHEN NEW.key = 'tokens' "
+                   "BEGIN SELECT RAISE(ABORT, 'injected write failure'); END;"
+                   "CREATE TEMP TRIGGER fail_tokens_insert BEFORE INSERT ON meta WHEN NEW.key = 'tokens' "
+                   "BEGIN SELECT RAISE(ABORT, 'injected write failure'); END;")
+            .ok());
   }
-  const std::string answer = device.err("change_master_password", change_args("old password 1", "new password 22"));
+  const std::string answer =
+      device.err("change_master_password", change_args("old password 1", "new password 22"));
   EXPECT_EQ(answer.rfind("database error: ", 0), 0u) << answer;
   EXPECT_NE(answer.find("injected write failure"), std::string::npos) << answer;
   EXPECT_EQ(device.meta("kdf"), kdf_before);

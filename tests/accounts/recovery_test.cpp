@@ -44,7 +44,8 @@ TEST_F(AccountsTest, RecoverThroughTheOrganisationsRecoveryAdministrator) {
 
   // The first device escrows the vault key with the administrator while signing in.
   Device first;
-  EXPECT_EQ(first.sign_in("login", url(), "lost@example.com", "forgotten password")["recoveryEscrowed"], true);
+  EXPECT_EQ(first.sign_in("login", url(), "lost@example.com", "forgotten password")["recoveryEscrowed"],
+            true);
   first.save_item("item-1", "written before the recovery");
   first.ok("sync_now");
   const auto code = server_.issue_recovery_code("lost@example.com");
@@ -52,10 +53,12 @@ TEST_F(AccountsTest, RecoverThroughTheOrganisationsRecoveryAdministrator) {
 
   // Typed with blanks for dashes, in lower case, the address with blanks around it.
   std::string typed = *code;
-  for (char& ch : typed) ch = ch == '-' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (char& ch : typed)
+    ch = ch == '-' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   Device device;
   server_.clear_requests();
-  const json status = device.ok("recover_account", recover_args(url(), "  lost@example.com\t", typed, "a brand new password"));
+  const json status = device.ok("recover_account",
+                                recover_args(url(), "  lost@example.com\t", typed, "a brand new password"));
   EXPECT_EQ(status["state"], "unlocked");
   EXPECT_EQ(status["email"], "lost@example.com");
   EXPECT_EQ(status["hasKeypair"], true);
@@ -72,7 +75,8 @@ TEST_F(AccountsTest, RecoverThroughTheOrganisationsRecoveryAdministrator) {
   EXPECT_EQ(kdf["iterations"], 3);
   EXPECT_EQ(kdf["parallelism"], 4);
   EXPECT_EQ(*device.meta("server_url"), *device.meta("last_server"));
-  EXPECT_EQ(base64_encode(bytes_of(*device.meta("wrapped_vault_key"))), server_.account("lost@example.com")->wrapped_vault_key);
+  EXPECT_EQ(base64_encode(bytes_of(*device.meta("wrapped_vault_key"))),
+            server_.account("lost@example.com")->wrapped_vault_key);
   EXPECT_FALSE(server_.recovery_pending("lost@example.com"));
 
   // Offline unlock with the new password.
@@ -89,8 +93,9 @@ TEST_F(AccountsTest, RecoverThroughTheOrganisationsRecoveryAdministrator) {
 
   // The code worked once.
   Device again;
-  EXPECT_EQ(again.err("recover_account", recover_args(url(), "lost@example.com", *code, "yet another password")),
-            "that recovery code is not valid, or it has already been used");
+  EXPECT_EQ(
+      again.err("recover_account", recover_args(url(), "lost@example.com", *code, "yet another password")),
+      "that recovery code is not valid, or it has already been used");
 }
 
 TEST_F(AccountsTest, RecoverAccountRefusals) {
@@ -99,12 +104,12 @@ TEST_F(AccountsTest, RecoverAccountRefusals) {
     const char* what;
     Package package;
     test_server::Kdf kdf;
-    std::string wrapped;        // for Raw packages
+    std::string wrapped;  // for Raw packages
     std::string typed_code;
     std::string password;
     json policies;
     std::optional<test_server::Fault> fault;
-    std::string expected;       // "" = recovers
+    std::string expected;  // "" = recovers
     int completions;
   };
   const std::string code = "ABCD-EFGH-2345-6789";
@@ -119,33 +124,49 @@ TEST_F(AccountsTest, RecoverAccountRefusals) {
        "that recovery code is not valid, or it has already been used", 0},
       {"claim fails", Package::Code, cheap, "", code, good, nullptr,
        test_server::Fault{"POST", "/auth/recovery/claim", 500, "down"}, "server error: HTTP 500: down", 0},
-      {"copy that does not open with the code", Package::Raw, cheap, random_copy, code, good, nullptr, std::nullopt,
-       "that recovery code is not valid", 0},
-      {"claim salt not base64", Package::Raw, test_server::Kdf{"!!", 16384, 2, 1}, random_copy, code, good, nullptr,
-       std::nullopt, "server error: bad salt encoding", 0},
-      {"claim memory below range", Package::Raw, with(16383, 2, 1), random_copy, code, good, nullptr, std::nullopt,
-       "key derivation failed", 0},
-      {"claim memory above range", Package::Raw, with(1048577, 100, 16), random_copy, code, good, nullptr, std::nullopt,
-       "key derivation failed", 0},
+      {"copy that does not open with the code", Package::Raw, cheap, random_copy, code, good, nullptr,
+       std::nullopt, "that recovery code is not valid", 0},
+      {"claim salt not base64", Package::Raw, test_server::Kdf{"!!", 16384, 2, 1}, random_copy, code, good,
+       nullptr, std::nullopt, "server error: bad salt encoding", 0},
+      {"claim memory below range", Package::Raw, with(16383, 2, 1), random_copy, code, good, nullptr,
+       std::nullopt, "key derivation failed", 0},
+      {"claim memory above range", Package::Raw, with(1048577, 100, 16), random_copy, code, good, nullptr,
+       std::nullopt, "key derivation failed", 0},
       {"claim with one pass", Package::Raw, with(16384, 1, 1), random_copy, code, good, nullptr, std::nullopt,
        "key derivation failed", 0},
-      {"claim with 101 passes", Package::Raw, with(16384, 101, 1), random_copy, code, good, nullptr, std::nullopt,
-       "key derivation failed", 0},
+      {"claim with 101 passes", Package::Raw, with(16384, 101, 1), random_copy, code, good, nullptr,
+       std::nullopt, "key derivation failed", 0},
       {"claim with no lanes", Package::Raw, with(16384, 2, 0), random_copy, code, good, nullptr, std::nullopt,
        "key derivation failed", 0},
-      {"claim with 17 lanes", Package::Raw, with(16384, 2, 17), random_copy, code, good, nullptr, std::nullopt,
-       "key derivation failed", 0},
+      {"claim with 17 lanes", Package::Raw, with(16384, 2, 17), random_copy, code, good, nullptr,
+       std::nullopt, "key derivation failed", 0},
       {"copy not base64", Package::Raw, cheap, "not base64!", code, good, nullptr, std::nullopt,
        base64_decode("not base64!").error().message(), 0},
       {"9 characters, default minimum", Package::Code, cheap, "", code, "123456789", nullptr, std::nullopt,
        "master password must be at least 10 characters", 0},
-      {"policy minimum 12", Package::Code, cheap, "", code, "abcdefghij", {{"minMasterPasswordLength", 12}},
-       std::nullopt, "master password must be at least 12 characters", 0},
-      {"prelogin fails: defaults", Package::Code, cheap, "", code, "abcdefghij", {{"minMasterPasswordLength", 12}},
-       test_server::Fault{"POST", "/auth/prelogin", 500, "down"}, "", 1},
-      {"completion refused", Package::Code, cheap, "", code, good, nullptr,
-       test_server::Fault{"POST", "/auth/recovery/complete", 401, "withdrawn"}, "that recovery code is no longer valid",
+      {"policy minimum 12",
+       Package::Code,
+       cheap,
+       "",
+       code,
+       "abcdefghij",
+       {{"minMasterPasswordLength", 12}},
+       std::nullopt,
+       "master password must be at least 12 characters",
+       0},
+      {"prelogin fails: defaults",
+       Package::Code,
+       cheap,
+       "",
+       code,
+       "abcdefghij",
+       {{"minMasterPasswordLength", 12}},
+       test_server::Fault{"POST", "/auth/prelogin", 500, "down"},
+       "",
        1},
+      {"completion refused", Package::Code, cheap, "", code, good, nullptr,
+       test_server::Fault{"POST", "/auth/recovery/complete", 401, "withdrawn"},
+       "that recovery code is no longer valid", 1},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -155,7 +176,9 @@ TEST_F(AccountsTest, RecoverAccountRefusals) {
       case Package::Code:
         ASSERT_TRUE(server_.plant_recovery_code(email, code, vault_key_of(email), c.kdf)) << c.what;
         break;
-      case Package::Raw: server_.plant_recovery(email, ticket_of(code), c.kdf, c.wrapped); break;
+      case Package::Raw:
+        server_.plant_recovery(email, ticket_of(code), c.kdf, c.wrapped);
+        break;
     }
     server_.set_policies(c.policies);
     server_.clear_faults();
@@ -188,7 +211,8 @@ TEST_F(AccountsTest, RecoveryWipesOnlyAnotherAccountsDataAndKeys) {
     bool wiped;
   };
   const std::vector<Case> cases = {
-      {"same address, other ASCII case", "owner1@example.com", "owner1@example.com", "OWNER1@Example.COM", "", false},
+      {"same address, other ASCII case", "owner1@example.com", "owner1@example.com", "OWNER1@Example.COM", "",
+       false},
       {"another account", "owner2@example.com", "other2@example.com", "other2@example.com", "", true},
       {"a non-ASCII letter in other case", "\xC3\xA9va3@example.com", "\xC3\xA9va3@example.com",
        "\xC3\xA9va3@example.com", "\xC3\x89va3@example.com", true},
@@ -198,7 +222,8 @@ TEST_F(AccountsTest, RecoveryWipesOnlyAnotherAccountsDataAndKeys) {
     plant(c.recovered, "recovered password");
     if (c.signed_in != c.recovered) plant(c.signed_in, "signed-in password");
     Device device;
-    device.sign_in("login", url(), c.login_typed, c.signed_in == c.recovered ? "recovered password" : "signed-in password");
+    device.sign_in("login", url(), c.login_typed,
+                   c.signed_in == c.recovered ? "recovered password" : "signed-in password");
     device.save_item("local-only", "not yet pushed");
     {
       auto g = lock_state(device.state());
@@ -212,7 +237,8 @@ TEST_F(AccountsTest, RecoveryWipesOnlyAnotherAccountsDataAndKeys) {
     ASSERT_FALSE(sharing_before.empty()) << c.what;
     ASSERT_TRUE(server_.plant_recovery_code(c.recovered, code, vault_key_of(c.recovered))) << c.what;
 
-    const json status = device.ok("recover_account", recover_args(url(), c.recovered, code, "a new password"));
+    const json status =
+        device.ok("recover_account", recover_args(url(), c.recovered, code, "a new password"));
     EXPECT_EQ(status["email"], c.recovered) << c.what;
     EXPECT_EQ(*device.meta("email"), c.recovered) << c.what << ": the server's form is stored";
     EXPECT_EQ(device.meta("auto_lock_minutes").has_value(), !c.wiped) << c.what;
@@ -237,16 +263,18 @@ TEST_F(AccountsTest, RecoveryWritesItsWipeAndRowsInOneTransaction) {
   const auto kdf_before = device.meta("kdf");
   {
     auto g = lock_state(device.state());
-    ASSERT_TRUE(g->db
-                    ->exec("CREATE TEMP TRIGGER fail_tokens_update BEFORE UPDATE ON meta WHEN NEW.key = 'tokens' "
-                           "BEGIN SELECT RAISE(ABORT, 'injected write failure'); END;"
-                           "CREATE TEMP TRIGGER fail_tokens_insert BEFORE INSERT ON meta WHEN NEW.key = 'tokens' "
-                           "BEGIN SELECT RAISE(ABORT, 'injected write failure'); END;")
-                    .ok());
+    ASSERT_TRUE(
+        g->db
+            ->exec("CREATE TEMP TRIGGER fail_tokens_update BEFORE UPDATE ON meta WHEN NEW.key = 'tokens' "
+                   "BEGIN SELECT RAISE(ABORT, 'injected write failure'); END;"
+                   "CREATE TEMP TRIGGER fail_tokens_insert BEFORE INSERT ON meta WHEN NEW.key = 'tokens' "
+                   "BEGIN SELECT RAISE(ABORT, 'injected write failure'); END;")
+            .ok());
   }
-  ASSERT_TRUE(server_.plant_recovery_code("recovered@example.com", "CODE-0001", vault_key_of("recovered@example.com")));
-  const std::string answer =
-      device.err("recover_account", recover_args(url(), "recovered@example.com", "CODE-0001", "a new password"));
+  ASSERT_TRUE(server_.plant_recovery_code("recovered@example.com", "CODE-0001",
+                                          vault_key_of("recovered@example.com")));
+  const std::string answer = device.err(
+      "recover_account", recover_args(url(), "recovered@example.com", "CODE-0001", "a new password"));
   EXPECT_EQ(answer.rfind("database error: ", 0), 0u) << answer;
   EXPECT_NE(answer.find("injected write failure"), std::string::npos) << answer;
 

@@ -20,6 +20,7 @@
 #include "app/lib/dispatch/dispatcher.h"
 #include "app/lib/dispatch/registration.h"
 #include "app/lib/state/app_state.h"
+#include "app/shell/activity_throttle.h"
 
 namespace tarnwell::app {
 namespace {
@@ -232,6 +233,53 @@ TEST(Dispatcher, WindowInputCountsAsActivity) {
   // The report runs on the command thread, before any later synchronous call.
   ASSERT_NE(h.call("lock"), "timeout");
   EXPECT_EQ(h.last_activity(), seconds(542));
+}
+
+// The window's throttle in front of the dispatcher: a burst of input from 0 s to 29 s
+// keeps the vault open for a full minute after its last input, not after its first.
+TEST(Dispatcher, ThrottledWindowInputCountsFromTheLastInputOfABurst) {
+  class HandTimer final : public ActivityTimer {
+   public:
+    void start(MonoTime delay, std::function<void()> fire) override {
+      delay_ = delay;
+      fire_ = std::move(fire);
+    }
+    void cancel() override { fire_ = nullptr; }
+    std::optional<MonoTime> delay_;
+    std::function<void()> fire_;
+  };
+  Harness h;
+  h.start(core_table());
+  ASSERT_NE(h.call("lock"), "timeout");
+  {
+    auto g = lock_state(h.state);
+    ASSERT_TRUE(set_meta_text(*g->db, "email", "ann@example.org").ok());
+  }
+  h.unlock(1);
+  HandTimer timer;
+  ActivityThrottle throttle(h.clock, timer, [&] { h.dispatcher->report_activity(); });
+  // A timed status read moves no activity; it returns after every report queued before
+  // it has run, so the clock may move on.
+  auto settle = [&] { ASSERT_NE(h.call("vault_status", "{}", true), "timeout"); };
+  const MonoTime t0 = h.clock->now();
+
+  throttle.on_input();  // 0 s: reported at once
+  settle();
+  EXPECT_EQ(h.last_activity(), t0);
+  h.clock->set(t0 + seconds(29));
+  throttle.on_input();  // 29 s: inside the window, held back
+  settle();
+  EXPECT_EQ(h.last_activity(), t0);
+  ASSERT_TRUE(timer.fire_);
+  EXPECT_EQ(timer.delay_, seconds(1));
+  h.clock->set(t0 + seconds(30));
+  timer.fire_();  // the window closes: the held-back input is reported
+  settle();
+
+  h.clock->set(t0 + seconds(60));
+  EXPECT_EQ(h.call("vault_status", "{}", true).substr(0, 22), R"(ok:{"state":"unlocked")");
+  h.clock->set(t0 + seconds(90));
+  EXPECT_EQ(h.call("vault_status", "{}", true).substr(0, 20), R"(ok:{"state":"locked")");
 }
 
 TEST(Dispatcher, CallsWaitForSetupThenRunInArrivalOrder) {

@@ -1,12 +1,12 @@
 // The device-key fingerprint: SHA-256 known answers in the five-group form, and the
 // refusal of a key that is not 32 bytes.
+#include "core/crypto/fingerprint.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <numeric>
 #include <vector>
-
-#include "core/crypto/fingerprint.h"
 
 namespace tarnwell {
 namespace {

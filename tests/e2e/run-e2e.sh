@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests against the real window:
-#   run-e2e.sh <tarnwell binary> <artifact folder> [<stand-in server binary>]
+#   run-e2e.sh <tarnwell binary> <artifact folder> [<stand-in server binary> [<soft key binary>]]
 #
 # Starts, each on its own and torn down on exit: Xvfb on a free display (no D-Bus
 # session bus: DBUS_SESSION_BUS_ADDRESS=disabled:), the stand-in vault server on loopback (when its binary exists) and
 # WebKitWebDriver, which starts `tarnwell --automation` for every test session with
-# XDG_DATA_HOME in a fresh temporary folder. Screenshots and logs go to the artifact
+# XDG_DATA_HOME in a fresh temporary folder, and the software security key on a Unix
+# socket (when its binary exists), which the window reaches in --automation mode through
+# TARNWELL_TEST_SECURITY_KEY_SOCKET. Screenshots and logs go to the artifact
 # folder. Every wait is bounded; the whole run is bounded by E2E_TIMEOUT (seconds).
 set -euo pipefail
 
@@ -13,6 +15,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 app="${1:?usage: run-e2e.sh <tarnwell> <artifacts> [server]}"
 artifacts="${2:?usage: run-e2e.sh <tarnwell> <artifacts> [server]}"
 server_bin="${3:-}"
+soft_key_bin="${4:-}"
 overall="${E2E_TIMEOUT:-240}"
 
 for tool in Xvfb WebKitWebDriver node; do
@@ -79,6 +82,15 @@ if [ -n "$server_bin" ] && [ -x "$server_bin" ]; then
   pids+=($!)
   wait_port "$port" 10 || { echo "e2e: the stand-in server did not start" >&2; cat "$artifacts/server.log" >&2; exit 1; }
   export E2E_SERVER_URL="http://127.0.0.1:$port"
+fi
+
+if [ -n "$soft_key_bin" ] && [ -x "$soft_key_bin" ]; then
+  socket="$work/runtime/soft-key.sock"
+  "$soft_key_bin" --socket "$socket" >"$artifacts/soft-key.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
+  [ -S "$socket" ] || { echo "e2e: the software security key did not start" >&2; cat "$artifacts/soft-key.log" >&2; exit 1; }
+  export TARNWELL_TEST_SECURITY_KEY_SOCKET="$socket"
 fi
 
 driver_port="$(free_port)"

@@ -1,6 +1,8 @@
 // End-to-end tests of the real window, driven through WebKitWebDriver.
 // Run by run-e2e.sh, which provides the display, the driver and the environment:
-//   E2E_APP, E2E_WEBDRIVER_URL, E2E_ARTIFACTS, E2E_OPENED_LINKS, E2E_SERVER_URL (optional).
+//   E2E_APP, E2E_WEBDRIVER_URL, E2E_ARTIFACTS, E2E_OPENED_LINKS, E2E_SERVER_URL (optional),
+//   TARNWELL_TEST_SECURITY_KEY_SOCKET (optional: the software security key the window
+//   reaches in --automation mode).
 // Every step is bounded, so a hung window fails in seconds rather than at the
 // harness's overall limit.
 import { after, before, describe, test } from 'node:test';
@@ -246,6 +248,50 @@ describe('screens', () => {
     } catch (e) {
       await screenshot('failed-account-flow').catch(() => {});
       throw e;
+    }
+  });
+});
+
+// The security-key commands through the bridge, against the software key the harness
+// attached: the same libfido2 path as a USB key.
+describe('security keys', () => {
+  test('enrol, list, lock, unlock with the key, remove', async (t) => {
+    const server = process.env.E2E_SERVER_URL;
+    if (!server || !process.env.TARNWELL_TEST_SECURITY_KEY_SOCKET) {
+      t.skip('no stand-in vault server or software security key in this build');
+      return;
+    }
+    if (!(await available('enroll_security_key', { name: '' }))
+        || !(await available('register', { serverUrl: '', email: '', masterPassword: '' }))) {
+      t.skip('the security-key commands are not in this build yet');
+      return;
+    }
+    assert.deepEqual(await invoke('security_key_present'), { ok: true, value: true });
+    const registered = await invoke('register',
+      { serverUrl: server, email: 'key@example.com', masterPassword: 'a long master password' });
+    assert.equal(registered.ok, true, registered.error);
+    try {
+      assert.deepEqual(await invoke('enroll_security_key', { name: 'Test key' }), { ok: true, value: null });
+      const listed = await invoke('list_unlock_methods');
+      assert.equal(listed.ok, true, listed.error);
+      assert.equal(listed.value.length, 1);
+      // (The driver's JSON does not keep key order; the native tests check it.)
+      assert.deepEqual(Object.keys(listed.value[0]).sort(), ['id', 'kind', 'name', 'transports']);
+      assert.equal(listed.value[0].kind, 'webauthn-roaming');
+      assert.equal(listed.value[0].name, 'Test key');
+
+      assert.equal((await invoke('lock')).value.state, 'locked');
+      const unlocked = await invoke('unlock_with_security_key');
+      assert.equal(unlocked.ok, true, unlocked.error);
+      assert.equal(unlocked.value.state, 'unlocked');
+
+      assert.deepEqual(await invoke('remove_unlock_method', { id: listed.value[0].id }), { ok: true, value: null });
+      assert.deepEqual(await invoke('list_unlock_methods'), { ok: true, value: [] });
+      await invoke('lock');
+      assert.deepEqual(await invoke('unlock_with_security_key'),
+        { ok: false, error: 'no security key is enrolled on this device' });
+    } finally {
+      await invoke('logout');
     }
   });
 });

@@ -1,5 +1,7 @@
 #include "core/vault/item_payload.h"
 
+#include "core/codec/json_document.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,6 +132,32 @@ TEST(ItemPayloadRead, Errors) {
   // A nesting of exactly 128 levels is fine.
   std::string ok128 = "{\"x\":" + std::string(127, '[') + std::string(127, ']') + "}";
   EXPECT_TRUE(read_item_payload(std::string_view(ok128)).ok());
+}
+
+// The text must be the one value and nothing else, like every other JSON text we read:
+// nlohmann itself would stop at a NUL byte and skip a leading byte-order mark.
+TEST(ItemPayloadRead, WholeTextIsOneValue) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"{\"name\":\"a\"}\0junk"s, "trailing characters at line 1 column 13"},
+      {"{\"name\":\"a\"}\n \0"s, "trailing characters at line 2 column 2"},
+      {"\xEF\xBB\xBF{\"name\":\"a\"}"s, "expected value at line 1 column 1"},
+  };
+  for (const Case& c : cases) {
+    auto r = read_item_payload(std::string_view(c.text));
+    ASSERT_FALSE(r.ok()) << json::debug_quoted(c.text);
+    EXPECT_EQ(r.error().text, c.message) << json::debug_quoted(c.text);
+    // The codec's strict reader says the same.
+    auto doc = json::parse_json(c.text);
+    ASSERT_FALSE(doc.ok());
+    EXPECT_EQ(doc.error().message, c.message);
+  }
+  // JSON white space after the value is fine.
+  EXPECT_TRUE(read_item_payload(std::string_view("{\"name\":\"a\"} \r\n\t")).ok());
 }
 
 TEST(ItemPayloadRead, PositionNamesLineAndColumn) {

@@ -141,6 +141,16 @@ const std::map<std::string, Op>& ops() {
          }
          return out;
        }},
+      {"add-device",
+       [](StandInServer& s, const json& in) -> json {
+         const auto id = s.add_device(text(in, "email"), text(in, "name", "Waiting device"), text(in, "publicKey"),
+                                      flag(in, "approved"));
+         return id.empty() ? json(nullptr) : json{{"id", id}};
+       }},
+      {"device-key",
+       [](StandInServer& s, const json& in) {
+         return json{{"changed", s.set_device_key(text(in, "email"), text(in, "deviceId"), text(in, "publicKey"))}};
+       }},
       {"audit",
        [](StandInServer& s, const json&) {
          json out = json::array();

@@ -41,7 +41,8 @@ std::string hkdf_zero_salt(const std::string& ikm, const std::string& info) {
 
 }  // namespace
 
-std::optional<PackageParts> make_recovery_package(const std::string& code, const std::string& vault_key, Kdf kdf) {
+std::optional<PackageParts> make_recovery_package(const std::string& code, const std::string& vault_key,
+                                                  Kdf kdf) {
   if (vault_key.size() != kKeyBytes) return std::nullopt;
   if (kdf.salt.empty()) {
     std::string salt(16, '\0');
@@ -61,15 +62,17 @@ std::optional<PackageParts> make_recovery_package(const std::string& code, const
   sodium_memzero(stretched.data(), stretched.size());
 
   static constexpr std::string_view kAd = "tarnwell/vault-key";
-  std::string wrapped(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + kKeyBytes + crypto_aead_xchacha20poly1305_ietf_ABYTES,
-                      '\0');
+  std::string wrapped(
+      crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + kKeyBytes + crypto_aead_xchacha20poly1305_ietf_ABYTES,
+      '\0');
   auto* out = reinterpret_cast<unsigned char*>(wrapped.data());
   randombytes_buf(out, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
   unsigned long long written = 0;
-  crypto_aead_xchacha20poly1305_ietf_encrypt(out + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, &written,
-                                             reinterpret_cast<const unsigned char*>(vault_key.data()), vault_key.size(),
-                                             reinterpret_cast<const unsigned char*>(kAd.data()), kAd.size(), nullptr,
-                                             out, reinterpret_cast<const unsigned char*>(wrap_key.data()));
+  crypto_aead_xchacha20poly1305_ietf_encrypt(
+      out + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, &written,
+      reinterpret_cast<const unsigned char*>(vault_key.data()), vault_key.size(),
+      reinterpret_cast<const unsigned char*>(kAd.data()), kAd.size(), nullptr, out,
+      reinterpret_cast<const unsigned char*>(wrap_key.data()));
   sodium_memzero(wrap_key.data(), wrap_key.size());
   return PackageParts{base64_encode(hkdf_zero_salt(normalised, "tarnwell/recovery/ticket")), kdf,
                       base64_encode(wrapped)};
@@ -88,7 +91,8 @@ std::string new_recovery_code() {
 std::pair<std::string, std::string> new_box_keypair() {
   std::string pk(crypto_box_PUBLICKEYBYTES, '\0');
   std::string sk(crypto_box_SECRETKEYBYTES, '\0');
-  crypto_box_keypair(reinterpret_cast<unsigned char*>(pk.data()), reinterpret_cast<unsigned char*>(sk.data()));
+  crypto_box_keypair(reinterpret_cast<unsigned char*>(pk.data()),
+                     reinterpret_cast<unsigned char*>(sk.data()));
   return {pk, sk};
 }
 

@@ -29,7 +29,8 @@ struct PackageParts {
 // Builds the package for `code` and the 32-byte `vault_key` (raw bytes). An empty
 // `kdf.salt` gets 16 fresh random bytes. nullopt when the vault key is not 32 bytes,
 // the salt is not base64 or Argon2id refuses the parameters.
-std::optional<PackageParts> make_recovery_package(const std::string& code, const std::string& vault_key, Kdf kdf);
+std::optional<PackageParts> make_recovery_package(const std::string& code, const std::string& vault_key,
+                                                  Kdf kdf);
 
 // A fresh code as an administrator would read it out: four groups of four characters
 // from an alphabet without look-alikes, joined by "-".

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
-#include <regex>
+#include <algorithm>
 
 #include "tests/server/stand_in_server.h"
 #include "tests/server/wire_checks.h"
@@ -406,8 +406,16 @@ TEST_F(ServerSmoke, RecoveryAdministratorTurnsTheEscrowIntoACode) {
 
   const json code = control("recovery-code", json{{"email", "ula@acme.test"}});
   ASSERT_TRUE(code.is_object());
-  EXPECT_TRUE(std::regex_match(code["code"].get<std::string>(), std::regex("[A-Z2-9]{4}(-[A-Z2-9]{4}){3}")))
-      << code;
+  // Four groups of four from an alphabet without look-alikes.
+  const std::string text = code["code"];
+  ASSERT_EQ(text.size(), 19u) << text;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i % 5 == 4) {
+      EXPECT_EQ(text[i], '-') << text;
+    } else {
+      EXPECT_NE(std::string_view("ABCDEFGHJKLMNPQRSTUVWXYZ23456789").find(text[i]), std::string_view::npos) << text;
+    }
+  }
   EXPECT_TRUE(server.recovery_pending("ula@acme.test"));
 
   // A package for a known code: its ticket is HKDF-SHA256 of the normalised code
@@ -426,6 +434,32 @@ TEST_F(ServerSmoke, RecoveryAdministratorTurnsTheEscrowIntoACode) {
   EXPECT_EQ(control("plant-recovery-code", json{{"email", "ula@acme.test"}, {"code", "x"},
                                                 {"vaultKey", base64_encode(std::string(31, 'k'))}}),
             (json{{"planted", false}}));
+}
+
+TEST_F(ServerSmoke, ControlRoutesPlantAndSwapDevices) {
+  const auto control = [&](const std::string& op, const json& body) {
+    auto r = http->Post(("/__control/" + op).c_str(), body.dump(), "application/json");
+    EXPECT_EQ(r->status, 200) << op << ": " << r->body;
+    return json::parse(r->body);
+  };
+  server.enable_control_routes();
+  const std::string token = sign_up("dev@example.test")["accessToken"];
+  const json added = control("add-device", json{{"email", "dev@example.test"}, {"name", "Other (linux)"},
+                                                {"publicKey", b64(32, 'p')}});
+  ASSERT_TRUE(added.is_object());
+  EXPECT_EQ(control("add-device", json{{"email", "nobody@example.test"}, {"publicKey", b64(32, 'p')}}), nullptr);
+  auto listed = json::parse(get("/devices", token)->body);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["id"], added["id"]);
+  EXPECT_EQ(listed[0]["approved"], false);
+  EXPECT_EQ(listed[0]["publicKey"], b64(32, 'p'));
+
+  EXPECT_EQ(control("device-key", json{{"email", "dev@example.test"}, {"deviceId", added["id"]}, {"publicKey", b64(32, 'q')}}),
+            (json{{"changed", true}}));
+  EXPECT_EQ(control("device-key", json{{"email", "dev@example.test"}, {"deviceId", "dev-none"}, {"publicKey", b64(32, 'q')}}),
+            (json{{"changed", false}}));
+  listed = json::parse(get("/devices", token)->body);
+  EXPECT_EQ(listed[0]["publicKey"], b64(32, 'q'));
 }
 
 }  // namespace

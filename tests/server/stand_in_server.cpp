@@ -549,6 +549,35 @@ std::vector<DeviceView> StandInServer::devices(const std::string& email) const {
   return out;
 }
 
+std::string StandInServer::add_device(const std::string& email, const std::string& name, const std::string& public_key,
+                                      bool approved) {
+  std::string sealed;
+  if (approved) {
+    std::string raw(80, '\0');
+    randombytes_buf(raw.data(), raw.size());
+    sealed = base64_encode(raw);
+  }
+  const std::lock_guard lock(state_->mu);
+  Account* a = state_->find_email(email);
+  if (a == nullptr) return "";
+  a->devices.push_back(Device{state_->new_id("dev-"), name, public_key, sealed});
+  return a->devices.back().id;
+}
+
+bool StandInServer::set_device_key(const std::string& email, const std::string& device_id,
+                                   const std::string& public_key) {
+  const std::lock_guard lock(state_->mu);
+  Account* a = state_->find_email(email);
+  if (a == nullptr) return false;
+  for (auto& d : a->devices) {
+    if (d.id == device_id) {
+      d.public_key = public_key;
+      return true;
+    }
+  }
+  return false;
+}
+
 std::vector<UnlockMethodView> StandInServer::unlock_methods(const std::string& email) const {
   const std::lock_guard lock(state_->mu);
   const Account* a = state_->find_email(email);

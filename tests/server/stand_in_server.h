@@ -268,6 +268,14 @@ class StandInServer final {
                          const std::string& wrapped_folder_key);
 
   [[nodiscard]] std::vector<DeviceView> devices(const std::string& email) const;
+  // Registers a device of an account without HTTP, as the device's own POST /devices
+  // would (a waiting device); `approved` gives it a made-up sealed vault key. Answers
+  // its id, or "" for an unknown account. The key is stored as given (base64 text).
+  std::string add_device(const std::string& email, const std::string& name, const std::string& public_key,
+                         bool approved = false);
+  // Replaces a listed device's public key, as a hostile or broken server could do
+  // between showing a device and its approval. False when there is no such device.
+  bool set_device_key(const std::string& email, const std::string& device_id, const std::string& public_key);
   [[nodiscard]] std::vector<UnlockMethodView> unlock_methods(const std::string& email) const;
   [[nodiscard]] std::vector<AuditEventView> audit_events() const;
   [[nodiscard]] nlohmann::json family_of(const std::string& email) const;  // {"id","name"} or null

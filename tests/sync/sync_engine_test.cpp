@@ -142,7 +142,9 @@ class SyncTest : public ::testing::Test {
     return std::move(db).value();
   }
 
-  Result<SyncReport, CoreError> sync(const Key32* sharing = nullptr) { return sync_all(db_, *api_, vault_key_, sharing); }
+  Result<SyncReport, CoreError> sync(const Key32* sharing = nullptr) {
+    return sync_all(db_, *api_, vault_key_, sharing, &memory_);
+  }
 
   SyncReport sync_ok(const Key32* sharing = nullptr) {
     auto r = sync(sharing);
@@ -191,7 +193,18 @@ class SyncTest : public ::testing::Test {
   std::unique_ptr<ApiClient> api_;
   Database db_ = open_db();
   Key32 vault_key_ = random_key();
+  SyncMemory memory_;
 };
+
+std::string unreadable_warning(const std::string& id) {
+  return "item " + id + ": could not be opened; it is kept on this device and not synchronised";
+}
+
+std::vector<std::uint8_t> seal_text(const Key32& key, const std::string& id, const std::string& text) {
+  auto sealed = aead_seal(key, bytes_of(id), bytes_of(text));
+  EXPECT_TRUE(sealed.ok());
+  return *sealed;
+}
 
 TEST_F(SyncTest, PushesFourHundredFiftyRowsInThreeBatchesInIdOrder) {
   for (int i = 0; i < 450; ++i) {
@@ -252,6 +265,215 @@ TEST_F(SyncTest, ConflictOnEditKeepsACopyUnderANewId) {
   const SyncReport next = sync_ok();
   EXPECT_EQ(next.pushed, 1u);
   EXPECT_EQ(server_.items(kEmail).size(), 2u);
+}
+
+// A failure between the conflict copy and the server's version leaves neither: the
+// next run makes exactly one copy.
+TEST_F(SyncTest, ConflictCopyAndServerVersionAreWrittenTogether) {
+  plant("shared-id", "server name");
+  ASSERT_EQ(sync_ok().pulled, 1u);
+  plant("shared-id", "server edit");
+  ASSERT_TRUE(upsert_local_item(db_, "shared-id", seal_item(vault_key_, "shared-id", "local edit"), std::nullopt).ok());
+  ASSERT_TRUE(db_.exec("CREATE TEMP TRIGGER refuse_server_version BEFORE UPDATE ON items "
+                       "WHEN OLD.id = 'shared-id' AND NEW.dirty = 0 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                  .ok());
+
+  auto failed = sync();
+  ASSERT_FALSE(failed.ok());
+  EXPECT_NE(failed.error().message().find("refused"), std::string::npos) << failed.error().message();
+  auto rows = all_rows();
+  ASSERT_EQ(rows.size(), 1u);  // no copy without the server's version
+  EXPECT_TRUE(rows[0].dirty);
+  EXPECT_EQ(open_name(vault_key_, rows[0]), "local edit");
+
+  ASSERT_TRUE(db_.exec("DROP TRIGGER refuse_server_version").ok());
+  EXPECT_EQ(sync_ok().conflicts, 1u);
+  rows = all_rows();
+  ASSERT_EQ(rows.size(), 2u);
+  std::vector<std::string> names;
+  for (const auto& r : rows) names.push_back(open_name(vault_key_, r));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"local edit (conflict)", "server edit"}));
+}
+
+TEST_F(SyncTest, ConflictWithoutServerBlobOnADeletedItem) {
+  ASSERT_TRUE(upsert_local_item(db_, "x", seal_item(vault_key_, "x", "mine"), std::nullopt).ok());
+  server_.inject(test_server::Fault{
+      "POST", "/sync/push", 200,
+      R"({"results":[{"id":"x","status":"conflict","version":4,"serverDeleted":true}],"latestSeq":0})",
+      "application/json"});
+
+  const SyncReport report = sync_ok();
+  EXPECT_EQ(report.conflicts, 1u);
+  EXPECT_EQ(report.pushed, 0u);
+  const auto x = row("x");
+  ASSERT_TRUE(x.has_value());
+  EXPECT_TRUE(x->deleted);
+  EXPECT_FALSE(x->dirty);
+  EXPECT_EQ(x->version, 4);
+  EXPECT_TRUE(x->blob.empty());
+  const auto rows = all_rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const StoredItem& copy = rows[0].id == "x" ? rows[1] : rows[0];
+  EXPECT_TRUE(copy.dirty);
+  EXPECT_FALSE(copy.folder_id.has_value());
+  EXPECT_EQ(open_name(vault_key_, copy), "mine (conflict)");
+}
+
+TEST_F(SyncTest, ConflictInASharedFolderIsCopiedUnderTheFolderKey) {
+  KeyPair sharing = generate_keypair();
+  Key32 team_key = random_key();
+  const std::string team =
+      server_.add_folder("Team", kEmail, base64_encode(*seal_to_public_key(sharing.public_key, team_key)));
+  server_.plant_folder_item(team, "team-item", base64_encode(seal_item(team_key, "team-item", "first")));
+  ASSERT_EQ(sync_ok(&sharing.secret_key).pulled, 1u);
+  server_.plant_folder_item(team, "team-item", base64_encode(seal_item(team_key, "team-item", "their edit")));
+  ASSERT_TRUE(upsert_local_item(db_, "team-item", seal_item(team_key, "team-item", "my edit"), team).ok());
+
+  const SyncReport report = sync_ok(&sharing.secret_key);
+  EXPECT_EQ(report.conflicts, 1u);
+  EXPECT_TRUE(report.errors.empty());
+  const auto rows = all_rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const StoredItem& copy = rows[0].id == "team-item" ? rows[1] : rows[0];
+  EXPECT_TRUE(copy.dirty);
+  EXPECT_EQ(copy.folder_id, team);
+  EXPECT_EQ(open_name(team_key, copy), "my edit (conflict)");  // opens under its new id
+  EXPECT_EQ(open_name(vault_key_, copy), "<does not open>");
+  EXPECT_EQ(open_name(team_key, *row("team-item")), "their edit");
+
+  // The next run pushes the copy into the folder, not into the personal vault.
+  EXPECT_EQ(sync_ok(&sharing.secret_key).pushed, 1u);
+  EXPECT_EQ(server_.folder_items(team).size(), 2u);
+  EXPECT_TRUE(server_.items(kEmail).empty());
+}
+
+TEST_F(SyncTest, WrappedFolderKeyThatIsNotBase64StopsTheRun) {
+  server_.add_folder("Team", kEmail, "not base64!");
+  plant("personal", "p");
+  auto r = sync();
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error().message(), "server error: bad wrapped folder key encoding");
+  EXPECT_TRUE(all_rows().empty());
+  EXPECT_EQ(meta_text("last_seq"), "<none>");
+  auto folders = load_shared_folders(db_);
+  ASSERT_TRUE(folders.ok());
+  EXPECT_TRUE(folders->empty());
+}
+
+// A dirty row that no longer opens is kept as it is and named once; the rest of the
+// vault still pushes and pulls.
+TEST_F(SyncTest, UnreadableDirtyRowIsKeptAndTheRestStillSyncs) {
+  plant("a-theirs", "theirs");
+  plant("broken", "server copy of broken");  // the pull must not overwrite the local row
+  const std::vector<std::uint8_t> junk = random_bytes(60);
+  ASSERT_TRUE(upsert_local_item(db_, "broken", junk, std::nullopt).ok());
+  ASSERT_TRUE(upsert_local_item(db_, "c-not-an-item", seal_text(vault_key_, "c-not-an-item", "[1,2"), std::nullopt).ok());
+  ASSERT_TRUE(upsert_local_item(db_, "d-good", seal_item(vault_key_, "d-good", "good"), std::nullopt).ok());
+
+  const SyncReport first = sync_ok();
+  EXPECT_EQ(first.errors, (std::vector<std::string>{unreadable_warning("broken"), unreadable_warning("c-not-an-item")}));
+  EXPECT_EQ(first.pushed, 1u);
+  EXPECT_EQ(first.conflicts, 0u);
+  EXPECT_EQ(first.pulled, 2u);  // a-theirs and d-good; not broken
+  const auto bodies = push_bodies();
+  ASSERT_EQ(bodies.size(), 1u);
+  ASSERT_EQ(bodies[0]["items"].size(), 1u);
+  EXPECT_EQ(bodies[0]["items"][0]["id"], "d-good");
+  const auto broken = row("broken");
+  ASSERT_TRUE(broken.has_value());
+  EXPECT_TRUE(broken->dirty);
+  EXPECT_EQ(broken->blob, junk);
+  EXPECT_EQ(broken->version, 0);
+  EXPECT_EQ(open_name(vault_key_, *row("a-theirs")), "theirs");
+  EXPECT_EQ(meta_text("last_seq"), std::to_string(server_.latest_seq()));
+
+  // The next runs go on without repeating the warning; the rows stay as they are.
+  plant("e-later", "later");
+  const SyncReport second = sync_ok();
+  EXPECT_TRUE(second.errors.empty());
+  EXPECT_EQ(second.pulled, 1u);
+  EXPECT_EQ(row("broken")->blob, junk);
+  EXPECT_TRUE(row("c-not-an-item")->dirty);
+
+  // A run without memory names them again.
+  auto fresh = sync_all(db_, *api_, vault_key_, nullptr);
+  ASSERT_TRUE(fresh.ok());
+  EXPECT_EQ(fresh->errors.size(), 2u);
+}
+
+// A member's role drops to "read" while edits of theirs wait: nothing is pushed to
+// the folder, the edits come back as conflict copies in the personal vault, and the
+// folder goes on pulling.
+TEST_F(SyncTest, ReadOnlyFolderHandsPendingEditsBackAndKeepsPulling) {
+  test_server::AccountSpec boss;
+  boss.email = "boss@example.com";
+  boss.auth_key = base64_encode(random_bytes(32));
+  boss.kdf.salt = base64_encode(random_bytes(16));
+  boss.wrapped_vault_key = base64_encode(random_bytes(72));
+  server_.add_account(boss);
+  KeyPair boss_keys = generate_keypair();
+  KeyPair member_keys = generate_keypair();
+  Key32 team_key = random_key();
+  const std::string team =
+      server_.add_folder("Team", boss.email, base64_encode(*seal_to_public_key(boss_keys.public_key, team_key)));
+  const std::string for_member = base64_encode(*seal_to_public_key(member_keys.public_key, team_key));
+  server_.set_folder_member(team, kEmail, "write", for_member);
+  server_.plant_folder_item(team, "t1", base64_encode(seal_item(team_key, "t1", "shared one")));
+  server_.plant_folder_item(team, "t2", base64_encode(seal_item(team_key, "t2", "shared two")));
+  ASSERT_EQ(sync_ok(&member_keys.secret_key).pulled, 2u);
+
+  // Pending on this device: an edit, a new item and a delete, all in the folder.
+  ASSERT_TRUE(upsert_local_item(db_, "t1", seal_item(team_key, "t1", "my edit"), team).ok());
+  ASSERT_TRUE(upsert_local_item(db_, "t-new", seal_item(team_key, "t-new", "my new one"), team).ok());
+  ASSERT_TRUE(tombstone_item(db_, "t2").ok());
+  server_.set_folder_member(team, kEmail, "read", for_member);
+  server_.clear_requests();
+
+  const SyncReport report = sync_ok(&member_keys.secret_key);
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_EQ(report.errors[0].rfind("Team: ", 0), 0u) << report.errors[0];
+  EXPECT_EQ(report.conflicts, 2u);
+  EXPECT_EQ(report.pushed, 0u);
+  for (const auto& r : server_.requests()) {
+    EXPECT_EQ(r.target.find("/push"), std::string::npos) << r.target;
+    EXPECT_LT(r.status, 400) << r.target;
+  }
+
+  std::vector<std::string> copies;
+  for (const StoredItem& r : all_rows()) {
+    if (r.folder_id) continue;
+    EXPECT_TRUE(r.dirty);
+    EXPECT_EQ(r.id.size(), 36u);
+    copies.push_back(open_name(vault_key_, r));  // sealed with the vault key under its new id
+  }
+  std::sort(copies.begin(), copies.end());
+  EXPECT_EQ(copies, (std::vector<std::string>{"my edit (conflict)", "my new one (conflict)"}));
+  // The folder holds the server's version again; the item it never had is gone.
+  const auto t1 = row("t1");
+  ASSERT_TRUE(t1.has_value());
+  EXPECT_FALSE(t1->dirty);
+  EXPECT_EQ(open_name(team_key, *t1), "shared one");
+  const auto t2 = row("t2");
+  ASSERT_TRUE(t2.has_value());
+  EXPECT_FALSE(t2->dirty);
+  EXPECT_FALSE(t2->deleted);
+  EXPECT_EQ(open_name(team_key, *t2), "shared two");
+  EXPECT_FALSE(row("t-new").has_value());
+  auto folders = load_shared_folders(db_);
+  ASSERT_TRUE(folders.ok());
+  ASSERT_EQ(folders->size(), 1u);
+  EXPECT_EQ((*folders)[0].last_seq, server_.latest_seq());
+
+  // Later runs: the copies go to the personal vault, the folder still pulls, no warning.
+  server_.plant_folder_item(team, "t3", base64_encode(seal_item(team_key, "t3", "shared three")));
+  const SyncReport next = sync_ok(&member_keys.secret_key);
+  EXPECT_TRUE(next.errors.empty());
+  EXPECT_EQ(next.pushed, 2u);
+  EXPECT_EQ(server_.items(kEmail).size(), 2u);
+  EXPECT_EQ(server_.folder_items(team).size(), 3u);  // t1, t2, t3: nothing of ours
+  ASSERT_TRUE(row("t3").has_value());
+  EXPECT_EQ(open_name(team_key, *row("t3")), "shared three");
 }
 
 TEST_F(SyncTest, ConflictOnDeleteKeepsNoCopy) {

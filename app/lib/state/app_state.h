@@ -31,6 +31,7 @@
 #include "app/lib/state/clock.h"
 #include "core/base/secret.h"
 #include "core/vault/store.h"
+#include "core/vault/sync.h"
 
 namespace tarnwell {
 class ApiClient;
@@ -109,6 +110,7 @@ struct AppStateInner final {
   std::optional<Database> db;           // absent: "vault storage is not initialized"
   std::uint64_t auto_lock_minutes = kDefaultAutoLockMinutes;  // 0 = never
   std::optional<UnlockedKeys> keys;     // absent: the vault is locked
+  SyncMemory sync_memory;               // what synchronisation already warned about
 
   // Drops the keys (vault key zeroed first, then the sharing key). No-op when locked.
   void lock_vault() { keys.reset(); }

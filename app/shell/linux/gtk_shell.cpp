@@ -8,8 +8,10 @@
 #include <webkit2/webkit2.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -45,6 +47,39 @@ class BridgeResponder final : public Responder {
   GtkShell* shell_;
   std::uint64_t call_id_;
   std::atomic<bool> answered_{false};
+};
+
+// The activity throttle's one-shot timer: a GLib timeout on the main loop.
+class GlibActivityTimer final : public ActivityTimer {
+ public:
+  GlibActivityTimer() = default;
+  ~GlibActivityTimer() override { cancel(); }
+  GlibActivityTimer(const GlibActivityTimer&) = delete;
+  GlibActivityTimer& operator=(const GlibActivityTimer&) = delete;
+
+  void start(MonoTime delay, std::function<void()> fire) override {
+    cancel();
+    fire_ = std::move(fire);
+    // Rounded up: firing early would find the window still open.
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(delay).count();
+    source_ = g_timeout_add(static_cast<guint>(ms < 0 ? 0 : ms), &GlibActivityTimer::on_timeout, this);
+  }
+  void cancel() override {
+    if (source_ != 0) g_source_remove(source_);
+    source_ = 0;
+  }
+
+ private:
+  static gboolean on_timeout(gpointer self) {
+    auto* timer = static_cast<GlibActivityTimer*>(self);
+    timer->source_ = 0;
+    std::function<void()> fire = std::move(timer->fire_);
+    if (fire) fire();
+    return G_SOURCE_REMOVE;
+  }
+
+  guint source_ = 0;
+  std::function<void()> fire_;
 };
 
 struct PendingReply {
@@ -87,7 +122,9 @@ class GtkShell final : public WindowShell {
   ShellServices services_;
   InvokeKey key_;
   AppContext context_;
-  ActivityThrottle throttle_;
+  GlibActivityTimer activity_timer_;
+  ActivityThrottle throttle_{system_monotonic_clock(), activity_timer_,
+                             [this] { services_.sink->report_activity(); }};
   static constexpr int kMaxPageRestarts = 3;
   int page_restarts_ = 0;
   std::uint64_t next_call_id_ = 0;
@@ -373,7 +410,7 @@ gboolean GtkShell::on_permission_request(WebKitWebView* /*view*/, WebKitPermissi
 
 gboolean GtkShell::on_input(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer self) {
   auto* shell = static_cast<GtkShell*>(self);
-  if (shell->throttle_.should_report(ActivityThrottle::Clock::now())) shell->services_.sink->report_activity();
+  shell->throttle_.on_input();
   return FALSE;  // the page still gets the event
 }
 

@@ -1,5 +1,6 @@
 #include "app/lib/commands/account/account_commands.h"
 
+#include "app/lib/commands/account/devices.h"
 #include "app/lib/commands/account/password_change.h"
 #include "app/lib/commands/account/recovery.h"
 #include "app/lib/commands/account/run_sync.h"
@@ -14,6 +15,11 @@ namespace {
 Reply status_answer(Result<VaultStatus, std::string> result) {
   if (!result) return Reply::error(std::move(result).error());
   return vault_status_reply(*result);
+}
+
+Reply null_answer(Status<std::string> status) {
+  if (!status) return Reply::error(std::move(status).error());
+  return Reply::value("null");
 }
 
 }  // namespace
@@ -34,6 +40,15 @@ void register_account_commands(CommandTable& table) {
   }));
   must(table.install_text("recover_account", [](const AppState& state, TextArgs& args) {
     return status_answer(recover_account(state, args[0], args[1], args[2], args[3]));
+  }));
+  must(table.install_text("pending_devices", [](const AppState& state, TextArgs&) {
+    return Reply::value(write_pending_devices(pending_devices(state)));
+  }));
+  must(table.install_text("approve_device", [](const AppState& state, TextArgs& args) {
+    return null_answer(approve_device(state, args[0], args.optional(1)));
+  }));
+  must(table.install_text("revoke_device", [](const AppState& state, TextArgs& args) {
+    return null_answer(revoke_device(state, args[0]));
   }));
   must(table.install_text("sync_now", [](const AppState& state, TextArgs&) {
     auto report = sync_now(state);

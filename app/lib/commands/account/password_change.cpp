@@ -44,7 +44,8 @@ Result<StoredPassword, std::string> read_stored_password(Database& db) {
   if (!kdf) return fail(std::move(kdf).error());
   if (!kdf->has_value()) return fail(std::string("missing key parameters"));
   const ByteVec& kdf_bytes = **kdf;
-  auto parsed = read_stored_kdf(std::string_view(reinterpret_cast<const char*>(kdf_bytes.data()), kdf_bytes.size()));
+  auto parsed =
+      read_stored_kdf(std::string_view(reinterpret_cast<const char*>(kdf_bytes.data()), kdf_bytes.size()));
   if (!parsed) return fail(std::move(parsed).error());
   out.kdf = std::move(parsed).value();
 
@@ -86,7 +87,8 @@ Status<std::string> store_new_password(Database& db, const StoredKdf& kdf, const
 
 }  // namespace
 
-Result<VaultStatus, std::string> change_master_password(const AppState& state, std::string_view current_password,
+Result<VaultStatus, std::string> change_master_password(const AppState& state,
+                                                        std::string_view current_password,
                                                         std::string_view new_password) {
   // Phase 1: what the change needs from the state, under a short hold.
   std::optional<Key32> vault_key;
@@ -105,9 +107,11 @@ Result<VaultStatus, std::string> change_master_password(const AppState& state, s
 
   // Phase 2: both derivations with the lock released.
   const KdfParams stored_numbers{stored.kdf.memoryKiB, stored.kdf.iterations, stored.kdf.parallelism};
-  auto current_keys = derive_password_keys(current_password, stored.salt, stored_numbers, ParamSource::Device);
+  auto current_keys =
+      derive_password_keys(current_password, stored.salt, stored_numbers, ParamSource::Device);
   if (!current_keys) return fail(current_keys.error().message());
-  if (!open_vault_key(current_keys->enc_key, stored.wrapped_vault_key)) return fail(incorrect_current_error());
+  if (!open_vault_key(current_keys->enc_key, stored.wrapped_vault_key))
+    return fail(incorrect_current_error());
   if (new_password == current_password) return fail(std::string("that is already your master password"));
 
   const ByteVec new_salt = new_account_salt();
@@ -144,8 +148,10 @@ Result<VaultStatus, std::string> change_master_password(const AppState& state, s
     return fail(std::move(s).error());
   }
 
-  const KdfObject wire{kNewKdfParams.memory_kib, kNewKdfParams.iterations, kNewKdfParams.parallelism, new_salt};
-  auto changed = session.change_password(current_keys->auth_key.span(), new_keys->auth_key.span(), wire, *new_wrapped);
+  const KdfObject wire{kNewKdfParams.memory_kib, kNewKdfParams.iterations, kNewKdfParams.parallelism,
+                       new_salt};
+  auto changed =
+      session.change_password(current_keys->auth_key.span(), new_keys->auth_key.span(), wire, *new_wrapped);
   if (!changed) {
     if (changed.error().kind == ApiError::Kind::Unauthorized) return fail(incorrect_current_error());
     return fail(changed.error().message());
@@ -159,7 +165,8 @@ Result<VaultStatus, std::string> change_master_password(const AppState& state, s
   new_kdf.memoryKiB = kNewKdfParams.memory_kib;
   new_kdf.iterations = kNewKdfParams.iterations;
   new_kdf.parallelism = kNewKdfParams.parallelism;
-  if (auto s = store_new_password(conn, new_kdf, *new_wrapped, *vault_key, issued); !s) return fail(std::move(s).error());
+  if (auto s = store_new_password(conn, new_kdf, *new_wrapped, *vault_key, issued); !s)
+    return fail(std::move(s).error());
   return build_vault_status(inner);
 }
 

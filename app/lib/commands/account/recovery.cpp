@@ -75,8 +75,10 @@ Result<VaultStatus, std::string> recover_account(const AppState& state, std::str
   if (!wrapped) return fail(wrapped.error().message());
   record.wrapped_vault_key = std::move(wrapped).value();
 
-  const KdfObject wire{record.numbers.memory_kib, record.numbers.iterations, record.numbers.parallelism, record.salt};
-  auto done = client->complete_recovery(address, ticket->span(), keys->auth_key.span(), wire, record.wrapped_vault_key);
+  const KdfObject wire{record.numbers.memory_kib, record.numbers.iterations, record.numbers.parallelism,
+                       record.salt};
+  auto done = client->complete_recovery(address, ticket->span(), keys->auth_key.span(), wire,
+                                        record.wrapped_vault_key);
   if (!done) {
     if (done.error().kind == ApiError::Kind::Unauthorized) {
       return fail(std::string("that recovery code is no longer valid"));

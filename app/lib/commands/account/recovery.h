@@ -28,8 +28,10 @@
 
 namespace tarnwell::app {
 
-[[nodiscard]] Result<VaultStatus, std::string> recover_account(const AppState& state, std::string_view server_url,
-                                                               std::string_view email, std::string_view recovery_code,
+[[nodiscard]] Result<VaultStatus, std::string> recover_account(const AppState& state,
+                                                               std::string_view server_url,
+                                                               std::string_view email,
+                                                               std::string_view recovery_code,
                                                                std::string_view new_password);
 
 }  // namespace tarnwell::app

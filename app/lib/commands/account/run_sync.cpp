@@ -29,7 +29,7 @@ Result<SyncReport, std::string> run_sync(AppStateInner& inner) {
   if (auto s = try_load_sharing_key(inner); !s) return fail(std::move(s).error());
   return call_with_refresh(inner, [&inner](ApiClient& api) {
     const Key32* sharing = inner.keys->sharing_key ? &*inner.keys->sharing_key : nullptr;
-    return sync_all(*inner.db, api, inner.keys->vault_key, sharing);
+    return sync_all(*inner.db, api, inner.keys->vault_key, sharing, &inner.sync_memory);
   });
 }
 

@@ -1,0 +1,77 @@
+// The files and the timing loop of the import benchmark, shared by the Node run
+// (import_bench.mjs) and the WebKit run (import_bench_webkit.sh): plain modules only.
+
+import { buildCsvExport, buildJsonExport } from '../frontend/src/exporters/index.js';
+import { parseImportText } from '../frontend/src/importers/index.js';
+
+const WARMUP = 3;
+const RUNS = 15;
+
+export function entries(n) {
+  const list = [];
+  for (let i = 0; i < n; i += 1) {
+    list.push({
+      name: `Site ${i}`,
+      username: `user${i}@example.com`,
+      password: `p@ss"w,rd-${i}`,
+      url: `https://www.site${i}.example.com/login`,
+      notes: i % 3 === 0 ? `First line ${i}\nSecond, with a comma` : '',
+      totp: i % 4 === 0 ? 'JBSWY3DPEHPK3PXP' : '',
+      favorite: i % 10 === 0,
+      folder: `Group ${i % 25}`,
+      fields: i % 2 === 0 ? [{ label: 'PIN', value: String(i), hidden: true }, { label: 'Colour', value: 'blue', hidden: false }] : [],
+      type: 'login',
+      data: {},
+    });
+  }
+  return list;
+}
+
+export function generic(list) {
+  return JSON.stringify({
+    exported: 'elsewhere',
+    accounts: list.map((e) => ({ title: e.name, login: e.username, pass: e.password, site: e.url, memo: e.notes, otp: e.totp, tags: e.folder })),
+  });
+}
+
+export function measure(label, text, expected, now) {
+  const times = [];
+  for (let i = 0; i < WARMUP + RUNS; i += 1) {
+    const t0 = now();
+    const result = parseImportText(text);
+    const ms = now() - t0;
+    if (result.items.length !== expected) throw new Error(`${label}: ${result.items.length} items, expected ${expected}`);
+    if (i >= WARMUP) times.push(ms);
+  }
+  times.sort((a, b) => a - b);
+  const median = times[Math.floor(times.length / 2)];
+  const mb = (text.length / 1024 / 1024).toFixed(1);
+  return `${label.padEnd(28)} ${String(expected).padStart(6)} entries  ${mb.padStart(5)} MB  median ${median.toFixed(1)} ms  max ${times.at(-1).toFixed(1)} ms`;
+}
+
+
+// Every measured line for `rows` entries.
+export function runAll(rows, now) {
+  const list = entries(rows);
+  return [
+    measure('CSV (Bitwarden layout)', buildCsvExport(list), rows, now),
+    measure('JSON (our own format)', buildJsonExport(list), rows, now),
+    measure('JSON (generic list)', generic(list), rows, now),
+  ];
+}
+
+// One run each of the hostile files the page must survive (not a target, a ceiling:
+// how long the window would stall on them).
+export function runHostile(now) {
+  const row = 'Site,https://www.example.com/login,"user, ""quoted""",p\u00e4ss\n';
+  const files = [
+    ['CSV of 50 MB', `name,url,username,password\n${row.repeat(Math.ceil((50 * 1024 * 1024) / row.length))}`],
+    ['a million commas', ','.repeat(1_000_000)],
+    ['JSON nested 10,000 deep', `${'{"a":'.repeat(10_000)}[{"password":"p"}]${'}'.repeat(10_000)}`],
+  ];
+  return files.map(([label, text]) => {
+    const t0 = now();
+    const result = parseImportText(text);
+    return `${label.padEnd(28)} ${String(result.items.length).padStart(7)} entries  ${(now() - t0).toFixed(1)} ms`;
+  });
+}

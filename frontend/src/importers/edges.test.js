@@ -1,0 +1,356 @@
+import { describe, expect, it } from 'vitest';
+import {
+  COLUMN_RULES,
+  detectCsvSource,
+  findEntryList,
+  hasContent,
+  hostOfUrl,
+  isFavoriteValue,
+  isSecretLabel,
+  mapColumns,
+  newDraft,
+  normalizeTotp,
+  normalizeUrl,
+  parseImportText,
+  prettifyLabel,
+  readCsv,
+  toText,
+} from './index.js';
+
+const d = (fields) => ({ ...newDraft(), ...fields });
+const f = (label, value, hidden = false) => ({ label, value, hidden });
+const csv = (...lines) => lines.join('\n');
+
+describe('whole files', () => {
+  const empty = (format, warning) => ({ format, items: [], warnings: [warning], skipped: 0 });
+  it.each([
+    ['an empty file', '', empty('empty', 'The file is empty.')],
+    ['blanks and a byte-order mark only', '\uFEFF  \n\t ', empty('empty', 'The file is empty.')],
+    ['JSON that does not parse', '{"items": [', empty('JSON', 'The file looks like JSON but could not be parsed.')],
+    ['JSON lines that all fail', '{a}\n{b}', empty('JSON', 'The file looks like JSON but could not be parsed.')],
+    ['JSON without a list of objects', '{"a": [1, 2], "b": {"c": []}}', empty('JSON', 'Could not find a list of entries in the JSON.')],
+    ['lists that mix objects with other values', '[[1, {"a":1}], [{"a":1}, [2]]]', empty('JSON', 'Could not find a list of entries in the JSON.')],
+    ['a CSV of a header only', 'name,password\n', empty('CSV', 'No rows found in the CSV.')],
+    ['a CSV whose other rows are blank', 'name,password\n , \n,,\n', empty('CSV', 'No rows found in the CSV.')],
+  ])('%s', (_, text, expected) => {
+    expect(parseImportText(text)).toEqual(expected);
+  });
+
+  it.each([
+    ['a leading byte-order mark is removed before detection', '\uFEFF{"items":[{"login":{"username":"u"}}]}', 'Bitwarden (JSON)'],
+    ['items with an empty folders list', '{"folders":[],"items":[{"name":"n","notes":"x"}]}', 'Bitwarden (JSON)'],
+    ['items with collections', '{"collections":{},"items":[]}', 'Bitwarden (JSON)'],
+    ['items of a numeric type', '{"items":[{"type":1,"name":"n","notes":"x"}]}', 'Bitwarden (JSON)'],
+    ['Bitwarden wins over Enpass', '{"items":[{"type":1,"fields":[]}]}', 'Bitwarden (JSON)'],
+    ['vaults as an object', '{"vaults":{}}', 'Proton Pass (JSON)'],
+    ['vaults as an array is not Proton Pass', '{"vaults":[{"title":"t","password":"p"}]}', 'JSON'],
+    ['items carrying fields lists', '{"items":[{"title":"t"},{"fields":[]}]}', 'Enpass (JSON)'],
+    ['Enpass items beside a folder list', '{"folders":[{"uuid":"u","title":"F"}],"items":[{"title":"t","fields":[]}]}', 'Enpass (JSON)'],
+    ['Bitwarden items with fields beside a folder list', '{"folders":[],"items":[{"type":1,"fields":[]}]}', 'Bitwarden (JSON)'],
+    ['our own export', '{"format":"tarnwell","version":1,"items":[]}', 'Tarnwell (JSON)'],
+    ['a top-level array', '[{"title":"t","password":"p"}]', 'JSON'],
+    ['text that is not JSON', 'title\tpassword\nx\ty', 'CSV'],
+  ])('detection: %s', (_, text, format) => {
+    expect(parseImportText(text).format).toBe(format);
+  });
+
+  it('reads objects one per line between separator lines, and drops lines that do not parse', () => {
+    const text = [
+      '{"title":"One","password":"p1"}',
+      '***5642bee8-a5ff-11dc-8314-0800200c9a66***',
+      '{"title":"Two","password":"p2"',
+      '  {"title":"Three","username":"u3"}  ',
+      '',
+    ].join('\r\n');
+    expect(parseImportText(text)).toEqual({
+      format: 'JSON',
+      items: [d({ name: 'One', password: 'p1' }), d({ name: 'Three', username: 'u3' })],
+      warnings: [],
+      skipped: 0,
+    });
+  });
+
+  it('takes the longest list of objects anywhere, even one nested inside an entry', () => {
+    const doc = {
+      entries: [
+        { title: 'outer', password: 'p', history: [{ title: 'a', password: '1' }, { title: 'b', password: '2' }, { title: 'c', password: '3' }] },
+        { title: 'outer 2', password: 'q' },
+      ],
+    };
+    expect(parseImportText(JSON.stringify(doc)).items.map((x) => x.name)).toEqual(['a', 'b', 'c']);
+  });
+
+  it('of two lists of the same length the first found stays', () => {
+    const first = [{ a: 1 }, { a: 2 }];
+    const doc = { x: first, y: [{ b: 1 }, { b: 2 }] };
+    expect(findEntryList(doc)).toBe(first);
+    expect(findEntryList([[{ a: 1 }]])).toEqual([{ a: 1 }]);
+  });
+
+  it('an otpauth URI with a malformed escape costs that entry its secret, not the file', () => {
+    const text = csv(
+      'name,password,totp',
+      'broken,pw1,otpauth://totp/x?secret=AB%ZZCD',
+      'fine,pw2,otpauth://totp/y?secret=JBSWY3DPEHPK3PXP',
+    );
+    expect(parseImportText(text).items).toEqual([
+      d({ name: 'broken', password: 'pw1' }),
+      d({ name: 'fine', password: 'pw2', totp: 'JBSWY3DPEHPK3PXP' }),
+    ]);
+    const json = JSON.stringify({ items: [{ login: { username: 'u', totp: 'otpauth://totp/x?secret=%E0%A4%A' } }] });
+    expect(parseImportText(json).items).toEqual([d({ name: 'u', username: 'u' })]);
+  });
+});
+
+describe('CSV mapping', () => {
+  it.each([
+    [
+      'two password columns: the first is the password, the second a hidden field',
+      csv('name,password,Password', 'x,one,two'),
+      [d({ name: 'x', password: 'one', fields: [f('Password', 'two', true)] })],
+    ],
+    [
+      'Secret, OTP Secret, Hostname, Tags, Created and Security Code',
+      csv('Title,Secret,OTP Secret,Hostname,Tags,Created,Security Code', 'T,s3cret,jbsw y3dp ehpk 3pxp,db.example,Servers,2024-01-01,999'),
+      [
+        d({
+          name: 'T',
+          password: 's3cret',
+          totp: 'JBSWY3DPEHPK3PXP',
+          url: 'db.example',
+          group: 'Servers',
+          fields: [f('Security Code', '999', true)],
+        }),
+      ],
+    ],
+    [
+      'a row with only a name is skipped; one with only a URL is named after its host',
+      csv('name,url', 'lonely,', ',https://www.shop.example/cart'),
+      [d({ name: 'shop.example', url: 'https://www.shop.example/cart' })],
+    ],
+    [
+      'a tab-separated file is one column per line',
+      csv('title\tusername\tpassword', 'a\tb\tc'),
+      [d({ name: 'Untitled', fields: [f('title\tusername\tpassword', 'a\tb\tc', true)] })],
+    ],
+    [
+      'fields column lines: label and value split at the first colon, "Field" for a blank label',
+      csv('name,fields', 'x,"url: https://a:8080\r\nnote\n\n : \n: lone value\nAPI Token:abc"'),
+      [
+        d({
+          name: 'x',
+          fields: [f('url', 'https://a:8080'), f('note', ''), f('Field', 'lone value'), f('API Token', 'abc', true)],
+        }),
+      ],
+    ],
+    [
+      'a blank header gives a field named "Field"; cells are trimmed; missing cells are empty',
+      csv('name, ,password', '  x  ,  v  ', 'y'),
+      [d({ name: 'x', fields: [f('Field', 'v')] })],
+    ],
+    [
+      'an address that is only a scheme is no address',
+      csv('url,username', 'https://,ada'),
+      [d({ name: 'ada', username: 'ada' })],
+    ],
+    [
+      'favourite values',
+      csv('name,password,starred', 'a,p,Yes', 'b,p,0', 'c,p,favourite', 'd,p, on '),
+      ['a', 'b', 'c', 'd'].map((name, i) => d({ name, password: 'p', favorite: i !== 1 })),
+    ],
+    [
+      'a short TOTP or one outside base32 is dropped',
+      csv('name,password,2fa', 'a,p,abcd-efg', 'b,p,JBSWY3DPEHPK3PX1'),
+      [d({ name: 'a', password: 'p' }), d({ name: 'b', password: 'p' })],
+    ],
+    [
+      'an entry without name, address or user is "Untitled"',
+      csv('memo', 'just a note'),
+      [d({ name: 'Untitled', notes: 'just a note' })],
+    ],
+  ])('%s', (_, text, items) => {
+    expect(parseImportText(text).items).toEqual(items);
+  });
+
+  it('counts the rows it drops', () => {
+    const r = parseImportText(csv('name,password,folder,fav', 'a,,G,1', 'b,,,', 'c,p,,'));
+    expect(r.skipped).toBe(2);
+    expect(r.items.map((x) => x.name)).toEqual(['c']);
+  });
+});
+
+describe('readCsv', () => {
+  it.each([
+    ['plain cells', 'a,b\nc,d', [['a', 'b'], ['c', 'd']]],
+    ['a quoted part in the middle of a cell', 'a"b,c"d,e', [['ab,cd', 'e']]],
+    ['doubled quotes are one quote', '"say ""hi""",x', [['say "hi"', 'x']]],
+    ['line ends inside quotes are kept, CR outside is dropped', '"a\r\nb",c\r\nd,e\r\n', [['a\r\nb', 'c'], ['d', 'e']]],
+    ['a final line end adds no row', 'a\n', [['a']]],
+    ['blank rows are dropped', 'a\n\n , \nb', [['a'], ['b']]],
+    ['a trailing comma keeps an empty last cell', 'a,', [['a', '']]],
+    ['an unterminated quote runs to the end', 'a,"b\nc', [['a', 'b\nc']]],
+    ['a lone empty quoted cell is a blank row', '""', []],
+    ['tabs and semicolons are not separators', 'a;b\tc', [['a;b\tc']]],
+    ['a byte-order mark in the middle is a character', 'a\uFEFFb,c', [['a\uFEFFb', 'c']]],
+  ])('%s', (_, text, rows) => {
+    expect(readCsv(text)).toEqual(rows);
+  });
+});
+
+describe('helpers', () => {
+  it.each([
+    ['', ''],
+    ['   ', ''],
+    ['jbsw y3dp-ehpk 3pxp', 'JBSWY3DPEHPK3PXP'],
+    ['JBSWY3DPEHPK3PXP====', 'JBSWY3DPEHPK3PXP===='],
+    ['JBSWY3D', ''],
+    ['JBSWY3D1', ''],
+    ['==JBSWY3DP', ''],
+    ['otpauth://totp/A?secret=jbsw%20y3dp&issuer=A', 'JBSWY3DP'],
+    ['OTPAUTH://hotp/A?issuer=A&Secret=ab1', 'AB1'],
+    ['otpauth://totp/A?secret=abc def', 'ABC'],
+    ['otpauth://totp/A?issuer=A', ''],
+    ['otpauth://totp/A?mysecret=JBSWY3DP', ''],
+    ['otpauth://totp/A?secret=%ZZ', ''],
+    [12345678, ''],
+  ])('normalizeTotp(%j) is %j', (value, expected) => {
+    expect(normalizeTotp(value)).toBe(expected);
+  });
+
+  it.each([
+    ['https://www.example.com/a', 'example.com'],
+    ['www.example.com', 'example.com'],
+    ['www.www.example.com', 'www.example.com'],
+    ['Example.COM:8080/x', 'example.com'],
+    ['ftp://files.example.org', 'files.example.org'],
+    ['android_app://com.example', 'android_app://com.example'],
+    ['ssh://root@www.host.example:22', 'host.example'],
+    ['not a url', 'not a url'],
+    ['file:///etc/passwd', 'file:///etc/passwd'],
+  ])('hostOfUrl(%j) is %j', (value, expected) => {
+    expect(hostOfUrl(value)).toBe(expected);
+  });
+
+  it.each([
+    ['cardholderName', 'Cardholder Name'],
+    ['security_code', 'Security code'],
+    ['__a--b__', 'A b'],
+    ['  two   spaces ', 'Two spaces'],
+    ['URLs', 'URLs'],
+    ['', ''],
+  ])('prettifyLabel(%j) is %j', (value, expected) => {
+    expect(prettifyLabel(value)).toBe(expected);
+  });
+
+  it.each([
+    [null, ''],
+    [undefined, ''],
+    ['  x ', '  x '],
+    [{ a: 1 }, ''],
+    [[1], ''],
+    [42, '42'],
+    [true, 'true'],
+    [false, 'false'],
+  ])('toText(%j) is %j', (value, expected) => {
+    expect(toText(value)).toBe(expected);
+  });
+
+  it.each([
+    ['', ''],
+    ['  http://  ', ''],
+    ['https://', ''],
+    [' example.com ', 'example.com'],
+    ['HTTP://', 'HTTP://'],
+  ])('normalizeUrl(%j) is %j', (value, expected) => {
+    expect(normalizeUrl(value)).toBe(expected);
+  });
+
+  it.each([
+    ['Password', true],
+    ['passcode', true],
+    ['PIN', true],
+    ['pin code', true],
+    ['pinCode', false],
+    ['spinning', false],
+    ['CVV', true],
+    ['Security Code', true],
+    ['securitycode', true],
+    ['api token', true],
+    ['Private key', true],
+    ['seed phrase', true],
+    ['Email', false],
+  ])('isSecretLabel(%j) is %s', (label, expected) => {
+    expect(isSecretLabel(label)).toBe(expected);
+  });
+
+  it.each([
+    ['1', true],
+    [' TRUE ', true],
+    ['y', true],
+    ['on', true],
+    ['favorite', true],
+    ['Favourite', true],
+    ['fav', true],
+    ['star', false],
+    ['starred', true],
+    ['no', false],
+    ['0', false],
+  ])('isFavoriteValue(%j) is %s', (value, expected) => {
+    expect(isFavoriteValue(value)).toBe(expected);
+  });
+
+  it('hasContent ignores a name, a group and a favourite mark', () => {
+    expect(hasContent(d({ name: 'n', group: 'g', favorite: true }))).toBe(false);
+    for (const key of ['username', 'password', 'totp', 'url', 'notes']) {
+      expect(hasContent(d({ [key]: 'x' }))).toBe(true);
+    }
+    expect(hasContent(d({ fields: [f('a', '')] }))).toBe(true);
+  });
+});
+
+describe('column mapping', () => {
+  it('keeps the rules in their order', () => {
+    expect(COLUMN_RULES.map((r) => r.target)).toEqual([
+      'password', 'totp', 'username', 'url', 'name', 'notes', 'group', 'favorite', 'ignore',
+    ]);
+  });
+
+  it.each([
+    [['Login Password', 'passphrase', 'pwd'], ['password', 'field', 'field']],
+    [['OTP', 'otp_secret', 'One-Time Password', 'authenticator key'], ['totp', 'field', 'field', 'field']],
+    // the first matching rule decides: "secret" is a password, "otp secret" a TOTP column
+    [['One-Time Password', 'secret', 'otp secret'], ['totp', 'password', 'field']],
+    [['E-mail', 'user_name', 'Sign In'], ['username', 'field', 'field']],
+    [['URIs', 'web site address', 'domain'], ['url', 'field', 'field']],
+    [['Display Name', 'item_name'], ['name', 'field']],
+    [['Remarks', 'secure note'], ['notes', 'field']],
+    [['grouping', 'vault', 'path'], ['group', 'field', 'field']],
+    [['favourite', 'star'], ['favorite', 'field']],
+    [['GUID', 'time_created', 'timeLastUsed', 'Last Modified', 'id', 'ID'], ['ignore', 'ignore', 'ignore', 'ignore', 'ignore', 'ignore']],
+    [['  Title  ', 'PASSWORD', 'nickname'], ['name', 'password', 'field']],
+  ])('mapColumns(%j)', (names, targets) => {
+    expect(mapColumns(names)).toEqual(targets);
+  });
+
+  it.each([
+    [['login_password'], 'Bitwarden (CSV)'],
+    [['login_username', 'login_uri'], 'Bitwarden (CSV)'],
+    [['login_username'], 'CSV'],
+    [['login_password', 'otpSecret'], 'Bitwarden (CSV)'],
+    [['otpSecret'], 'Dashlane (CSV)'],
+    [['username2'], 'Dashlane (CSV)'],
+    [['grouping', 'extra'], 'LastPass (CSV)'],
+    [['grouping'], 'CSV'],
+    [['httpRealm'], 'Firefox (CSV)'],
+    [['formActionOrigin'], 'Firefox (CSV)'],
+    [['cardnumber', 'folder'], 'NordPass (CSV)'],
+    [['Title', 'Username', 'Password', 'URL', 'Group'], 'KeePass (CSV)'],
+    [['Title', 'Username', 'Password', 'URL', 'TOTP'], 'KeePass (CSV)'],
+    [['Title', 'URL', 'Username', 'Password', 'OTPAuth'], 'Apple Passwords / Safari (CSV)'],
+    [['Title', 'URL', 'Username', 'Password'], 'CSV'],
+    [[' name ', 'url', 'username', 'password'], 'Chrome / Edge / Brave (CSV)'],
+    [['a', 'b'], 'CSV'],
+  ])('detectCsvSource(%j) is %j', (header, badge) => {
+    expect(detectCsvSource(header)).toBe(badge);
+  });
+});

@@ -1,0 +1,327 @@
+import { describe, expect, it } from 'vitest';
+import { newDraft, parseImportText } from './index.js';
+import appleCsv from './fixtures/apple.csv?raw';
+import bitwardenCsv from './fixtures/bitwarden.csv?raw';
+import bitwardenJson from './fixtures/bitwarden.json?raw';
+import chromeCsv from './fixtures/chrome.csv?raw';
+import dashlaneCsv from './fixtures/dashlane.csv?raw';
+import enpassJson from './fixtures/enpass.json?raw';
+import firefoxCsv from './fixtures/firefox.csv?raw';
+import genericJson from './fixtures/generic.json?raw';
+import keepassCsv from './fixtures/keepass.csv?raw';
+import lastpassCsv from './fixtures/lastpass.csv?raw';
+import nordpassCsv from './fixtures/nordpass.csv?raw';
+import onePif from './fixtures/onepassword.1pif?raw';
+import protonJson from './fixtures/protonpass.json?raw';
+
+const TOTP = 'JBSWY3DPEHPK3PXP';
+const d = (fields) => ({ ...newDraft(), ...fields });
+const f = (label, value, hidden = false) => ({ label, value, hidden });
+
+// One known layout per row: the file, the badge it must get, the drafts it must
+// give in file order and how many entries it drops as empty.
+const LAYOUTS = [
+  {
+    name: 'Bitwarden JSON',
+    text: bitwardenJson,
+    format: 'Bitwarden (JSON)',
+    skipped: 1,
+    items: [
+      d({
+        name: 'GitHub',
+        username: 'octo',
+        password: 'hunter2',
+        url: 'https://github.com/login',
+        notes: 'recovery codes in the safe',
+        totp: 'JBSWY3DP',
+        favorite: true,
+        group: 'Work',
+        fields: [f('Recovery email', 'me@example.org'), f('Backup', 'swordfish', true), f('API token', 'ghp_123', true)],
+      }),
+      d({
+        name: 'Visa',
+        group: 'Team',
+        fields: [
+          f('Cardholder Name', 'Ada Lovelace'),
+          f('Brand', 'Visa'),
+          f('Number', '4111111111111111', true),
+          f('Exp Month', '12'),
+          f('Exp Year', '2030'),
+          f('Code', '123', true),
+        ],
+      }),
+      d({
+        name: 'Me',
+        group: 'Personal',
+        fields: [
+          f('Title', 'Dr'),
+          f('First Name', 'Ada'),
+          f('Ssn', '078-05-1120', true),
+          f('Passport Number', 'P1234567', true),
+          f('License Number', 'D-99', true),
+        ],
+      }),
+      d({ name: 'example.net', password: 'pw', url: 'https://www.example.net/path' }),
+    ],
+  },
+  {
+    name: 'Bitwarden CSV',
+    text: bitwardenCsv,
+    format: 'Bitwarden (CSV)',
+    skipped: 0,
+    items: [
+      d({
+        name: 'GitHub',
+        username: 'octo',
+        password: 'hunter2',
+        url: 'https://github.com',
+        notes: 'line one\nline two',
+        totp: TOTP,
+        favorite: true,
+        group: 'Work',
+        fields: [f('PIN', '1234', true), f('Colour', 'blue')],
+      }),
+      d({ name: 'Wifi', notes: 'The code is "open sesame"' }),
+      d({ name: 'Router', username: 'admin', password: 'admin', group: 'Home' }),
+    ],
+  },
+  {
+    name: 'Proton Pass JSON',
+    text: protonJson,
+    format: 'Proton Pass (JSON)',
+    skipped: 1,
+    items: [
+      d({
+        name: 'Mail',
+        username: 'ada@example.org',
+        password: 'pw1',
+        url: 'https://mail.example.org',
+        notes: 'main account',
+        totp: TOTP,
+        group: 'Personal',
+        fields: [
+          f('Recovery PIN', '2468', true),
+          f('Hint', 'blue', true),
+          f('Second factor', 'otpauth://totp/x?secret=ABC'),
+        ],
+      }),
+      // "username" comes first of the three even though itemEmail is empty text
+      d({ name: 'Bank', username: 'ada', password: 'pw2', group: 'Personal' }),
+      d({ name: 'VPN', username: 'ops@example.com', group: 'Work' }),
+    ],
+  },
+  {
+    name: 'Enpass JSON',
+    text: enpassJson,
+    format: 'Enpass (JSON)',
+    skipped: 1,
+    items: [
+      d({
+        name: 'Forum',
+        username: 'ada@example.org',
+        password: 'pw',
+        url: 'https://forum.example.org',
+        notes: 'old account',
+        totp: TOTP,
+        group: 'login',
+        fields: [
+          f('Username', 'ada'),
+          f('Old password', 'oldpw', true),
+          f('Question', 'pet'),
+          f('Answer', 'rex', true),
+          f('Phone number', '+44 1234'),
+        ],
+      }),
+      // a TOTP value that does not normalise is lost, not kept as a field
+      d({
+        name: 'Card',
+        group: 'creditcard',
+        fields: [f('Number', '4111111111111111', true), f('Field', 'loose value')],
+      }),
+    ],
+  },
+  {
+    name: '1Password 1PIF',
+    text: onePif,
+    format: 'JSON',
+    skipped: 1,
+    items: [
+      d({
+        name: 'Shop',
+        username: 'ada',
+        password: 'pw',
+        url: 'https://shop.example.com/login',
+        notes: 'gift cards in the drawer',
+        totp: TOTP,
+        fields: [
+          f('Remember me', '✓'),
+          f('Store pin', '1234', true),
+          f('mobile', 'https://m.shop.example.com'),
+          f('member number', 'M-77'),
+          f('hint', 'blue', true),
+        ],
+      }),
+      d({
+        name: 'Visa',
+        fields: [
+          f('cardholder name', 'Ada Lovelace'),
+          f('number', '4111111111111111', true),
+          f('verification number', '123', true),
+          f('expiry date', '203012'),
+        ],
+      }),
+      d({ name: 'Passport', fields: [f('number', 'P1234567', true), f('full name', 'Ada Lovelace')] }),
+      d({ name: 'Server', username: 'root', password: 'rootpw', url: 'ssh.example.com' }),
+      // an entry without secure contents goes through the generic key mapping
+      d({
+        name: 'Plain entry',
+        username: 'x',
+        fields: [f('Location', 'https://plain.example.com'), f('Type Name', 'webforms.WebForm')],
+      }),
+    ],
+  },
+  {
+    name: 'LastPass CSV',
+    text: lastpassCsv,
+    format: 'LastPass (CSV)',
+    skipped: 0,
+    items: [
+      d({
+        name: 'LP site',
+        username: 'ada',
+        password: 'pw1',
+        url: 'https://www.lastpass.example',
+        notes: 'some notes',
+        totp: TOTP,
+        favorite: true,
+        group: 'Email',
+      }),
+      d({ name: 'Secure note', url: 'http://sn', notes: 'NoteType:Server', group: 'Notes' }),
+    ],
+  },
+  {
+    name: 'Firefox CSV',
+    text: firefoxCsv,
+    format: 'Firefox (CSV)',
+    skipped: 0,
+    items: [
+      d({ name: 'mozilla.example', username: 'ada', password: 'pw1', url: 'https://www.mozilla.example' }),
+      d({ name: 'accounts.example.com', password: 'pw2', url: 'https://accounts.example.com:8443' }),
+    ],
+  },
+  {
+    name: 'Chrome CSV',
+    text: chromeCsv,
+    format: 'Chrome / Edge / Brave (CSV)',
+    skipped: 0,
+    items: [
+      d({
+        name: 'accounts.example.com',
+        username: 'ada@example.com',
+        password: 'pw1',
+        url: 'https://accounts.example.com/',
+      }),
+      d({
+        name: 'news.example',
+        username: 'reader',
+        password: 'pw2',
+        url: 'https://www.news.example/login',
+        notes: 'two, parts',
+      }),
+    ],
+  },
+  {
+    name: 'KeePass CSV',
+    text: keepassCsv,
+    format: 'KeePass (CSV)',
+    skipped: 1,
+    items: [
+      d({
+        name: 'Forum',
+        username: 'ada',
+        password: 'pw1',
+        url: 'https://forum.example',
+        notes: 'line 1\nline 2',
+        totp: TOTP,
+        group: 'Root/Internet',
+      }),
+    ],
+  },
+  {
+    name: 'Dashlane CSV',
+    text: dashlaneCsv,
+    format: 'Dashlane (CSV)',
+    skipped: 1,
+    items: [
+      d({
+        name: 'Mail',
+        username: 'ada@example.org',
+        password: 'pw1',
+        url: 'https://mail.example.org',
+        totp: TOTP,
+        group: 'Email',
+        fields: [f('username2', 'ada-alt')],
+      }),
+    ],
+  },
+  {
+    name: 'NordPass CSV',
+    text: nordpassCsv,
+    format: 'NordPass (CSV)',
+    skipped: 0,
+    items: [
+      d({ name: 'Shop', username: 'ada', password: 'pw1', url: 'https://shop.example', group: 'Shopping' }),
+      d({
+        name: 'Visa',
+        group: 'Cards',
+        fields: [
+          f('cardholdername', 'Ada Lovelace'),
+          f('cardnumber', '4111111111111111', true),
+          f('cvc', '123', true),
+          f('pin', '9999', true),
+          f('expirydate', '12/30'),
+        ],
+      }),
+    ],
+  },
+  {
+    name: 'Apple Passwords CSV',
+    text: appleCsv,
+    format: 'Apple Passwords / Safari (CSV)',
+    skipped: 0,
+    items: [
+      d({ name: 'example.com (ada)', username: 'ada', password: 'pw1', url: 'https://example.com/', totp: TOTP }),
+    ],
+  },
+  {
+    name: 'generic JSON',
+    text: genericJson,
+    format: 'JSON',
+    skipped: 1,
+    items: [
+      d({
+        name: 'Portal',
+        username: 'ada',
+        password: 'pw1',
+        url: 'https://www.portal.example',
+        notes: 'first',
+        totp: TOTP,
+        favorite: true,
+        group: 'Work',
+        fields: [f('Security Code', '4321', true), f('Memo', 'second'), f('Recovery Email', 'backup@example.org')],
+      }),
+      d({ name: 'intranet.example', url: 'intranet.example', fields: [f('Pin Code', '1234')] }),
+    ],
+  },
+];
+
+describe('known layouts', () => {
+  it.each(LAYOUTS)('$name gives its badge and drafts', ({ text, format, items, skipped }) => {
+    expect(parseImportText(text, 'export.file')).toEqual({ format, items, warnings: [], skipped });
+  });
+
+  it('the badge does not depend on the file name', () => {
+    expect(parseImportText(chromeCsv, 'passwords.json').format).toBe('Chrome / Edge / Brave (CSV)');
+    expect(parseImportText(bitwardenJson, 'vault.csv').format).toBe('Bitwarden (JSON)');
+  });
+});
