@@ -19,7 +19,10 @@
 #include "app/lib/commands/vault/vault_commands.h"
 #include "app/lib/dispatch/core_commands.h"
 #include "app/lib/state/auto_lock.h"
+#include "core/codec/base64.h"
 #include "core/crypto/fingerprint.h"
+#include "core/crypto/random.h"
+#include "core/crypto/sealed_box.h"
 #include "core/device/device_identity.h"
 #include "tests/accounts/account_fixture.h"
 
@@ -386,12 +389,16 @@ TEST_F(SsoTest, AStaleDeviceCopyIsReported) {
   first.sso_login_ok(url(), kSsoUser);
   Install second;
   EXPECT_EQ(second.sso_login_ok(url(), kSsoUser)["state"], "awaiting_device_approval");
-  const json pending = first.device.ok("pending_devices");
-  first.device.ok("approve_device", {{"deviceId", pending[0]["id"]}});
-  // The keychain entry is replaced behind the program's back: the copy no longer opens.
-  ASSERT_TRUE(second.keychain->store(kKeychainService, device_key_account(kSsoUser), std::vector<std::uint8_t>(32, 7)).ok());
+  // The server hands back a copy sealed to some other key (this device's keychain entry
+  // was replaced after its approval, say): it cannot be opened here.
+  const KeyPair other = generate_keypair();
+  const auto sealed = seal_to_public_key(other.public_key, random_key());
+  const json device = {{"id", "dev-x"}, {"name", "x"}, {"approved", true},
+                       {"sealedVaultKey", base64_encode(*sealed)}, {"vaultEstablished", true}};
+  server_.inject({"POST", "/devices", 200, device.dump(), "application/json"});
   EXPECT_EQ(second.device.err("poll_sso_device_approval"),
             "this device's copy of the vault key can no longer be opened; ask for it to be approved again");
+  EXPECT_EQ(second.device.state_name(), "locked");
 }
 
 }  // namespace
