@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,8 +48,11 @@ inline constexpr KdfParams kCheap{16384, 2, 1};
 // One device: its own state, database and command table.
 class Device {
  public:
-  Device() {
-    register_all_commands(table_);
+  // `install` fills the command table (every area by default); `clock` drives idle time.
+  explicit Device(const std::function<void(CommandTable&)>& install = [](CommandTable& t) { register_all_commands(t); },
+                  std::shared_ptr<const MonotonicClock> clock = system_monotonic_clock())
+      : state_(AppState::create(std::move(clock))) {
+    install(table_);
     auto db = Database::open(":memory:");
     EXPECT_TRUE(db.ok());
     EXPECT_TRUE(migrate_schema(*db).ok());
@@ -135,7 +140,7 @@ class Device {
   AppState& state() { return state_; }
 
  private:
-  AppState state_ = AppState::create();
+  AppState state_;
   CommandTable table_;
 };
 

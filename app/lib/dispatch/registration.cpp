@@ -4,6 +4,7 @@
 #include "app/lib/commands/account/security_key_commands.h"
 #include "app/lib/commands/files/file_commands.h"
 #include "app/lib/commands/sharing/sharing_commands.h"
+#include "app/lib/commands/sso/sso_commands.h"
 #include "app/lib/db/data_dir.h"
 #include "app/lib/db/setup.h"
 #include "app/lib/commands/vault/vault_commands.h"
@@ -19,6 +20,7 @@ void register_all_commands(CommandTable& table, std::shared_ptr<const SecurityKe
   register_security_key_commands(table, std::move(security_keys));
   register_sharing_commands(table);
   register_file_commands(table);
+  register_sso_commands(table);
   // One line per further command area.
 }
 
