@@ -148,7 +148,7 @@ describe('screens', () => {
     await screenshot('sign-in');
   });
 
-  test('register, lock, wrong then right password, log out', async (t) => {
+  test('register, lock, wrong then right password, lock and log out', async (t) => {
     const server = process.env.E2E_SERVER_URL;
     if (!server) {
       t.skip('no stand-in vault server in this build');
@@ -188,7 +188,9 @@ async function registerLockUnlockLogout(server, password) {
   await click('lock-submit');
   await visible('unlocked-screen');
 
-  await click('logout-button');
+  // Log out from the lock screen: "Sign in as a different user".
+  await click('lock-button');
+  await click('lock-forget');
   await visible('signin-card');
   await screenshot('logged-out');
 }
