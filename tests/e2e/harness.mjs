@@ -94,10 +94,13 @@ export function eventually(check, label) {
   return bounded(driver().wait(check, STEP_MS), label, STEP_MS + 1000);
 }
 
+// Replaces the field's text. The driver's clear() sets the value without an input
+// event, which a React field does not see; so an empty text is typed as a blank and
+// its deletion, which the page sees as an edit to "".
 export async function type(testId, text) {
   const element = await visible(testId);
   await bounded(element.clear(), `clear ${testId}`);
-  await bounded(element.sendKeys(text), `type into ${testId}`);
+  await bounded(text === '' ? element.sendKeys(' ', Key.BACK_SPACE) : element.sendKeys(text), `type into ${testId}`);
 }
 
 export async function click(testId) {
