@@ -491,3 +491,51 @@ describe('side cards', () => {
     expect(screen.getByText('No recorded access yet.')).toBeTruthy();
   });
 });
+
+describe('layout and lifetimes', () => {
+  it.each([
+    [860, true],
+    [859, false],
+  ])('an editor %s px wide puts the side cards beside the fields: %s', async (width, beside) => {
+    const observers = [];
+    vi.stubGlobal(
+      'ResizeObserver',
+      class {
+        constructor(cb) {
+          observers.push(cb);
+        }
+        observe() {}
+        disconnect() {}
+      },
+    );
+    const rect = vi.spyOn(Element.prototype, 'getBoundingClientRect').mockReturnValue({ width });
+    mockBridge({ item_audit: [] });
+    show();
+    await settle();
+    const body = () => screen.getByTestId('details-card').closest('.editor-scroll');
+    expect(body().classList.contains('side-by-side')).toBe(beside);
+    rect.mockReturnValue({ width: width === 860 ? 700 : 1200 });
+    act(() => observers.forEach((cb) => cb()));
+    expect(body().classList.contains('side-by-side')).toBe(!beside);
+    vi.unstubAllGlobals();
+  });
+
+  it('reads one-time codes in view mode only and hides the reveal again for another item', async () => {
+    const bridge = mockBridge({ item_audit: [], totp_now: { code: '123456', secondsLeft: 30 } });
+    const { rerender } = show({ item: makeItem({ totp: 'JBSWY3DPEHPK3PXP' }) });
+    await settle();
+    expect(screen.getByTestId('totp-code').textContent).toBe('123 456');
+    await click('field-password-reveal');
+    expect(screen.getByTestId('field-password').type).toBe('text');
+    await click('editor-edit');
+    expect(screen.queryByTestId('totp-box')).toBeNull();
+    expect(screen.getByTestId('field-totp').value).toBe('JBSWY3DPEHPK3PXP');
+    await click('editor-cancel');
+    rerender({ item: makeItem({ id: 'item-2', totp: '' }) });
+    await settle();
+    expect(screen.getByTestId('field-password').type).toBe('password');
+    expect(screen.queryByTestId('totp-box')).toBeNull();
+    expect(bridge.callsOf('totp_now').map((c) => c.args.id)).toEqual(['item-1', 'item-1']);
+  });
+});
+
