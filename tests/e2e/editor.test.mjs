@@ -309,6 +309,16 @@ describe('the item editor', () => {
     assert.deepEqual([...(await rowNames())].sort(), names);
     await openRow('GitHub');
     assert.equal((await (await visible('password-history-toggle')).getText()).trim(), '▸ Password history (1)');
+    // The type-specific values travelled too.
+    await openRow('Personal Visa');
+    assert.match(await (await visible('card-preview')).getText(), /•••• •••• •••• 1111/);
+    await openRow('Runbook');
+    await visible('markdown-view');
+    assert.equal(await driver().executeScript(
+      'return document.querySelector(\'[data-testid="markdown-view"] pre code\')?.getAttribute("class") ?? null'),
+    'hljs language-python');
+    await openRow('Stripe');
+    assert.equal(await (await visible('field-environment')).getAttribute('value'), 'production');
     await screenshot('editor-second-device');
   });
 });
