@@ -50,6 +50,7 @@ export function FieldRow({
         {secret && !multiline ? (
           <RevealButton revealed={revealed} onToggle={toggle} testId={testId ? `${testId}-reveal` : undefined} />
         ) : null}
+        {copyable && text === '' ? <span className="icon-slot" aria-hidden="true" /> : null}
         {copyable ? (
           <CopyButton
             value={text}
