@@ -42,6 +42,7 @@ export function ItemEditor({ item, isNew, folders, sharedFolders, onSaved, onDel
   const [draft, setDraft] = useState(item);
   const [editing, setEditing] = useState(Boolean(isNew));
   const [confirming, setConfirming] = useState(false);
+  const [saving, setSaving] = useState(false);
   const [columnRef, wide] = useWideAt(SIDE_BY_SIDE_WIDTH);
   const nameRef = useRef(null);
 
@@ -73,14 +74,21 @@ export function ItemEditor({ item, isNew, folders, sharedFolders, onSaved, onDel
   const d = (key) => draft.data?.[key] ?? '';
   const hasId = draft.id !== null && draft.id !== undefined && draft.id !== '';
 
+  // One save at a time: a double click must not store a new item twice.
   const save = async () => {
+    if (saving) return;
+    setSaving(true);
+    let id;
     try {
-      const id = await backend.saveItem(draft);
-      toast('Saved');
-      onSaved?.(id);
+      id = await backend.saveItem(draft);
     } catch (err) {
       toast(errorText(err), 'error');
+      return;
+    } finally {
+      setSaving(false);
     }
+    toast('Saved');
+    onSaved?.(id);
   };
 
   // Cancelling the edit of a saved item puts the stored item back at once, so
@@ -124,7 +132,7 @@ export function ItemEditor({ item, isNew, folders, sharedFolders, onSaved, onDel
         <button type="button" className="btn" data-testid="editor-cancel" onClick={cancel}>
           Cancel
         </button>
-        <button type="button" className="btn primary" data-testid="editor-save" onClick={save}>
+        <button type="button" className="btn primary" disabled={saving} data-testid="editor-save" onClick={save}>
           Save
         </button>
       </>

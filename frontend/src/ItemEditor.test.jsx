@@ -137,6 +137,20 @@ describe('save and delete', () => {
     expect(onSaved).toHaveBeenCalledWith('fresh-id');
   });
 
+  it('stores a new item once however often Save is clicked while it saves', async () => {
+    let release;
+    const bridge = mockBridge({ save_item: () => new Promise((r) => { release = r; }) });
+    const { onSaved } = show({ item: newItemTemplate({ kind: 'all' }), isNew: true });
+    typeInto('editor-name', 'Once');
+    await click('editor-save');
+    await click('editor-save');
+    expect(bridge.callsOf('save_item')).toHaveLength(1);
+    release('one-id');
+    await settle();
+    expect(onSaved.mock.calls).toEqual([['one-id']]);
+    expect(screen.getByTestId('editor-save').disabled).toBe(false);
+  });
+
   it('keeps edit mode and the draft when the vault refuses', async () => {
     mockBridge({ save_item: () => { throw 'name is required'; } });
     const { onSaved } = show({ item: newItemTemplate({ kind: 'all' }), isNew: true });
