@@ -362,7 +362,10 @@ describe('the shell', () => {
     expect(bridge.callsOf('list_items').length).toBeGreaterThan(2);
     expect(screen.getByTestId('search-input').value).toBe('BANK');
     expect(rowIds()).toEqual(['i2']);
-    expect(screen.getByTestId('empty-pane').textContent).toBe('Select an item, or press Ctrl+N to add one.');
+    expect(screen.getByTestId('empty-pane').textContent).toBe(
+      'Select an item, or press Ctrl+N to add one.Everything here is encrypted before it leaves this machine.',
+    );
+    expect(screen.getByTestId('empty-pane').querySelector('strong').textContent).toBe('Ctrl+N');
   });
 
   it.each([
