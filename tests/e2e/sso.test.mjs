@@ -142,7 +142,21 @@ async function installation(name) {
     XDG_RUNTIME_DIR: dir('runtime'),
   };
 
-  const bus = start('dbus-daemon', ['--session', '--nofork', '--print-address=1'],
+  // A bus of its own that starts no services on demand: only the keyring below
+  // answers on it, and nothing of the host's session services runs.
+  fs.writeFileSync(dir('bus.conf'), `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=${dir('runtime')}</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+`);
+  const bus = start('dbus-daemon', [`--config-file=${dir('bus.conf')}`, '--nofork', '--print-address=1'],
     { env: { ...process.env, ...folders }, stdout: 'pipe' }, `dbus-${name}.log`);
   const address = await firstLine(bus, `the session bus of ${name}`);
   // The keyring keeps its files apart from the window's data; an empty password
@@ -378,5 +392,15 @@ describe('single sign-on in the window', () => {
     await eventually(async () => JSON.stringify(await rowNames()) === JSON.stringify(ITEMS),
       'the second window lists the items');
     await screenshot('sso-approved-unlocked');
+
+    // Its copy stays with its key in its keyring: after signing out (which deletes the
+    // local vault), single sign-on alone opens the vault again, with no new approval.
+    await signOut();
+    await typeAccount(SSO_EMAIL);
+    await click('auth-sso');
+    await visible('unlocked-screen');
+    await eventually(async () => JSON.stringify(await rowNames()) === JSON.stringify(ITEMS),
+      'the items are back after a new sign-in');
+    assert.equal((await control('devices', { email: SSO_EMAIL })).length, 2, 'no third device was registered');
   });
 });
