@@ -78,8 +78,6 @@ export E2E_ARTIFACTS="$(cd "$artifacts" && pwd)"
 
 if [ -n "$server_bin" ] && [ -x "$server_bin" ]; then
   port="$(free_port)"
-  # --control: tests plant accounts, organisations and single-sign-on settings over
-  # "POST /__control/<operation>" (tests/server/control.h).
   "$server_bin" --port "$port" --control >"$artifacts/server.log" 2>&1 &
   pids+=($!)
   wait_port "$port" 10 || { echo "e2e: the stand-in server did not start" >&2; cat "$artifacts/server.log" >&2; exit 1; }
