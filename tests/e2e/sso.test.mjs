@@ -10,7 +10,8 @@
 // own (one driver serves one session), so both windows are open at once.
 //
 // In file order, on the first window: a password account of an organisation with no
-// vault yet sets up its master password after the browser round trip; an SSO-only
+// vault yet sets up its master password after the browser round trip (and later, after
+// a refusal by the identity provider, unlocks with that password); an SSO-only
 // account with no vault opens at once (the device makes the vault key and approves
 // itself). Then a second installation signs in to the SSO-only account, waits with its
 // key fingerprint, the first window approves it, and the second opens without a
@@ -83,6 +84,7 @@ function firstLine(child, label) {
       text += chunk;
       if (text.includes('\n')) resolve(text.split('\n')[0].trim());
     });
+    child.on('error', (error) => reject(new Error(`${label}: ${error.message}`)));
     child.on('exit', (code) => reject(new Error(`${label} ended (${code}) before it answered`)));
   }), label);
 }
@@ -216,6 +218,14 @@ const textOf = async (testId) =>
   (await driver().executeScript('return arguments[0].textContent', await visible(testId))).replace(/\s+/g, ' ').trim();
 const present = async (testId) => (await driver().findElements(byTestId(testId))).length > 0;
 
+// A screenshot once the cards have risen into place.
+async function shot(name) {
+  await eventually(() => driver().executeScript(
+    `return document.getAnimations().every((a) => a.animationName !== 'rise' || a.playState === 'finished');`),
+  `the ${name} screen settles`);
+  await screenshot(name);
+}
+
 async function typeAccount(email) {
   await visible('signin-card');
   await type('auth-server', server);
@@ -276,14 +286,14 @@ describe('single sign-on in the window', () => {
     assert.equal(await textOf('auth-sso'), 'Continue with Microsoft');
     assert.ok(await present('auth-password'), 'the master password stays on offer');
     assert.ok(!(await present('auth-sso-required')));
-    await screenshot('sso-card');
+    await shot('sso-card');
 
     await click('auth-sso');
     await visible('sso-password-card');
     assertStartLink(OPEN_EMAIL);
     assert.match(await textOf('sso-password-card'), /Create your master password/);
     assert.match(await textOf('sso-password-card'), new RegExp(`Signed in as ${OPEN_EMAIL.replaceAll('.', '\\.')}`));
-    await screenshot('sso-setup');
+    await shot('sso-setup');
 
     // Two different passwords are refused on the page, without a command.
     await type('sso-password', PASSWORD);
@@ -293,7 +303,7 @@ describe('single sign-on in the window', () => {
     await type('sso-confirm', PASSWORD);
     await click('sso-submit');
     await visible('unlocked-screen');
-    await screenshot('sso-setup-unlocked');
+    await shot('sso-setup-unlocked');
 
     // The vault was made on the server, under the password chosen here: a plain
     // password sign-in of the same account opens it.
@@ -308,6 +318,32 @@ describe('single sign-on in the window', () => {
     await signOut();
   });
 
+  test('the identity provider refuses, then a sign-in to the vault made above asks for its password', async (t) => {
+    if (!tenantId) return t.skip('no organisation');
+    await typeAccount(OPEN_EMAIL);
+    await control('fail-next-sso', { error: 'access_denied' });
+    await click('auth-sso');
+    await eventually(async () => (await present('auth-error'))
+      && (await textOf('auth-error')) === 'the identity provider reported: access_denied', 'the provider error shows');
+    assert.ok(await present('signin-card'));
+
+    // The account has a vault now: the browser round trip leads to the unlock card.
+    await click('auth-sso');
+    await visible('sso-password-card');
+    assert.match(await textOf('sso-password-card'), /Unlock your vault/);
+    assert.ok(!(await present('sso-confirm')), 'unlocking asks for one password');
+    await shot('sso-unlock');
+    await type('sso-password', `${PASSWORD}?`);
+    await click('sso-submit');
+    await eventually(async () => (await present('auth-error'))
+      && (await textOf('auth-error')) === 'wrong master password', 'a wrong password is refused');
+    assert.equal(await (await visible('sso-password')).getAttribute('value'), '', 'the field is emptied');
+    await type('sso-password', PASSWORD);
+    await click('sso-submit');
+    await visible('unlocked-screen');
+    await signOut();
+  });
+
   test('an SSO-only account with no vault: browser, then unlocked without a password', async (t) => {
     if (!server) return t.skip('no stand-in server');
     await control('add-account', { email: SSO_EMAIL, ssoOnly: true, tenantId });
@@ -316,12 +352,12 @@ describe('single sign-on in the window', () => {
     await visible('auth-sso-required');
     assert.equal(await textOf('auth-sso'), 'Continue with Okta');
     assert.ok(!(await present('auth-password')) && !(await present('auth-submit')), 'no password sign-in is offered');
-    await screenshot('sso-required-card');
+    await shot('sso-required-card');
 
     await click('auth-sso');
     await visible('unlocked-screen');
     assertStartLink(SSO_EMAIL);
-    await screenshot('sso-only-unlocked');
+    await shot('sso-only-unlocked');
 
     // No master password exists; this device holds the vault key and approved itself.
     const account = await control('account', { email: SSO_EMAIL });
@@ -359,10 +395,17 @@ describe('single sign-on in the window', () => {
     await typeAccount(SSO_EMAIL);
     await click('auth-sso');
     await visible('sso-waiting-card');
+    // "Start over" returns to the sign-in card with its fields as they were; signing
+    // in again waits once more, as the same device.
+    await click('sso-start-over');
+    await visible('signin-card');
+    assert.equal(await (await visible('auth-email')).getAttribute('value'), SSO_EMAIL);
+    await click('auth-sso');
+    await visible('sso-waiting-card');
     assert.match(await textOf('sso-waiting-card'), new RegExp(`Signed in as ${SSO_EMAIL.replaceAll('.', '\\.')}`));
     const shown = await textOf('sso-waiting-fingerprint');
     assert.match(shown, /^[0-9A-F]{4}( [0-9A-F]{4}){4}$/);
-    await screenshot('sso-waiting');
+    await shot('sso-waiting');
 
     // The fingerprint is that of the key the server lists for the waiting device,
     // which differs from the first installation's own key.
@@ -378,7 +421,7 @@ describe('single sign-on in the window', () => {
     await bounded(driver().wait(async () => present('device-approval-dialog'), APPROVAL_WAIT_MS),
       'the approval dialog shows', APPROVAL_WAIT_MS + 1000);
     assert.equal(await textOf('pending-device-fingerprint'), shown);
-    await screenshot('device-approval');
+    await shot('device-approval');
     await click('device-approve');
     await gone('device-approval-dialog');
     const approved = (await control('devices', { email: SSO_EMAIL })).find((d) => d.id === waiting[0].id);
@@ -391,7 +434,7 @@ describe('single sign-on in the window', () => {
       'the second window opens', APPROVAL_WAIT_MS + 1000);
     await eventually(async () => JSON.stringify(await rowNames()) === JSON.stringify(ITEMS),
       'the second window lists the items');
-    await screenshot('sso-approved-unlocked');
+    await shot('sso-approved-unlocked');
 
     // Its copy stays with its key in its keyring: after signing out (which deletes the
     // local vault), single sign-on alone opens the vault again, with no new approval.
