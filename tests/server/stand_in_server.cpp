@@ -304,8 +304,9 @@ void StandInServer::serve_then_break(const httplib::Request& req, httplib::Respo
   res.status = reply.status;
   const std::size_t cut = std::min(static_cast<std::size_t>(fault.cut_body_at), reply.body.size());
   const std::chrono::milliseconds delay = fault.delay;
+  const std::size_t length = reply.body.size();  // taken before the body moves into the provider
   res.set_content_provider(
-      reply.body.size(), reply.content_type,
+      length, reply.content_type,
       [this, body = std::move(reply.body), cut, delay](std::size_t offset, std::size_t, httplib::DataSink& sink) {
         if (offset < cut) return sink.write(body.data() + offset, cut - offset);
         pause(delay);
