@@ -9,8 +9,8 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import {
-  available, bounded, byTestId, click as clickShown, driver, eventually, gone, invoke, register, screenshot, startWindow,
-  stopWindow, type, visible,
+  available, bounded, byTestId, click as clickShown, driver, eventually, gone, invoke, register,
+  screenshot as screenshotNow, startWindow, stopWindow, type, visible,
 } from './harness.mjs';
 
 const EMAIL = 'quill@example.com';
@@ -69,6 +69,14 @@ async function click(testId) {
   const element = await visible(testId);
   await bounded(driver().executeScript("arguments[0].scrollIntoView({ block: 'center' })", element), `scroll to ${testId}`);
   await clickShown(testId);
+}
+
+// A screenshot once no animation runs (a card or dialog rising into place); the
+// wait is short and never fails the test.
+async function screenshot(name) {
+  await driver().wait(() => driver().executeScript(
+    "return document.getAnimations().every((a) => a.playState !== 'running')"), 2000).catch(() => {});
+  await screenshotNow(name);
 }
 
 const textOf = async (testId) =>

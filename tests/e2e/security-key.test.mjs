@@ -6,8 +6,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  available, bounded, click as clickShown, driver, eventually, gone, invoke, register, screenshot, startWindow,
-  stopWindow, type, visible,
+  available, bounded, click as clickShown, driver, eventually, gone, invoke, register, screenshot as screenshotNow,
+  startWindow, stopWindow, type, visible,
 } from './harness.mjs';
 
 const EMAIL = 'keys@example.com';
@@ -31,6 +31,14 @@ async function click(testId) {
 const texts = (testId) =>
   driver().executeScript(
     `return [...document.querySelectorAll('[data-testid="${testId}"]')].map((e) => e.textContent.replace(/\\s+/g, ' ').trim());`);
+// A screenshot once no animation runs (a card or dialog rising into place); the
+// wait is short and never fails the test.
+async function screenshot(name) {
+  await driver().wait(() => driver().executeScript(
+    "return document.getAnimations().every((a) => a.playState !== 'running')"), 2000).catch(() => {});
+  await screenshotNow(name);
+}
+
 const textOf = async (testId) => (await texts(testId))[0] ?? null;
 // The listed unlock methods as their rows name them (without the Remove button).
 const methodRows = () =>
