@@ -123,6 +123,18 @@ async function itemNames() {
   return (await texts('item-name')).sort();
 }
 
+// A real pointer press at the window's left edge, on a dialog's backdrop.
+async function pressBackdrop() {
+  await bounded(driver().actions().move({ x: 12, y: 350, origin: 'viewport' }).press().release().perform(),
+    'press the backdrop');
+}
+
+async function statusValue(key) {
+  const status = await invoke('vault_status');
+  assert.equal(status.ok, true, JSON.stringify(status));
+  return status.value[key];
+}
+
 async function openSettings() {
   await click('settings-button');
   await visible('settings-dialog');
@@ -205,7 +217,19 @@ describe('settings and the master password', () => {
     await toast('Master password changed. Your other devices will ask you to sign in again.');
     await visible('settings-password-open');
     await gone('settings-current-password');
-    await closeSettings();
+
+    // "Save" stores the auto-lock time; the backdrop closes without saving.
+    await type('settings-autolock', '15');
+    await click('settings-save');
+    await toast('Settings saved');
+    await gone('settings-dialog');
+    assert.equal(await statusValue('autoLockMinutes'), 15);
+    await openSettings();
+    assert.equal(await (await visible('settings-autolock')).getAttribute('value'), '15');
+    await type('settings-autolock', '30');
+    await pressBackdrop();
+    await gone('settings-dialog');
+    assert.equal(await statusValue('autoLockMinutes'), 15);
 
     await lock();
     await unlockWith(FIRST_PASSWORD);
@@ -281,9 +305,16 @@ describe('account recovery', () => {
     await visible('recovery-card');
     assert.equal(await (await visible('recovery-server')).getAttribute('value'), shownServer);
     await type('recovery-email', EMAIL);
-    await type('recovery-code', `  ${code.toLowerCase()}  `);
     await type('recovery-password', RECOVERED_PASSWORD);
     await type('recovery-confirm', RECOVERED_PASSWORD);
+    // A code the administrator did not issue: the server's refusal, the fields kept.
+    await type('recovery-code', 'ABCD-EFGH-JKLM-NPQR');
+    await click('recovery-submit');
+    assert.equal((await (await visible('auth-error')).getText()).trim(),
+      'that recovery code is not valid, or it has already been used');
+    assert.equal(await (await visible('recovery-email')).getAttribute('value'), EMAIL);
+    // The issued one, typed in lower case between blanks.
+    await type('recovery-code', `  ${code.toLowerCase()}  `);
     await screenshot('recovery-card');
     await click('recovery-submit');
     await visible('unlocked-screen');
@@ -319,9 +350,7 @@ describe('device approval', () => {
     await screenshot('device-approval');
 
     // The backdrop does not dismiss it.
-    await bounded(driver().executeScript(
-      `document.querySelector('[data-testid="device-approval-dialog-backdrop"]')
-         ?.dispatchEvent(new MouseEvent('mousedown', { bubbles: true }));`), 'press the backdrop');
+    await pressBackdrop();
     await visible('device-approval-dialog');
 
     const approveButtons = () => driver().findElements(byTestId('device-approve'));
