@@ -334,13 +334,13 @@ describe('account recovery', () => {
 
 describe('device approval', () => {
   scenario('a waiting device is shown with its fingerprint and approved; a swapped key is refused', async () => {
+    // Planted while the window is locked; it lists waiting devices when it unlocks (and
+    // every 20 s after that, which the steps below stay well within).
+    await lock();
     const kitchen = deviceKeyPair();
     const hallway = deviceKeyPair();
     const { id: kitchenId } = await control('add-device', { email: EMAIL, name: 'Kitchen laptop', publicKey: kitchen.publicKey });
     const { id: hallwayId } = await control('add-device', { email: EMAIL, name: 'Hallway tablet', publicKey: hallway.publicKey });
-
-    // The window lists waiting devices when it unlocks (and on its timer after that).
-    await lock();
     await unlockWith(RECOVERED_PASSWORD);
     await visible('unlocked-screen');
     await visible('device-approval-dialog');
@@ -370,6 +370,7 @@ describe('device approval', () => {
     await bounded((await approveButtons())[0].click(), 'approve the hallway tablet');
     await toast("that device's key changed; compare the fingerprint again", 'error');
     assert.deepEqual(await texts('pending-device-name'), ['Hallway tablet']);
+    assert.deepEqual(await texts('pending-device-fingerprint'), [fingerprintOf(hallway.raw)], 'the fingerprint shown was the old key\'s');
     const hallwayDevice = (await control('devices', { email: EMAIL })).find((d) => d.id === hallwayId);
     assert.equal(hallwayDevice.sealedVaultKey, '', 'nothing was sealed to the swapped key');
 
