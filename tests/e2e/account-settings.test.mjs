@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import {
   available, bounded, byTestId, click as clickShown, driver, eventually, gone, invoke, register,
-  screenshot as screenshotNow, startWindow, stopWindow, type, visible,
+  screenshot as screenshotNow, startWindow, stopWindow, type as typeShown, visible,
 } from './harness.mjs';
 
 const EMAIL = 'quill@example.com';
@@ -65,10 +65,20 @@ function scenario(name, body) {
 // Clicks an element after scrolling it to the middle of its scrolling box: the
 // settings dialog is taller than the window and scrolls, and the driver does not
 // click an element its box clips.
-async function click(testId) {
+async function scrollTo(testId) {
   const element = await visible(testId);
   await bounded(driver().executeScript("arguments[0].scrollIntoView({ block: 'center' })", element), `scroll to ${testId}`);
+}
+
+async function click(testId) {
+  await scrollTo(testId);
   await clickShown(testId);
+}
+
+// Types into an input after scrolling it into view, like `click`.
+async function type(testId, text) {
+  await scrollTo(testId);
+  await typeShown(testId, text);
 }
 
 // A screenshot once no animation runs (a card or dialog rising into place); the
