@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "tests/server/wire_checks.h"
+
 namespace tarnwell::test_server {
 namespace {
 
@@ -150,6 +152,13 @@ const std::map<std::string, Op>& ops() {
       {"device-key",
        [](StandInServer& s, const json& in) {
          return json{{"changed", s.set_device_key(text(in, "email"), text(in, "deviceId"), text(in, "publicKey"))}};
+       }},
+      {"device-opens-items",
+       [](StandInServer& s, const json& in) -> json {
+         const auto secret = base64_decode(text(in, "secretKey"));
+         if (!secret) return nullptr;
+         const auto counts = s.device_opens_items(text(in, "email"), text(in, "deviceId"), *secret);
+         return counts ? json{{"opened", counts->first}, {"of", counts->second}} : json(nullptr);
        }},
       {"audit",
        [](StandInServer& s, const json&) {

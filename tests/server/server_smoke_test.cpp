@@ -497,5 +497,55 @@ TEST_F(ServerSmoke, ControlRoutesPlantAndSwapDevices) {
   EXPECT_EQ(listed[0]["publicKey"], b64(32, 'q'));
 }
 
+// device-opens-items answers what an approved device could read: its sealed vault key
+// opened with its own secret key, tried on the account's item blobs.
+TEST_F(ServerSmoke, ControlRouteOpensAnApprovedDevicesItems) {
+  const auto control = [&](const std::string& op, const json& body) {
+    auto r = http->Post(("/__control/" + op).c_str(), body.dump(), "application/json");
+    EXPECT_EQ(r->status, 200) << op << ": " << r->body;
+    return json::parse(r->body);
+  };
+  const auto seal_item = [](const std::string& key, const std::string& id, const std::string& plain) {
+    std::string out(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + plain.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES, '\0');
+    auto* bytes = reinterpret_cast<unsigned char*>(out.data());
+    randombytes_buf(bytes, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(bytes + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, nullptr,
+                                               reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
+                                               reinterpret_cast<const unsigned char*>(id.data()), id.size(), nullptr,
+                                               bytes, reinterpret_cast<const unsigned char*>(key.data()));
+    return base64_encode(out);
+  };
+  server.enable_control_routes();
+  const std::string email = "seal@example.test";
+  const std::string token = sign_up(email)["accessToken"];
+  const std::string vault_key(32, 'v');
+  server.plant_item(email, "item-1", seal_item(vault_key, "item-1", "{}"));
+  server.plant_item(email, "item-2", seal_item(vault_key, "item-2", "{}"));
+  server.plant_item(email, "item-3", seal_item(std::string(32, 'x'), "item-3", "{}"));  // another key
+  server.plant_item(email, "item-4", "", true);                                           // a tombstone
+
+  std::string pk(crypto_box_PUBLICKEYBYTES, '\0');
+  std::string sk(crypto_box_SECRETKEYBYTES, '\0');
+  crypto_box_keypair(reinterpret_cast<unsigned char*>(pk.data()), reinterpret_cast<unsigned char*>(sk.data()));
+  const std::string id = control("add-device", json{{"email", email}, {"publicKey", base64_encode(pk)}})["id"];
+  const json ask{{"email", email}, {"deviceId", id}, {"secretKey", base64_encode(sk)}};
+  EXPECT_EQ(control("device-opens-items", ask), nullptr) << "not approved yet";
+
+  std::string sealed(crypto_box_SEALBYTES + vault_key.size(), '\0');
+  crypto_box_seal(reinterpret_cast<unsigned char*>(sealed.data()), reinterpret_cast<const unsigned char*>(vault_key.data()),
+                  vault_key.size(), reinterpret_cast<const unsigned char*>(pk.data()));
+  auto r = post("/devices/" + id + "/approve", json{{"sealedVaultKey", base64_encode(sealed)}}, token);
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->status, 200) << r->body;
+
+  EXPECT_EQ(control("device-opens-items", ask), (json{{"opened", 2}, {"of", 3}}));
+  json wrong = ask;
+  wrong["secretKey"] = b64(32, 'z');
+  EXPECT_EQ(control("device-opens-items", wrong), nullptr);
+  wrong = ask;
+  wrong["deviceId"] = "dev-none";
+  EXPECT_EQ(control("device-opens-items", wrong), nullptr);
+}
+
 }  // namespace
 }  // namespace tarnwell::test_server

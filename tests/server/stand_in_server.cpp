@@ -624,6 +624,41 @@ bool StandInServer::set_device_key(const std::string& email, const std::string& 
   return false;
 }
 
+std::optional<std::pair<int, int>> StandInServer::device_opens_items(const std::string& email,
+                                                                   const std::string& device_id,
+                                                                   const std::string& secret_key) const {
+  std::string public_key;
+  std::string sealed;
+  std::vector<ItemView> items;
+  {
+    const std::lock_guard lock(state_->mu);
+    const Account* a = state_->find_email(email);
+    if (a == nullptr) return std::nullopt;
+    for (const auto& d : a->devices) {
+      if (d.id == device_id) {
+        public_key = d.public_key;
+        sealed = d.sealed_vault_key;
+      }
+    }
+    items = items_of(a->vault);
+  }
+  const auto pk = base64_decode(public_key);
+  const auto box = base64_decode(sealed);
+  if (sealed.empty() || !pk || !box) return std::nullopt;
+  auto vault_key = open_sealed_box(*box, *pk, secret_key);
+  if (!vault_key) return std::nullopt;
+  int opened = 0;
+  int live = 0;
+  for (const auto& item : items) {
+    if (item.deleted) continue;
+    ++live;
+    const auto blob = base64_decode(item.blob);
+    if (blob && aead_opens(*vault_key, item.id, *blob)) ++opened;
+  }
+  sodium_memzero(vault_key->data(), vault_key->size());
+  return std::make_pair(opened, live);
+}
+
 std::vector<UnlockMethodView> StandInServer::unlock_methods(const std::string& email) const {
   const std::lock_guard lock(state_->mu);
   const Account* a = state_->find_email(email);

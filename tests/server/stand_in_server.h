@@ -46,6 +46,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <httplib.h>
@@ -285,6 +286,13 @@ class StandInServer final {
   // Replaces a listed device's public key, as a hostile or broken server could do
   // between showing a device and its approval. False when there is no such device.
   bool set_device_key(const std::string& email, const std::string& device_id, const std::string& public_key);
+  // What the approved device itself would find: its sealed vault key opened with
+  // `secret_key` (raw X25519, the device's own), then tried on the account's personal
+  // item blobs. Answers {opened, of}: how many of the live items it opens, out of how
+  // many; nullopt when the device has no sealed key or it does not open.
+  [[nodiscard]] std::optional<std::pair<int, int>> device_opens_items(const std::string& email,
+                                                                      const std::string& device_id,
+                                                                      const std::string& secret_key) const;
   [[nodiscard]] std::vector<UnlockMethodView> unlock_methods(const std::string& email) const;
   [[nodiscard]] std::vector<AuditEventView> audit_events() const;
   [[nodiscard]] nlohmann::json family_of(const std::string& email) const;  // {"id","name"} or null
