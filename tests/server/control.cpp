@@ -173,7 +173,8 @@ const std::map<std::string, Op>& ops() {
        [](StandInServer& s, const json& in) {
          Fault f{text(in, "method"), text(in, "path"), static_cast<int>(number(in, "status", 500)), text(in, "body"),
                  text(in, "contentType", "text/plain"), static_cast<int>(number(in, "times", 1)),
-                 std::chrono::milliseconds(number(in, "delayMs")), flag(in, "drop")};
+                 std::chrono::milliseconds(number(in, "delayMs")), flag(in, "drop"), flag(in, "afterServing"),
+                 static_cast<long>(number(in, "cutBodyAt", -1))};
          s.inject(f);
          return json();
        }},

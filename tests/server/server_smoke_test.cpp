@@ -7,6 +7,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "tests/server/stand_in_server.h"
 #include "tests/server/wire_checks.h"
@@ -232,6 +233,40 @@ TEST_F(ServerSmoke, FaultsApplyToTheirRouteForTheirCountAndAreLogged) {
   EXPECT_EQ(log[6].headers.find("Authorization")->second, "Bearer " + token);
   EXPECT_EQ(log[6].headers.count("REMOTE_ADDR"), 0u);
   EXPECT_EQ(log[7].body, R"({"items":[]})");
+}
+
+TEST_F(ServerSmoke, FaultsAfterServingKeepTheChangeAndBreakTheReply) {
+  const std::string token = sign_up("cz@example.test")["accessToken"];
+  server.clear_requests();
+  const json push{{"items", json::array({json{{"baseVersion", 0}, {"blob", b64(40, 'b')}, {"deleted", false},
+                                              {"id", "x"}}})}};
+
+  Fault lost{"POST", "/sync/push", 0, "", "text/plain", 1};
+  lost.after_serving = true;
+  lost.drop = true;
+  server.inject(lost);
+  EXPECT_FALSE(post("/sync/push", push, token));  // no reply …
+  const auto items = server.items("cz@example.test");
+  ASSERT_EQ(items.size(), 1u);  // … but the push took effect
+  EXPECT_EQ(items[0].version, 1);
+
+  Fault cut{"GET", "/sync", 0, "", "text/plain", 1};
+  cut.after_serving = true;
+  cut.cut_body_at = 10;
+  server.inject(cut);
+  EXPECT_FALSE(get("/sync?since=0", token));  // the body stops after 10 of its bytes
+  const auto whole = get("/sync?since=0", token);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(json::parse(whole->body)["items"].size(), 1u);
+
+  const auto log = server.requests();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0].status, 200);  // served before its reply was lost
+  EXPECT_EQ(log[1].status, 200);
+
+  Fault bad{"GET", "/sync", 0, "", "text/plain", 1};
+  bad.cut_body_at = 10;  // a cut needs a served reply
+  EXPECT_THROW(server.inject(bad), std::invalid_argument);
 }
 
 TEST_F(ServerSmoke, SharedFolderRolesAreEnforced) {
