@@ -100,7 +100,8 @@ async function paste(testId, text) {
 }
 
 const toasts = () => driver().executeScript(
-  `return [...document.querySelectorAll('[data-testid="toast"]')].map((t) => ({ kind: t.dataset.kind, text: t.textContent }));`);
+  `return [...document.querySelectorAll('[data-testid="toast"]')]
+     .map((t) => ({ kind: t.dataset.kind, text: t.textContent }));`);
 
 // Waits for a toast that `match` accepts; fails early on an error toast.
 async function toastMatching(match, label) {
@@ -128,6 +129,9 @@ const folderRows = () => driver().executeScript(
   `return [...document.querySelectorAll('[data-testid="folder-row"]')].map((r) => ({
      id: r.dataset.id, name: r.querySelector('.nav-name').textContent.trim(),
      text: r.textContent.trim() }));`);
+
+const dialogClosed = () =>
+  eventually(async () => (await driver().findElements(byTestId('ie-dialog'))).length === 0, 'the dialog closes');
 
 // The file the window saved under Downloads/<name>, once it is there.
 function savedFile(name) {
@@ -171,7 +175,8 @@ describe('certificates', () => {
     await click('editor-save');
     await eventually(async () => driver().executeScript(`
       const e = document.querySelector('[data-testid="item-editor"]');
-      return e?.dataset.mode === 'view' && e.querySelector('[data-testid="editor-title"]')?.textContent === arguments[0];`,
+      return e?.dataset.mode === 'view'
+        && e.querySelector('[data-testid="editor-title"]')?.textContent === arguments[0];`,
     CERT_ITEM), 'the saved certificate in view mode');
     saved = true;
   });
@@ -245,6 +250,21 @@ describe('certificates', () => {
       'a wrong passphrase does not open it');
     await screenshot('files-cert-downloaded');
   });
+
+  test('without a Downloads folder a download fails with the system\'s text and creates none', async (t) => {
+    if (!saved) return t.skip('no certificate item');
+    const downloads = path.join(env('E2E_HOME'), 'Downloads');
+    const moved = `${downloads}.moved`;
+    fs.renameSync(downloads, moved);
+    try {
+      await click('cert-download-pem');
+      await eventually(async () => (await toasts()).some((x) =>
+        x.kind === 'error' && x.text === 'No such file or directory (os error 2)'), 'the error toast');
+      assert.equal(fs.existsSync(downloads), false, 'no Downloads folder is created');
+    } finally {
+      fs.renameSync(moved, downloads);
+    }
+  });
 });
 
 // A LastPass export with two groups; " personal " folds into "Personal". Line feeds
@@ -287,7 +307,8 @@ describe('import and export', () => {
     assert.equal(await (await visible('ie-format')).getText(), 'LastPass (CSV)');
     assert.match(await (await visible('ie-summary')).getText(), /4 items found · lastpass export\.csv/);
     const preview = await driver().executeScript(
-      `return [...document.querySelectorAll('[data-testid="ie-preview"] .ie-row')].map((r) => r.innerText.replace(/\\s+/g, ' ').trim());`);
+      `return [...document.querySelectorAll('[data-testid="ie-preview"] .ie-row')]
+         .map((r) => r.innerText.replace(/\\s+/g, ' ').trim());`);
     assert.deepEqual(preview, [
       'Mail ada@example.com TOTP Work', 'Git ada Work', 'Bank ada.l Personal', 'Shop shopper personal',
     ]);
@@ -300,7 +321,7 @@ describe('import and export', () => {
     await toastMatching((text) => text === 'Imported 4 items', 'the import toast');
     await screenshot('files-import-done');
     await click('ie-done');
-    await eventually(async () => (await driver().findElements(byTestId('ie-dialog'))).length === 0, 'the dialog closes');
+    await dialogClosed();
 
     // Two folders, one per group whatever its case and spaces, each with its two items.
     await eventually(async () => (await folderRows()).length === 2, 'two folders');
@@ -310,8 +331,10 @@ describe('import and export', () => {
     assert.deepEqual(await rowNames(), ['Bank', 'Git', 'Ma clé', 'Mail', 'Shop']);
     for (const [folder, names] of [['Work', ['Git', 'Mail']], ['Personal', ['Bank', 'Shop']]]) {
       const id = folders.find((f) => f.name === folder).id;
-      await bounded(driver().findElement({ css: `[data-testid="folder-row"][data-id="${id}"]` }).click(), `open ${folder}`);
-      await eventually(async () => JSON.stringify(await rowNames()) === JSON.stringify(names), `${folder} lists ${names}`);
+      const row = await bounded(driver().findElement({ css: `[data-testid="folder-row"][data-id="${id}"]` }), folder);
+      await bounded(row.click(), `open ${folder}`);
+      await eventually(async () => JSON.stringify(await rowNames()) === JSON.stringify(names),
+        `${folder} lists ${names}`);
     }
     await screenshot('files-import-folders');
     await click('scope-all');
@@ -332,9 +355,9 @@ describe('import and export', () => {
     const stamp = new Date().toISOString().slice(0, 10);
     const name = `tarnwell-export-${stamp}.${format}`;
     await click('ie-export');
-    await toastMatching((text) => text === `Exported ${count} items → ${path.join(env('E2E_HOME'), 'Downloads', name)}`,
-      `the ${format} export toast`);
-    await eventually(async () => (await driver().findElements(byTestId('ie-dialog'))).length === 0, 'the dialog closes');
+    const saved = path.join(env('E2E_HOME'), 'Downloads', name);
+    await toastMatching((text) => text === `Exported ${count} items → ${saved}`, `the ${format} export toast`);
+    await dialogClosed();
     return fs.readFileSync(savedFile(name), 'utf8');
   }
 
@@ -372,9 +395,32 @@ describe('import and export', () => {
     assert.equal(rows.length, 5);
     const byName = new Map(rows.map((r) => [r[3], r]));
     for (const want of IMPORTED) {
-      assert.deepEqual(byName.get(want.name), [want.folder, want.favorite ? '1' : '', 'login', want.name, want.notes, '',
-        want.url, want.username, want.password, want.totp]);
+      assert.deepEqual(byName.get(want.name), [want.folder, want.favorite ? '1' : '', 'login', want.name, want.notes,
+        '', want.url, want.username, want.password, want.totp]);
     }
     assert.deepEqual(byName.get(CERT_ITEM).slice(0, 4), ['', '', 'login', CERT_ITEM]);
+  });
+
+  test('the exported files read back in the import dialog as our own JSON and as Bitwarden CSV', async (t) => {
+    if (!imported) return t.skip('nothing imported');
+    const stamp = new Date().toISOString().slice(0, 10);
+    await noToasts();
+    await click('import-export-button');
+    // The CSV has no place for the certificate's values: its row holds a name alone and
+    // is skipped as empty.
+    for (const [format, badge, found] of [['json', 'Tarnwell (JSON)', 5], ['csv', 'Bitwarden (CSV)', 4]]) {
+      await visible('ie-drop');
+      const input = await bounded(driver().findElement(byTestId('ie-file')), 'find the file input');
+      await bounded(input.sendKeys(path.join(env('E2E_HOME'), 'Downloads', `tarnwell-export-${stamp}.${format}`)),
+        `choose the ${format} export`);
+      assert.equal(await (await visible('ie-format')).getText(), badge);
+      const summary = await (await visible('ie-summary')).getText();
+      assert.ok(summary.startsWith(`${badge} ${found} items found`), summary);
+      if (format === 'json') await screenshot('files-import-own-json');
+      else assert.equal(await (await visible('ie-skipped')).getText(), '1 empty row(s) skipped.');
+      await click('ie-choose-another');
+    }
+    await click('ie-close');
+    await dialogClosed();
   });
 });
