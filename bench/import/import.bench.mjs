@@ -19,6 +19,9 @@ const GROUPS = Number(process.env.BENCH_GROUPS ?? 10);
 const PASSWORD = 'correct horse battery staple';
 const LONG_MS = 1_200_000;
 const DIRECT = 100;
+// BENCH_HIDE_MESH=1 hides the drifting background, whose repaints under Xvfb's software
+// rendering keep the page's main thread busy (and every bridge answer waiting).
+const HIDE_MESH = process.env.BENCH_HIDE_MESH === '1';
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwell-import-bench-'));
 
@@ -46,6 +49,15 @@ function generatedCsv(n) {
   return lines.join('\r\n');
 }
 
+// The mean time of one trivial bridge call (vault_status), over 50 in a row.
+const roundTrip = () => bounded(driver().executeAsyncScript(`
+  const done = arguments[0];
+  (async () => {
+    const t = performance.now();
+    for (let i = 0; i < 50; i += 1) await window.__TARNWELL_IPC__.invoke('vault_status', {}, false);
+    return (performance.now() - t) / 50;
+  })().then(done, (e) => done({ error: String(e) }));`), 'bridge round trips');
+
 const progressText = () => driver().executeScript(
   'return document.querySelector(\'[data-testid="ie-progress-text"]\')?.textContent ?? null');
 
@@ -55,6 +67,10 @@ test(`the import loop at ${ITEMS} entries`, async () => {
   await register(server, 'import-bench@example.com', PASSWORD);
   await bounded(driver().manage().setTimeouts({ script: LONG_MS }), 'long script timeout');
 
+  if (HIDE_MESH) {
+    await bounded(driver().executeScript("document.querySelector('.bg-mesh').style.display = 'none'"), 'hide the mesh');
+  }
+  const roundTripBefore = await roundTrip();
   const file = path.join(work, 'generated.csv');
   fs.writeFileSync(file, generatedCsv(ITEMS));
   await click('import-export-button');
@@ -106,6 +122,8 @@ test(`the import loop at ${ITEMS} entries`, async () => {
       return performance.now() - t;
     })().then(done, (e) => done({ error: String(e) }));`, DIRECT), 'save_item alone', LONG_MS);
   assert.equal(typeof direct, 'number', JSON.stringify(direct));
+  const directMs = direct;
+  const roundTripAfter = await roundTrip();
 
   const mid = samples.filter(([, text]) => {
     const done = Number(/Importing (\d+)/.exec(text)?.[1]);
@@ -120,11 +138,14 @@ test(`the import loop at ${ITEMS} entries`, async () => {
   }
   const report = [
     `cores (nproc): ${os.availableParallelism()}`,
-    `entries: ${ITEMS} in ${GROUPS} folders (Bitwarden CSV, recreate folders)`,
+    `entries: ${ITEMS} in ${GROUPS} folders (Bitwarden CSV, recreate folders), background mesh `
+      + `${HIDE_MESH ? 'hidden' : 'shown'}`,
     `import loop: ${(loopMs / 1000).toFixed(2)} s, ${(ITEMS / (loopMs / 1000)).toFixed(1)} items/s`
       + (midRate ? ` (middle half: ${midRate.toFixed(1)} items/s)` : ''),
-    `save_item alone through the bridge: ${DIRECT} in ${(direct / 1000).toFixed(2)} s, `
-      + `${(DIRECT / (direct / 1000)).toFixed(1)} items/s`,
+    `save_item alone through the bridge: ${DIRECT} in ${(directMs / 1000).toFixed(2)} s, `
+      + `${(DIRECT / (directMs / 1000)).toFixed(1)} items/s`,
+    `a bridge round trip (vault_status), ms: ${roundTripBefore.toFixed(2)} before the import, `
+      + `${roundTripAfter.toFixed(2)} after`,
     `synchronisation after the loop: ${(syncMs / 1000).toFixed(2)} s (${synced})`,
   ];
   for (const line of report) console.log(`BENCH ${line}`);
