@@ -12,7 +12,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  bounded, byTestId, click, driver, env, eventually, register, screenshot, startWindow, stopWindow, type, visible,
+  bounded, byTestId, click, driver, env, eventually, invoke, register, screenshot, startWindow, stopWindow, type,
+  visible,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -248,6 +249,12 @@ describe('certificates', () => {
       'the PFX holds the certificate\'s own key');
     assert.throws(() => openssl(['pkcs12', '-info', '-nokeys', '-in', pfx, '-passin', 'pass:wrong']),
       'a wrong passphrase does not open it');
+    // Without a passphrase: a file under the empty password.
+    await type('cert-passphrase', '');
+    await noToasts();
+    const open = await download('pfx', `${CERT_FILE}.pfx`);
+    assert.deepEqual(pemCertificates(openssl(['pkcs12', '-info', '-nokeys', '-in', open, '-passin', 'pass:'])),
+      [leafDer, caDer]);
     await screenshot('files-cert-downloaded');
   });
 
@@ -401,26 +408,51 @@ describe('import and export', () => {
     assert.deepEqual(byName.get(CERT_ITEM).slice(0, 4), ['', '', 'login', CERT_ITEM]);
   });
 
-  test('the exported files read back in the import dialog as our own JSON and as Bitwarden CSV', async (t) => {
+  test('the exported files read back in the import dialog, and our JSON gives back every item', async (t) => {
     if (!imported) return t.skip('nothing imported');
     const stamp = new Date().toISOString().slice(0, 10);
-    await noToasts();
-    await click('import-export-button');
-    // The CSV has no place for the certificate's values: its row holds a name alone and
-    // is skipped as empty.
-    for (const [format, badge, found] of [['json', 'Tarnwell (JSON)', 5], ['csv', 'Bitwarden (CSV)', 4]]) {
+    const choose = async (format) => {
       await visible('ie-drop');
       const input = await bounded(driver().findElement(byTestId('ie-file')), 'find the file input');
       await bounded(input.sendKeys(path.join(env('E2E_HOME'), 'Downloads', `tarnwell-export-${stamp}.${format}`)),
         `choose the ${format} export`);
-      assert.equal(await (await visible('ie-format')).getText(), badge);
-      const summary = await (await visible('ie-summary')).getText();
-      assert.ok(summary.startsWith(`${badge} ${found} items found`), summary);
-      if (format === 'json') await screenshot('files-import-own-json');
-      else assert.equal(await (await visible('ie-skipped')).getText(), '1 empty row(s) skipped.');
-      await click('ie-choose-another');
-    }
-    await click('ie-close');
+      return (await visible('ie-summary')).getText();
+    };
+    await noToasts();
+    await click('import-export-button');
+    // The CSV has no place for the certificate's values: its row holds a name alone and
+    // is skipped as empty.
+    assert.ok((await choose('csv')).startsWith('Bitwarden (CSV) 4 items found'));
+    assert.equal(await (await visible('ie-skipped')).getText(), '1 empty row(s) skipped.');
+    await click('ie-choose-another');
+    assert.ok((await choose('json')).startsWith('Tarnwell (JSON) 5 items found'));
+    await screenshot('files-import-own-json');
+
+    // Imported again into the vault root, every item comes back as it was, certificate
+    // included: a second copy of each, alike but for id, folder and times.
+    const destination = await visible('ie-destination');
+    await bounded(destination.findElement({ css: 'option[value="root"]' }).click(), 'choose the vault root');
+    await click('ie-import');
+    await visible('ie-done-view');
+    assert.equal(await (await visible('ie-done-count')).getText(), '5');
+    await click('ie-done');
     await dialogClosed();
+    const listed = await invoke('list_items');
+    assert.equal(listed.ok, true, listed.error);
+    assert.equal(listed.value.length, 10);
+    const copies = new Map();
+    for (const summary of listed.value) {
+      const got = await invoke('get_item', { id: summary.id });
+      assert.equal(got.ok, true, got.error);
+      const { id, folderId, createdAt, updatedAt, passwordHistory, ...kept } = got.value;
+      copies.set(kept.name, [...(copies.get(kept.name) ?? []), { kept, folderId }]);
+    }
+    for (const [name, pair] of copies) {
+      assert.equal(pair.length, 2, `${name} twice`);
+      assert.deepEqual(pair[0].kept, pair[1].kept, `${name} comes back alike`);
+      const atRoot = pair.filter((c) => c.folderId === '').length;
+      assert.equal(atRoot, name === CERT_ITEM ? 2 : 1, `${name}: the new copy at the root`);
+    }
+    assert.equal(copies.get(CERT_ITEM)[0].kept.type, 'sslcert');
   });
 });
