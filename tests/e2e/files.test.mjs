@@ -348,6 +348,8 @@ describe('import and export', () => {
     imported = true;
   });
 
+  const exported = {};
+
   // Opens the dialog on its export tab, exports in `format` and answers the saved file.
   async function exportAs(format, count) {
     await click('import-export-button');
@@ -359,13 +361,18 @@ describe('import and export', () => {
       await noToasts();
       await screenshot('files-export-tab');
     }
-    const stamp = new Date().toISOString().slice(0, 10);
-    const name = `tarnwell-export-${stamp}.${format}`;
+    // Named by the date in UTC when the page built it (read before and after the click,
+    // in case midnight falls in between).
+    const stamp = () => new Date().toISOString().slice(0, 10);
+    const names = new Set([`tarnwell-export-${stamp()}.${format}`]);
     await click('ie-export');
-    const saved = path.join(env('E2E_HOME'), 'Downloads', name);
-    await toastMatching((text) => text === `Exported ${count} items → ${saved}`, `the ${format} export toast`);
+    names.add(`tarnwell-export-${stamp()}.${format}`);
+    const prefix = `Exported ${count} items → ${path.join(env('E2E_HOME'), 'Downloads')}/`;
+    const toast = await toastMatching((text) => text.startsWith(prefix) && names.has(text.slice(prefix.length)),
+      `the ${format} export toast`);
     await dialogClosed();
-    return fs.readFileSync(savedFile(name), 'utf8');
+    exported[format] = savedFile(toast.text.slice(prefix.length));
+    return fs.readFileSync(exported[format], 'utf8');
   }
 
   test('the JSON export carries every imported item with its folder, type and data', async (t) => {
@@ -410,12 +417,11 @@ describe('import and export', () => {
 
   test('the exported files read back in the import dialog, and our JSON gives back every item', async (t) => {
     if (!imported) return t.skip('nothing imported');
-    const stamp = new Date().toISOString().slice(0, 10);
+    if (!exported.json || !exported.csv) return t.skip('not exported');
     const choose = async (format) => {
       await visible('ie-drop');
       const input = await bounded(driver().findElement(byTestId('ie-file')), 'find the file input');
-      await bounded(input.sendKeys(path.join(env('E2E_HOME'), 'Downloads', `tarnwell-export-${stamp}.${format}`)),
-        `choose the ${format} export`);
+      await bounded(input.sendKeys(exported[format]), `choose the ${format} export`);
       return (await visible('ie-summary')).getText();
     };
     await noToasts();
