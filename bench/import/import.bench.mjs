@@ -79,11 +79,24 @@ test(`the import loop at ${ITEMS} entries`, async () => {
   const summary = await visible('ie-summary');
   assert.match(await summary.getText(), new RegExp(`${ITEMS} items found`));
 
-  // Samples of the progress text, to see the rate stay even over the run.
+  // The loop is timed inside the page, from the click on the import button to the done
+  // view; node samples the progress text every 200 ms to see the rate stay even.
+  await bounded(driver().executeScript(`
+    window.__importBench = {};
+    document.querySelector('[data-testid="ie-import"]').addEventListener('click', () => {
+      window.__importBench.start = performance.now();
+    }, { capture: true, once: true });
+    const seen = new MutationObserver(() => {
+      if (document.querySelector('[data-testid="ie-done-view"]')) {
+        window.__importBench.end = performance.now();
+        seen.disconnect();
+      }
+    });
+    seen.observe(document.body, { childList: true, subtree: true });`), 'time the loop in the page');
   const samples = [];
   const start = Date.now();
   await click('ie-import');
-  let shot = false;
+  let shot = !process.env.BENCH_ARTIFACTS;
   await bounded(driver().wait(async () => {
     const text = await progressText();
     if (text) samples.push([Date.now() - start, text]);
@@ -92,12 +105,15 @@ test(`the import loop at ${ITEMS} entries`, async () => {
       await screenshot('import-bench-progress');
     }
     return (await driver().findElements(byTestId('ie-done-view'))).length > 0;
-  }, LONG_MS), 'the import loop', LONG_MS + 1000);
-  const loopMs = Date.now() - start;
+  }, LONG_MS, 'the import loop', 200), 'the import loop', LONG_MS + 1000);
+  const timed = await driver().executeScript('return window.__importBench');
+  assert.ok(timed.end > timed.start, JSON.stringify(timed));
+  const loopMs = timed.end - timed.start;
   assert.equal(await (await visible('ie-done-count')).getText(), String(ITEMS));
   await screenshot('import-bench-done');
 
-  // The synchronisation that follows the loop (onImported), until its toast.
+  // The synchronisation that follows the loop (onImported): from the done view seen
+  // here to its toast.
   const syncStart = Date.now();
   const synced = await bounded(driver().wait(async () => driver().executeScript(
     `return [...document.querySelectorAll('[data-testid="toast"]')].map((t) => t.textContent)
@@ -122,7 +138,6 @@ test(`the import loop at ${ITEMS} entries`, async () => {
       return performance.now() - t;
     })().then(done, (e) => done({ error: String(e) }));`, DIRECT), 'save_item alone', LONG_MS);
   assert.equal(typeof direct, 'number', JSON.stringify(direct));
-  const directMs = direct;
   const roundTripAfter = await roundTrip();
 
   const mid = samples.filter(([, text]) => {
@@ -142,8 +157,8 @@ test(`the import loop at ${ITEMS} entries`, async () => {
       + `${HIDE_MESH ? 'hidden' : 'shown'}`,
     `import loop: ${(loopMs / 1000).toFixed(2)} s, ${(ITEMS / (loopMs / 1000)).toFixed(1)} items/s`
       + (midRate ? ` (middle half: ${midRate.toFixed(1)} items/s)` : ''),
-    `save_item alone through the bridge: ${DIRECT} in ${(directMs / 1000).toFixed(2)} s, `
-      + `${(DIRECT / (directMs / 1000)).toFixed(1)} items/s`,
+    `save_item alone through the bridge: ${DIRECT} in ${(direct / 1000).toFixed(2)} s, `
+      + `${(DIRECT / (direct / 1000)).toFixed(1)} items/s`,
     `a bridge round trip (vault_status), ms: ${roundTripBefore.toFixed(2)} before the import, `
       + `${roundTripAfter.toFixed(2)} after`,
     `synchronisation after the loop: ${(syncMs / 1000).toFixed(2)} s (${synced})`,

@@ -4,7 +4,8 @@
 #   bench/import/run.sh [<build folder>]        (default: build)
 # Needs the built `tarnwell` and stand-in server of that build, and tests/e2e's npm
 # packages. Prints lines starting with "BENCH". BENCH_ITEMS (1000) and BENCH_GROUPS (10)
-# change the entry and folder counts; BENCH_ARTIFACTS keeps the screenshots there;
+# change the entry and folder counts; BENCH_ARTIFACTS keeps the screenshots there (one
+# taken during the loop, which the figure then includes);
 # BENCH_HIDE_MESH=1 hides the animated background (see import.bench.mjs).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
