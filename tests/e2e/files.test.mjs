@@ -272,6 +272,25 @@ describe('certificates', () => {
       fs.renameSync(moved, downloads);
     }
   });
+
+  test('the audit trail records each successful conversion and download, and nothing for a failed one', async (t) => {
+    if (!saved) return t.skip('no certificate item');
+    const listed = await invoke('list_items');
+    assert.equal(listed.ok, true, listed.error);
+    const id = listed.value.find((i) => i.name === CERT_ITEM)?.id;
+    assert.ok(id, 'the certificate item is listed');
+    // Five downloads went through (PEM, CA bundle, DER, two PFX); the events are sent
+    // without waiting, so they may still be on their way.
+    const want = JSON.stringify({ 'cert.convert': 5, 'cert.download': 5 });
+    let counts = {};
+    await eventually(async () => {
+      const audit = await invoke('item_audit', { itemId: id });
+      assert.equal(audit.ok, true, audit.error);
+      counts = {};
+      for (const e of audit.value) counts[e.action] = (counts[e.action] ?? 0) + 1;
+      return JSON.stringify(Object.fromEntries(Object.entries(counts).sort())) === want;
+    }, 'the audit trail').catch((err) => assert.fail(`${err.message}: ${JSON.stringify(counts)}`));
+  });
 });
 
 // A LastPass export with two groups; " personal " folds into "Personal". Line feeds
