@@ -3,7 +3,8 @@
 // a CSV from another manager imported through the import dialog with its folders
 // recreated; the vault exported as JSON and as CSV. Every file is read back from the
 // session's own home folder (run-e2e.sh gives each file a HOME with an empty Downloads
-// folder, E2E_HOME) and checked with node and the openssl command line.
+// folder, E2E_HOME) and checked with node and the openssl command line. Last, an import
+// whose dialog is closed while it saves.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -479,5 +480,32 @@ describe('import and export', () => {
       assert.equal(atRoot, name === CERT_ITEM ? 2 : 1, `${name}: the new copy at the root`);
     }
     assert.equal(copies.get(CERT_ITEM)[0].kept.type, 'sslcert');
+  });
+});
+
+describe('an import outlives its dialog', () => {
+  test('closing the dialog while saving does not stop the loop', async (t) => {
+    if (!signedIn) return t.skip('the stand-in server is not built');
+    const listed = await invoke('list_items');
+    assert.equal(listed.ok, true, listed.error);
+    const before = listed.value.length;
+    const count = 150;
+    const csv = path.join(work, 'many.csv');
+    fs.writeFileSync(csv, ['name,username,password', ...Array.from({ length: count }, (_, i) =>
+      `Later ${String(i).padStart(3, '0')},user${i},pw-${i}`)].join('\n'));
+    await noToasts();
+    await click('import-export-button');
+    await visible('ie-drop');
+    await bounded((await driver().findElement(byTestId('ie-file'))).sendKeys(csv), 'choose the CSV');
+    assert.match(await (await visible('ie-summary')).getText(), new RegExp(`${count} items found`));
+    await click('ie-import');
+    await click('ie-close');
+    await dialogClosed();
+    const stillSaving = await invoke('list_items');
+    assert.ok(stillSaving.value.length < before + count, 'the dialog closed before the loop ended');
+    await toastMatching((text) => text === `Imported ${count} items`, 'the import toast after the dialog closed');
+    await eventually(async () => (await rowNames()).filter((n) => n.startsWith('Later ')).length > 0, 'the list reloads');
+    const after = await invoke('list_items');
+    assert.equal(after.value.filter((i) => i.name.startsWith('Later ')).length, count);
   });
 });
