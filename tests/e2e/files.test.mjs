@@ -504,7 +504,7 @@ describe('an import outlives its dialog', () => {
     const stillSaving = await invoke('list_items');
     assert.ok(stillSaving.value.length < before + count, 'the dialog closed before the loop ended');
     await toastMatching((text) => text === `Imported ${count} items`, 'the import toast after the dialog closed');
-    await eventually(async () => (await rowNames()).filter((n) => n.startsWith('Later ')).length > 0, 'the list reloads');
+    await eventually(async () => (await rowNames()).some((n) => n.startsWith('Later ')), 'the list reloads');
     const after = await invoke('list_items');
     assert.equal(after.value.filter((i) => i.name.startsWith('Later ')).length, count);
   });
