@@ -503,7 +503,7 @@ describe('an import outlives its dialog', () => {
     await dialogClosed();
     const stillSaving = await invoke('list_items');
     assert.ok(stillSaving.value.length < before + count, 'the dialog closed before the loop ended');
-    await toastMatching((text) => text === `Imported ${count} items`, 'the import toast after the dialog closed');
+    await toastMatching((text) => text === `Imported ${count} items`, 'the toast after the dialog closed');
     await eventually(async () => (await rowNames()).some((n) => n.startsWith('Later ')), 'the list reloads');
     const after = await invoke('list_items');
     assert.equal(after.value.filter((i) => i.name.startsWith('Later ')).length, count);
