@@ -232,6 +232,12 @@ describe('sharing between two windows', () => {
     await click('editor-save');
     await eventually(async () => (await rowNames()).includes(ITEM), 'the item in the shared folder');
     await screenshot('sharing-shared-section');
+    // The dialogs' danger style (loaded with the members dialog) leaves the editor's
+    // delete icon button its size and its bin icon.
+    assert.deepEqual(await driver().executeScript(
+      `const b = document.querySelector('[data-testid="editor-delete"]').getBoundingClientRect();
+       const i = document.querySelector('[data-testid="editor-delete"] svg').getBoundingClientRect();
+       return [Math.round(b.width), Math.round(i.width)];`), [32, 16]);
 
     await click('manage-members');
     await visible('share-members-dialog');
