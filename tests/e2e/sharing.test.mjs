@@ -5,7 +5,10 @@
 //     adds the member as a writer through the members dialog's search;
 //   - the member's window synchronises, lists the folder and its item, and edits it;
 //   - the owner's window synchronises and shows the edit, reveals the password, and
-//     the item's "Recent activity" card lists the reveal that the server recorded.
+//     the item's "Recent activity" card lists the reveal that the server recorded;
+//   - the member's edit that could not be pushed while the owner made them a reader
+//     comes back as a conflict copy in their personal vault, and the folder shows the
+//     server's version again.
 // The windows run one after the other (the harness drives one session at a time);
 // each comes back to its own vault through the lock screen.
 import { after, before, describe, test } from 'node:test';
@@ -27,6 +30,7 @@ const FOLDER = 'Team Secrets';
 const ITEM = 'Deploy key';
 const FIRST_SECRET = 'first-Secret-123';
 const EDITED_SECRET = 'edited-by-member-456';
+const PENDING_SECRET = 'pending-while-read-789';
 
 // The stand-in server next to the window's binary (build/app/tarnwell and
 // build/tests/server/tarnwell-test-server), unless E2E_CONTROL_SERVER names one.
@@ -329,5 +333,78 @@ describe('sharing between two windows', () => {
     await eventually(async () => (await driver().findElements(byTestId('activity-row'))).length === 1, 'one activity row');
     assert.match(await (await visible('activity-row')).getText(), /^Password revealed\s*just now$/);
     await screenshot('sharing-recent-activity');
+    await stopWindow();
+    stage = 'revealed';
+  });
+
+  test('an edit the member cannot push stays pending', async (t) => {
+    if (stage !== 'revealed') return t.skip('no reveal');
+    await openMemberWindow();
+    await unlock();
+    await syncedAll();
+    // The folder's pushes fail from here on, as if the server were down for them.
+    await control('fault', { method: 'POST', path: '/folders/*/push', status: 503, body: 'busy', times: 0 });
+    await control('clear-requests');
+    await openSharedFolder(FOLDER);
+    await openRow(ITEM);
+    await click('editor-edit');
+    await type('field-password', PENDING_SECRET);
+    await click('editor-save');
+    await eventually(async () => (await passwordValue()) === PENDING_SECRET, 'the edit saved on the device');
+    await syncUntil(async () => (await control('requests')).some((r) => r.method === 'POST' &&
+      /\/folders\/[^/]+\/push$/.test(r.target) && r.status === 503), 'a refused push');
+    await eventually(async () => {
+      const p = await pill();
+      return p.state !== 'busy' && p.text !== 'Synced';
+    }, 'the edit still pending');
+    await stopWindow();
+    stage = 'pending';
+  });
+
+  test('the owner makes the member a reader', async (t) => {
+    if (stage !== 'pending') return t.skip('no pending edit');
+    await openOwnerWindow();
+    await unlock();
+    await click('manage-members');
+    await eventually(async () => (await driver().findElements(byTestId('share-member'))).length === 2, 'two members');
+    const roleMenu = (await driver().findElements(byTestId('share-member-role')))[1];
+    await bounded(roleMenu.findElement({ css: 'option[value="read"]' }).click(), 'choose read');
+    await eventually(async () => (await toastTexts()).some(([text]) => text === `${MEMBER} is now read`),
+      'the "… is now read" toast');
+    const folder = (await control('folders')).find((f) => f.name === FOLDER);
+    assert.deepEqual(folder.members.map((m) => [m.email, m.role]), [[OWNER, 'manager'], [MEMBER, 'read']]);
+    await screenshot('sharing-member-now-read');
+    await stopWindow();
+    await control('clear-faults');
+    stage = 'read';
+  });
+
+  test("the reader's pending edit comes back as a conflict copy and the folder pulls again", async (t) => {
+    if (stage !== 'read') return t.skip('no role change');
+    await openMemberWindow();
+    await unlock();
+    const conflictName = `${ITEM} (conflict)`;
+    await syncUntil(async () => (await rowNames()).includes(conflictName) &&
+      (await sharedRows()).some((r) => r.name === FOLDER && r.readChip), 'the conflict copy and the read chip');
+    // The copy is made in the personal vault during the run; a later run pushes it.
+    await syncUntil(async () => {
+      const p = await pill();
+      return p.state !== 'busy' && p.text === 'Synced';
+    }, 'the conflict copy pushed');
+    assert.equal((await control('items', { email: MEMBER })).filter((i) => !i.deleted).length, 1);
+    // Nothing was pushed to the folder after it became read-only.
+    assert.equal((await control('requests')).filter((r) => r.method === 'POST' &&
+      /\/folders\/[^/]+\/push$/.test(r.target) && r.status !== 503).length, 0);
+    // The copy holds the member's edit in the personal vault; the folder the server's version.
+    await openRow(conflictName);
+    assert.equal(await passwordValue(), PENDING_SECRET);
+    assert.equal(await driver().executeScript(
+      'return document.querySelector(\'[data-testid="editor-location-chip"]\')?.textContent ?? null'), null);
+    await openSharedFolder(FOLDER);
+    assert.deepEqual(await rowNames(), [ITEM]);
+    await openRow(ITEM);
+    assert.equal(await passwordValue(), EDITED_SECRET);
+    await visible('editor-readonly');
+    await screenshot('sharing-conflict-copy');
   });
 });
