@@ -386,6 +386,8 @@ describe('sharing between two windows', () => {
     const conflictName = `${ITEM} (conflict)`;
     await syncUntil(async () => (await rowNames()).includes(conflictName) &&
       (await sharedRows()).some((r) => r.name === FOLDER && r.readChip), 'the conflict copy and the read chip');
+    await eventually(async () => (await toastTexts()).some(([text, kind]) =>
+      text === '1 sync conflict preserved as copies' && kind === 'error'), 'the conflict toast');
     // The copy is made in the personal vault during the run; a later run pushes it.
     await syncUntil(async () => {
       const p = await pill();
