@@ -202,7 +202,7 @@ describe('sharing between two windows', () => {
     // The policy lets anyone create shared folders; none is shared with the member yet.
     await visible('no-shared-folders');
     const account = await control('account', { email: MEMBER });
-    assert.ok(account, 'the member is on the server');
+    assert.ok(account.publicKey.length > 0 && account.encPrivateKey.length > 0, 'a sharing key pair on the server');
     await stopWindow();
     stage = 'member';
   });
