@@ -8,7 +8,9 @@
 //     the item's "Recent activity" card lists the reveal that the server recorded;
 //   - the member's edit that could not be pushed while the owner made them a reader
 //     comes back as a conflict copy in their personal vault, and the folder shows the
-//     server's version again.
+//     server's version again;
+//   - the owner deletes the folder through the members dialog and it leaves both
+//     devices.
 // The windows run one after the other (the harness drives one session at a time);
 // each comes back to its own vault through the lock screen.
 import { after, before, describe, test } from 'node:test';
@@ -408,5 +410,30 @@ describe('sharing between two windows', () => {
     assert.equal(await passwordValue(), EDITED_SECRET);
     await visible('editor-readonly');
     await screenshot('sharing-conflict-copy');
+    await stopWindow();
+    stage = 'conflict';
+  });
+
+  test('the owner deletes the folder for everyone; the member keeps only the conflict copy', async (t) => {
+    if (stage !== 'conflict') return t.skip('no conflict copy');
+    await openOwnerWindow();
+    await unlock();
+    await click('manage-members');
+    await visible('share-members-dialog');
+    await click('share-delete-open');
+    assert.equal(await (await visible('share-delete-confirm')).getText(), `Delete “${FOLDER}” for everyone? Its items are lost.`);
+    await click('share-delete');
+    await gone('share-members-dialog');
+    await eventually(async () => (await toastTexts()).some(([text]) => text === `Deleted ${FOLDER}`), 'the "Deleted …" toast');
+    await syncUntil(async () => (await sharedRows()).length === 0 && (await rowNames()).length === 0, 'the folder and its item gone');
+    await visible('no-shared-folders');
+    assert.deepEqual(await control('folders'), []);
+    await stopWindow();
+
+    await openMemberWindow();
+    await unlock();
+    await syncUntil(async () => (await sharedRows()).length === 0, 'the folder dropped on the member\'s device');
+    assert.deepEqual(await rowNames(), [`${ITEM} (conflict)`]);
+    await screenshot('sharing-folder-deleted');
   });
 });
