@@ -200,11 +200,17 @@ wait_command() {
   exit 1
 }
 
-declare -a bare_uss tw_uss lock_uss bare_first bare_pss bare_cpu tw_first tw_pss tw_cpu lock_first lock_pss lock_cpu open_cpu
+# CPU time (ms) the tree has used so far: read right after the first message, it shows
+# the start-up work itself, which on a busy machine the wall time above mixes with
+# waiting for a core.
+cpu_ms() { echo $(($(tree_ticks "$1") * 1000 / tck)); }
+
+declare -a bare_work tw_work bare_uss tw_uss lock_uss bare_first bare_pss bare_cpu tw_first tw_pss tw_cpu lock_first lock_pss lock_cpu open_cpu
 for round in $(seq "$runs"); do
   data_from=""
   launch "bare-$round" "$work/bare"
   bare_first+=("$(first_message_ms)")
+  bare_work+=("$(cpu_ms "$run_pid")")
   focus
   sleep_until_after_first 3000
   read -r pss uss < <(memory_mib "$run_pid")
@@ -214,10 +220,11 @@ for round in $(seq "$runs"); do
   bare_cpu+=("$idle_cpu")
   shot bare
   stop
-  echo "round $round bare page:   first message ${bare_first[-1]} ms; PSS ${bare_pss[-1]} MiB (USS ${uss} MiB); idle CPU ${idle_cpu} % (X server ${x_cpu} %)"
+  echo "round $round bare page:   first message ${bare_first[-1]} ms (CPU ${bare_work[-1]} ms); PSS ${bare_pss[-1]} MiB (USS ${uss} MiB); idle CPU ${idle_cpu} % (X server ${x_cpu} %)"
 
   launch "signin-$round" "$app"
   tw_first+=("$(first_message_ms)")
+  tw_work+=("$(cpu_ms "$run_pid")")
   focus
   sleep_until_after_first 3000
   read -r pss uss < <(memory_mib "$run_pid")
@@ -227,7 +234,7 @@ for round in $(seq "$runs"); do
   tw_cpu+=("$idle_cpu")
   shot sign-in
   stop
-  echo "round $round sign-in:     first command ${tw_first[-1]} ms; PSS ${tw_pss[-1]} MiB (USS ${uss} MiB); idle CPU ${idle_cpu} % (X server ${x_cpu} %)"
+  echo "round $round sign-in:     first command ${tw_first[-1]} ms (CPU ${tw_work[-1]} ms); PSS ${tw_pss[-1]} MiB (USS ${uss} MiB); idle CPU ${idle_cpu} % (X server ${x_cpu} %)"
 
   data_from="$work/account/data"
   launch "lock-$round" "$app"
@@ -264,6 +271,8 @@ echo
 echo "medians of $runs runs ($(nproc) cores; idle CPU over ${idle} s with the focus, in % of one core)"
 printf '%-38s %12s %12s %7s\n' "" "bare page" "Tarnwell" "ratio"
 printf '%-38s %9s ms %9s ms %7s  (target <= 1.10)\n' "exec -> first message / first command" "$bf" "$tf" "$(ratio "$tf" "$bf")"
+bw=$(median "${bare_work[@]}"); tw=$(median "${tw_work[@]}")
+printf '%-38s %9s ms %9s ms %7s\n' "(CPU of the tree until then)" "$bw" "$tw" "$(ratio "$tw" "$bw")"
 printf '%-38s %8s MiB %8s MiB %7s  (target <= 1.10)\n' "PSS of the tree, 3 s after load" "$bp" "$tp" "$(ratio "$tp" "$bp")"
 printf '%-38s %8s MiB %8s MiB %7s\n' "(USS of the tree, 3 s after load)" "$bu" "$tu" "$(ratio "$tu" "$bu")"
 printf '%-38s %10s %% %10s %%   (target <= 3 %%)\n' "idle CPU, sign-in screen" "$bc" "$(median "${tw_cpu[@]}")"
