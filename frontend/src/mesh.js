@@ -3,7 +3,7 @@
 // technology, and under reduced motion is never drawn or shown.
 //
 // The window stays open all day, so the mesh is drawn to cost next to nothing:
-// - it drifts so slowly that a corner moves about a third of a pixel between two
+// - it drifts so slowly that a corner moves about 0.4 pixel between two
 //   drawn frames (`FRAME_STEP` apart), which the eye takes for continuous motion;
 // - between drawn frames nothing is scheduled at all: every animation frame of the
 //   page, even one that returns at once, costs the window a rendering update, and
@@ -19,9 +19,9 @@ const FADE_IN = '1.6s';
 const HEX = 46; // hexagon radius in CSS pixels
 const FALLBACK_RGB = [94, 234, 212];
 // Milliseconds of drift between two drawn frames.
-export const FRAME_STEP = 1200;
+export const FRAME_STEP = 1500;
 // Noise depth travelled per millisecond of drift.
-export const DRIFT_SPEED = 0.000016;
+export const DRIFT_SPEED = 0.000013;
 // A longer gap between two frames (a busy page, a suspended timer) counts as this much
 // drift, so the mesh never jumps.
 const MAX_FRAME_GAP = 2 * FRAME_STEP;
