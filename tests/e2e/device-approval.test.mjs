@@ -20,7 +20,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { Builder } from 'selenium-webdriver';
-import { STEP_MS, bounded, byTestId, env, nudgePaint, openedLinks, until } from './harness.mjs';
+import { STEP_MS, bounded, env, goneIn, nudgePaint, openedLinks, shownIn } from './harness.mjs';
 
 const EMAIL = 'dana@example.org';
 const server = process.env.E2E_SERVER_URL;
@@ -132,17 +132,12 @@ class Window {
     this.folder = null;
   }
 
-  async shown(testId, ms = STEP_MS) {
-    const d = this.session;
-    const element = await bounded(d.wait(until.elementLocated(byTestId(testId)), ms), `${this.name}: find ${testId}`, ms + 1000);
-    await bounded(d.wait(until.elementIsVisible(element), ms), `${this.name}: show ${testId}`, ms + 1000);
-    return element;
+  shown(testId, ms = STEP_MS) {
+    return shownIn(this.session, testId, ms, `${this.name}: show ${testId}`);
   }
 
-  async gone(testId) {
-    const d = this.session;
-    await bounded(d.wait(async () => (await d.findElements(byTestId(testId))).length === 0, STEP_MS),
-      `${this.name}: remove ${testId}`, STEP_MS + 1000);
+  gone(testId) {
+    return goneIn(this.session, testId, `${this.name}: remove ${testId}`);
   }
 
   async click(testId) {

@@ -8,7 +8,8 @@ import { Builder, By, Key, until } from 'selenium-webdriver';
 
 export { By, Key, until };
 
-export const STEP_MS = 15_000;
+// Generous enough for a loaded 2-core machine, where a window takes seconds to start.
+export const STEP_MS = 25_000;
 
 export const env = (name) => {
   const value = process.env[name];
@@ -105,20 +106,38 @@ export function invoke(command, args = {}, timed = false) {
 
 export const byTestId = (testId) => By.css(`[data-testid="${testId}"]`);
 
-export async function visible(testId) {
-  const d = driver();
-  const element = await bounded(d.wait(until.elementLocated(byTestId(testId)), STEP_MS),
-    `find ${testId}`, STEP_MS + 1000);
-  await bounded(d.wait(until.elementIsVisible(element), STEP_MS), `show ${testId}`, STEP_MS + 1000);
-  return element;
+// A page that re-renders while the driver looks may hand back an element that is
+// already gone ("stale"): such a look counts as "not yet" and is repeated.
+const stale = (e) => e?.name === 'StaleElementReferenceError';
+
+// The first displayed element with `testId` in `session`'s page, waited for up to `ms`.
+export function shownIn(session, testId, ms = STEP_MS, label = `show ${testId}`) {
+  return bounded(session.wait(async () => {
+    try {
+      for (const element of await session.findElements(byTestId(testId))) {
+        if (await element.isDisplayed()) return element;
+      }
+    } catch (e) {
+      if (!stale(e)) throw e;
+    }
+    return false;
+  }, ms), label, ms + 1000);
 }
 
-// Waits until no element with `testId` is in the page.
-export async function gone(testId) {
-  const d = driver();
-  await bounded(d.wait(async () => (await d.findElements(byTestId(testId))).length === 0, STEP_MS),
-    `remove ${testId}`, STEP_MS + 1000);
+// Waits until no element with `testId` is in `session`'s page.
+export function goneIn(session, testId, label = `remove ${testId}`) {
+  return bounded(session.wait(async () => {
+    try {
+      return (await session.findElements(byTestId(testId))).length === 0;
+    } catch (e) {
+      if (stale(e)) return false;
+      throw e;
+    }
+  }, STEP_MS), label, STEP_MS + 1000);
 }
+
+export const visible = (testId) => shownIn(driver(), testId);
+export const gone = (testId) => goneIn(driver(), testId);
 
 // Waits (bounded) until `check()` resolves truthy; returns its value.
 export function eventually(check, label) {
