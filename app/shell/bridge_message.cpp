@@ -48,9 +48,21 @@ Result<Invocation, std::string> parse_bridge_message(std::string_view json_text,
   return call;
 }
 
+namespace {
+
+// Whether `text` is one JSON value and nothing else. nlohmann alone is not enough: it
+// skips a leading byte-order mark and stops reading at a NUL byte, and the page's
+// JSON.parse accepts neither.
+bool is_json_value(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos || text.starts_with("\xEF\xBB\xBF")) return false;
+  return Json::accept(text);
+}
+
+}  // namespace
+
 std::string reply_envelope(const Reply& reply) {
   if (reply.ok) {
-    if (Json::accept(reply.body)) return R"({"ok":true,"value":)" + reply.body + "}";
+    if (is_json_value(reply.body)) return R"({"ok":true,"value":)" + reply.body + "}";
     return Json{{"ok", false}, {"error", "the command answered an invalid value"}}.dump();
   }
   // Sentences are ours, but may carry text that came from elsewhere: replace bad UTF-8

@@ -93,6 +93,10 @@ TEST(BridgeMessage, EnvelopeIsAlwaysDataThePageCanParse) {
       {Reply::value("1,\"ok\":false"), json{{"ok", false}, {"error", "the command answered an invalid value"}}},
       {Reply::value("alert(1)"), json{{"ok", false}, {"error", "the command answered an invalid value"}}},
       {Reply::value(""), json{{"ok", false}, {"error", "the command answered an invalid value"}}},
+      // nlohmann reads up to a NUL byte and skips a byte-order mark; the page does not.
+      {Reply::value(std::string("999999999\0\0\0\0\0\xff", 15)),
+       json{{"ok", false}, {"error", "the command answered an invalid value"}}},
+      {Reply::value("\xEF\xBB\xBF{}"), json{{"ok", false}, {"error", "the command answered an invalid value"}}},
   };
   for (const Case& c : cases) {
     const std::string text = reply_envelope(c.reply);
