@@ -5,12 +5,12 @@
 
 namespace tarnwell::app {
 
-AppBackend make_app_backend() {
+AppBackend make_app_backend(bool automation) {
   AppBackend backend;
   // The dispatcher owns the shared state and runs the setup step (database, auto-lock
   // watcher) on its command thread before it serves any command, so the window need
   // not wait for it.
-  backend.sink = make_app_dispatcher(AppState::create());
+  backend.sink = make_app_dispatcher(AppState::create(), automation);
   return backend;
 }
 

@@ -15,6 +15,7 @@ struct AppBackend {
 };
 
 // Builds the shared state, the dispatcher and its setup step.
-[[nodiscard]] AppBackend make_app_backend();
+// `automation`: the window runs under --automation (see make_app_dispatcher).
+[[nodiscard]] AppBackend make_app_backend(bool automation = false);
 
 }  // namespace tarnwell::app

@@ -21,7 +21,7 @@ int app_main(int argc, char** argv) {
     return 2;
   }
 
-  AppBackend backend = make_app_backend();
+  AppBackend backend = make_app_backend(line->automation);
   SystemBrowserLauncher launcher;
   std::unique_ptr<WindowShell> shell = make_window_shell(
       ShellServices{backend.sink.get(), &launcher, std::move(backend.setup), line->automation});

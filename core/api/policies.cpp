@@ -35,4 +35,11 @@ Policies policies_from_json(const nlohmann::json& value) {
   return p;
 }
 
+Policies policies_from_me(const MeData& me) { return policies_from_json(me.policies); }
+
+Policies policies_or_default(const Result<Policies, ApiError>& outcome) {
+  if (!outcome) return Policies{};
+  return *outcome;
+}
+
 }  // namespace tarnwell

@@ -278,6 +278,12 @@ std::string unlock_methods_json(const std::vector<WireUnlockMethod>& methods) {
   return to_compact_json(list);
 }
 
+Result<std::vector<WireUnlockMethod>, std::string> read_stored_unlock_methods(std::string_view text) {
+  auto value = json::read_json_text<std::vector<WireUnlockMethod>>(text);
+  if (!value) return fail(std::move(value).error().message);
+  return std::move(value).value();
+}
+
 // The records that replies are read as.
 #define TARNWELL_REPLY_RECORD(T)                                    \
   template Result<T, ApiError> read_record<T>(std::string_view);   \

@@ -181,6 +181,9 @@ struct PushResponse {
 // keys in field order (id, type, name, credentialId, prfSalt, transports,
 // wrappedVaultKey). Read it back with read_record<std::vector<WireUnlockMethod>>.
 [[nodiscard]] std::string unlock_methods_json(const std::vector<WireUnlockMethod>& methods);
+// Reads that local copy back; the error is the JSON reader's own text ("… at line L
+// column C"), not the reply-decoding sentence.
+[[nodiscard]] Result<std::vector<WireUnlockMethod>, std::string> read_stored_unlock_methods(std::string_view text);
 
 // Reads a checked reply's body as T (one of the records above, a std::vector of one,
 // or nlohmann::json for "any JSON value"). Any failure: Server "error decoding

@@ -32,6 +32,8 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
   const [sso, setSso] = useState(null);
   const [ssoPending, setSsoPending] = useState(null);
   const [waitingEmail, setWaitingEmail] = useState(null);
+  // This device's key fingerprint while it waits, to compare with the approving device's.
+  const [waitingFingerprint, setWaitingFingerprint] = useState('');
   const [recovering, setRecovering] = useState(false);
 
   // A remembered server that arrives later fills an empty field.
@@ -71,7 +73,11 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
     const timer = setInterval(() => {
       timedBackend.pollDeviceApproval().then(
         (answer) => {
-          if (stopped || answer?.state !== 'unlocked') return;
+          if (stopped) return;
+          if (answer?.state !== 'unlocked') {
+            if (typeof answer?.fingerprint === 'string') setWaitingFingerprint(answer.fingerprint);
+            return;
+          }
           backend.vaultStatus().then(
             (st) => {
               if (!stopped) onDone(st);
@@ -109,6 +115,7 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
         onDone(await backend.vaultStatus());
       } else if (out?.state === 'awaiting_device_approval') {
         setWaitingEmail(out.email ?? '');
+        setWaitingFingerprint(typeof out.fingerprint === 'string' ? out.fingerprint : '');
       } else {
         setSsoPending(out ?? { state: '' });
         setPassword('');
@@ -175,6 +182,15 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
           your key to this machine. Nothing here can decrypt anything until then, and this page will open on
           its own once it does.
         </p>
+        {waitingFingerprint ? (
+          <div className="field">
+            <label>This device's key fingerprint</label>
+            <div className="mono fingerprint" data-testid="sso-waiting-fingerprint">
+              {waitingFingerprint}
+            </div>
+            <p className="note">Approve only if the other device shows the same fingerprint.</p>
+          </div>
+        ) : null}
       </Card>
     );
   }

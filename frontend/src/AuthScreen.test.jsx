@@ -271,6 +271,18 @@ describe('single sign-on', () => {
     expect(onDone).toHaveBeenCalledWith(UNLOCKED);
   });
 
+  it('shows the device key fingerprint the native side answers, as each poll updates it', async () => {
+    const bridge = mockBridge({ poll_sso_device_approval: { state: 'awaiting_device_approval', fingerprint: 'AAAA BBBB CCCC DDDD EEEE' } });
+    await startSso(bridge, {
+      state: 'awaiting_device_approval',
+      email: 'ada@example.com',
+      fingerprint: '3F2A 9C01 7BE4 D2A8 0C55',
+    });
+    expect(byId('sso-waiting-fingerprint').textContent).toBe('3F2A 9C01 7BE4 D2A8 0C55');
+    await tick(5_000);
+    expect(byId('sso-waiting-fingerprint').textContent).toBe('AAAA BBBB CCCC DDDD EEEE');
+  });
+
   it('"Start over" stops the approval poll and keeps the typed fields', async () => {
     const bridge = mockBridge({ poll_sso_device_approval: { state: 'awaiting_device_approval' } });
     await startSso(bridge, { state: 'awaiting_device_approval', email: 'ada@example.com' });

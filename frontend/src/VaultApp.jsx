@@ -3,7 +3,12 @@ import { backend, timedBackend, errorText } from './bridge.js';
 import { useToast } from './toast.jsx';
 import { AuthScreen } from './AuthScreen.jsx';
 import { LockScreen } from './LockScreen.jsx';
-import { UnlockedPlaceholder } from './UnlockedPlaceholder.jsx';
+import { VaultShell } from './VaultShell.jsx';
+import { EmptyPane } from './EmptyPane.jsx';
+import { PromptDialog } from './PromptDialog.jsx';
+import { ItemEditor } from './ItemEditor.jsx';
+import { newItemTemplate } from './itemTypes.js';
+import { UNLOCK_MARK, UNLOCK_MEASURE, markStart, measureAfterPaint } from './perf.js';
 
 export const STATUS_POLL_INTERVAL = 15_000;
 export const SYNC_INTERVAL = 60_000;
@@ -37,6 +42,21 @@ export function syncFailureText(err) {
   return `Sync failed — ${errorText(err).replace(/^Error:\s*/, '')}`;
 }
 
+// Whether this user may create shared folders: an administrator, or anyone when the
+// policy lets managers create them.
+export function canCreateSharedFolders(status) {
+  return status?.isAdmin === true || status?.policies?.sharedFolderCreation === 'managers';
+}
+
+// The one-line prompts of the folder actions.
+export const FOLDER_PROMPTS = Object.freeze({
+  newFolder: { title: 'New folder', label: 'Folder name', confirmLabel: 'Create folder', placeholder: 'e.g. Infrastructure' },
+  renameFolder: { title: 'Rename folder', label: 'Folder name', confirmLabel: 'Rename' },
+  newSharedFolder: { title: 'New shared folder', label: 'Folder name', confirmLabel: 'Create folder', placeholder: 'e.g. Team Secrets' },
+});
+
+export const FOLDER_DELETED_TOAST = 'Folder deleted — its items moved to the vault root';
+
 function minPasswordLength(status) {
   const v = status?.policies?.minMasterPasswordLength;
   return typeof v === 'number' ? v : DEFAULT_MIN_PASSWORD_LENGTH;
@@ -50,13 +70,18 @@ export function VaultApp() {
   const [items, setItems] = useState([]);
   const [folders, setFolders] = useState([]);
   const [sharedFolders, setSharedFolders] = useState([]);
-  const [, setScope] = useState(ALL_ITEMS);
-  const [, setSelectedId] = useState(null);
-  const [, setItem] = useState(null);
-  const [, setIsNew] = useState(false);
-  const [pendingDevices, setPendingDevices] = useState([]);
+  const [scope, setScope] = useState(ALL_ITEMS);
+  const [query, setQuery] = useState('');
+  const [selectedId, setSelectedId] = useState(null);
+  const [item, setItem] = useState(null);
+  const [isNew, setIsNew] = useState(false);
+  const [prompt, setPrompt] = useState(null);
+  // Devices waiting for approval; the approval dialog that shows them comes later.
+  const [, setPendingDevices] = useState([]);
+  const [listsVersion, setListsVersion] = useState(0);
   const [syncState, setSyncState] = useState('idle');
   const syncRunning = useRef(false);
+  const promptCount = useRef(0);
 
   useEffect(() => {
     backend.vaultStatus().then(setStatus, () => {
@@ -65,6 +90,7 @@ export function VaultApp() {
   }, []);
 
   const onDone = useCallback((next) => {
+    if (next?.state === 'unlocked') markStart(UNLOCK_MARK);
     setStatus(next);
     setSelectedId(null);
     setItem(null);
@@ -85,6 +111,7 @@ export function VaultApp() {
       setFolders(f);
       setSharedFolders(s);
       setScope((cur) => scopeAfterReload(cur, f, s));
+      setListsVersion((v) => v + 1);
     } catch {
       // The lists stay as they were.
     }
@@ -153,6 +180,136 @@ export function VaultApp() {
     };
   }, [unlocked, reloadLists, sync]);
 
+  // After the first reload that follows an unlock answer, once painted: the list
+  // benchmark reads this measure.
+  useEffect(() => {
+    if (listsVersion > 0) measureAfterPaint(UNLOCK_MARK, UNLOCK_MEASURE);
+  }, [listsVersion]);
+
+  // A list click and a save: the stored item becomes the open one.
+  const openItem = useCallback(
+    async (id) => {
+      try {
+        const full = await backend.getItem(id);
+        setItem(full);
+        setSelectedId(id);
+        setIsNew(false);
+      } catch (err) {
+        toast(errorText(err), 'error');
+      }
+    },
+    [toast],
+  );
+
+  const onNew = useCallback(() => {
+    setItem(newItemTemplate(scope));
+    setSelectedId(null);
+    setIsNew(true);
+  }, [scope]);
+
+  const onSaved = useCallback(
+    async (id) => {
+      await reloadLists();
+      await openItem(id);
+      sync();
+    },
+    [reloadLists, openItem, sync],
+  );
+
+  const onDeleted = useCallback(async () => {
+    setItem(null);
+    setSelectedId(null);
+    await reloadLists();
+    sync();
+  }, [reloadLists, sync]);
+
+  const onCancelNew = useCallback(() => {
+    setItem(null);
+    setIsNew(false);
+  }, []);
+
+  // The prompt closes before its action runs; a failing action says why in a toast.
+  const submitPrompt = useCallback(
+    async (text) => {
+      const action = prompt?.action;
+      setPrompt(null);
+      if (!action) return;
+      try {
+        await action(text);
+      } catch (err) {
+        toast(errorText(err), 'error');
+      }
+    },
+    [prompt, toast],
+  );
+
+  // Each prompt is a new dialog with its own text.
+  const openPrompt = useCallback((p) => {
+    promptCount.current += 1;
+    setPrompt({ ...p, key: promptCount.current });
+  }, []);
+
+  const onNewFolder = useCallback(() => {
+    openPrompt({
+      ...FOLDER_PROMPTS.newFolder,
+      action: async (name) => {
+        const id = await backend.saveFolder(null, name);
+        await reloadLists();
+        setScope({ kind: 'folder', id });
+        sync();
+      },
+    });
+  }, [openPrompt, reloadLists, sync]);
+
+  const onRenameFolder = useCallback(
+    (id) => {
+      const folder = folders.find((f) => f.id === id);
+      openPrompt({
+        ...FOLDER_PROMPTS.renameFolder,
+        initialValue: folder?.name ?? '',
+        action: async (name) => {
+          await backend.saveFolder(id, name);
+          await reloadLists();
+          sync();
+        },
+      });
+    },
+    [folders, openPrompt, reloadLists, sync],
+  );
+
+  const onNewSharedFolder = useCallback(() => {
+    openPrompt({
+      ...FOLDER_PROMPTS.newSharedFolder,
+      action: async (name) => {
+        const id = await backend.createSharedFolder(name);
+        await sync();
+        await reloadLists();
+        setScope({ kind: 'shared', id });
+      },
+    });
+  }, [openPrompt, reloadLists, sync]);
+
+  const onDeleteFolder = useCallback(
+    async (id) => {
+      try {
+        await backend.deleteFolder(id);
+      } catch (err) {
+        toast(errorText(err), 'error');
+        return;
+      }
+      toast(FOLDER_DELETED_TOAST);
+      await reloadLists();
+      sync();
+    },
+    [reloadLists, sync, toast],
+  );
+
+  // The settings, import/export and members dialogs are not in this build yet: their
+  // buttons are shown and open nothing.
+  const onOpenSettings = useCallback(() => {}, []);
+  const onOpenImportExport = useCallback(() => {}, []);
+  const onManageFolder = useCallback(() => {}, []);
+
   const onLock = useCallback(() => {
     backend.lock().then(setStatus, (err) => toast(errorText(err), 'error'));
   }, [toast]);
@@ -173,10 +330,6 @@ export function VaultApp() {
     backend.logout().then(onLoggedOut, () => {});
   }, [onLoggedOut]);
 
-  const onLogout = useCallback(() => {
-    backend.logout().then(onLoggedOut, (err) => toast(errorText(err), 'error'));
-  }, [onLoggedOut, toast]);
-
   if (!status) return null;
 
   if (status.state === 'no_account') {
@@ -192,16 +345,58 @@ export function VaultApp() {
     return <LockScreen email={status.email} onDone={onDone} onForget={onForget} />;
   }
   return (
-    <UnlockedPlaceholder
-      status={status}
-      syncState={syncState}
-      itemCount={items.length}
-      folderCount={folders.length}
-      sharedFolderCount={sharedFolders.length}
-      pendingDevices={pendingDevices}
-      onSync={() => sync(true)}
-      onLock={onLock}
-      onLogout={onLogout}
-    />
+    <>
+      <VaultShell
+        status={status}
+        syncState={syncState}
+        onSync={() => sync(true)}
+        onLock={onLock}
+        onOpenImportExport={onOpenImportExport}
+        onOpenSettings={onOpenSettings}
+        items={items}
+        folders={folders}
+        sharedFolders={sharedFolders}
+        scope={scope}
+        onScope={setScope}
+        query={query}
+        onQuery={setQuery}
+        selectedId={selectedId}
+        onSelect={openItem}
+        onNew={onNew}
+        onNewFolder={onNewFolder}
+        onRenameFolder={onRenameFolder}
+        onDeleteFolder={onDeleteFolder}
+        canCreateShared={canCreateSharedFolders(status)}
+        onNewSharedFolder={onNewSharedFolder}
+        onManageFolder={onManageFolder}
+        detail={
+          item ? (
+            <ItemEditor
+              item={item}
+              isNew={isNew}
+              folders={folders}
+              sharedFolders={sharedFolders}
+              onSaved={onSaved}
+              onDeleted={onDeleted}
+              onCancelNew={onCancelNew}
+            />
+          ) : (
+            <EmptyPane />
+          )
+        }
+      />
+      {prompt ? (
+        <PromptDialog
+          key={prompt.key}
+          title={prompt.title}
+          label={prompt.label}
+          initialValue={prompt.initialValue}
+          confirmLabel={prompt.confirmLabel}
+          placeholder={prompt.placeholder}
+          onSubmit={submitPrompt}
+          onCancel={() => setPrompt(null)}
+        />
+      ) : null}
+    </>
   );
 }

@@ -93,13 +93,27 @@ describe('screen choice', () => {
     expect(screen.getByTestId('lock-card')).toBeTruthy();
   });
 
-  it('Log out from the unlocked window empties the lists and shows the sign-in card', async () => {
-    unlockedBridge({ logout: { state: 'no_account' } });
+  it('a logout from the lock screen drops the lists: the next account does not see them', async () => {
+    const bridge = unlockedBridge({
+      list_items: [{ id: 'i1', name: 'Old account item' }],
+      logout: { state: 'no_account', serverUrl: 'https://vault.example.com' },
+      sso_availability: { available: false },
+    });
     await mount();
-    expect(screen.getByTestId('item-count').textContent).toBe('2');
-    fireEvent.click(screen.getByTestId('logout-button'));
+    expect(screen.getAllByTestId('item-row')).toHaveLength(1);
+    fireEvent.click(screen.getByTestId('lock-button'));
     await tick();
-    expect(screen.getByTestId('signin-card')).toBeTruthy();
+    fireEvent.click(screen.getByTestId('lock-forget'));
+    await tick();
+    const lists = deferred();
+    bridge.handlers.list_items = () => lists.promise;
+    bridge.handlers.login = UNLOCKED;
+    fireEvent.change(screen.getByTestId('auth-email'), { target: { value: 'bob@example.com' } });
+    fireEvent.change(screen.getByTestId('auth-password'), { target: { value: 'a long enough password' } });
+    fireEvent.submit(screen.getByTestId('auth-submit').closest('form'));
+    await tick();
+    expect(screen.getByTestId('unlocked-screen')).toBeTruthy();
+    expect(screen.queryAllByTestId('item-row')).toHaveLength(0);
   });
 });
 
@@ -109,14 +123,15 @@ describe('status poll', () => {
     await mount();
     expect(pill().textContent).toBe('Synced');
 
-    bridge.handlers.vault_status = { ...UNLOCKED, email: 'changed@example.com' };
+    // isAdmin shows the shared section: it waits for a whole replacement.
+    bridge.handlers.vault_status = { ...UNLOCKED, isAdmin: true };
     await tick(15_000);
-    expect(screen.getByTestId('unlocked-email').textContent).toBe('ada@example.com');
+    expect(screen.queryByTestId('shared-section')).toBeNull();
 
-    bridge.handlers.vault_status = { ...UNLOCKED, email: 'changed@example.com', pending: 3 };
+    bridge.handlers.vault_status = { ...UNLOCKED, isAdmin: true, pending: 3 };
     await tick(15_000);
     expect(pill().textContent).toBe('3 pending');
-    expect(screen.getByTestId('unlocked-email').textContent).toBe('changed@example.com');
+    expect(screen.getByTestId('shared-section')).toBeTruthy();
   });
 
   it('a poll that finds the vault locked shows the lock screen and stops every timer', async () => {
@@ -258,17 +273,6 @@ describe('timed calls', () => {
   });
 });
 
-describe('pending devices', () => {
-  it('lists devices each poll reports and empties the list when a poll fails', async () => {
-    const bridge = unlockedBridge({ pending_devices: [{ id: 'd1', name: 'laptop (linux)' }] });
-    await mount();
-    expect(screen.getByTestId('pending-devices').textContent).toContain('laptop (linux)');
-    bridge.handlers.pending_devices = () => Promise.reject('server error: 500');
-    await tick(20_000);
-    expect(screen.queryByTestId('pending-devices')).toBeNull();
-  });
-});
-
 describe('scope after a reload', () => {
   const folders = [{ id: 'f1' }];
   const shared = [{ id: 's1' }];
@@ -281,5 +285,255 @@ describe('scope after a reload', () => {
     [{ kind: 'shared', id: 'f1' }, { kind: 'all' }],
   ])('%j becomes %j', (scope, expected) => {
     expect(scopeAfterReload(scope, folders, shared)).toEqual(expected);
+  });
+});
+
+describe('lock and unlock from the lock screen', () => {
+  it('restarts the three timers and runs one background synchronisation', async () => {
+    const bridge = unlockedBridge({ unlock: UNLOCKED });
+    await mount();
+    fireEvent.click(screen.getByTestId('lock-button'));
+    await tick();
+    expect(screen.getByTestId('lock-card')).toBeTruthy();
+    await tick(120_000); // locked: no timer runs
+    let seen = bridge.calls.length;
+    const since = () => {
+      const out = bridge.calls.slice(seen).map((c) => `${c.command}:${c.timed}`);
+      seen = bridge.calls.length;
+      return out;
+    };
+
+    fireEvent.change(screen.getByTestId('lock-password'), { target: { value: 'correct horse' } });
+    fireEvent.submit(screen.getByTestId('lock-submit').closest('form'));
+    await tick();
+    expect(screen.getByTestId('unlocked-screen')).toBeTruthy();
+    const onUnlock = since();
+    expect(onUnlock.filter((c) => c.startsWith('sync_now'))).toEqual(['sync_now:false']);
+    expect(onUnlock).toContain('pending_devices:false');
+    expect(onUnlock).toContain('list_items:false');
+
+    await tick(15_000);
+    expect(since()).toEqual(['vault_status:true']);
+    await tick(5_000);
+    expect(since()).toEqual(['pending_devices:true']);
+    await tick(40_000);
+    const minute = since();
+    expect(minute.filter((c) => c === 'sync_now:true')).toHaveLength(1);
+    expect(minute.filter((c) => c === 'vault_status:true').length).toBeGreaterThanOrEqual(3);
+    expect(minute.filter((c) => c === 'pending_devices:true')).toHaveLength(2);
+    expect(minute.filter((c) => c.endsWith(':false'))).toEqual([]);
+  });
+});
+
+const FOLDER_ITEMS = [
+  { id: 'i1', kind: 'login', name: 'GitHub', username: 'ada', url: '', folderId: 'f1', sharedFolderId: null },
+  { id: 'i2', kind: 'login', name: 'Bank', username: '', url: 'bank.example', folderId: '', sharedFolderId: null },
+];
+
+function shellBridge(extra = {}) {
+  return unlockedBridge({
+    list_items: FOLDER_ITEMS,
+    list_folders: [{ id: 'f1', name: 'Infra', count: 1 }],
+    ...extra,
+  });
+}
+
+const rowIds = () => screen.queryAllByTestId('item-row').map((r) => r.dataset.id);
+const activeFolder = () => screen.queryAllByTestId('folder-row').find((r) => r.className.includes('active'))?.dataset.id ?? null;
+
+async function submitPrompt(text) {
+  fireEvent.change(screen.getByTestId('prompt-input'), { target: { value: text } });
+  fireEvent.click(screen.getByTestId('prompt-confirm'));
+  await tick();
+}
+
+describe('the shell', () => {
+  it('shows the lists, filters by scope and query, and keeps both across a reload', async () => {
+    const bridge = shellBridge();
+    await mount();
+    expect(rowIds()).toEqual(['i1', 'i2']);
+    expect(screen.getByTestId('outside-folders').textContent).toBe('1 item outside folders');
+    fireEvent.click(screen.getByTestId('folder-row'));
+    expect(rowIds()).toEqual(['i1']);
+    fireEvent.click(screen.getByTestId('scope-all'));
+    fireEvent.change(screen.getByTestId('search-input'), { target: { value: 'BANK' } });
+    expect(rowIds()).toEqual(['i2']);
+    await tick(60_000);
+    expect(bridge.callsOf('list_items').length).toBeGreaterThan(2);
+    expect(screen.getByTestId('search-input').value).toBe('BANK');
+    expect(rowIds()).toEqual(['i2']);
+    expect(screen.getByTestId('empty-pane').textContent).toBe('Select an item, or press Ctrl+N to add one.');
+  });
+
+  it.each([
+    [{ isAdmin: true }, true],
+    [{ policies: { sharedFolderCreation: 'managers' } }, true],
+    [{ policies: { sharedFolderCreation: 'admins' } }, false],
+    [{ isAdmin: false }, false],
+  ])('status %j: the "New shared folder" button shows: %s', async (extra, shows) => {
+    shellBridge({ vault_status: { ...UNLOCKED, ...extra } });
+    await mount();
+    expect(Boolean(screen.queryByTitle('New shared folder'))).toBe(shows);
+  });
+
+  it('opens a clicked item with get_item; a failure says why and keeps the selection', async () => {
+    const bridge = shellBridge({ get_item: ({ id }) => ({ ...FOLDER_ITEMS.find((i) => i.id === id), type: 'login' }) });
+    await mount();
+    fireEvent.click(screen.getAllByTestId('item-row')[0]);
+    await tick();
+    expect(bridge.callsOf('get_item').map((c) => c.args)).toEqual([{ id: 'i1' }]);
+    expect(screen.getByTestId('item-editor')).toBeTruthy();
+    expect(screen.getAllByTestId('item-row')[0].className).toContain('active');
+
+    bridge.handlers.get_item = () => Promise.reject('item not found');
+    fireEvent.click(screen.getAllByTestId('item-row')[1]);
+    await tick();
+    expect(toasts()).toEqual(['item not found']);
+    expect(screen.getAllByTestId('item-row')[0].className).toContain('active');
+    expect(screen.getByTestId('item-editor')).toBeTruthy();
+  });
+});
+
+describe('shortcuts', () => {
+  const key = (init) => fireEvent.keyDown(document.activeElement ?? document.body, init);
+
+  it.each([
+    ['Ctrl+F', { key: 'f', ctrlKey: true }, 'search'],
+    ['Command+F', { key: 'f', metaKey: true }, 'search'],
+    ['Ctrl+Shift+F', { key: 'F', ctrlKey: true, shiftKey: true }, null],
+    ['F alone', { key: 'f' }, null],
+    ['Ctrl+N', { key: 'n', ctrlKey: true }, 'new'],
+    ['Ctrl+Shift+N', { key: 'N', ctrlKey: true, shiftKey: true }, null],
+  ])('%s', async (_, init, effect) => {
+    shellBridge();
+    await mount();
+    screen.getAllByTestId('item-row')[0].focus();
+    const allowed = key(init);
+    expect(allowed).toBe(effect === null);
+    expect(document.activeElement === screen.getByTestId('search-input')).toBe(effect === 'search');
+    expect(Boolean(screen.queryByTestId('item-editor'))).toBe(effect === 'new');
+  });
+
+  it('work while a dialog is open; a new item lands in the scope shown', async () => {
+    shellBridge();
+    await mount();
+    fireEvent.click(screen.getByTestId('folder-row'));
+    fireEvent.click(screen.getByTitle('New folder'));
+    expect(screen.getByTestId('prompt-dialog')).toBeTruthy();
+    fireEvent.keyDown(screen.getByTestId('prompt-input'), { key: 'n', ctrlKey: true });
+    expect(screen.getByTestId('item-editor')).toBeTruthy();
+    fireEvent.keyDown(screen.getByTestId('prompt-input'), { key: 'f', ctrlKey: true });
+    expect(document.activeElement).toBe(screen.getByTestId('search-input'));
+  });
+});
+
+describe('folder actions', () => {
+  it('new folder: the prompt, save_folder(null, name), reload, the new folder as scope, a sync', async () => {
+    const bridge = shellBridge({
+      save_folder: ({ id, name }) => {
+        bridge.handlers.list_folders = [{ id: 'f1', name: 'Infra', count: 1 }, { id: 'f9', name, count: 0 }];
+        return id ?? 'f9';
+      },
+    });
+    await mount();
+    fireEvent.click(screen.getByTitle('New folder'));
+    expect(screen.getByText('New folder', { selector: 'h2' })).toBeTruthy();
+    expect(screen.getByLabelText('Folder name').placeholder).toBe('e.g. Infrastructure');
+    expect(screen.getByTestId('prompt-confirm').textContent).toBe('Create folder');
+    const syncs = bridge.callsOf('sync_now').length;
+    await submitPrompt('  Home  ');
+    expect(screen.queryByTestId('prompt-dialog')).toBeNull();
+    expect(bridge.callsOf('save_folder').map((c) => c.args)).toEqual([{ id: null, name: 'Home' }]);
+    expect(activeFolder()).toBe('f9');
+    expect(bridge.callsOf('sync_now').length).toBe(syncs + 1);
+  });
+
+  it('rename: the prompt starts with the name, save_folder(id, name)', async () => {
+    const bridge = shellBridge({ save_folder: ({ id }) => id });
+    await mount();
+    fireEvent.contextMenu(screen.getByTestId('folder-row'));
+    fireEvent.click(screen.getByText('Rename'));
+    expect(screen.getByTestId('prompt-input').value).toBe('Infra');
+    expect(screen.getByTestId('prompt-confirm').textContent).toBe('Rename');
+    expect(screen.getByTestId('prompt-input').placeholder).toBe('');
+    await submitPrompt('Infrastructure');
+    expect(bridge.callsOf('save_folder').map((c) => c.args)).toEqual([{ id: 'f1', name: 'Infrastructure' }]);
+  });
+
+  it('new shared folder: create, an awaited sync, reload, the shared folder as scope', async () => {
+    const order = [];
+    const bridge = shellBridge({
+      vault_status: { ...UNLOCKED, isAdmin: true },
+      create_shared_folder: ({ name }) => {
+        order.push('create');
+        bridge.handlers.list_shared_folders = () => {
+          order.push('list');
+          return [{ id: 's9', name, role: 'manager', canWrite: true, count: 0 }];
+        };
+        return 's9';
+      },
+      sync_now: () => {
+        order.push('sync');
+        return REPORT;
+      },
+    });
+    await mount();
+    order.length = 0;
+    fireEvent.click(screen.getByTitle('New shared folder'));
+    expect(screen.getByLabelText('Folder name').placeholder).toBe('e.g. Team Secrets');
+    await submitPrompt('Team');
+    expect(order.slice(0, 3)).toEqual(['create', 'sync', 'list']);
+    const row = screen.getByTestId('shared-folder-row');
+    expect(row.className).toContain('active');
+    expect(row.title).toBe('Role: manager');
+  });
+
+  it.each([
+    ['New folder', 'save_folder'],
+    ['New shared folder', 'create_shared_folder'],
+  ])('%s: a refusal is an error toast, the prompt already closed', async (button, command) => {
+    shellBridge({
+      vault_status: { ...UNLOCKED, isAdmin: true },
+      [command]: () => Promise.reject('name is required'),
+    });
+    await mount();
+    fireEvent.click(screen.getByTitle(button));
+    await submitPrompt('x');
+    expect(screen.queryByTestId('prompt-dialog')).toBeNull();
+    expect(toasts()).toEqual(['name is required']);
+  });
+
+  it('delete: the toast, and a scope on the deleted folder falls back to all items', async () => {
+    const bridge = shellBridge({
+      delete_folder: () => {
+        bridge.handlers.list_folders = [];
+        bridge.handlers.list_items = FOLDER_ITEMS.map((i) => ({ ...i, folderId: '' }));
+        return null;
+      },
+    });
+    await mount();
+    fireEvent.click(screen.getByTestId('folder-row'));
+    expect(rowIds()).toEqual(['i1']);
+    const syncs = bridge.callsOf('sync_now').length;
+    fireEvent.contextMenu(screen.getByTestId('folder-row'));
+    fireEvent.click(screen.getByText('Delete'));
+    await tick();
+    expect(bridge.callsOf('delete_folder').map((c) => c.args)).toEqual([{ id: 'f1' }]);
+    expect(toasts()).toEqual(['Folder deleted — its items moved to the vault root']);
+    expect(screen.getByTestId('scope-all').className).toContain('active');
+    expect(rowIds()).toEqual(['i1', 'i2']);
+    expect(screen.getByText('No folders yet')).toBeTruthy();
+    expect(bridge.callsOf('sync_now').length).toBe(syncs + 1);
+  });
+
+  it('delete: a failure is an error toast and nothing else happens', async () => {
+    const bridge = shellBridge({ delete_folder: () => Promise.reject('folder not found') });
+    await mount();
+    const lists = bridge.callsOf('list_folders').length;
+    fireEvent.contextMenu(screen.getByTestId('folder-row'));
+    fireEvent.click(screen.getByText('Delete'));
+    await tick();
+    expect(toasts()).toEqual(['folder not found']);
+    expect(bridge.callsOf('list_folders').length).toBe(lists);
   });
 });

@@ -24,3 +24,8 @@ export async function copySecret(text) {
   }
   clearTimer = setTimeout(clearClipboard, CLIPBOARD_CLEAR_DELAY);
 }
+
+// Copies a value that is not secret: written as it is, no clearing timer.
+export async function copyPlain(text) {
+  await navigator.clipboard.writeText(text);
+}

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { copySecret } from './clipboard.js';
+import { copyPlain, copySecret } from './clipboard.js';
 
 describe('copySecret', () => {
   let writes;
@@ -51,5 +51,16 @@ describe('copySecret', () => {
     await vi.advanceTimersByTimeAsync(20_000);
     expect(navigator.clipboard.writeText).toHaveBeenLastCalledWith('');
     expect(writes).toEqual(['one']);
+  });
+
+  it('copies a plain value without touching the clearing timer', async () => {
+    await copySecret('secret');
+    await vi.advanceTimersByTimeAsync(25_000);
+    await copyPlain('user@example.com');
+    await vi.advanceTimersByTimeAsync(5_000);
+    expect(writes).toEqual(['secret', 'user@example.com', '']);
+    await copyPlain('https://example.com');
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(writes).toEqual(['secret', 'user@example.com', '', 'https://example.com']);
   });
 });

@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,8 +48,11 @@ inline constexpr KdfParams kCheap{16384, 2, 1};
 // One device: its own state, database and command table.
 class Device {
  public:
-  Device() {
-    register_all_commands(table_);
+  // `install` fills the command table (every area by default); `clock` drives idle time.
+  explicit Device(const std::function<void(CommandTable&)>& install = [](CommandTable& t) { register_all_commands(t); },
+                  std::shared_ptr<const MonotonicClock> clock = system_monotonic_clock())
+      : state_(AppState::create(std::move(clock))) {
+    install(table_);
     auto db = Database::open(":memory:");
     EXPECT_TRUE(db.ok());
     EXPECT_TRUE(migrate_schema(*db).ok());
@@ -134,7 +140,7 @@ class Device {
   AppState& state() { return state_; }
 
  private:
-  AppState state_ = AppState::create();
+  AppState state_;
   CommandTable table_;
 };
 
@@ -157,7 +163,11 @@ class AccountsTest : public ::testing::Test {
                                 numbers.parallelism};
     spec.wrapped_vault_key = wrapped.value_or(base64_encode(*seal_vault_key(keys->enc_key, vault_key)));
     server_.add_account(spec);
+    vault_keys_[email] = base64_encode(vault_key.span());
   }
+
+  // The planted account's vault key (base64), as its recovery administrator holds it.
+  std::string vault_key_of(const std::string& email) { return vault_keys_.at(email); }
 
   int requests_to(const std::string& method, const std::string& target) {
     int n = 0;
@@ -168,6 +178,7 @@ class AccountsTest : public ::testing::Test {
   std::string url() { return server_.base_url(); }
 
   StandInServer server_;
+  std::map<std::string, std::string> vault_keys_;  // by e-mail, base64
 };
 
 }  // namespace tarnwell::app::account_fixture

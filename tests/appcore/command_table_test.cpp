@@ -41,9 +41,13 @@ TEST(CommandTable, AllFortyNineNamesWithKindAndActivity) {
     EXPECT_EQ(spec.kind, want);
     EXPECT_EQ(spec.records_activity, quiet.count(name) == 0);
     EXPECT_EQ(find_command_spec(name), &spec);
-    // Asynchronous commands read only required texts.
+    // Asynchronous commands read only required texts, but for the fingerprint the
+    // approval dialog sends with approve_device.
     if (spec.kind == CommandKind::Async) {
-      for (const ArgSpec& a : spec.args) EXPECT_EQ(a.kind, ArgKind::Text) << a.key;
+      for (const ArgSpec& a : spec.args) {
+        const bool optional = name == "approve_device" && a.key == "fingerprint";
+        EXPECT_EQ(a.kind, optional ? ArgKind::OptionalText : ArgKind::Text) << a.key;
+      }
     }
   }
   EXPECT_EQ(seen.size(), 49u);
@@ -114,6 +118,10 @@ TEST(CommandTable, ArgumentSentencesAndStandIn) {
       {"revoke_device", R"({"deviceId":{"a":1}})",
        "refused:invalid args `deviceId` for command `revoke_device`: invalid type: map, expected a string"},
       {"family_join", R"({"code":"x\ny"})", "ok:family_join is not available in this build"},
+      {"approve_device", R"({"deviceId":"d"})", "ok:approve_device is not available in this build"},
+      {"approve_device", R"({"deviceId":"d","fingerprint":null})", "ok:approve_device is not available in this build"},
+      {"approve_device", R"({"deviceId":"d","fingerprint":5})",
+       "refused:invalid args `fingerprint` for command `approve_device`: invalid type: integer `5`, expected a string"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " " + c.args);

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests against the real window:
-#   run-e2e.sh <tarnwell binary> <artifact folder> [<stand-in server binary>]
+#   run-e2e.sh <tarnwell binary> <artifact folder> [<stand-in server binary> [<soft key binary>]]
 #
 # Starts, each on its own and torn down on exit: Xvfb on a free display (no D-Bus
-# session bus: DBUS_SESSION_BUS_ADDRESS=disabled:), the stand-in vault server on loopback (when its binary exists) and
-# WebKitWebDriver, which starts `tarnwell --automation` for every test session with
-# XDG_DATA_HOME in a fresh temporary folder. Screenshots and logs go to the artifact
-# folder. Every wait is bounded; the whole run is bounded by E2E_TIMEOUT (seconds).
+# session bus: DBUS_SESSION_BUS_ADDRESS=disabled:) and the stand-in vault server on
+# loopback (when its binary exists). Then runs every *.test.mjs here, in name order,
+# each with its own WebKitWebDriver and its own fresh XDG folders, so every file starts
+# from an empty vault in its own `tarnwell --automation` window. E2E_ONLY=<file> runs
+# one file. The software security key listens on a Unix socket (when its binary
+# exists), which the window reaches in --automation mode through
+# TARNWELL_TEST_SECURITY_KEY_SOCKET. Screenshots and logs go to the artifact folder. Every wait is bounded; the
+# whole run is bounded by E2E_TIMEOUT (seconds).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 app="${1:?usage: run-e2e.sh <tarnwell> <artifacts> [server]}"
 artifacts="${2:?usage: run-e2e.sh <tarnwell> <artifacts> [server]}"
 server_bin="${3:-}"
+soft_key_bin="${4:-}"
 overall="${E2E_TIMEOUT:-240}"
 
 for tool in Xvfb WebKitWebDriver node; do
@@ -66,8 +71,6 @@ chmod 755 "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 export E2E_OPENED_LINKS="$work/opened-links"
 
-export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache"
-export XDG_CONFIG_HOME="$work/config"
 # No session bus: the window needs none, and nothing of the host's session leaks in.
 export DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 GTK_A11Y=none
 export E2E_APP="$(cd "$(dirname "$app")" && pwd)/$(basename "$app")"
@@ -81,14 +84,46 @@ if [ -n "$server_bin" ] && [ -x "$server_bin" ]; then
   export E2E_SERVER_URL="http://127.0.0.1:$port"
 fi
 
-driver_port="$(free_port)"
-WebKitWebDriver --port="$driver_port" >"$artifacts/webdriver.log" 2>&1 &
-pids+=($!)
-wait_port "$driver_port" 10 || { echo "e2e: WebKitWebDriver did not start" >&2; cat "$artifacts/webdriver.log" >&2; exit 1; }
-export E2E_WEBDRIVER_URL="http://127.0.0.1:$driver_port"
+if [ -n "$soft_key_bin" ] && [ -x "$soft_key_bin" ]; then
+  socket="$work/runtime/soft-key.sock"
+  "$soft_key_bin" --socket "$socket" >"$artifacts/soft-key.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
+  [ -S "$socket" ] || { echo "e2e: the software security key did not start" >&2; cat "$artifacts/soft-key.log" >&2; exit 1; }
+  export TARNWELL_TEST_SECURITY_KEY_SOCKET="$socket"
+fi
 
 cd "$here"
+deadline=$((SECONDS + overall))
 status=0
-timeout --kill-after=10 "$overall" node --test --test-concurrency=1 --test-timeout=120000 window.test.mjs || status=$?
-[ "$status" -ne 124 ] || echo "e2e: the run took longer than $overall s" >&2
+files=()
+if [ -n "${E2E_ONLY:-}" ]; then files=("$E2E_ONLY"); else
+  while IFS= read -r f; do files+=("$f"); done < <(LC_ALL=C ls -1 -- *.test.mjs)
+fi
+for file in "${files[@]}"; do
+  name="$(basename "$file" .test.mjs)"
+  left=$((deadline - SECONDS))
+  if [ "$left" -le 10 ]; then echo "e2e: no time left for $file (E2E_TIMEOUT=$overall s)" >&2; status=124; break; fi
+  # A fresh data, runtime, cache and config folder per file: an empty vault each time.
+  session="$work/session-$name"
+  mkdir -p "$session/runtime"
+  chmod 700 "$session/runtime"
+  export XDG_DATA_HOME="$session/data" XDG_RUNTIME_DIR="$session/runtime" XDG_CACHE_HOME="$session/cache"
+  export XDG_CONFIG_HOME="$session/config"
+  driver_port="$(free_port)"
+  WebKitWebDriver --port="$driver_port" >"$artifacts/webdriver-$name.log" 2>&1 &
+  driver_pid=$!
+  pids+=("$driver_pid")
+  if ! wait_port "$driver_port" 10; then
+    echo "e2e: WebKitWebDriver did not start" >&2; cat "$artifacts/webdriver-$name.log" >&2; exit 1
+  fi
+  export E2E_WEBDRIVER_URL="http://127.0.0.1:$driver_port"
+  echo "e2e: $file"
+  file_status=0
+  timeout --kill-after=10 "$left" node --test --test-concurrency=1 --test-timeout="${E2E_TEST_TIMEOUT:-120000}" "$file" || file_status=$?
+  kill "$driver_pid" 2>/dev/null || true
+  wait "$driver_pid" 2>/dev/null || true
+  if [ "$file_status" -eq 124 ]; then echo "e2e: the run took longer than $overall s (in $file)" >&2; status=124; break; fi
+  [ "$file_status" -eq 0 ] || status=$file_status
+done
 exit "$status"

@@ -1,100 +1,22 @@
-// End-to-end tests of the real window, driven through WebKitWebDriver.
-// Run by run-e2e.sh, which provides the display, the driver and the environment:
-//   E2E_APP, E2E_WEBDRIVER_URL, E2E_ARTIFACTS, E2E_OPENED_LINKS, E2E_SERVER_URL (optional).
-// Every step is bounded, so a hung window fails in seconds rather than at the
-// harness's overall limit.
+// End-to-end tests of the real window, driven through WebKitWebDriver: the page, the
+// window, the bridge, navigation and the account screens. Helpers: harness.mjs.
+// The security-key scenario reaches the software key the harness attached
+// (TARNWELL_TEST_SECURITY_KEY_SOCKET, --automation only).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
-import { Builder, By, until } from 'selenium-webdriver';
+import {
+  STEP_MS, available, bounded, click, driver, invoke, openedLinks, register, screenshot, startWindow, stopWindow, type, visible,
+} from './harness.mjs';
 
-const STEP_MS = 15_000;
-const env = (name) => {
-  const value = process.env[name];
-  if (!value) throw new Error(`${name} is not set: run the tests through run-e2e.sh`);
-  return value;
-};
+before(async () => { await startWindow(); });
 
-// Fails with `label` when `promise` has not settled within `ms`.
-function bounded(promise, label, ms = STEP_MS) {
-  let timer;
-  const limit = new Promise((_, reject) => {
-    timer = setTimeout(() => reject(new Error(`timed out after ${ms} ms: ${label}`)), ms);
-  });
-  return Promise.race([promise, limit]).finally(() => clearTimeout(timer));
-}
-
-let driver;
-
-async function screenshot(name) {
-  const png = await bounded(driver.takeScreenshot(), `screenshot ${name}`);
-  fs.writeFileSync(path.join(env('E2E_ARTIFACTS'), `${name}.png`), png, 'base64');
-}
-
-// Calls the page's bridge; settles with {ok, value} or {ok: false, error}.
-function invoke(command, args = {}, timed = false) {
-  return bounded(
-    driver.executeAsyncScript(
-      `const [command, args, timed, done] = arguments;
-       window.__TARNWELL_IPC__.invoke(command, args, timed).then(
-         (value) => done({ ok: true, value }),
-         (error) => done({ ok: false, error: typeof error === 'string' ? error : 'not a string: ' + String(error) }));`,
-      command, args, timed),
-    `invoke ${command}`);
-}
-
-async function visible(testId) {
-  const element = await bounded(driver.wait(until.elementLocated(By.css(`[data-testid="${testId}"]`)), STEP_MS),
-    `find ${testId}`, STEP_MS + 1000);
-  await bounded(driver.wait(until.elementIsVisible(element), STEP_MS), `show ${testId}`, STEP_MS + 1000);
-  return element;
-}
-
-async function type(testId, text) {
-  const element = await visible(testId);
-  await bounded(element.clear(), `clear ${testId}`);
-  await bounded(element.sendKeys(text), `type into ${testId}`);
-}
-
-async function click(testId) {
-  const element = await visible(testId);
-  await bounded(element.click(), `click ${testId}`);
-}
-
-function openedLinks() {
-  const file = env('E2E_OPENED_LINKS');
-  return fs.existsSync(file) ? fs.readFileSync(file, 'utf8').split('\n').filter(Boolean) : [];
-}
-
-// True when the native side answers `command` with a real body in this build.
-async function available(command, args) {
-  const reply = await invoke(command, args);
-  return reply.ok || !/ is not available in this build$/.test(reply.error);
-}
-
-before(async () => {
-  driver = await bounded(new Builder()
-    .usingServer(env('E2E_WEBDRIVER_URL'))
-    .withCapabilities({
-      browserName: 'tarnwell',
-      'webkitgtk:browserOptions': { binary: env('E2E_APP'), args: ['--automation'] },
-    })
-    .build(), 'start the window', 30_000);
-  await bounded(driver.manage().setTimeouts({ script: STEP_MS, pageLoad: STEP_MS, implicit: 0 }), 'set timeouts');
-  await bounded(driver.wait(async () => (await driver.executeScript('return document.readyState')) === 'complete',
-    STEP_MS), 'page load', STEP_MS + 1000);
-});
-
-after(async () => {
-  if (driver) await bounded(driver.quit(), 'close the window').catch(() => {});
-});
+after(async () => { await stopWindow(); });
 
 describe('the page', () => {
   test('loads from our scheme under the content security policy, with its styles', async () => {
-    assert.equal(await driver.getCurrentUrl(), 'tarnwell://localhost/');
-    assert.equal(await driver.getTitle(), 'Tarnwell');
-    const served = await bounded(driver.executeAsyncScript(`
+    assert.equal(await driver().getCurrentUrl(), 'tarnwell://localhost/');
+    assert.equal(await driver().getTitle(), 'Tarnwell');
+    const served = await bounded(driver().executeAsyncScript(`
       const done = arguments[arguments.length - 1];
       (async () => {
         const page = await fetch('/');
@@ -121,7 +43,7 @@ describe('the page', () => {
   });
 
   test('refuses an inline script', async () => {
-    const result = await bounded(driver.executeAsyncScript(`
+    const result = await bounded(driver().executeAsyncScript(`
       const done = arguments[arguments.length - 1];
       let violation = null;
       document.addEventListener('securitypolicyviolation', (e) => { violation = e.violatedDirective; }, { once: true });
@@ -136,17 +58,17 @@ describe('the page', () => {
 
 describe('the window', () => {
   test('opens at 1000 × 700 and stops at 760 × 520', async () => {
-    const rect = await bounded(driver.manage().window().getRect(), 'window size');
+    const rect = await bounded(driver().manage().window().getRect(), 'window size');
     assert.deepEqual([rect.width, rect.height], [1000, 700]);
-    await bounded(driver.manage().window().setRect({ width: 500, height: 400 }), 'shrink the window');
-    const shrunk = await bounded(driver.manage().window().getRect(), 'shrunk size');
+    await bounded(driver().manage().window().setRect({ width: 500, height: 400 }), 'shrink the window');
+    const shrunk = await bounded(driver().manage().window().getRect(), 'shrunk size');
     assert.deepEqual([shrunk.width, shrunk.height], [760, 520]);
-    await bounded(driver.manage().window().setRect({ width: 1000, height: 700 }), 'restore the window');
+    await bounded(driver().manage().window().setRect({ width: 1000, height: 700 }), 'restore the window');
   });
 
   test('lets the page write to and read from the clipboard', async () => {
     const text = `tarnwell-e2e-${Date.now()}`;
-    const result = await bounded(driver.executeAsyncScript(`
+    const result = await bounded(driver().executeAsyncScript(`
       const [text, done] = arguments;
       navigator.clipboard.writeText(text)
         .then(() => navigator.clipboard.readText())
@@ -157,7 +79,7 @@ describe('the window', () => {
 
 describe('the command bridge', () => {
   test('is frozen and answers unknown commands and forged messages with sentences', async () => {
-    const shape = await bounded(driver.executeScript(`
+    const shape = await bounded(driver().executeScript(`
       const ipc = window.__TARNWELL_IPC__;
       return { frozen: Object.isFrozen(ipc), invoke: typeof ipc.invoke,
                replaced: (() => { try { window.__TARNWELL_IPC__ = null; } catch (e) {} return window.__TARNWELL_IPC__ === ipc; })() };`),
@@ -167,7 +89,7 @@ describe('the command bridge', () => {
     assert.deepEqual(await invoke('no_such_command'), { ok: false, error: 'command no_such_command not found' });
 
     // A message without the per-process key is refused, and the answer is plain data.
-    const forged = await bounded(driver.executeAsyncScript(`
+    const forged = await bounded(driver().executeAsyncScript(`
       const done = arguments[arguments.length - 1];
       window.webkit.messageHandlers.tarnwell.postMessage({ key: 'guess', id: 1, command: 'lock', args: {}, timed: false })
         .then((text) => done(text), (e) => done('rejected: ' + String(e)));`), 'forged message');
@@ -188,7 +110,7 @@ describe('the command bridge', () => {
 describe('navigation', () => {
   test('a clicked web link opens in the system browser and the page stays', async () => {
     const before = openedLinks().length;
-    await bounded(driver.executeScript(`
+    await bounded(driver().executeScript(`
       window.__samePage = true;
       const a = document.createElement('a');
       a.href = 'https://example.com/help?x=1';
@@ -197,23 +119,23 @@ describe('navigation', () => {
       a.style.cssText = 'position:fixed;top:8px;left:8px;z-index:99999;background:#fff;padding:4px';
       document.body.appendChild(a);`), 'add a link');
     await click('e2e-external-link');
-    await bounded(driver.wait(() => openedLinks().length > before, STEP_MS), 'system browser called', STEP_MS + 1000);
+    await bounded(driver().wait(() => openedLinks().length > before, STEP_MS), 'system browser called', STEP_MS + 1000);
     assert.deepEqual(openedLinks().slice(before), ['https://example.com/help?x=1']);
-    assert.equal(await driver.getCurrentUrl(), 'tarnwell://localhost/');
-    assert.equal(await driver.executeScript('return window.__samePage === true'), true);
-    await driver.executeScript(`document.querySelector('[data-testid="e2e-external-link"]').remove();`);
+    assert.equal(await driver().getCurrentUrl(), 'tarnwell://localhost/');
+    assert.equal(await driver().executeScript('return window.__samePage === true'), true);
+    await driver().executeScript(`document.querySelector('[data-testid="e2e-external-link"]').remove();`);
   });
 
   test('a script cannot navigate away nor open a window', async () => {
     const before = openedLinks().length;
-    const opened = await bounded(driver.executeAsyncScript(`
+    const opened = await bounded(driver().executeAsyncScript(`
       const done = arguments[arguments.length - 1];
       const w = window.open('https://example.com/popup');
       location.href = 'https://example.com/away';
       setTimeout(() => done(w === null), 500);`), 'script navigation');
     assert.equal(opened, true);
-    assert.equal(await driver.getCurrentUrl(), 'tarnwell://localhost/');
-    assert.equal(await driver.executeScript('return window.__samePage === true'), true);
+    assert.equal(await driver().getCurrentUrl(), 'tarnwell://localhost/');
+    assert.equal(await driver().executeScript('return window.__samePage === true'), true);
     assert.equal(openedLinks().length, before);
   });
 });
@@ -228,7 +150,7 @@ describe('screens', () => {
     await screenshot('sign-in');
   });
 
-  test('register, lock, wrong then right password, log out', async (t) => {
+  test('register, lock, wrong then right password, lock and log out', async (t) => {
     const server = process.env.E2E_SERVER_URL;
     if (!server) {
       t.skip('no stand-in vault server in this build');
@@ -250,15 +172,52 @@ describe('screens', () => {
   });
 });
 
+// The security-key commands through the bridge, against the software key the harness
+// attached: the same libfido2 path as a USB key.
+describe('security keys', () => {
+  test('enrol, list, lock, unlock with the key, remove', async (t) => {
+    const server = process.env.E2E_SERVER_URL;
+    if (!server || !process.env.TARNWELL_TEST_SECURITY_KEY_SOCKET) {
+      t.skip('no stand-in vault server or software security key in this build');
+      return;
+    }
+    if (!(await available('enroll_security_key', { name: '' }))
+        || !(await available('register', { serverUrl: '', email: '', masterPassword: '' }))) {
+      t.skip('the security-key commands are not in this build yet');
+      return;
+    }
+    assert.deepEqual(await invoke('security_key_present'), { ok: true, value: true });
+    const registered = await invoke('register',
+      { serverUrl: server, email: 'key@example.com', masterPassword: 'a long master password' });
+    assert.equal(registered.ok, true, registered.error);
+    try {
+      assert.deepEqual(await invoke('enroll_security_key', { name: 'Test key' }), { ok: true, value: null });
+      const listed = await invoke('list_unlock_methods');
+      assert.equal(listed.ok, true, listed.error);
+      assert.equal(listed.value.length, 1);
+      // (The driver's JSON does not keep key order; the native tests check it.)
+      assert.deepEqual(Object.keys(listed.value[0]).sort(), ['id', 'kind', 'name', 'transports']);
+      assert.equal(listed.value[0].kind, 'webauthn-roaming');
+      assert.equal(listed.value[0].name, 'Test key');
+
+      assert.equal((await invoke('lock')).value.state, 'locked');
+      const unlocked = await invoke('unlock_with_security_key');
+      assert.equal(unlocked.ok, true, unlocked.error);
+      assert.equal(unlocked.value.state, 'unlocked');
+
+      assert.deepEqual(await invoke('remove_unlock_method', { id: listed.value[0].id }), { ok: true, value: null });
+      assert.deepEqual(await invoke('list_unlock_methods'), { ok: true, value: [] });
+      await invoke('lock');
+      assert.deepEqual(await invoke('unlock_with_security_key'),
+        { ok: false, error: 'no security key is enrolled on this device' });
+    } finally {
+      await invoke('logout');
+    }
+  });
+});
+
 async function registerLockUnlockLogout(server, password) {
-  await visible('signin-card');
-  await click('auth-mode-register');
-  await type('auth-server', server);
-  await type('auth-email', 'e2e@example.com');
-  await type('auth-password', password);
-  await type('auth-confirm', password);
-  await click('auth-submit');
-  await visible('unlocked-screen');
+  await register(server, 'e2e@example.com', password);
   await screenshot('unlocked');
 
   await click('lock-button');
@@ -275,7 +234,9 @@ async function registerLockUnlockLogout(server, password) {
   await click('lock-submit');
   await visible('unlocked-screen');
 
-  await click('logout-button');
+  // Log out from the lock screen: "Sign in as a different user".
+  await click('lock-button');
+  await click('lock-forget');
   await visible('signin-card');
   await screenshot('logged-out');
 }

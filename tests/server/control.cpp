@@ -87,6 +87,21 @@ const std::map<std::string, Op>& ops() {
          s.plant_recovery(text(in, "email"), text(in, "ticket"), kdf_of(in), text(in, "wrappedVaultKey"));
          return json();
        }},
+      {"plant-recovery-code",
+       [](StandInServer& s, const json& in) {
+         const Kdf kdf = in.contains("kdf") ? kdf_of(in) : Kdf{"", 16384, 2, 1};
+         return json{{"planted", s.plant_recovery_code(text(in, "email"), text(in, "code"), text(in, "vaultKey"), kdf)}};
+       }},
+      {"recovery-administrator",
+       [](StandInServer& s, const json& in) {
+         s.set_recovery_administrator(text(in, "tenantId"), text(in, "email"));
+         return json();
+       }},
+      {"recovery-code",
+       [](StandInServer& s, const json& in) -> json {
+         const auto code = s.issue_recovery_code(text(in, "email"));
+         return code ? json{{"code", *code}} : json(nullptr);
+       }},
       {"sso-domain",
        [](StandInServer& s, const json& in) {
          s.set_sso_domain(text(in, "domain"), SsoDomain{flag(in, "enabled", true), flag(in, "required"),
@@ -125,6 +140,16 @@ const std::map<std::string, Op>& ops() {
            out.push_back({{"id", d.id}, {"name", d.name}, {"publicKey", d.public_key}, {"sealedVaultKey", d.sealed_vault_key}});
          }
          return out;
+       }},
+      {"add-device",
+       [](StandInServer& s, const json& in) -> json {
+         const auto id = s.add_device(text(in, "email"), text(in, "name", "Waiting device"), text(in, "publicKey"),
+                                      flag(in, "approved"));
+         return id.empty() ? json(nullptr) : json{{"id", id}};
+       }},
+      {"device-key",
+       [](StandInServer& s, const json& in) {
+         return json{{"changed", s.set_device_key(text(in, "email"), text(in, "deviceId"), text(in, "publicKey"))}};
        }},
       {"audit",
        [](StandInServer& s, const json&) {

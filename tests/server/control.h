@@ -16,16 +16,29 @@
 //   add-tenant {name} -> {id}   tenant-policies {tenantId, policies}
 //   tenant-member {tenantId, email, isAdmin}   tenant-recovery {tenantId, adminEmail}
 //   plant-recovery {email, ticket, kdf, wrappedVaultKey}
+//   plant-recovery-code {email, code, vaultKey, kdf}          -> {planted}
+//                      (kdf absent: a fresh salt with 16384 KiB, 2 passes, 1 lane)
+//   recovery-administrator {tenantId, email}   the stand-in holds that admin's key pair
+//   recovery-code {email} -> {code} or null    the admin turns the escrow into a code
 //   sso-domain {domain, enabled, required, provider, tenantId}
 //   fail-next-sso {error}   sso-code {email} -> {code} or null
 //   items {email}   folder-items {folderId}   -> [{id, blob, version, seq, deleted}]
 //   plant-item {email, id, blob, deleted} -> {version}
 //   folders -> [{id, name, tenantId, members[{userId, email, role, wrappedFolderKey}]}]
 //   devices {email} -> [{id, name, publicKey, sealedVaultKey}]
+//   add-device {email, name, publicKey, approved} -> {id} or null   a device of the account
+//   device-key {email, deviceId, publicKey} -> {changed}   swaps a listed device's key
 //   audit -> [{email, action, targetType, targetId, targetName, createdAt}]
 //   fault {method, path, status, body, contentType, times, delayMs, drop}
 //   clear-faults   requests -> [{method, target, headers, body, status}]   clear-requests
 // Control requests are not written to the request log and never meet faults.
+//
+// The recovery road as an organisation runs it: add-tenant, tenant-member for the
+// user, add-account for an administrator, recovery-administrator; the user's next
+// sign-in on a device without a local sharing key (register, or login after logout)
+// escrows the vault key to that administrator; recovery-code then answers a code the
+// recovery card accepts (once). plant-recovery-code skips the escrow when the test
+// knows the vault key.
 //
 // Thread-safety: as StandInServer's members.
 #pragma once

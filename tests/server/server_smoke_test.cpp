@@ -4,6 +4,9 @@
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sodium.h>
+
+#include <algorithm>
 
 #include "tests/server/stand_in_server.h"
 #include "tests/server/wire_checks.h"
@@ -362,6 +365,101 @@ TEST_F(ServerSmoke, ControlRoutesReachTheHelpersOnlyWhenEnabled) {
   ASSERT_EQ(log.size(), 5u);
   EXPECT_EQ(log.back()["target"], "/api/v1/me");
   EXPECT_EQ(control("no-such-op", json::object())->status, 400);
+}
+
+}  // namespace
+}  // namespace tarnwell::test_server
+
+namespace tarnwell::test_server {
+namespace {
+
+TEST_F(ServerSmoke, RecoveryAdministratorTurnsTheEscrowIntoACode) {
+  const auto control = [&](const std::string& op, const json& body) {
+    auto r = http->Post(("/__control/" + op).c_str(), body.dump(), "application/json");
+    EXPECT_EQ(r->status, 200) << op << ": " << r->body;
+    return json::parse(r->body);
+  };
+  server.enable_control_routes();
+  const std::string token = sign_up("ula@acme.test")["accessToken"];
+  sign_up("boss@acme.test", 'b');
+  const std::string org = control("add-tenant", json{{"name", "Acme"}})["id"];
+  control("tenant-member", json{{"tenantId", org}, {"email", "ula@acme.test"}});
+  control("recovery-administrator", json{{"tenantId", org}, {"email", "boss@acme.test"}});
+  EXPECT_EQ(control("recovery-code", json{{"email", "ula@acme.test"}}), nullptr) << "nothing escrowed yet";
+
+  // The client's part: the vault key sealed to the administrator's public key.
+  const json recovery = json::parse(get("/me", token)->body)["recovery"];
+  ASSERT_EQ(recovery["enabled"], true);
+  const auto admin_key = base64_decode(recovery["adminPublicKey"].get<std::string>());
+  ASSERT_TRUE(admin_key.has_value());
+  ASSERT_EQ(admin_key->size(), 32u);
+  const std::string vault_key(32, 'k');
+  std::string sealed(80, '\0');
+  ASSERT_EQ(crypto_box_seal(reinterpret_cast<unsigned char*>(sealed.data()),
+                            reinterpret_cast<const unsigned char*>(vault_key.data()), vault_key.size(),
+                            reinterpret_cast<const unsigned char*>(admin_key->data())),
+            0);
+  auto put = http->Put("/api/v1/recovery/escrow", httplib::Headers{{"Authorization", "Bearer " + token}},
+                       json{{"adminId", recovery["adminId"]}, {"sealedVaultKey", base64_encode(sealed)}}.dump(),
+                       "application/json");
+  ASSERT_EQ(put->status, 200) << put->body;
+
+  const json code = control("recovery-code", json{{"email", "ula@acme.test"}});
+  ASSERT_TRUE(code.is_object());
+  // Four groups of four from an alphabet without look-alikes.
+  const std::string text = code["code"];
+  ASSERT_EQ(text.size(), 19u) << text;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i % 5 == 4) {
+      EXPECT_EQ(text[i], '-') << text;
+    } else {
+      EXPECT_NE(std::string_view("ABCDEFGHJKLMNPQRSTUVWXYZ23456789").find(text[i]), std::string_view::npos) << text;
+    }
+  }
+  EXPECT_TRUE(server.recovery_pending("ula@acme.test"));
+
+  // A package for a known code: its ticket is HKDF-SHA256 of the normalised code
+  // ("ABCD1234"; value computed with another HKDF implementation).
+  EXPECT_EQ(control("plant-recovery-code", json{{"email", "ula@acme.test"}, {"code", "abcd-1234"},
+                                                {"vaultKey", base64_encode(vault_key)}}),
+            (json{{"planted", true}}));
+  auto claim = post("/auth/recovery/claim",
+                    json{{"email", "ula@acme.test"}, {"ticket", "M16576apY5c1UrYw5fIVXGreVc7g4B/7lPPJN5Ehf5E="}});
+  ASSERT_EQ(claim->status, 200) << claim->body;
+  const json answer = json::parse(claim->body);
+  EXPECT_EQ(answer["kdf"]["memoryKiB"], 16384);
+  EXPECT_EQ(answer["kdf"]["iterations"], 2);
+  EXPECT_EQ(answer["kdf"]["parallelism"], 1);
+  EXPECT_EQ(base64_decode(answer["wrappedVaultKey"].get<std::string>())->size(), 72u);
+  EXPECT_EQ(control("plant-recovery-code", json{{"email", "ula@acme.test"}, {"code", "x"},
+                                                {"vaultKey", base64_encode(std::string(31, 'k'))}}),
+            (json{{"planted", false}}));
+}
+
+TEST_F(ServerSmoke, ControlRoutesPlantAndSwapDevices) {
+  const auto control = [&](const std::string& op, const json& body) {
+    auto r = http->Post(("/__control/" + op).c_str(), body.dump(), "application/json");
+    EXPECT_EQ(r->status, 200) << op << ": " << r->body;
+    return json::parse(r->body);
+  };
+  server.enable_control_routes();
+  const std::string token = sign_up("dev@example.test")["accessToken"];
+  const json added = control("add-device", json{{"email", "dev@example.test"}, {"name", "Other (linux)"},
+                                                {"publicKey", b64(32, 'p')}});
+  ASSERT_TRUE(added.is_object());
+  EXPECT_EQ(control("add-device", json{{"email", "nobody@example.test"}, {"publicKey", b64(32, 'p')}}), nullptr);
+  auto listed = json::parse(get("/devices", token)->body);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["id"], added["id"]);
+  EXPECT_EQ(listed[0]["approved"], false);
+  EXPECT_EQ(listed[0]["publicKey"], b64(32, 'p'));
+
+  EXPECT_EQ(control("device-key", json{{"email", "dev@example.test"}, {"deviceId", added["id"]}, {"publicKey", b64(32, 'q')}}),
+            (json{{"changed", true}}));
+  EXPECT_EQ(control("device-key", json{{"email", "dev@example.test"}, {"deviceId", "dev-none"}, {"publicKey", b64(32, 'q')}}),
+            (json{{"changed", false}}));
+  listed = json::parse(get("/devices", token)->body);
+  EXPECT_EQ(listed[0]["publicKey"], b64(32, 'q'));
 }
 
 }  // namespace

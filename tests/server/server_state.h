@@ -92,6 +92,9 @@ struct StandInServer::State {
   std::map<std::string, Folder> folders;
   std::map<std::string, Tenant> tenants;
   std::map<std::string, RecoveryPackage> recovery;  // by user id
+  // The X25519 pairs (raw public key, raw secret key) the stand-in holds as the devices
+  // of recovery administrators it made, by the administrator's user id.
+  std::map<std::string, std::pair<std::string, std::string>> admin_keys;
   std::map<std::string, SsoDomain> sso_domains;     // by lower-cased domain
   std::optional<std::string> sso_error;
   std::map<std::string, ExchangeCode> exchange_codes;

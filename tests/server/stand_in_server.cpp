@@ -13,6 +13,7 @@
 #include <sodium.h>
 
 #include "tests/server/control.h"
+#include "tests/server/recovery_package.h"
 #include "tests/server/server_state.h"
 #include "tests/server/wire_checks.h"
 
@@ -394,6 +395,56 @@ void StandInServer::plant_recovery(const std::string& email, const std::string& 
   state_->recovery[a->id] = RecoveryPackage{ticket, kdf, wrapped_vault_key, false};
 }
 
+bool StandInServer::plant_recovery_code(const std::string& email, const std::string& code, const std::string& vault_key,
+                                        const Kdf& kdf) {
+  const auto raw = base64_decode(vault_key);
+  if (!raw) return false;
+  // Argon2id runs outside the state lock.
+  const auto parts = make_recovery_package(code, *raw, kdf);
+  if (!parts) return false;
+  const std::lock_guard lock(state_->mu);
+  const Account* a = state_->find_email(email);
+  if (a == nullptr) return false;
+  state_->recovery[a->id] = RecoveryPackage{parts->ticket, parts->kdf, parts->wrapped_vault_key, false};
+  return true;
+}
+
+void StandInServer::set_recovery_administrator(const std::string& tenant_id, const std::string& admin_email) {
+  auto pair = new_box_keypair();
+  const std::lock_guard lock(state_->mu);
+  Account* admin = state_->find_email(admin_email);
+  const auto it = state_->tenants.find(tenant_id);
+  if (admin == nullptr || it == state_->tenants.end()) return;
+  admin->tenant_id = tenant_id;
+  admin->is_admin = true;
+  admin->public_key = base64_encode(pair.first);
+  state_->admin_keys[admin->id] = std::move(pair);
+  it->second.recovery_admin_id = admin->id;
+}
+
+std::optional<std::string> StandInServer::issue_recovery_code(const std::string& email) {
+  std::optional<std::string> sealed;
+  std::pair<std::string, std::string> admin;
+  {
+    const std::lock_guard lock(state_->mu);
+    const Account* a = state_->find_email(email);
+    if (a == nullptr || a->escrowed_to.empty()) return std::nullopt;
+    const auto it = state_->admin_keys.find(a->escrowed_to);
+    if (it == state_->admin_keys.end()) return std::nullopt;
+    sealed = base64_decode(a->escrowed_key);
+    admin = it->second;
+  }
+  if (!sealed) return std::nullopt;
+  auto vault_key = open_sealed_box(*sealed, admin.first, admin.second);
+  sodium_memzero(admin.second.data(), admin.second.size());
+  if (!vault_key) return std::nullopt;
+  const std::string code = new_recovery_code();
+  const bool planted = plant_recovery_code(email, code, base64_encode(*vault_key));
+  sodium_memzero(vault_key->data(), vault_key->size());
+  if (!planted) return std::nullopt;
+  return code;
+}
+
 bool StandInServer::recovery_pending(const std::string& email) const {
   const std::lock_guard lock(state_->mu);
   const Account* a = state_->find_email(email);
@@ -496,6 +547,35 @@ std::vector<DeviceView> StandInServer::devices(const std::string& email) const {
     for (const auto& d : a->devices) out.push_back(DeviceView{d.id, d.name, d.public_key, d.sealed_vault_key});
   }
   return out;
+}
+
+std::string StandInServer::add_device(const std::string& email, const std::string& name, const std::string& public_key,
+                                      bool approved) {
+  std::string sealed;
+  if (approved) {
+    std::string raw(80, '\0');
+    randombytes_buf(raw.data(), raw.size());
+    sealed = base64_encode(raw);
+  }
+  const std::lock_guard lock(state_->mu);
+  Account* a = state_->find_email(email);
+  if (a == nullptr) return "";
+  a->devices.push_back(Device{state_->new_id("dev-"), name, public_key, sealed});
+  return a->devices.back().id;
+}
+
+bool StandInServer::set_device_key(const std::string& email, const std::string& device_id,
+                                   const std::string& public_key) {
+  const std::lock_guard lock(state_->mu);
+  Account* a = state_->find_email(email);
+  if (a == nullptr) return false;
+  for (auto& d : a->devices) {
+    if (d.id == device_id) {
+      d.public_key = public_key;
+      return true;
+    }
+  }
+  return false;
 }
 
 std::vector<UnlockMethodView> StandInServer::unlock_methods(const std::string& email) const {

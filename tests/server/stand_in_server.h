@@ -222,6 +222,25 @@ class StandInServer final {
   void plant_recovery(const std::string& email, const std::string& ticket, const Kdf& kdf,
                       const std::string& wrapped_vault_key);
   [[nodiscard]] bool recovery_pending(const std::string& email) const;
+  // Plants the package a recovery administrator makes for `code` (as typed; only its
+  // ASCII letters and digits count, upper-cased) and the account's 32-byte vault key
+  // (base64): the ticket and the wrapped copy are derived here independently of the
+  // client (tests/server/recovery_package.h). An empty `kdf.salt` gets a fresh one;
+  // the default numbers are the cheapest a client accepts from a server. Answers false
+  // for an unknown account or a vault key that is not 32 bytes of base64.
+  bool plant_recovery_code(const std::string& email, const std::string& code, const std::string& vault_key,
+                           const Kdf& kdf = Kdf{"", 16384, 2, 1});
+  // Makes `admin_email` (an existing account) an administrator of `tenant_id` and its
+  // recovery administrator, with a new X25519 key pair whose secret half the stand-in
+  // keeps as that administrator's device would; the account's public key is replaced.
+  // Clients of the organisation then escrow their vault key to it (GET /me "recovery").
+  void set_recovery_administrator(const std::string& tenant_id, const std::string& admin_email);
+  // Does what that administrator does for a user who lost the master password: opens
+  // the account's escrowed vault key with the administrator's secret key, makes a new
+  // recovery code ("XXXX-XXXX-XXXX-XXXX") and plants its package. nullopt when nothing
+  // is escrowed to an administrator made by set_recovery_administrator, or it does
+  // not open.
+  [[nodiscard]] std::optional<std::string> issue_recovery_code(const std::string& email);
 
   // --- single sign-on ------------------------------------------------------------
   void set_sso_domain(const std::string& domain, const SsoDomain& config);
@@ -249,6 +268,14 @@ class StandInServer final {
                          const std::string& wrapped_folder_key);
 
   [[nodiscard]] std::vector<DeviceView> devices(const std::string& email) const;
+  // Registers a device of an account without HTTP, as the device's own POST /devices
+  // would (a waiting device); `approved` gives it a made-up sealed vault key. Answers
+  // its id, or "" for an unknown account. The key is stored as given (base64 text).
+  std::string add_device(const std::string& email, const std::string& name, const std::string& public_key,
+                         bool approved = false);
+  // Replaces a listed device's public key, as a hostile or broken server could do
+  // between showing a device and its approval. False when there is no such device.
+  bool set_device_key(const std::string& email, const std::string& device_id, const std::string& public_key);
   [[nodiscard]] std::vector<UnlockMethodView> unlock_methods(const std::string& email) const;
   [[nodiscard]] std::vector<AuditEventView> audit_events() const;
   [[nodiscard]] nlohmann::json family_of(const std::string& email) const;  // {"id","name"} or null

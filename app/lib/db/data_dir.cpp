@@ -7,9 +7,8 @@
 #include <vector>
 
 namespace tarnwell::app {
-namespace {
 
-std::filesystem::path home_dir() {
+std::filesystem::path user_home_dir() {
   if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') return home;
   long size = sysconf(_SC_GETPW_R_SIZE_MAX);
   if (size <= 0) size = 16384;
@@ -23,14 +22,12 @@ std::filesystem::path home_dir() {
   return {};
 }
 
-}  // namespace
-
 Result<std::filesystem::path, std::string> XdgDataDirResolver::app_data_dir() const {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr) {
     std::filesystem::path p(xdg);
     if (p.is_absolute()) return p / kBundleIdentifier;
   }
-  const std::filesystem::path home = home_dir();
+  const std::filesystem::path home = user_home_dir();
   if (home.empty() || !home.is_absolute()) return fail(std::string("unknown path"));
   return home / ".local" / "share" / kBundleIdentifier;
 }

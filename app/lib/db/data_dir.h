@@ -15,6 +15,10 @@ namespace tarnwell::app {
 inline constexpr const char* kBundleIdentifier = "com.kelmora.tarnwell";
 inline constexpr const char* kDatabaseFileName = "tarnwell.db";
 
+// The user's home folder: "HOME" when it is set and not empty, else the current user's
+// entry in the password database; empty when neither gives one.
+[[nodiscard]] std::filesystem::path user_home_dir();
+
 class DataDirResolver {
  public:
   virtual ~DataDirResolver() = default;

@@ -32,6 +32,8 @@ constexpr ArgSpec kRecover[] = {
     {"serverUrl", A::Text}, {"email", A::Text}, {"recoveryCode", A::Text}, {"newPassword", A::Text}};
 constexpr ArgSpec kServerEmail[] = {{"serverUrl", A::Text}, {"email", A::Text}};
 constexpr ArgSpec kDeviceId[] = {{"deviceId", A::Text}};
+// The fingerprint the approval dialog showed; when given, the key approved must have it.
+constexpr ArgSpec kApproveDevice[] = {{"deviceId", A::Text}, {"fingerprint", A::OptionalText}};
 constexpr ArgSpec kName[] = {{"name", A::Text}};
 constexpr ArgSpec kFolderId[] = {{"folderId", A::Text}};
 constexpr ArgSpec kFolderUserRole[] = {{"folderId", A::Text}, {"userId", A::Text}, {"role", A::Text}};
@@ -79,7 +81,7 @@ const CommandSpec kSpecs[] = {
     {"sso_complete", K::Async, true, kMasterPassword},
     {"poll_sso_device_approval", K::Async, true, none()},
     {"pending_devices", K::Async, true, none()},
-    {"approve_device", K::Async, true, kDeviceId},
+    {"approve_device", K::Async, true, kApproveDevice},
     {"revoke_device", K::Async, true, kDeviceId},
     {"list_unlock_methods", K::Async, true, none()},
     {"enroll_security_key", K::Async, true, kName},

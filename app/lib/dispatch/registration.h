@@ -11,15 +11,19 @@
 
 #include "app/lib/dispatch/command_table.h"
 #include "app/lib/dispatch/dispatcher.h"
+#include "app/lib/security_key/key_devices.h"
 #include "app/lib/state/app_state.h"
 
 namespace tarnwell::app {
 
-void register_all_commands(CommandTable& table);
+// `security_keys` is where the security-key commands look for keys.
+void register_all_commands(CommandTable& table,
+                           std::shared_ptr<const SecurityKeyDevices> security_keys = usb_security_key_devices());
 
 // The program's dispatcher: the full table, and the set-up step on the XDG data
 // folder (database, then the auto-lock watcher). Starts its command thread at once;
-// the set-up runs there before any command.
-[[nodiscard]] std::unique_ptr<Dispatcher> make_app_dispatcher(AppState state);
+// the set-up runs there before any command. `automation` (the window runs under
+// --automation) lets the end-to-end harness attach its test security key.
+[[nodiscard]] std::unique_ptr<Dispatcher> make_app_dispatcher(AppState state, bool automation = false);
 
 }  // namespace tarnwell::app

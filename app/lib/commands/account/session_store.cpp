@@ -15,12 +15,20 @@ Result<Database*, std::string> require_db(AppStateInner& inner) {
   return &*inner.db;
 }
 
-bool stored_email_differs(Database& db, std::string_view email) {
+bool same_email(std::string_view a, std::string_view b, EmailMatch match) {
+  const auto fold = [match](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (match == EmailMatch::IgnoreAsciiCase && byte >= 'A' && byte <= 'Z') return static_cast<unsigned char>(byte + 32);
+    return byte;
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+bool stored_email_differs(Database& db, std::string_view email, EmailMatch match) {
   auto stored = get_meta(db, "email");
   if (!stored || !stored->has_value()) return false;
   const std::vector<std::uint8_t>& bytes = **stored;
-  return !std::equal(bytes.begin(), bytes.end(), email.begin(), email.end(),
-                     [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
+  return !same_email(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), email, match);
 }
 
 Status<std::string> save_session(AppStateInner& inner, std::shared_ptr<ApiClient> client, const SessionRecord& record,

@@ -53,13 +53,22 @@ struct SaveOptions {
 // The open database, or "vault storage is not initialized".
 [[nodiscard]] Result<Database*, std::string> require_db(AppStateInner& inner);
 
-// True when a stored "email" exists and differs from `email` in any byte. A read
+// How a stored "email" is compared with the address of a new sign-in: a password
+// login byte for byte; a recovery or single sign-on with the address the server
+// answered, the ASCII letters A-Z and a-z equal in either case (other bytes and the
+// length must agree).
+enum class EmailMatch { Exact, IgnoreAsciiCase };
+
+[[nodiscard]] bool same_email(std::string_view a, std::string_view b, EmailMatch match);
+
+// True when a stored "email" exists and differs from `email` under `match`. A read
 // failure counts as no stored address.
-[[nodiscard]] bool stored_email_differs(Database& db, std::string_view email);
+[[nodiscard]] bool stored_email_differs(Database& db, std::string_view email, EmailMatch match = EmailMatch::Exact);
 
 // Writes the rows (after the wipe, when asked) in one transaction; on success the
 // previous keys are zeroed and replaced by `vault_key` without a sharing key, and
-// `client` becomes the session. On failure nothing is written and the state is kept.
+// `client` becomes the session, so the keys of a wiped account never outlive its
+// data. On failure nothing is written (a wipe included) and the state is kept.
 [[nodiscard]] Status<std::string> save_session(AppStateInner& inner, std::shared_ptr<ApiClient> client,
                                                const SessionRecord& record, Key32 vault_key,
                                                const SaveOptions& options);

@@ -1,0 +1,48 @@
+#include "app/lib/commands/sso/device_access.h"
+
+#include "core/codec/base64.h"
+#include "core/device/device_identity.h"
+
+namespace tarnwell::app {
+
+std::string device_key_stale_error() {
+  return "this device's copy of the vault key can no longer be opened; ask for it to be approved again";
+}
+
+Result<DeviceAccess, std::string> resolve_device_access(ApiClient& api, Keychain& keychain, std::string_view email,
+                                                        bool has_vault) {
+  auto me = api.get_me();
+  if (!me) return fail(me.error().message());
+  if (!me->ssoOnlyLogin) return DeviceAccess{access::PasswordAccount{}};
+
+  auto pair = load_or_create_device_key(keychain, email);
+  if (!pair) return fail(pair.error().message());
+  auto device = api.register_device(device_name(), pair->public_key);
+  if (!device) return fail(device.error().message());
+
+  if (device->sealedVaultKey && !device->sealedVaultKey->empty()) {
+    auto sealed = base64_decode(*device->sealedVaultKey);
+    if (!sealed) return fail(sealed.error().message());
+    auto vault_key = unseal_key(pair->secret_key, *sealed);
+    if (!vault_key) return fail(device_key_stale_error());
+    return DeviceAccess{access::Approved{std::move(vault_key).value()}};
+  }
+  if (has_vault) return DeviceAccess{access::HasVault{}};
+  if (device->vaultEstablished) return DeviceAccess{access::AwaitingApproval{pair->public_key}};
+  return DeviceAccess{access::NotEstablished{}};
+}
+
+Status<std::string> register_this_device(ApiClient& api, Keychain& keychain, std::string_view email,
+                                         const Key32& vault_key) {
+  auto pair = load_or_create_device_key(keychain, email);
+  if (!pair) return fail(pair.error().message());
+  auto device = api.register_device(device_name(), pair->public_key);
+  if (!device) return fail(device.error().message());
+  if (device->sealedVaultKey && !device->sealedVaultKey->empty()) return {};
+  auto sealed = seal_to_public_key(pair->public_key, vault_key);
+  if (!sealed) return fail(sealed.error().message());
+  if (auto s = api.approve_device(device->id, *sealed); !s) return fail(s.error().message());
+  return {};
+}
+
+}  // namespace tarnwell::app

@@ -1,0 +1,55 @@
+// How this device gets the vault key after a single sign-on, and how it registers
+// (and approves) itself once it holds the key on its own.
+//
+// An account that signs in only by single sign-on has no master password this device
+// could use: every device registers its key pair (kept in the keychain) with the
+// server, and a device holding the vault key seals it to a new device's public key.
+//
+// Both routines run while the caller holds the state lock; they touch neither the
+// state nor the database, only the server (through the given client) and the keychain.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/api/client.h"
+#include "core/base/result.h"
+#include "core/base/secret.h"
+#include "core/crypto/sealed_box.h"
+#include "core/device/keychain.h"
+
+namespace tarnwell::app {
+
+namespace access {
+struct PasswordAccount {};   // not single-sign-on only: the master password opens the vault
+struct Approved {            // this device's sealed copy opened
+  Key32 vault_key;
+};
+struct HasVault {};          // no copy for this device; the caller knows a vault exists
+struct AwaitingApproval {    // the vault lives on another device, which must approve this one
+  PublicKey device_public_key{};
+};
+struct NotEstablished {};    // no vault anywhere yet: this device makes the vault key
+}  // namespace access
+
+using DeviceAccess =
+    std::variant<access::PasswordAccount, access::Approved, access::HasVault, access::AwaitingApproval,
+                 access::NotEstablished>;
+
+// "this device's copy of the vault key can no longer be opened; ask for it to be
+// approved again"
+[[nodiscard]] std::string device_key_stale_error();
+
+// GET "/me"; for a single-sign-on-only account the device key (created on first use),
+// then POST "/devices"; decided from this device's record. Errors: the sentences.
+[[nodiscard]] Result<DeviceAccess, std::string> resolve_device_access(ApiClient& api, Keychain& keychain,
+                                                                      std::string_view email, bool has_vault);
+
+// Registers this device and, unless the server holds its copy already, approves it with
+// the vault key sealed to its own public key. The error is the sentence of the step
+// that failed (the keychain's, the registration's, or the approval's).
+[[nodiscard]] Status<std::string> register_this_device(ApiClient& api, Keychain& keychain, std::string_view email,
+                                                       const Key32& vault_key);
+
+}  // namespace tarnwell::app

@@ -1,0 +1,133 @@
+// Shared helpers of the end-to-end tests: one window session per test file, every
+// step bounded so a hung window fails in seconds rather than at the run's limit.
+// Run by run-e2e.sh, which provides the display, the driver and the environment:
+//   E2E_APP, E2E_WEBDRIVER_URL, E2E_ARTIFACTS, E2E_OPENED_LINKS, E2E_SERVER_URL (optional).
+import fs from 'node:fs';
+import path from 'node:path';
+import { Builder, By, Key, until } from 'selenium-webdriver';
+
+export { By, Key, until };
+
+export const STEP_MS = 15_000;
+
+export const env = (name) => {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: run the tests through run-e2e.sh`);
+  return value;
+};
+
+// Fails with `label` when `promise` has not settled within `ms`.
+export function bounded(promise, label, ms = STEP_MS) {
+  let timer;
+  const limit = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`timed out after ${ms} ms: ${label}`)), ms);
+  });
+  return Promise.race([promise, limit]).finally(() => clearTimeout(timer));
+}
+
+let current = null;
+
+// The session of this test file (started by startWindow).
+export function driver() {
+  if (!current) throw new Error('no window: call startWindow() in before()');
+  return current;
+}
+
+// Starts `tarnwell --automation` for this file and waits for the page to load.
+export async function startWindow() {
+  current = await bounded(new Builder()
+    .usingServer(env('E2E_WEBDRIVER_URL'))
+    .withCapabilities({
+      browserName: 'tarnwell',
+      'webkitgtk:browserOptions': { binary: env('E2E_APP'), args: ['--automation'] },
+    })
+    .build(), 'start the window', 30_000);
+  await bounded(current.manage().setTimeouts({ script: STEP_MS, pageLoad: STEP_MS, implicit: 0 }), 'set timeouts');
+  await bounded(current.wait(async () => (await current.executeScript('return document.readyState')) === 'complete',
+    STEP_MS), 'page load', STEP_MS + 1000);
+  return current;
+}
+
+export async function stopWindow() {
+  if (!current) return;
+  const d = current;
+  current = null;
+  await bounded(d.quit(), 'close the window').catch(() => {});
+}
+
+export async function screenshot(name) {
+  const png = await bounded(driver().takeScreenshot(), `screenshot ${name}`);
+  fs.writeFileSync(path.join(env('E2E_ARTIFACTS'), `${name}.png`), png, 'base64');
+}
+
+// Calls the page's bridge; settles with {ok, value} or {ok: false, error}.
+export function invoke(command, args = {}, timed = false) {
+  return bounded(
+    driver().executeAsyncScript(
+      `const [command, args, timed, done] = arguments;
+       window.__TARNWELL_IPC__.invoke(command, args, timed).then(
+         (value) => done({ ok: true, value }),
+         (error) => done({ ok: false, error: typeof error === 'string' ? error : 'not a string: ' + String(error) }));`,
+      command, args, timed),
+    `invoke ${command}`);
+}
+
+export const byTestId = (testId) => By.css(`[data-testid="${testId}"]`);
+
+export async function visible(testId) {
+  const d = driver();
+  const element = await bounded(d.wait(until.elementLocated(byTestId(testId)), STEP_MS),
+    `find ${testId}`, STEP_MS + 1000);
+  await bounded(d.wait(until.elementIsVisible(element), STEP_MS), `show ${testId}`, STEP_MS + 1000);
+  return element;
+}
+
+// Waits until no element with `testId` is in the page.
+export async function gone(testId) {
+  const d = driver();
+  await bounded(d.wait(async () => (await d.findElements(byTestId(testId))).length === 0, STEP_MS),
+    `remove ${testId}`, STEP_MS + 1000);
+}
+
+// Waits (bounded) until `check()` resolves truthy; returns its value.
+export function eventually(check, label) {
+  return bounded(driver().wait(check, STEP_MS), label, STEP_MS + 1000);
+}
+
+// Replaces the field's text. The driver's clear() sets the value without an input
+// event, which a React field does not see; so an empty text is typed as a blank and
+// its deletion, which the page sees as an edit to "".
+export async function type(testId, text) {
+  const element = await visible(testId);
+  await bounded(element.clear(), `clear ${testId}`);
+  await bounded(text === '' ? element.sendKeys(' ', Key.BACK_SPACE) : element.sendKeys(text), `type into ${testId}`);
+}
+
+export async function click(testId) {
+  const element = await visible(testId);
+  await bounded(element.click(), `click ${testId}`);
+}
+
+export function openedLinks() {
+  const file = env('E2E_OPENED_LINKS');
+  return fs.existsSync(file) ? fs.readFileSync(file, 'utf8').split('\n').filter(Boolean) : [];
+}
+
+// True when the native side answers `command` with a real body in this build.
+export async function available(command, args) {
+  const reply = await invoke(command, args);
+  return reply.ok || !/ is not available in this build$/.test(reply.error);
+}
+
+// Registers a fresh account on the stand-in server through the sign-in card and waits
+// for the unlocked window. Each test file has its own data folder, so any e-mail works.
+export async function register(server, email, password) {
+  await visible('signin-card');
+  await click('auth-mode-register');
+  await type('auth-server', server);
+  await type('auth-email', email);
+  await type('auth-password', password);
+  await type('auth-confirm', password);
+  await click('auth-submit');
+  await visible('unlocked-screen');
+}

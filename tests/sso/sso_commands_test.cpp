@@ -1,0 +1,405 @@
+// Single sign-on against the stand-in server, which plays the identity provider: a
+// scripted browser follows its start page's redirect to the loopback listener, and an
+// in-memory keychain holds each installation's device key.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/lib/commands/account/account_commands.h"
+#include "app/lib/commands/sharing/sharing_commands.h"
+#include "app/lib/commands/sso/sso_commands.h"
+#include "app/lib/commands/vault/vault_commands.h"
+#include "app/lib/dispatch/core_commands.h"
+#include "app/lib/state/auto_lock.h"
+#include "core/codec/base64.h"
+#include "core/crypto/fingerprint.h"
+#include "core/crypto/random.h"
+#include "core/crypto/sealed_box.h"
+#include "core/device/device_identity.h"
+#include "tests/accounts/account_fixture.h"
+
+namespace tarnwell::app {
+namespace {
+
+using account_fixture::AccountsTest;
+using account_fixture::Device;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+class MemoryKeychain final : public Keychain {
+ public:
+  KeychainLookup lookup(std::string_view service, std::string_view account) override {
+    std::lock_guard<std::mutex> hold(m_);
+    if (failure) return KeychainFailure{*failure};
+    auto it = entries_.find(std::string(service) + "|" + std::string(account));
+    if (it == entries_.end()) return KeychainNotFound{};
+    return SecretBytes(std::span<const std::uint8_t>(it->second));
+  }
+  Status<std::string> store(std::string_view service, std::string_view account,
+                            std::span<const std::uint8_t> data) override {
+    std::lock_guard<std::mutex> hold(m_);
+    if (failure) return fail(*failure);
+    entries_[std::string(service) + "|" + std::string(account)] = {data.begin(), data.end()};
+    return {};
+  }
+  std::optional<std::string> failure;
+
+ private:
+  std::mutex m_;
+  std::map<std::string, std::vector<std::uint8_t>> entries_;
+};
+
+// The user's browser: GETs the start page, then follows its redirect to the listener.
+// `rewrite` may change the start address first, `before_callback` runs in between.
+class ScriptedBrowser final : public BrowserLauncher {
+ public:
+  ~ScriptedBrowser() override { join(); }
+  bool open(std::string_view url) override {
+    opened.push_back(std::string(url));
+    if (!can_open) return false;
+    std::string start = rewrite ? rewrite(std::string(url)) : std::string(url);
+    threads_.emplace_back([this, start] { run(start); });
+    return true;
+  }
+  void join() {
+    for (auto& t : threads_) t.join();
+    threads_.clear();
+  }
+
+  bool can_open = true;
+  bool calls_back = true;
+  std::function<std::string(std::string)> rewrite;
+  std::function<void()> before_callback;
+  std::vector<std::string> opened;
+  std::string last_page;
+
+ private:
+  static std::pair<std::string, std::string> split(const std::string& url) {
+    const auto path_at = url.find('/', url.find("://") + 3);
+    return {url.substr(0, path_at), url.substr(path_at)};
+  }
+  void run(const std::string& start) {
+    auto [host, path] = split(start);
+    httplib::Client server(host);
+    auto r = server.Get(path);
+    if (!r || r->status != 302 || !calls_back) return;
+    if (before_callback) before_callback();
+    auto [cb_host, cb_path] = split(r->get_header_value("Location"));
+    httplib::Client listener(cb_host);
+    if (auto page = listener.Get(cb_path)) last_page = page->body;
+  }
+  std::vector<std::thread> threads_;
+};
+
+constexpr char kSsoUser[] = "sam@corp.example";
+constexpr char kPassword[] = "correct horse battery";
+
+// One installation: its own database, keychain and browser.
+struct Install {
+  std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
+  std::shared_ptr<ScriptedBrowser> browser = std::make_shared<ScriptedBrowser>();
+  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(MonoTime(std::chrono::hours(1)));
+  Device device;
+
+  explicit Install(LoopbackTimings timings = fast())
+      : device(
+            [this, timings](CommandTable& t) {
+              register_core_commands(t);
+              register_vault_commands(t);
+              register_account_commands(t);
+              register_sharing_commands(t);
+              register_sso_commands(t, SsoServices{keychain, browser, timings});
+            },
+            clock) {}
+
+  static LoopbackTimings fast() {
+    LoopbackTimings t;
+    t.wait_limit = 5s;
+    t.poll_interval = 10ms;
+    t.read_limit = 500ms;
+    return t;
+  }
+
+  Reply sso_login(const std::string& server, const std::string& email) {
+    Reply r = device.call("sso_login", {{"serverUrl", server}, {"email", email}});
+    browser->join();
+    return r;
+  }
+  json sso_login_ok(const std::string& server, const std::string& email) {
+    Reply r = sso_login(server, email);
+    EXPECT_TRUE(r.ok) << r.body;
+    return r.ok ? json::parse(r.body) : json();
+  }
+  std::string public_key_fingerprint(const std::string& email) {
+    auto pair = load_or_create_device_key(*keychain, email);
+    return *key_fingerprint(pair->public_key);
+  }
+};
+
+class SsoTest : public AccountsTest {
+ protected:
+  void SetUp() override {
+    AccountsTest::SetUp();
+    tenant_ = server_.add_tenant("Corp");
+    test_server::SsoDomain domain;
+    domain.tenant_id = tenant_;
+    server_.set_sso_domain("corp.example", domain);
+  }
+  // A single-sign-on-only account with no vault yet.
+  void plant_sso_only(const std::string& email) {
+    test_server::AccountSpec spec;
+    spec.email = email;
+    spec.sso_only = true;
+    spec.tenant_id = tenant_;
+    server_.add_account(spec);
+  }
+  std::string tenant_;
+};
+
+TEST_F(SsoTest, AvailabilityNeverFails) {
+  Install a;
+  struct Row {
+    std::string server, email, answer;
+  };
+  const std::vector<Row> rows = {
+      {url(), "sam@corp.example", R"({"enabled":true,"required":false,"provider":"okta"})"},
+      {url(), "sam@elsewhere.example", R"({"enabled":false,"required":false,"provider":""})"},
+      {"", "sam@corp.example", R"({"enabled":false,"required":false,"provider":""})"},
+      {"http://127.0.0.1:9", "sam@corp.example", R"({"enabled":false,"required":false,"provider":""})"},
+  };
+  for (const Row& r : rows) {
+    const Reply reply = a.device.call("sso_availability", {{"serverUrl", r.server}, {"email", r.email}});
+    ASSERT_TRUE(reply.ok);
+    EXPECT_EQ(reply.body, r.answer) << r.server << " " << r.email;
+  }
+  for (const std::string body : {R"({"enabled":true,"required":true,"provider":null})", "not json", ""}) {
+    server_.inject({"GET", "/auth/sso/config", 200, body, "application/json"});
+    EXPECT_EQ(a.device.call("sso_availability", {{"serverUrl", url()}, {"email", "sam@corp.example"}}).body,
+              R"({"enabled":false,"required":false,"provider":""})")
+        << body;
+  }
+  server_.inject({"GET", "/auth/sso/config", 200, R"({"required":true,"enabled":true})", "application/json"});
+  EXPECT_EQ(a.device.call("sso_availability", {{"serverUrl", url()}, {"email", "sam@corp.example"}}).body,
+            R"({"enabled":true,"required":true,"provider":""})");
+}
+
+TEST_F(SsoTest, PasswordAccountWithAVaultNeedsTheMasterPassword) {
+  plant(kSsoUser, kPassword);
+  Install a;
+  const json out = a.sso_login_ok(url(), "Sam@Corp.example");
+  EXPECT_EQ(out, json({{"state", "needs_unlock"}, {"email", kSsoUser}}));
+  EXPECT_NE(a.browser->last_page.find("Signed in."), std::string::npos);
+  EXPECT_TRUE(a.device.meta("kdf").has_value());
+  EXPECT_TRUE(a.device.meta("wrapped_vault_key").has_value());
+  EXPECT_FALSE(a.device.meta("tokens").has_value());
+  EXPECT_EQ(a.device.state_name(), "locked");
+  // A password account is never registered as a device.
+  EXPECT_TRUE(server_.devices(kSsoUser).empty());
+
+  EXPECT_EQ(a.device.err("sso_complete", {{"masterPassword", "wrong one"}}), "wrong master password");
+  const json status = a.device.ok("sso_complete", {{"masterPassword", kPassword}});
+  EXPECT_EQ(status["state"], "unlocked");
+  EXPECT_NE(a.device.stored_tokens().first, "");
+  EXPECT_EQ(a.device.err("sso_complete", {{"masterPassword", kPassword}}), "no single sign-on session is in progress");
+}
+
+TEST_F(SsoTest, PasswordAccountWithoutAVaultSetsOneUp) {
+  test_server::AccountSpec spec;
+  spec.email = kSsoUser;
+  spec.tenant_id = tenant_;
+  server_.add_account(spec);
+  server_.set_tenant_policies(tenant_, {{"minMasterPasswordLength", 14}});
+  Install a;
+  EXPECT_EQ(a.sso_login_ok(url(), kSsoUser)["state"], "needs_setup");
+  EXPECT_EQ(a.device.err("sso_complete", {{"masterPassword", "thirteen char"}}),
+            "master password must be at least 14 characters");
+  EXPECT_TRUE(server_.account(kSsoUser)->wrapped_vault_key.empty());
+  EXPECT_EQ(a.device.ok("sso_complete", {{"masterPassword", "fourteen chars"}})["state"], "unlocked");
+  a.device.save_item("i1", "router");
+  a.device.ok("sync_now");
+
+  // The vault is now an ordinary password vault: another device logs in with it.
+  Device other;
+  EXPECT_EQ(other.sign_in("login", url(), kSsoUser, "fourteen chars")["state"], "unlocked");
+  EXPECT_EQ(other.item_name("i1"), "router");
+}
+
+TEST_F(SsoTest, SsoOnlyAccountFirstDeviceMakesTheVaultAndLetsASecondOneIn) {
+  plant_sso_only(kSsoUser);
+  Install first;
+  EXPECT_EQ(first.sso_login_ok(url(), kSsoUser), json({{"state", "unlocked"}, {"email", kSsoUser}}));
+  // The new vault key exists on the server only as this device's sealed copy.
+  ASSERT_EQ(server_.devices(kSsoUser).size(), 1u);
+  EXPECT_FALSE(server_.devices(kSsoUser)[0].sealed_vault_key.empty());
+  first.device.save_item("i1", "deploy key");
+  first.device.ok("sync_now");
+
+  Install second;
+  const json waiting = second.sso_login_ok(url(), kSsoUser);
+  EXPECT_EQ(waiting["state"], "awaiting_device_approval");
+  const std::string fingerprint = second.public_key_fingerprint(kSsoUser);
+  EXPECT_EQ(waiting["fingerprint"], fingerprint);
+  EXPECT_EQ(second.device.ok("poll_sso_device_approval"),
+            json({{"state", "awaiting_device_approval"}, {"email", kSsoUser}, {"fingerprint", fingerprint}}));
+
+  // The first device sees the same fingerprint and approves with it.
+  const json pending = first.device.ok("pending_devices");
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0]["fingerprint"], fingerprint);
+  first.device.ok("approve_device", {{"deviceId", pending[0]["id"]}, {"fingerprint", fingerprint}});
+
+  EXPECT_EQ(second.device.ok("poll_sso_device_approval"), json({{"state", "unlocked"}, {"email", kSsoUser}}));
+  EXPECT_EQ(second.device.item_name("i1"), "deploy key");
+  EXPECT_NE(second.device.stored_tokens().first, "");
+
+  // Later sign-ins on an approved device open the vault at once.
+  second.device.lock();
+  EXPECT_EQ(second.sso_login_ok(url(), kSsoUser)["state"], "unlocked");
+}
+
+TEST_F(SsoTest, ANewVaultKeyIsKeptOnlyOnceTheDeviceHoldsItsCopy) {
+  plant_sso_only(kSsoUser);
+  Install a;
+  server_.inject({"POST", "/devices/*/approve", 500, "approvals are down"});
+  const Reply r = a.sso_login(url(), kSsoUser);
+  ASSERT_FALSE(r.ok);
+  EXPECT_EQ(r.body, "server error: HTTP 500: approvals are down");
+  EXPECT_EQ(a.device.state_name(), "locked");
+  EXPECT_FALSE(a.device.meta("tokens").has_value());
+}
+
+TEST_F(SsoTest, BrowserFailures) {
+  plant(kSsoUser, kPassword);
+  struct Row {
+    const char* what;
+    std::function<void(Install&)> arrange;
+    std::string sentence;
+  };
+  const std::vector<Row> rows = {
+      {"no browser", [](Install& a) { a.browser->can_open = false; }, "could not open your browser"},
+      {"never comes back", [](Install& a) { a.browser->calls_back = false; }, "sign-in was cancelled or timed out"},
+      {"provider refuses", [this](Install&) { server_.fail_next_sso("access_denied"); },
+       "the identity provider reported: access_denied"},
+      {"another account comes back",
+       [this](Install& a) {
+         plant("eve@corp.example", kPassword);
+         a.browser->rewrite = [](std::string u) { return u.replace(u.find("sam%40"), 6, "eve%40"); };
+       },
+       "the identity provider signed in eve@corp.example, not the address you entered"},
+  };
+  for (const Row& r : rows) {
+    LoopbackTimings t = Install::fast();
+    t.wait_limit = 600ms;
+    Install a(t);
+    r.arrange(a);
+    const Reply reply = a.sso_login(url(), kSsoUser);
+    ASSERT_FALSE(reply.ok) << r.what;
+    EXPECT_EQ(reply.body, r.sentence) << r.what;
+    EXPECT_FALSE(a.device.meta("email").has_value()) << r.what;
+  }
+  Install a;
+  EXPECT_EQ(a.sso_login(" ", kSsoUser).body, a.device.err("login", {{"serverUrl", " "}, {"email", "x"}, {"masterPassword", "y"}}));
+  EXPECT_TRUE(a.browser->opened.empty());
+}
+
+TEST_F(SsoTest, ExchangeRepliesThatCannotBeStored) {
+  struct Row {
+    const char* what;
+    json session;
+    std::string sentence;
+  };
+  const json kdf_ok = {{"algorithm", "argon2id"}, {"salt", "AAAAAAAAAAAAAAAAAAAAAA=="},
+                       {"memoryKiB", 16384}, {"iterations", 2}, {"parallelism", 1}};
+  json kdf_big = kdf_ok;
+  kdf_big["memoryKiB"] = 4194304;
+  const json base = {{"userId", "u1"}, {"email", kSsoUser}, {"accessToken", "a"}, {"refreshToken", "r"},
+                     {"hasVault", true}};
+  json no_kdf = base;
+  json no_wrapped = base;
+  no_wrapped["kdf"] = kdf_ok;
+  json big = base;
+  big["kdf"] = kdf_big;
+  big["wrappedVaultKey"] = "AAAA";
+  const std::vector<Row> rows = {
+      {"vault without parameters", no_kdf, "server did not return key parameters"},
+      {"vault without its wrapped key", no_wrapped, "server did not return key parameters"},
+      {"parameters out of range", big, "key derivation failed"},
+  };
+  plant(kSsoUser, kPassword);
+  for (const Row& r : rows) {
+    Install a;
+    server_.inject({"POST", "/auth/sso/exchange", 200, r.session.dump(), "application/json"});
+    const Reply reply = a.sso_login(url(), kSsoUser);
+    ASSERT_FALSE(reply.ok) << r.what;
+    EXPECT_EQ(reply.body, r.sentence) << r.what;
+    EXPECT_FALSE(a.device.meta("kdf").has_value()) << r.what;
+  }
+}
+
+TEST_F(SsoTest, AnotherAccountsDataIsWipedAndItsKeysDropped) {
+  plant("bo@corp.example", kPassword);
+  plant(kSsoUser, kPassword);
+  Install a;
+  a.device.sign_in("login", url(), "bo@corp.example", kPassword);
+  a.device.save_item("i1", "bo's item");
+  ASSERT_EQ(a.device.state_name(), "unlocked");
+  EXPECT_EQ(a.sso_login_ok(url(), kSsoUser)["state"], "needs_unlock");
+  EXPECT_EQ(a.device.state_name(), "locked");
+  EXPECT_EQ(a.device.item_name("i1"), "");
+  EXPECT_EQ(a.device.meta("email"), kSsoUser);
+
+  // The same account in another letter case is not another account.
+  a.device.ok("sso_complete", {{"masterPassword", kPassword}});
+  a.device.save_item("i2", "kept");
+  EXPECT_EQ(a.sso_login_ok(url(), "SAM@corp.example")["state"], "needs_unlock");
+  a.device.ok("sso_complete", {{"masterPassword", kPassword}});
+  EXPECT_EQ(a.device.item_name("i2"), "kept");
+}
+
+TEST_F(SsoTest, AWaitLongerThanTheAutoLockLimitDoesNotEndLocked) {
+  plant_sso_only(kSsoUser);
+  Install a;
+  lock_state(a.device.state())->auto_lock_minutes = 1;
+  a.browser->before_callback = [&] { a.clock->advance(std::chrono::minutes(5)); };
+  EXPECT_EQ(a.sso_login_ok(url(), kSsoUser)["state"], "unlocked");
+  check_idle_limit(a.device.state());  // the next timed status read
+  EXPECT_EQ(a.device.state_name(), "unlocked");
+  a.clock->advance(std::chrono::minutes(2));
+  check_idle_limit(a.device.state());
+  EXPECT_EQ(a.device.state_name(), "locked");
+}
+
+TEST_F(SsoTest, CompletionAndPollingNeedAPendingSignIn) {
+  Install a;
+  EXPECT_EQ(a.device.err("sso_complete", {{"masterPassword", kPassword}}), "no single sign-on session is in progress");
+  EXPECT_EQ(a.device.err("poll_sso_device_approval"), "no single sign-on session is in progress");
+}
+
+TEST_F(SsoTest, AStaleDeviceCopyIsReported) {
+  plant_sso_only(kSsoUser);
+  Install first;
+  first.sso_login_ok(url(), kSsoUser);
+  Install second;
+  EXPECT_EQ(second.sso_login_ok(url(), kSsoUser)["state"], "awaiting_device_approval");
+  // The server hands back a copy sealed to some other key (this device's keychain entry
+  // was replaced after its approval, say): it cannot be opened here.
+  const KeyPair other = generate_keypair();
+  const auto sealed = seal_to_public_key(other.public_key, random_key());
+  const json device = {{"id", "dev-x"}, {"name", "x"}, {"approved", true},
+                       {"sealedVaultKey", base64_encode(*sealed)}, {"vaultEstablished", true}};
+  server_.inject({"POST", "/devices", 200, device.dump(), "application/json"});
+  EXPECT_EQ(second.device.err("poll_sso_device_approval"),
+            "this device's copy of the vault key can no longer be opened; ask for it to be approved again");
+  EXPECT_EQ(second.device.state_name(), "locked");
+}
+
+}  // namespace
+}  // namespace tarnwell::app
