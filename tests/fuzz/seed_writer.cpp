@@ -14,9 +14,12 @@
 #include "app/lib/records/policies.h"
 #include "app/lib/records/settings.h"
 #include "core/api/records.h"
+#include "core/api/sso.h"
+#include "core/certs/pem.h"
 #include "core/codec/base64.h"
 #include "core/codec/json_writer.h"
 #include "core/vault/item_payload.h"
+#include "tests/certs/cert_fixtures.h"
 
 namespace {
 
@@ -185,6 +188,53 @@ void write_bridge_seeds(Corpus& c) {
   for (const auto& [name, text] : messages) c.add("bridge_message", name, text);
 }
 
+void write_callback_seeds(Corpus& c) {
+  c.add("callback_line", "exchange", "GET /cb?exchange=" + tarnwell::percent_encode_query("c0de/+= \xC3\xA9") + " HTTP/1.1\r\n");
+  c.add("callback_line", "error", "GET /cb?error=access_denied&error_description=No+way%21 HTTP/1.1\r\n");
+  c.add("callback_line", "other path", "GET /favicon.ico HTTP/1.1\r\n");
+  c.add("callback_line", "bare", "GET /cb HTTP/1.0\n");
+}
+
+void write_certificate_seeds(Corpus& c) {
+  namespace t = tarnwell::certs::testing;
+  std::vector<t::Issued> certs;
+  t::CertSpec plain;
+  certs.push_back(t::make_cert(plain));
+  t::CertSpec rich;
+  rich.key = t::KeyKind::P256;
+  rich.subject = {{{"CN", "caf\xC3\xA9.example"}, {"OU", "Ops"}},
+                  {{"O", "Example", V_ASN1_PRINTABLESTRING}},
+                  {{"2.5.4.5", std::string("\x00S\x00N", 4), V_ASN1_BMPSTRING}}};
+  rich.serial = {0x00, 0x8f, 0x01, 0x02};
+  rich.sans = "DNS:a.example, IP:10.0.0.1, IP:::1, email:a@example.com, URI:https://example.com";
+  rich.ca = true;
+  certs.push_back(t::make_cert(rich));
+  t::CertSpec leaf;
+  leaf.key = t::KeyKind::Ed25519;
+  leaf.subject = {{{"CN", "leaf"}}};
+  leaf.not_before = 1893456000;
+  leaf.not_after = 1704067200;
+  leaf.ca = false;
+  leaf.duplicate_san = 1;
+  leaf.sans = "DNS:leaf.example";
+  certs.push_back(t::make_cert(leaf, &certs[1]));
+
+  int n = 0;
+  for (const t::Issued& cert : certs) {
+    const std::string der(cert.der.begin(), cert.der.end());
+    c.add("certificate", "der-" + std::to_string(n), der);
+    c.add("pem", "certificate-" + std::to_string(n), cert.pem);
+    ++n;
+  }
+  c.add("certificate", "pem-text", certs[0].pem);
+  c.add("pem", "chain-and-key", "text before\r\n" + certs[2].pem + certs[1].pem +
+                                     t::key_pem(t::shared_key(t::KeyKind::P256), t::KeyLayout::Pkcs8) + "after\n");
+  c.add("pem", "legacy-key", t::key_pem(t::shared_key(t::KeyKind::Rsa), t::KeyLayout::Traditional));
+  c.add("pem", "headers", "-----BEGIN RSA PRIVATE KEY-----\nProc-Type: 4,ENCRYPTED\nDEK-Info: AES-128-CBC,00FF\n\n"
+                         "AAEC\n-----END RSA PRIVATE KEY-----\n");
+  c.add("pem", "empty-body", "-----BEGIN CERTIFICATE-----\r\n-----END CERTIFICATE-----\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,5 +250,7 @@ int main(int argc, char** argv) {
   write_reply_seeds(c);
   write_record_seeds(c);
   write_bridge_seeds(c);
+  write_callback_seeds(c);
+  write_certificate_seeds(c);
   return c.ok() ? 0 : 1;
 }
