@@ -8,7 +8,11 @@ export function EmptyPane() {
       <div className="empty-pane-tile">
         <KeyholeIcon size={26} />
       </div>
-      <p>Select an item, or press Ctrl+N to add one.</p>
+      <p data-testid="empty-pane-text">
+        Select an item, or press <strong>Ctrl+N</strong> to add one.
+        <br />
+        Everything here is encrypted before it leaves this machine.
+      </p>
     </div>
   );
 }

@@ -1,6 +1,7 @@
 import React, { useRef, useState } from 'react';
 import { backend, errorText } from './bridge.js';
 import { useToast } from './toast.jsx';
+import { CrossIcon, ImportIcon, UploadIcon } from './icons.jsx';
 import { parseImportText } from './importers/index.js';
 import { exportToast, exportVault, importToast, saveImportDrafts } from './importExportActions.js';
 import './ImportExportDialog.css';
@@ -8,51 +9,6 @@ import './ImportExportDialog.css';
 const PREVIEW_ROWS = 12;
 
 const plural = (n, word) => `${word}${n === 1 ? '' : 's'}`;
-
-function Svg({ size = 16, children }) {
-  return (
-    <svg
-      width={size}
-      height={size}
-      viewBox="0 0 24 24"
-      fill="none"
-      stroke="currentColor"
-      strokeWidth="2"
-      strokeLinecap="round"
-      strokeLinejoin="round"
-      aria-hidden="true"
-      focusable="false"
-    >
-      {children}
-    </svg>
-  );
-}
-
-// A tray with an arrow coming in.
-const ImportIcon = (p) => (
-  <Svg {...p}>
-    <path d="M12 3v12" />
-    <path d="M7 10l5 5 5-5" />
-    <path d="M4 15v4a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2v-4" />
-  </Svg>
-);
-
-// A sheet with an arrow leaving it upwards.
-const UploadIcon = (p) => (
-  <Svg {...p}>
-    <path d="M14 3H6a2 2 0 0 0-2 2v14a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2V9z" />
-    <path d="M14 3v6h6" />
-    <path d="M12 18v-6" />
-    <path d="M9 15l3-3 3 3" />
-  </Svg>
-);
-
-const CloseIcon = (p) => (
-  <Svg {...p}>
-    <path d="M18 6 6 18" />
-    <path d="M6 6l12 12" />
-  </Svg>
-);
 
 function readFileText(file) {
   if (typeof file.text === 'function') return file.text();
@@ -365,7 +321,7 @@ export function ImportExportDialog({ folders = [], onClose = () => {}, onImporte
           <ImportIcon size={18} />
           <h2 id="ie-title">Import &amp; Export</h2>
           <button type="button" className="ie-close" aria-label="Close" data-testid="ie-close" onClick={onClose}>
-            <CloseIcon size={16} />
+            <CrossIcon size={16} />
           </button>
         </div>
         <div className="ie-tabs" role="tablist">

@@ -1,5 +1,6 @@
 import React, { useEffect, useRef, useState } from 'react';
 import './shell.css';
+import './dialogs.css';
 
 // A modal asking for one short text. onSubmit gets the trimmed text, and only when it
 // is not empty; Escape anywhere in the window and a click on the backdrop cancel.

@@ -2,6 +2,7 @@ import React, { useCallback, useEffect, useState } from 'react';
 import { backend, errorText } from './bridge.js';
 import { useToast } from './toast.jsx';
 import { Modal } from './Modal.jsx';
+import { BinIcon, CrossIcon, ShareIcon } from './icons.jsx';
 import './dialogs.css';
 
 export const ROLES = Object.freeze(['read', 'write', 'manager']);
@@ -103,9 +104,17 @@ export function ShareMembersDialog({ folder, selfEmail, onClose, onChanged }) {
   return (
     <Modal width={460} onBackdrop={onClose} label={folder.name} testId="share-members-dialog">
       <div className="modal-head">
+        <ShareIcon size={18} />
         <h2 data-testid="share-members-title">{folder.name}</h2>
-        <button type="button" className="icon-btn modal-close" aria-label="Close" title="Close" onClick={onClose}>
-          ×
+        <button
+          type="button"
+          className="icon-btn modal-close"
+          aria-label="Close"
+          title="Close"
+          data-testid="share-close"
+          onClick={onClose}
+        >
+          <CrossIcon />
         </button>
       </div>
       <p className="modal-hint" style={{ marginTop: 0 }}>
@@ -176,7 +185,7 @@ export function ShareMembersDialog({ folder, selfEmail, onClose, onChanged }) {
                   disabled={running || self}
                   onClick={() => remove(m)}
                 >
-                  ×
+                  <CrossIcon size={14} />
                 </button>
               </div>
             );
@@ -200,7 +209,7 @@ export function ShareMembersDialog({ folder, selfEmail, onClose, onChanged }) {
               Cancel
             </button>
             <button type="button" className="danger" data-testid="share-delete" disabled={running} onClick={deleteFolder}>
-              Delete
+              <BinIcon size={14} /> Delete
             </button>
           </>
         ) : (
@@ -212,7 +221,7 @@ export function ShareMembersDialog({ folder, selfEmail, onClose, onChanged }) {
               disabled={running}
               onClick={() => setConfirmDelete(true)}
             >
-              Delete folder
+              <BinIcon size={14} /> Delete folder
             </button>
             <span className="spacer" />
             <button type="button" className="primary" data-testid="share-done" onClick={onClose}>

@@ -6,6 +6,10 @@ import { LockScreen } from './LockScreen.jsx';
 import { VaultShell } from './VaultShell.jsx';
 import { EmptyPane } from './EmptyPane.jsx';
 import { PromptDialog } from './PromptDialog.jsx';
+import { SettingsDialog } from './SettingsDialog.jsx';
+import { ImportExportDialog } from './ImportExportDialog.jsx';
+import { ShareMembersDialog } from './ShareMembersDialog.jsx';
+import { DeviceApprovalDialog } from './DeviceApprovalDialog.jsx';
 import { ItemEditor } from './ItemEditor.jsx';
 import { newItemTemplate } from './itemTypes.js';
 import { UNLOCK_MARK, UNLOCK_MEASURE, markStart, measureAfterPaint } from './perf.js';
@@ -57,6 +61,11 @@ export const FOLDER_PROMPTS = Object.freeze({
 
 export const FOLDER_DELETED_TOAST = 'Folder deleted — its items moved to the vault root';
 
+function maxAutoLockMinutes(status) {
+  const v = status?.policies?.maxAutoLockMinutes;
+  return typeof v === 'number' ? v : 0;
+}
+
 function minPasswordLength(status) {
   const v = status?.policies?.minMasterPasswordLength;
   return typeof v === 'number' ? v : DEFAULT_MIN_PASSWORD_LENGTH;
@@ -76,8 +85,12 @@ export function VaultApp() {
   const [item, setItem] = useState(null);
   const [isNew, setIsNew] = useState(false);
   const [prompt, setPrompt] = useState(null);
-  // Devices waiting for approval; the approval dialog that shows them comes later.
-  const [, setPendingDevices] = useState([]);
+  // Devices waiting for approval: the approval dialog shows while there are any.
+  const [pendingDevices, setPendingDevices] = useState([]);
+  // The open modal: "settings", "importExport", or null; and the shared folder whose
+  // members dialog is open.
+  const [dialog, setDialog] = useState(null);
+  const [managedFolderId, setManagedFolderId] = useState(null);
   const [listsVersion, setListsVersion] = useState(0);
   const [syncState, setSyncState] = useState('idle');
   const syncRunning = useRef(false);
@@ -304,11 +317,27 @@ export function VaultApp() {
     [reloadLists, sync, toast],
   );
 
-  // The settings, import/export and members dialogs are not in this build yet: their
-  // buttons are shown and open nothing.
-  const onOpenSettings = useCallback(() => {}, []);
-  const onOpenImportExport = useCallback(() => {}, []);
-  const onManageFolder = useCallback(() => {}, []);
+  const onOpenSettings = useCallback(() => setDialog('settings'), []);
+  const onOpenImportExport = useCallback(() => setDialog('importExport'), []);
+  const onManageFolder = useCallback((id) => setManagedFolderId(id), []);
+
+  // Closing the settings re-reads the status, so a new auto-lock time, policy or
+  // membership shows at once.
+  const onSettingsClosed = useCallback(() => {
+    setDialog(null);
+    backend.vaultStatus().then(setStatus, () => {});
+  }, []);
+
+  // After an import: the new folders and items, then a synchronisation that reports.
+  const onImported = useCallback(async () => {
+    await reloadLists();
+    await sync(true);
+  }, [reloadLists, sync]);
+
+  const onMembersChanged = useCallback(() => {
+    reloadLists();
+    sync();
+  }, [reloadLists, sync]);
 
   const onLock = useCallback(() => {
     backend.lock().then(setStatus, (err) => toast(errorText(err), 'error'));
@@ -316,6 +345,8 @@ export function VaultApp() {
 
   const onLoggedOut = useCallback(
     (next) => {
+      setDialog(null);
+      setManagedFolderId(null);
       setItems([]);
       setFolders([]);
       setSharedFolders([]);
@@ -330,7 +361,14 @@ export function VaultApp() {
     backend.logout().then(onLoggedOut, () => {});
   }, [onLoggedOut]);
 
+  // From the settings dialog: the dialog closes first; a failure says why.
+  const onSettingsLogout = useCallback(() => {
+    setDialog(null);
+    backend.logout().then(onLoggedOut, (err) => toast(errorText(err), 'error'));
+  }, [onLoggedOut, toast]);
+
   if (!status) return null;
+  const managedFolder = sharedFolders.find((f) => f.id === managedFolderId) ?? null;
 
   if (status.state === 'no_account') {
     return (
@@ -396,6 +434,34 @@ export function VaultApp() {
           onSubmit={submitPrompt}
           onCancel={() => setPrompt(null)}
         />
+      ) : null}
+      {dialog === 'settings' ? (
+        <SettingsDialog
+          autoLockMinutes={status.autoLockMinutes ?? 0}
+          maxAutoLockMinutes={maxAutoLockMinutes(status)}
+          minPasswordLength={minPasswordLength(status)}
+          recoveryEscrowed={status.recoveryEscrowed === true}
+          pending={Number(status.pending) || 0}
+          email={status.email ?? ''}
+          serverUrl={status.serverUrl ?? ''}
+          onClose={onSettingsClosed}
+          onLogout={onSettingsLogout}
+        />
+      ) : null}
+      {dialog === 'importExport' ? (
+        <ImportExportDialog folders={folders} onClose={() => setDialog(null)} onImported={onImported} />
+      ) : null}
+      {managedFolder ? (
+        <ShareMembersDialog
+          key={managedFolder.id}
+          folder={managedFolder}
+          selfEmail={status.email ?? ''}
+          onClose={() => setManagedFolderId(null)}
+          onChanged={onMembersChanged}
+        />
+      ) : null}
+      {pendingDevices.length > 0 ? (
+        <DeviceApprovalDialog devices={pendingDevices} setDevices={setPendingDevices} />
       ) : null}
     </>
   );

@@ -362,7 +362,10 @@ describe('the shell', () => {
     expect(bridge.callsOf('list_items').length).toBeGreaterThan(2);
     expect(screen.getByTestId('search-input').value).toBe('BANK');
     expect(rowIds()).toEqual(['i2']);
-    expect(screen.getByTestId('empty-pane').textContent).toBe('Select an item, or press Ctrl+N to add one.');
+    expect(screen.getByTestId('empty-pane').textContent).toBe(
+      'Select an item, or press Ctrl+N to add one.Everything here is encrypted before it leaves this machine.',
+    );
+    expect(screen.getByTestId('empty-pane').querySelector('strong').textContent).toBe('Ctrl+N');
   });
 
   it.each([
@@ -535,5 +538,74 @@ describe('folder actions', () => {
     await tick();
     expect(toasts()).toEqual(['folder not found']);
     expect(bridge.callsOf('list_folders').length).toBe(lists);
+  });
+});
+
+describe('dialogs of the unlocked window', () => {
+  it('settings take their values from the status; closing re-reads it', async () => {
+    let status = { ...UNLOCKED, autoLockMinutes: 7, pending: 3, recoveryEscrowed: true, policies: { maxAutoLockMinutes: 60, minMasterPasswordLength: 14 } };
+    const bridge = unlockedBridge({ vault_status: () => status, list_unlock_methods: [] });
+    await mount();
+    fireEvent.click(screen.getByTestId('settings-button'));
+    await tick();
+    expect(screen.getByTestId('settings-autolock').value).toBe('7');
+    expect(screen.getByTestId('settings-autolock-section').textContent).toContain('capped at 60 by policy');
+    expect(screen.getByTestId('settings-recovery').textContent).toMatch(/^Your organisation has account recovery/);
+    const reads = bridge.callsOf('vault_status').length;
+    status = { ...status, autoLockMinutes: 9 };
+    fireEvent.click(screen.getByTestId('settings-cancel'));
+    await tick();
+    expect(screen.queryByTestId('settings-dialog')).toBeNull();
+    expect(bridge.callsOf('vault_status').length).toBe(reads + 1);
+    fireEvent.click(screen.getByTestId('settings-button'));
+    await tick();
+    expect(screen.getByTestId('settings-autolock').value).toBe('9');
+  });
+
+  it('"Log out & wipe device" closes the dialog and shows the sign-in card', async () => {
+    const bridge = unlockedBridge({ list_unlock_methods: [], logout: { state: 'no_account', serverUrl: '' } });
+    await mount();
+    fireEvent.click(screen.getByTestId('settings-button'));
+    await tick();
+    fireEvent.click(screen.getByTestId('settings-wipe'));
+    await tick();
+    expect(bridge.callsOf('logout')).toHaveLength(1);
+    expect(screen.queryByTestId('settings-dialog')).toBeNull();
+    expect(screen.getByTestId('signin-card')).toBeTruthy();
+  });
+
+  it('the import/export button opens its dialog', async () => {
+    unlockedBridge();
+    await mount();
+    fireEvent.click(screen.getByTestId('import-export-button'));
+    await tick();
+    expect(screen.getByTestId('ie-drop')).toBeTruthy();
+  });
+
+  it('a manager opens the members dialog of that folder', async () => {
+    const bridge = unlockedBridge({
+      list_shared_folders: [{ id: 'sf1', name: 'Team Secrets', role: 'manager', count: 0, canWrite: true }],
+      list_folder_members: [],
+      list_shareable_users: [],
+    });
+    await mount();
+    fireEvent.click(screen.getByTestId('manage-members'));
+    await tick();
+    expect(screen.getByTestId('share-members-title').textContent).toBe('Team Secrets');
+    expect(bridge.callsOf('list_folder_members')[0].args).toEqual({ folderId: 'sf1' });
+    fireEvent.click(screen.getByTestId('share-close'));
+    expect(screen.queryByTestId('share-members-dialog')).toBeNull();
+  });
+
+  it('waiting devices bring the approval dialog until the list is empty', async () => {
+    unlockedBridge({
+      pending_devices: [{ id: 'd1', name: 'studio (linux)', fingerprint: '3F2A 9C01 7BE4 D2A8 0C55' }],
+      approve_device: null,
+    });
+    await mount();
+    expect(screen.getByTestId('pending-device-fingerprint').textContent).toBe('3F2A 9C01 7BE4 D2A8 0C55');
+    fireEvent.click(screen.getByTestId('device-approve'));
+    await tick();
+    expect(screen.queryByTestId('device-approval-dialog')).toBeNull();
   });
 });

@@ -166,6 +166,25 @@ export const UpDownIcon = (p) => (
   </Icon>
 );
 
+// A tray with an arrow coming in: import.
+export const ImportIcon = (p) => (
+  <Icon {...p}>
+    <path d="M12 3v12" />
+    <path d="M7 10l5 5 5-5" />
+    <path d="M4 15v4a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2v-4" />
+  </Icon>
+);
+
+// A sheet with an arrow leaving it upwards: a file to hand over.
+export const UploadIcon = (p) => (
+  <Icon {...p}>
+    <path d="M14 3H6a2 2 0 0 0-2 2v14a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2V9z" />
+    <path d="M14 3v6h6" />
+    <path d="M12 18v-6" />
+    <path d="M9 15l3-3 3 3" />
+  </Icon>
+);
+
 export const CrossIcon = (p) => (
   <Icon {...p}>
     <path d="M6 6l12 12M18 6 6 18" />

@@ -48,6 +48,15 @@ export async function startWindow() {
   return current;
 }
 
+// Makes `session` (an answer of startWindow) the window the helpers drive, for a file
+// that drives two windows at once, each through its own driver; answers the window
+// driven until now.
+export function useWindow(session) {
+  const previous = current;
+  current = session;
+  return previous;
+}
+
 export async function stopWindow() {
   if (!current) return;
   const d = current;

@@ -78,7 +78,7 @@ export E2E_ARTIFACTS="$(cd "$artifacts" && pwd)"
 
 if [ -n "$server_bin" ] && [ -x "$server_bin" ]; then
   port="$(free_port)"
-  "$server_bin" --port "$port" >"$artifacts/server.log" 2>&1 &
+  "$server_bin" --port "$port" --control >"$artifacts/server.log" 2>&1 &
   pids+=($!)
   wait_port "$port" 10 || { echo "e2e: the stand-in server did not start" >&2; cat "$artifacts/server.log" >&2; exit 1; }
   export E2E_SERVER_URL="http://127.0.0.1:$port"

@@ -88,7 +88,8 @@ describe('the vault shell', () => {
     await visible('scope-nav');
     assert.equal(await (await visible('no-folders')).getText(), 'No folders yet');
     assert.equal(await textOf(await visible('list-empty')), 'Nothing here yet.Add an item with +');
-    assert.equal(await (await visible('empty-pane')).getText(), 'Select an item, or press Ctrl+N to add one.');
+    assert.equal(await (await visible('empty-pane')).getText(),
+      'Select an item, or press Ctrl+N to add one.\nEverything here is encrypted before it leaves this machine.');
     assert.equal(await (await visible('search-input')).getAttribute('placeholder'), 'Search this view…  Ctrl+F');
     assert.equal(await (await visible('new-item-button')).getAttribute('title'), 'New item (Ctrl+N)');
     for (const [id, title] of [['import-export-button', 'Import / Export'], ['settings-button', 'Settings'], ['lock-button', 'Lock vault']]) {
