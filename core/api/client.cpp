@@ -41,6 +41,8 @@ struct Transfer {
   int heads_completed = 0;        // heads of any status (redirect hops included)
   bool final_head = false;        // a head that is not followed arrived
   bool timed_out = false;
+  std::size_t body_cap = kMaxReplyBody;
+  bool too_large = false;         // the body passed `body_cap`; the transfer was stopped
   std::string body;
 };
 
@@ -81,8 +83,13 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
 
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
-  t->body.append(data, size * count);
-  return size * count;
+  const std::size_t n = size * count;
+  if (n > t->body_cap - t->body.size()) {
+    t->too_large = true;
+    return 0;  // stops the transfer (CURLE_WRITE_ERROR)
+  }
+  t->body.append(data, n);
+  return n;
 }
 
 int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -261,6 +268,7 @@ Result<ApiReply, ApiError> ApiClient::send(Method method, std::string_view path,
   const auto start = Clock::now();
   t.head_deadline = start + options_.head_timeout;
   t.body_timeout = options_.body_timeout;
+  t.body_cap = options_.max_reply_body;
 
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -285,6 +293,8 @@ Result<ApiReply, ApiError> ApiClient::send(Method method, std::string_view path,
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+  // A reply that announces a longer body is refused before any of it is read.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.max_reply_body));
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, on_progress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
@@ -325,6 +335,13 @@ Result<ApiReply, ApiError> ApiClient::send(Method method, std::string_view path,
   if (rc == CURLE_OK) {
     reply.status = status;
     reply.body = std::move(t.body);
+    return check_status(std::move(reply));
+  }
+  if (t.too_large || rc == CURLE_FILESIZE_EXCEEDED) {
+    // Announced or received beyond the cap: the head is answered, the body is not kept.
+    reply.status = status;
+    reply.body_state = ApiReply::BodyState::TooLarge;
+    sodium_memzero(t.body.data(), t.body.size());
     return check_status(std::move(reply));
   }
   if (t.final_head) {

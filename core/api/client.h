@@ -18,6 +18,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -36,6 +37,11 @@
 
 namespace tarnwell {
 
+// The largest reply body the client takes in (1 GiB, far above a vault of 100,000
+// items); a longer one is refused with Server "response body too large" instead of
+// filling memory.
+inline constexpr std::size_t kMaxReplyBody = std::size_t{1} << 30;
+
 // Settings of the HTTP client that tests may change; the defaults are the product's.
 struct ClientOptions {
   // From sending a request until the final reply's status line and headers arrived
@@ -45,13 +51,16 @@ struct ClientOptions {
   std::chrono::milliseconds body_timeout{30000};
   // Extra trust anchors (PEM file) in place of the system's root set; empty = system.
   std::string ca_file;
+  // The reply body cap; only tests lower it.
+  std::size_t max_reply_body = kMaxReplyBody;
 };
 
 // A reply whose status has been seen. Bodies are received during the request; whether
 // the body arrived whole within its deadline is recorded, and only a reader that needs
 // the body looks at it.
 struct ApiReply {
-  enum class BodyState { Complete, TimedOut, Failed };
+  // TooLarge: the body (announced or received) passed the client's cap; it was not kept.
+  enum class BodyState { Complete, TimedOut, Failed, TooLarge };
 
   long status = 0;
   std::string body;

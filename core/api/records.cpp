@@ -253,6 +253,7 @@ Result<T, ApiError> read_reply(const ApiReply& reply) {
   // counts as undecodable.
   if (reply.body_state == ApiReply::BodyState::Failed) return fail(ApiError::server(std::string(kBodyError)));
   if (reply.body_state == ApiReply::BodyState::TimedOut) return fail(ApiError::decode());
+  if (reply.body_state == ApiReply::BodyState::TooLarge) return fail(ApiError::server(std::string(kTooLargeError)));
   return read_record<T>(reply.body);
 }
 

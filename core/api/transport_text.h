@@ -16,6 +16,8 @@ inline constexpr std::string_view kSendError = "error sending request";
 inline constexpr std::string_view kRedirectError = "error following redirect";
 inline constexpr std::string_view kBodyError = "request or response body error";
 inline constexpr std::string_view kDecodeError = "error decoding response body";
+// A reply body beyond the client's cap (kMaxReplyBody).
+inline constexpr std::string_view kTooLargeError = "response body too large";
 
 // "{text} for url ({url})".
 [[nodiscard]] std::string with_url(std::string_view text, std::string_view url);

@@ -219,18 +219,28 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
         ++report.pushed;
         continue;
       }
-      ++report.conflicts;
       std::vector<std::uint8_t> server_blob;
       if (result.serverBlob) {
         auto decoded = base64_decode(*result.serverBlob);
         if (!decoded) return fail(vault_failure(ApiError::server("bad conflict blob encoding")));
         server_blob = std::move(decoded).value();
       }
+      const auto found = by_id.find(result.id);
+      // The server already holds exactly this row: an earlier push was accepted but its
+      // reply never arrived (a cut connection, the program killed). Sealed blobs carry
+      // a random nonce, so equal bytes can only be our own upload: the row is marked as
+      // pushed at the server's version instead of becoming a copy of itself.
+      if (found != by_id.end() && result.serverBlob && dirty[found->second].deleted == result.serverDeleted &&
+          dirty[found->second].blob == server_blob) {
+        if (auto s = mark_item_pushed(db, result.id, result.version); !s) return fail(vault_failure(std::move(s).error()));
+        ++report.pushed;
+        continue;
+      }
+      ++report.conflicts;
       // The local edit is saved as its own item and the server's version replaces the
       // row in one transaction, so neither the edit nor a second copy can come of a
       // failure in between. A tombstone or an unknown id gets no copy.
       std::optional<ConflictCopy> copy;
-      const auto found = by_id.find(result.id);
       if (found != by_id.end() && !dirty[found->second].deleted) {
         auto payload = open_item(key, dirty[found->second]);
         if (!payload) return fail(vault_failure(std::move(payload).error()));

@@ -21,7 +21,9 @@
 // runs) and to make the copy of a local edit that the server refused ("{name}
 // (conflict)", a new dirty item). The copy and the server's version of the row are
 // written in one transaction, so a failure in between neither loses the edit nor makes
-// a second copy next time. The rows of one pull reply and the cursor after them are
+// a second copy next time. A refusal whose server copy is byte for byte the row that
+// was offered (an earlier push was accepted but its reply was lost) is no conflict: the
+// row counts as pushed at the server's version and no copy is made. The rows of one pull reply and the cursor after them are
 // also written in one transaction; every other statement takes effect on its own, so
 // a stopped run keeps what it wrote and offers the unconfirmed rows again next time.
 //

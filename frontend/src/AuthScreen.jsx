@@ -177,20 +177,22 @@ export function AuthScreen({ onDone, minLength, rememberedServer }) {
           </button>
         }
       >
-        <p className="note">
-          On a device where your vault is already open, a prompt is waiting. Approving it seals a copy of
-          your key to this machine. Nothing here can decrypt anything until then, and this page will open on
-          its own once it does.
-        </p>
-        {waitingFingerprint ? (
-          <div className="field">
-            <label>This device's key fingerprint</label>
-            <div className="mono fingerprint" data-testid="sso-waiting-fingerprint">
-              {waitingFingerprint}
+        <div className="form">
+          <p className="note">
+            On a device where your vault is already open, a prompt is waiting. Approving it seals a copy of
+            your key to this machine. Nothing here can decrypt anything until then, and this page will open on
+            its own once it does.
+          </p>
+          {waitingFingerprint ? (
+            <div className="field">
+              <label>This device's key fingerprint</label>
+              <div className="mono fingerprint" data-testid="sso-waiting-fingerprint">
+                {waitingFingerprint}
+              </div>
+              <p className="note">Approve only if the other device shows the same fingerprint.</p>
             </div>
-            <p className="note">Approve only if the other device shows the same fingerprint.</p>
-          </div>
-        ) : null}
+          ) : null}
+        </div>
       </Card>
     );
   }

@@ -78,6 +78,8 @@ export E2E_ARTIFACTS="$(cd "$artifacts" && pwd)"
 
 if [ -n "$server_bin" ] && [ -x "$server_bin" ]; then
   port="$(free_port)"
+  # --control: the tests set up accounts, organisations and devices through the
+  # stand-in's control routes (tests/server/control.h).
   "$server_bin" --port "$port" --control >"$artifacts/server.log" 2>&1 &
   pids+=($!)
   wait_port "$port" 10 || { echo "e2e: the stand-in server did not start" >&2; cat "$artifacts/server.log" >&2; exit 1; }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "tests/server/wire_checks.h"
+
 namespace tarnwell::test_server {
 namespace {
 
@@ -151,6 +153,13 @@ const std::map<std::string, Op>& ops() {
        [](StandInServer& s, const json& in) {
          return json{{"changed", s.set_device_key(text(in, "email"), text(in, "deviceId"), text(in, "publicKey"))}};
        }},
+      {"device-opens-items",
+       [](StandInServer& s, const json& in) -> json {
+         const auto secret = base64_decode(text(in, "secretKey"));
+         if (!secret) return nullptr;
+         const auto counts = s.device_opens_items(text(in, "email"), text(in, "deviceId"), *secret);
+         return counts ? json{{"opened", counts->first}, {"of", counts->second}} : json(nullptr);
+       }},
       {"audit",
        [](StandInServer& s, const json&) {
          json out = json::array();
@@ -164,7 +173,8 @@ const std::map<std::string, Op>& ops() {
        [](StandInServer& s, const json& in) {
          Fault f{text(in, "method"), text(in, "path"), static_cast<int>(number(in, "status", 500)), text(in, "body"),
                  text(in, "contentType", "text/plain"), static_cast<int>(number(in, "times", 1)),
-                 std::chrono::milliseconds(number(in, "delayMs")), flag(in, "drop")};
+                 std::chrono::milliseconds(number(in, "delayMs")), flag(in, "drop"), flag(in, "afterServing"),
+                 static_cast<long>(number(in, "cutBodyAt", -1))};
          s.inject(f);
          return json();
        }},

@@ -28,8 +28,11 @@
 //   devices {email} -> [{id, name, publicKey, sealedVaultKey}]
 //   add-device {email, name, publicKey, approved} -> {id} or null   a device of the account
 //   device-key {email, deviceId, publicKey} -> {changed}   swaps a listed device's key
+//   device-opens-items {email, deviceId, secretKey} -> {opened, of} or null
+//                      the device's sealed vault key opened with its (base64) secret
+//                      key and tried on the account's live item blobs
 //   audit -> [{email, action, targetType, targetId, targetName, createdAt}]
-//   fault {method, path, status, body, contentType, times, delayMs, drop}
+//   fault {method, path, status, body, contentType, times, delayMs, drop, afterServing, cutBodyAt}
 //   clear-faults   requests -> [{method, target, headers, body, status}]   clear-requests
 // Control requests are not written to the request log and never meet faults.
 //

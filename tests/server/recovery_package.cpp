@@ -112,4 +112,20 @@ std::optional<std::string> open_sealed_box(const std::string& sealed, const std:
   return plain;
 }
 
+bool aead_opens(const std::string& key, const std::string& ad, const std::string& blob) {
+  constexpr std::size_t kOverhead = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + crypto_aead_xchacha20poly1305_ietf_ABYTES;
+  if (key.size() != crypto_aead_xchacha20poly1305_ietf_KEYBYTES || blob.size() < kOverhead) return false;
+  const auto* in = reinterpret_cast<const unsigned char*>(blob.data());
+  std::string plain(blob.size() - kOverhead, '\0');
+  unsigned long long written = 0;
+  const bool ok = crypto_aead_xchacha20poly1305_ietf_decrypt(
+                      reinterpret_cast<unsigned char*>(plain.data()), &written, nullptr,
+                      in + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES,
+                      blob.size() - crypto_aead_xchacha20poly1305_ietf_NPUBBYTES,
+                      reinterpret_cast<const unsigned char*>(ad.data()), ad.size(), in,
+                      reinterpret_cast<const unsigned char*>(key.data())) == 0;
+  sodium_memzero(plain.data(), plain.size());
+  return ok;
+}
+
 }  // namespace tarnwell::test_server

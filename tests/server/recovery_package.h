@@ -43,4 +43,9 @@ std::pair<std::string, std::string> new_box_keypair();
 std::optional<std::string> open_sealed_box(const std::string& sealed, const std::string& public_key,
                                            const std::string& secret_key);
 
+// True when `blob` (raw bytes: nonce 24 ‖ XChaCha20-Poly1305 ciphertext ‖ tag) opens
+// under the 32-byte `key` with `ad` as associated data, as an item blob does under
+// the vault key with the item's id.
+bool aead_opens(const std::string& key, const std::string& ad, const std::string& blob);
+
 }  // namespace tarnwell::test_server

@@ -7,6 +7,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "tests/server/stand_in_server.h"
 #include "tests/server/wire_checks.h"
@@ -232,6 +233,40 @@ TEST_F(ServerSmoke, FaultsApplyToTheirRouteForTheirCountAndAreLogged) {
   EXPECT_EQ(log[6].headers.find("Authorization")->second, "Bearer " + token);
   EXPECT_EQ(log[6].headers.count("REMOTE_ADDR"), 0u);
   EXPECT_EQ(log[7].body, R"({"items":[]})");
+}
+
+TEST_F(ServerSmoke, FaultsAfterServingKeepTheChangeAndBreakTheReply) {
+  const std::string token = sign_up("cz@example.test")["accessToken"];
+  server.clear_requests();
+  const json push{{"items", json::array({json{{"baseVersion", 0}, {"blob", b64(40, 'b')}, {"deleted", false},
+                                              {"id", "x"}}})}};
+
+  Fault lost{"POST", "/sync/push", 0, "", "text/plain", 1};
+  lost.after_serving = true;
+  lost.drop = true;
+  server.inject(lost);
+  EXPECT_FALSE(post("/sync/push", push, token));  // no reply …
+  const auto items = server.items("cz@example.test");
+  ASSERT_EQ(items.size(), 1u);  // … but the push took effect
+  EXPECT_EQ(items[0].version, 1);
+
+  Fault cut{"GET", "/sync", 0, "", "text/plain", 1};
+  cut.after_serving = true;
+  cut.cut_body_at = 10;
+  server.inject(cut);
+  EXPECT_FALSE(get("/sync?since=0", token));  // the body stops after 10 of its bytes
+  const auto whole = get("/sync?since=0", token);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(json::parse(whole->body)["items"].size(), 1u);
+
+  const auto log = server.requests();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0].status, 200);  // served before its reply was lost
+  EXPECT_EQ(log[1].status, 200);
+
+  Fault bad{"GET", "/sync", 0, "", "text/plain", 1};
+  bad.cut_body_at = 10;  // a cut needs a served reply
+  EXPECT_THROW(server.inject(bad), std::invalid_argument);
 }
 
 TEST_F(ServerSmoke, SharedFolderRolesAreEnforced) {
@@ -460,6 +495,56 @@ TEST_F(ServerSmoke, ControlRoutesPlantAndSwapDevices) {
             (json{{"changed", false}}));
   listed = json::parse(get("/devices", token)->body);
   EXPECT_EQ(listed[0]["publicKey"], b64(32, 'q'));
+}
+
+// device-opens-items answers what an approved device could read: its sealed vault key
+// opened with its own secret key, tried on the account's item blobs.
+TEST_F(ServerSmoke, ControlRouteOpensAnApprovedDevicesItems) {
+  const auto control = [&](const std::string& op, const json& body) {
+    auto r = http->Post(("/__control/" + op).c_str(), body.dump(), "application/json");
+    EXPECT_EQ(r->status, 200) << op << ": " << r->body;
+    return json::parse(r->body);
+  };
+  const auto seal_item = [](const std::string& key, const std::string& id, const std::string& plain) {
+    std::string out(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + plain.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES, '\0');
+    auto* bytes = reinterpret_cast<unsigned char*>(out.data());
+    randombytes_buf(bytes, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(bytes + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, nullptr,
+                                               reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
+                                               reinterpret_cast<const unsigned char*>(id.data()), id.size(), nullptr,
+                                               bytes, reinterpret_cast<const unsigned char*>(key.data()));
+    return base64_encode(out);
+  };
+  server.enable_control_routes();
+  const std::string email = "seal@example.test";
+  const std::string token = sign_up(email)["accessToken"];
+  const std::string vault_key(32, 'v');
+  server.plant_item(email, "item-1", seal_item(vault_key, "item-1", "{}"));
+  server.plant_item(email, "item-2", seal_item(vault_key, "item-2", "{}"));
+  server.plant_item(email, "item-3", seal_item(std::string(32, 'x'), "item-3", "{}"));  // another key
+  server.plant_item(email, "item-4", "", true);                                           // a tombstone
+
+  std::string pk(crypto_box_PUBLICKEYBYTES, '\0');
+  std::string sk(crypto_box_SECRETKEYBYTES, '\0');
+  crypto_box_keypair(reinterpret_cast<unsigned char*>(pk.data()), reinterpret_cast<unsigned char*>(sk.data()));
+  const std::string id = control("add-device", json{{"email", email}, {"publicKey", base64_encode(pk)}})["id"];
+  const json ask{{"email", email}, {"deviceId", id}, {"secretKey", base64_encode(sk)}};
+  EXPECT_EQ(control("device-opens-items", ask), nullptr) << "not approved yet";
+
+  std::string sealed(crypto_box_SEALBYTES + vault_key.size(), '\0');
+  crypto_box_seal(reinterpret_cast<unsigned char*>(sealed.data()), reinterpret_cast<const unsigned char*>(vault_key.data()),
+                  vault_key.size(), reinterpret_cast<const unsigned char*>(pk.data()));
+  auto r = post("/devices/" + id + "/approve", json{{"sealedVaultKey", base64_encode(sealed)}}, token);
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->status, 200) << r->body;
+
+  EXPECT_EQ(control("device-opens-items", ask), (json{{"opened", 2}, {"of", 3}}));
+  json wrong = ask;
+  wrong["secretKey"] = b64(32, 'z');
+  EXPECT_EQ(control("device-opens-items", wrong), nullptr);
+  wrong = ask;
+  wrong["deviceId"] = "dev-none";
+  EXPECT_EQ(control("device-opens-items", wrong), nullptr);
 }
 
 }  // namespace

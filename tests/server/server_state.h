@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -107,6 +108,8 @@ struct StandInServer::State {
 
   std::vector<Fault> faults;
   std::vector<LoggedRequest> log;
+  bool stopping = false;            // set by stop(); ends injected delays early
+  std::condition_variable stop_cv;  // waits on `mu`
 
   // Helpers; the caller holds `mu`.
   Account* find_email(const std::string& email);

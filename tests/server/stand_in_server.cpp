@@ -203,6 +203,11 @@ bool StandInServer::start(std::uint16_t port) {
 }
 
 void StandInServer::stop() {
+  {
+    const std::lock_guard lock(state_->mu);
+    state_->stopping = true;
+  }
+  state_->stop_cv.notify_all();
   http_.stop();
   if (thread_.joinable()) thread_.join();
 }
@@ -244,8 +249,12 @@ void StandInServer::handle(const httplib::Request& req, httplib::Response& res) 
     }
   }
 
+  if (fault && fault->after_serving) {
+    serve_then_break(req, res, path, raw_query, in_api, log_index, *fault);
+    return;
+  }
   if (fault) {
-    if (fault->delay.count() > 0) std::this_thread::sleep_for(fault->delay);
+    pause(fault->delay);
     if (fault->drop) {
       drop_connection(req, port_);
       res.status = 500;
@@ -266,6 +275,43 @@ void StandInServer::handle(const httplib::Request& req, httplib::Response& res) 
   if (!reply.location.empty()) res.set_header("Location", reply.location);
   res.set_content(reply.body, reply.content_type.c_str());
   state_->log[log_index].status = reply.status;
+}
+
+void StandInServer::pause(std::chrono::milliseconds delay) {
+  if (delay.count() <= 0) return;
+  std::unique_lock lock(state_->mu);
+  state_->stop_cv.wait_for(lock, delay, [this] { return state_->stopping; });
+}
+
+void StandInServer::serve_then_break(const httplib::Request& req, httplib::Response& res, const std::string& path,
+                                     const std::string& raw_query, bool in_api, std::size_t log_index,
+                                     const Fault& fault) {
+  Reply reply;
+  {
+    const std::lock_guard lock(state_->mu);
+    reply = in_api ? dispatch(*state_, req, path, raw_query) : Reply{404, "no such route", "text/plain", {}};
+    state_->log[log_index].status = reply.status;
+  }
+  if (fault.cut_body_at < 0) {
+    pause(fault.delay);
+    if (fault.drop) drop_connection(req, port_);
+    res.status = fault.drop ? 500 : reply.status;
+    if (!fault.drop) res.set_content(reply.body, reply.content_type.c_str());
+    return;
+  }
+  // The head promises the whole body; the provider hands over the first bytes, then
+  // waits and gives up, which makes the server close the connection mid-body.
+  res.status = reply.status;
+  const std::size_t cut = std::min(static_cast<std::size_t>(fault.cut_body_at), reply.body.size());
+  const std::chrono::milliseconds delay = fault.delay;
+  const std::size_t length = reply.body.size();  // taken before the body moves into the provider
+  res.set_content_provider(
+      length, reply.content_type,
+      [this, body = std::move(reply.body), cut, delay](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset < cut) return sink.write(body.data() + offset, cut - offset);
+        pause(delay);
+        return false;
+      });
 }
 
 // --- test helpers ------------------------------------------------------------------------------
@@ -578,6 +624,41 @@ bool StandInServer::set_device_key(const std::string& email, const std::string& 
   return false;
 }
 
+std::optional<std::pair<int, int>> StandInServer::device_opens_items(const std::string& email,
+                                                                   const std::string& device_id,
+                                                                   const std::string& secret_key) const {
+  std::string public_key;
+  std::string sealed;
+  std::vector<ItemView> items;
+  {
+    const std::lock_guard lock(state_->mu);
+    const Account* a = state_->find_email(email);
+    if (a == nullptr) return std::nullopt;
+    for (const auto& d : a->devices) {
+      if (d.id == device_id) {
+        public_key = d.public_key;
+        sealed = d.sealed_vault_key;
+      }
+    }
+    items = items_of(a->vault);
+  }
+  const auto pk = base64_decode(public_key);
+  const auto box = base64_decode(sealed);
+  if (sealed.empty() || !pk || !box) return std::nullopt;
+  auto vault_key = open_sealed_box(*box, *pk, secret_key);
+  if (!vault_key) return std::nullopt;
+  int opened = 0;
+  int live = 0;
+  for (const auto& item : items) {
+    if (item.deleted) continue;
+    ++live;
+    const auto blob = base64_decode(item.blob);
+    if (blob && aead_opens(*vault_key, item.id, *blob)) ++opened;
+  }
+  sodium_memzero(vault_key->data(), vault_key->size());
+  return std::make_pair(opened, live);
+}
+
 std::vector<UnlockMethodView> StandInServer::unlock_methods(const std::string& email) const {
   const std::lock_guard lock(state_->mu);
   const Account* a = state_->find_email(email);
@@ -599,6 +680,7 @@ nlohmann::json StandInServer::family_of(const std::string& email) const {
 }
 
 void StandInServer::inject(const Fault& fault) {
+  if (fault.cut_body_at >= 0 && !fault.after_serving) throw std::invalid_argument("cut_body_at needs after_serving");
   const std::lock_guard lock(state_->mu);
   state_->faults.push_back(fault);
 }

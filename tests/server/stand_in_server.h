@@ -46,6 +46,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <httplib.h>
@@ -152,6 +153,13 @@ struct SsoDomain {
 // closes the connection without a reply (`drop`), answers `status` with `body`
 // (status != 0), or serves the request normally (status 0, a pure delay). `times`
 // counts the requests it applies to; 0 or less = for ever.
+//
+// With `after_serving` the request is served first (its changes take effect and the
+// request log records its status) and the fault hits the reply instead: `status` and
+// `body` are not used; after `delay`, `drop` closes the connection without a reply,
+// and `cut_body_at` >= 0 sends the reply's head (with the full Content-Length) and only
+// that many bytes of its body, then waits `delay` and closes the connection. Without
+// `after_serving`, `cut_body_at` must stay -1. Delays end early when the server stops.
 struct Fault {
   std::string method;
   std::string path;
@@ -161,6 +169,8 @@ struct Fault {
   int times = 1;
   std::chrono::milliseconds delay{0};
   bool drop = false;
+  bool after_serving = false;
+  long cut_body_at = -1;
 };
 
 // One request as it arrived, before any check. `headers` are the client's own (the
@@ -276,6 +286,13 @@ class StandInServer final {
   // Replaces a listed device's public key, as a hostile or broken server could do
   // between showing a device and its approval. False when there is no such device.
   bool set_device_key(const std::string& email, const std::string& device_id, const std::string& public_key);
+  // What the approved device itself would find: its sealed vault key opened with
+  // `secret_key` (raw X25519, the device's own), then tried on the account's personal
+  // item blobs. Answers {opened, of}: how many of the live items it opens, out of how
+  // many; nullopt when the device has no sealed key or it does not open.
+  [[nodiscard]] std::optional<std::pair<int, int>> device_opens_items(const std::string& email,
+                                                                      const std::string& device_id,
+                                                                      const std::string& secret_key) const;
   [[nodiscard]] std::vector<UnlockMethodView> unlock_methods(const std::string& email) const;
   [[nodiscard]] std::vector<AuditEventView> audit_events() const;
   [[nodiscard]] nlohmann::json family_of(const std::string& email) const;  // {"id","name"} or null
@@ -294,6 +311,11 @@ class StandInServer final {
 
  private:
   void handle(const httplib::Request& req, httplib::Response& res);
+  // Sleeps `delay`, or less when the server stops meanwhile.
+  void pause(std::chrono::milliseconds delay);
+  // An `after_serving` fault: serves the request, then breaks its reply.
+  void serve_then_break(const httplib::Request& req, httplib::Response& res, const std::string& path,
+                        const std::string& raw_query, bool in_api, std::size_t log_index, const Fault& fault);
 
   std::unique_ptr<State> state_;
   httplib::Server http_;

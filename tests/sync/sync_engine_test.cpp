@@ -238,6 +238,30 @@ TEST_F(SyncTest, PushesFourHundredFiftyRowsInThreeBatchesInIdOrder) {
   EXPECT_TRUE(push_bodies().empty());
 }
 
+TEST_F(SyncTest, APushAcceptedWhoseReplyWasLostIsNoConflictNextTime) {
+  ASSERT_TRUE(upsert_local_item(db_, "x", seal_item(vault_key_, "x", "mine"), std::nullopt).ok());
+  // The server takes the push, then the connection dies before the reply (libcurl sends
+  // the request once more on a fresh connection; that one is lost too).
+  test_server::Fault lost{"POST", "/sync/push", 0, "", "text/plain", 2};
+  lost.after_serving = true;
+  lost.drop = true;
+  server_.inject(lost);
+  ASSERT_FALSE(sync().ok());
+  EXPECT_TRUE(row("x")->dirty);
+  ASSERT_EQ(server_.items(kEmail).size(), 1u);
+
+  // Offered again, the server refuses the old base version with a copy that is the
+  // very row offered: it counts as pushed and no copy of it is made.
+  const SyncReport report = sync_ok();
+  EXPECT_EQ(report.pushed, 1u);
+  EXPECT_EQ(report.conflicts, 0u);
+  const auto rows = all_rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_FALSE(rows[0].dirty);
+  EXPECT_EQ(rows[0].version, server_.items(kEmail)[0].version);
+  EXPECT_EQ(open_name(vault_key_, rows[0]), "mine");
+}
+
 TEST_F(SyncTest, ConflictOnEditKeepsACopyUnderANewId) {
   plant("shared-id", "server name");
   ASSERT_EQ(sync_ok().pulled, 1u);

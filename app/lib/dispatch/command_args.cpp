@@ -1,17 +1,25 @@
 #include "app/lib/dispatch/command_args.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "core/base/secret.h"
 
 namespace tarnwell::app {
 namespace {
 
-void wipe_json_strings(nlohmann::json& v) {
-  if (v.is_string()) {
-    wipe_string(v.get_ref<std::string&>());
-  } else if (v.is_array() || v.is_object()) {
-    for (auto& child : v) wipe_json_strings(child);
+// Walks the value with a stack of its own: the page may nest arrays a hundred thousand
+// levels deep, far beyond what a recursive walk can take on a worker thread's stack.
+void wipe_json_strings(nlohmann::json& root) {
+  std::vector<nlohmann::json*> pending{&root};
+  while (!pending.empty()) {
+    nlohmann::json* v = pending.back();
+    pending.pop_back();
+    if (v->is_string()) {
+      wipe_string(v->get_ref<std::string&>());
+    } else if (v->is_array() || v->is_object()) {
+      for (auto& child : *v) pending.push_back(&child);
+    }
   }
 }
 
