@@ -3,7 +3,8 @@
 # prints per harness: executions, coverage (cov/ft from libFuzzer's final stats) and
 # findings. Exits non-zero when any harness found something.
 #
-#   tests/fuzz/run-long.sh [SECONDS_EACH] [JOBS] [BUILD_DIR]     defaults: 600 2 build-fuzz
+#   tests/fuzz/run-long.sh [SECONDS_EACH] [JOBS] [BUILD_DIR] [NAME…]
+#     defaults: 600 seconds, 2 at a time, build-fuzz, every harness built there
 #
 # Build first:  cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang \
 #   -DCMAKE_CXX_COMPILER=clang++ -DTARNWELL_FUZZ=ON -DTARNWELL_BUILD_WINDOW=OFF \
@@ -18,13 +19,21 @@ seconds="${1:-600}"
 jobs="${2:-2}"
 build="${3:-build-fuzz}"
 case "$build" in /*) ;; *) build="$top/$build" ;; esac
-[[ "$seconds" =~ ^[0-9]+$ && "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [SECONDS_EACH] [JOBS] [BUILD_DIR]" >&2; exit 2; }
+[[ "$seconds" =~ ^[0-9]+$ && "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [SECONDS_EACH] [JOBS] [BUILD_DIR] [NAME…]" >&2; exit 2; }
+shift $(($# < 3 ? $# : 3))
 
 harnesses=()
-for exe in "$build"/fuzz/fuzz_*; do
-  name="${exe##*/fuzz_}"
-  [ -x "$exe" ] && [ "$name" != seed_writer ] && harnesses+=("$name")
-done
+if [ $# -gt 0 ]; then
+  for name in "$@"; do
+    [ -x "$build/fuzz/fuzz_$name" ] || { echo "no harness $name in $build/fuzz" >&2; exit 2; }
+    harnesses+=("$name")
+  done
+else
+  for exe in "$build"/fuzz/fuzz_*; do
+    name="${exe##*/fuzz_}"
+    [ -x "$exe" ] && [ "$name" != seed_writer ] && harnesses+=("$name")
+  done
+fi
 [ "${#harnesses[@]}" -gt 0 ] || { echo "no harnesses in $build/fuzz (build the fuzz_targets target)" >&2; exit 2; }
 
 mkdir -p "$build/fuzz-logs"
