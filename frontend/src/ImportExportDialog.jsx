@@ -3,7 +3,7 @@ import { backend, errorText } from './bridge.js';
 import { useToast } from './toast.jsx';
 import { CrossIcon, ImportIcon, UploadIcon } from './icons.jsx';
 import { parseImportText } from './importers/index.js';
-import { exportToast, exportVault, importToast, saveImportDrafts } from './importExportActions.js';
+import { exportToast, exportVault, importToast, saveImportDrafts, throttledProgress } from './importExportActions.js';
 import './ImportExportDialog.css';
 
 const PREVIEW_ROWS = 12;
@@ -84,12 +84,9 @@ export function ImportExportDialog({ folders = [], onClose = () => {}, onImporte
     savingNow.current = true;
     setSaving(true);
     setProgress({ done: 0, total: drafts.length });
-    const outcome = await saveImportDrafts(drafts, {
-      destination,
-      folders,
-      backend,
-      onProgress: (done, total) => setProgress({ done, total }),
-    });
+    const onProgress = throttledProgress((done, total) => setProgress({ done, total }));
+    const outcome = await saveImportDrafts(drafts, { destination, folders, backend, onProgress });
+    onProgress.cancel();
     savingNow.current = false;
     setSaving(false);
     setImported(outcome.imported);

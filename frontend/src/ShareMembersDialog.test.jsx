@@ -42,6 +42,14 @@ describe('member search', () => {
     expect(searchCandidates(USERS, MEMBERS, text).map((u) => u.id)).toEqual(ids);
   });
 
+  it('leaves out a member by user id even when the listed e-mails differ', () => {
+    const renamed = [{ userId: 'u3', email: 'someone-else@corp.example', role: 'write' }];
+    expect(searchCandidates(USERS, renamed, 'user3')).toEqual([]);
+    // A member with another id but the same e-mail does not hide the person.
+    const sameMail = [{ userId: 'x9', email: 'user3@corp.example', role: 'write' }];
+    expect(searchCandidates(USERS, sameMail, 'user3').map((u) => u.id)).toEqual(['u3']);
+  });
+
   it('offers at most eight, in the order answered', () => {
     expect(searchCandidates(USERS, [], 'corp').map((u) => u.id)).toEqual(USERS.slice(0, 8).map((u) => u.id));
   });
@@ -92,6 +100,32 @@ describe('share members dialog', () => {
     expect(onChanged).toHaveBeenCalledTimes(1);
   });
 
+  it('a search of blanks opens no menu; a real one lists at most eight e-mails', async () => {
+    mockBridge({ list_folder_members: [], list_shareable_users: USERS });
+    await mount();
+    fireEvent.change(byId('share-search'), { target: { value: '   ' } });
+    expect(screen.queryByTestId('share-search-menu')).toBeNull();
+    fireEvent.change(byId('share-search'), { target: { value: '  CORP ' } });
+    expect(screen.getAllByTestId('share-candidate').map((c) => c.textContent)).toEqual(
+      USERS.slice(0, 8).map((u) => u.email),
+    );
+  });
+
+  it.each([
+    ['a role change', (rows) => fireEvent.change(rows.roles[1], { target: { value: 'manager' } }),
+      'set_folder_member_role', { folderId: 'sf1', userId: 'u1', role: 'manager' }, 'user1@corp.example is now manager'],
+    ['a removal', (rows) => fireEvent.click(rows.removes[1]),
+      'remove_folder_member', { folderId: 'sf1', userId: 'u1' }, 'Removed user1@corp.example'],
+  ])('%s is sent at once and reported', async (_, action, command, args, message) => {
+    const bridge = mockBridge({ list_folder_members: MEMBERS, list_shareable_users: USERS, [command]: null });
+    await mount();
+    action({ roles: screen.getAllByTestId('share-member-role'), removes: screen.getAllByTestId('share-member-remove') });
+    await tick();
+    expect(bridge.callsOf(command).map((c) => c.args)).toEqual([args]);
+    expect(toasts()).toEqual([[message, 'info']]);
+    expect(onChanged).toHaveBeenCalledTimes(1);
+  });
+
   it('shows the empty search menu text', async () => {
     mockBridge({ list_folder_members: MEMBERS, list_shareable_users: USERS });
     await mount();
@@ -112,6 +146,7 @@ describe('share members dialog', () => {
     expect(bridge.callsOf('set_folder_member_role')[0].args).toEqual({ folderId: 'sf1', userId: 'u1', role: 'write' });
     expect(byId('share-search').disabled).toBe(true);
     expect(screen.getAllByTestId('share-member-remove')[1].disabled).toBe(true);
+    expect(screen.getAllByTestId('share-member-role')[1].disabled).toBe(true);
     expect(byId('share-delete-open').disabled).toBe(true);
     change.reject('that user is not part of your organisation');
     await tick();
@@ -133,6 +168,10 @@ describe('share members dialog', () => {
     fireEvent.click(byId('share-delete-open'));
     expect(byId('share-delete-confirm').textContent).toBe('Delete “Team Secrets” for everyone? Its items are lost.');
     fireEvent.click(byId('share-delete'));
+    // While the deletion runs, both confirmation buttons wait and the dialog stays.
+    expect(byId('share-delete').disabled).toBe(true);
+    expect(byId('share-delete-cancel').disabled).toBe(true);
+    expect(onClose).not.toHaveBeenCalled();
     await tick();
     expect(bridge.callsOf('delete_shared_folder')[0].args).toEqual({ folderId: 'sf1' });
     expect(toasts().slice(0, 1)).toEqual(expected);

@@ -73,7 +73,9 @@ function minPasswordLength(status) {
 
 // The root view: picks the screen from the vault status and, while the vault is
 // unlocked, runs the status poll, the background sync and the pending-devices poll.
-export function VaultApp() {
+// `firstStatus`: the page's first vault_status call, when the mount already started
+// it; without it the view asks itself.
+export function VaultApp({ firstStatus = null } = {}) {
   const toast = useToast();
   const [status, setStatus] = useState(null);
   const [items, setItems] = useState([]);
@@ -97,7 +99,7 @@ export function VaultApp() {
   const promptCount = useRef(0);
 
   useEffect(() => {
-    backend.vaultStatus().then(setStatus, () => {
+    (firstStatus ?? backend.vaultStatus()).then(setStatus, () => {
       // Without a first status there is nothing to show.
     });
   }, []);

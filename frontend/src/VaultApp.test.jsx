@@ -58,6 +58,22 @@ describe('screen choice', () => {
     expect(screen.getByTestId('auth-server').value).toBe('https://vault.example.com');
   });
 
+  it('takes its first screen from a status call the mount already started, without asking again', async () => {
+    const first = deferred();
+    const bridge = mockBridge({ vault_status: LOCKED, security_key_present: false });
+    render(
+      <ToastProvider>
+        <VaultApp firstStatus={first.promise} />
+      </ToastProvider>,
+    );
+    await tick();
+    expect(screen.queryByTestId('lock-card')).toBeNull();
+    first.resolve({ state: 'no_account', serverUrl: 'https://early.example.com' });
+    await tick();
+    expect(screen.getByTestId('auth-server').value).toBe('https://early.example.com');
+    expect(bridge.callsOf('vault_status')).toHaveLength(0);
+  });
+
   it('"Sign in as a different user" logs out and brings the sign-in card', async () => {
     const bridge = mockBridge({
       vault_status: LOCKED,

@@ -77,6 +77,47 @@ export async function saveImportDrafts(drafts, { destination, folders, backend, 
   return { imported, failed };
 }
 
+// How often the dialog shows the loop's progress at most. Repainting the dialog after
+// every one of thousands of quick saves kept the page's main thread painting, and every
+// bridge answer queued behind the paint: the loop ran several times slower for it.
+export const PROGRESS_INTERVAL_MS = 100;
+
+// Wraps show(done, total) so it runs at most once per `intervalMs`: the first update at
+// once, a later one when the interval has passed, and the newest value of a skipped
+// run through a timer at the interval's end, so what is shown never stays behind. The
+// last update (done === total) is shown at once. cancel() drops a pending update.
+export function throttledProgress(
+  show,
+  { intervalMs = PROGRESS_INTERVAL_MS, now = () => Date.now(), setTimer = setTimeout, clearTimer = clearTimeout } = {},
+) {
+  let last = -Infinity;
+  let pending = null;
+  let timer = null;
+  const flush = () => {
+    timer = null;
+    if (pending === null) return;
+    const [done, total] = pending;
+    pending = null;
+    last = now();
+    show(done, total);
+  };
+  const update = (done, total) => {
+    pending = [done, total];
+    if (done >= total || now() - last >= intervalMs) {
+      if (timer !== null) clearTimer(timer);
+      flush();
+    } else if (timer === null) {
+      timer = setTimer(flush, Math.max(0, last + intervalMs - now()));
+    }
+  };
+  update.cancel = () => {
+    if (timer !== null) clearTimer(timer);
+    timer = null;
+    pending = null;
+  };
+  return update;
+}
+
 export function importToast({ imported, failed }) {
   const text = `Imported ${imported} item${imported === 1 ? '' : 's'}${failed > 0 ? `, ${failed} failed` : ''}`;
   return { text, kind: failed > 0 ? 'error' : 'info' };

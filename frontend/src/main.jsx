@@ -1,16 +1,22 @@
 import React from 'react';
 import { createRoot } from 'react-dom/client';
 import './styles.css';
+import { backend } from './bridge.js';
 import { startBackgroundMesh } from './mesh.js';
 import { ToastProvider } from './toast.jsx';
 import { VaultApp } from './VaultApp.jsx';
 
 startBackgroundMesh();
+// The first status read goes out before React renders anything, so its answer is on
+// its way while the page is built (it decides the first screen). VaultApp handles its
+// failure; the catch here only keeps it from counting as unhandled meanwhile.
+const firstStatus = backend.vaultStatus();
+firstStatus.catch(() => {});
 
 createRoot(document.getElementById('root')).render(
   <React.StrictMode>
     <ToastProvider>
-      <VaultApp />
+      <VaultApp firstStatus={firstStatus} />
     </ToastProvider>
   </React.StrictMode>,
 );

@@ -1,12 +1,36 @@
 // The decorative background: a slowly drifting hexagonal mesh on a full-window
 // canvas behind the interface. It ignores the pointer, is hidden from assistive
 // technology, and under reduced motion is never drawn or shown.
+//
+// The window stays open all day, so the mesh is drawn to cost next to nothing:
+// - it drifts so slowly that a corner moves about 0.4 pixel between two
+//   drawn frames (`FRAME_STEP` apart), which the eye takes for continuous motion;
+// - between drawn frames nothing is scheduled at all: every animation frame of the
+//   page, even one that returns at once, costs the window a rendering update, and
+//   60 of those a second cost more than the whole drifting mesh;
+// - the noise of a corner shared by three hexagons is computed once, and each drawn
+//   frame is one stroked path and one filled path;
+// - while the window is hidden or does not have the focus nothing is drawn, and the
+//   drift waits: it goes on from where it stopped when the window comes back.
 
 export const RESIZE_DEBOUNCE = 150;
 const MAX_PIXEL_RATIO = 2;
 const FADE_IN = '1.6s';
 const HEX = 46; // hexagon radius in CSS pixels
 const FALLBACK_RGB = [94, 234, 212];
+// Milliseconds of drift between two drawn frames.
+export const FRAME_STEP = 1500;
+// Noise depth travelled per millisecond of drift.
+export const DRIFT_SPEED = 0.000013;
+// A longer gap between two frames (a busy page, a suspended timer) counts as this much
+// drift, so the mesh never jumps.
+const MAX_FRAME_GAP = 2 * FRAME_STEP;
+// Neighbouring hexagons share their edges. Stroked hexagon by hexagon, a shared edge
+// gets the line colour (alpha 0.07) twice; one path strokes each edge once, so it
+// carries the colour of those two coats.
+const LINE_ALPHA = 1 - (1 - 0.07) ** 2;
+const DOT_ALPHA = 0.22;
+const DOT_RADIUS = 1.4;
 
 // Deterministic lattice value noise with smooth interpolation, four octaves.
 function hash(x, y, z) {
@@ -73,40 +97,95 @@ function pixelRatio(win) {
   return Math.min(win.devicePixelRatio || 1, MAX_PIXEL_RATIO);
 }
 
-function draw(ctx, width, height, ratio, rgb, time) {
+// The hexagon grid covering width × height (and one hexagon beyond every edge), with
+// pointy tops: hexagon centres `HEX * 1.5` apart vertically, odd rows shifted by half
+// a hexagon. Every corner is one point however many hexagons share it.
+// Returns { points: [x0, y0, x1, y1, …] (CSS pixels), lines: [[point index, …], …]
+// (polylines that together trace every edge once), centres: [point index, …] }.
+export function buildLattice(width, height) {
+  const halfW = (HEX * Math.sqrt(3)) / 2;
+  const halfR = HEX / 2;
+  // Corners and centres sit on a grid of halfW × halfR steps: (i, j) is a whole
+  // number pair, so a shared corner is found again exactly.
+  const points = [];
+  const index = new Map();
+  const point = (i, j) => {
+    const key = `${i},${j}`;
+    let at = index.get(key);
+    if (at === undefined) {
+      at = points.length / 2;
+      index.set(key, at);
+      points.push(i * halfW, j * halfR);
+    }
+    return at;
+  };
+
+  const rows = [];
+  for (let row = -1; row * 3 * halfR < height + 3 * halfR; row++) rows.push(row);
+  const cols = [];
+  for (let col = -1; col * 2 * halfW < width + 2 * halfW; col++) cols.push(col);
+  const centreI = (row, col) => 2 * col + (row & 1);
+
+  const lines = [];
+  const centres = [];
+  for (const row of rows) {
+    const j = 3 * row;
+    // The zigzag along the tops of this row (the bottoms of the row above).
+    const top = [];
+    const first = centreI(row, cols[0]) - 1;
+    const last = centreI(row, cols[cols.length - 1]) + 1;
+    for (let i = first; i <= last; i++) top.push(point(i, (i - first) % 2 === 0 ? j - 1 : j - 2));
+    lines.push(top);
+    for (const col of cols) {
+      const i = centreI(row, col);
+      lines.push([point(i - 1, j - 1), point(i - 1, j + 1)]);
+      if (col === cols[cols.length - 1]) lines.push([point(i + 1, j - 1), point(i + 1, j + 1)]);
+      centres.push(point(i, j));
+    }
+  }
+  // The bottoms of the last row.
+  const j = 3 * (rows[rows.length - 1] + 1);
+  const bottom = [];
+  const row = rows[rows.length - 1] + 1;
+  const first = centreI(row, cols[0]) - 1;
+  const last = centreI(row, cols[cols.length - 1]) + 1;
+  for (let i = first; i <= last; i++) bottom.push(point(i, (i - first) % 2 === 0 ? j - 1 : j - 2));
+  lines.push(bottom);
+  return { points, lines, centres };
+}
+
+// Each point moved by the noise field at depth z; `out` gets [x0, y0, x1, y1, …].
+export function displace(points, z, out) {
+  for (let p = 0; p < points.length; p += 2) {
+    const x = points[p];
+    const y = points[p + 1];
+    out[p] = x + (fractalNoise(x * 0.004, y * 0.004, z) - 0.5) * HEX * 0.9;
+    out[p + 1] = y + (fractalNoise(x * 0.004 + 17.3, y * 0.004, z) - 0.5) * HEX * 0.9;
+  }
+  return out;
+}
+
+function draw(ctx, lattice, at, width, height, ratio, rgb) {
   const [r, g, b] = rgb;
   ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
   ctx.clearRect(0, 0, width, height);
-  const w = HEX * Math.sqrt(3);
-  const h = HEX * 1.5;
-  const z = time * 0.00005;
-  const drift = (x, y, k) => (fractalNoise(x * 0.004 + k, y * 0.004, z) - 0.5) * HEX * 0.9;
   ctx.lineWidth = 1;
-  ctx.strokeStyle = `rgba(${r},${g},${b},0.07)`;
-  ctx.fillStyle = `rgba(${r},${g},${b},0.22)`;
-  for (let row = -1; row * h < height + h; row++) {
-    for (let col = -1; col * w < width + w; col++) {
-      const cx = col * w + (row % 2 ? w / 2 : 0);
-      const cy = row * h;
-      ctx.beginPath();
-      for (let i = 0; i < 6; i++) {
-        const a = (Math.PI / 3) * i + Math.PI / 6;
-        const px = cx + HEX * Math.cos(a);
-        const py = cy + HEX * Math.sin(a);
-        const x = px + drift(px, py, 0);
-        const y = py + drift(px, py, 17.3);
-        if (i === 0) ctx.moveTo(x, y);
-        else ctx.lineTo(x, y);
-      }
-      ctx.closePath();
-      ctx.stroke();
-      const dx = cx + drift(cx, cy, 0);
-      const dy = cy + drift(cx, cy, 17.3);
-      ctx.beginPath();
-      ctx.arc(dx, dy, 1.4, 0, Math.PI * 2);
-      ctx.fill();
-    }
+  ctx.strokeStyle = `rgba(${r},${g},${b},${LINE_ALPHA.toFixed(4)})`;
+  ctx.beginPath();
+  for (const line of lattice.lines) {
+    ctx.moveTo(at[2 * line[0]], at[2 * line[0] + 1]);
+    for (let k = 1; k < line.length; k++) ctx.lineTo(at[2 * line[k]], at[2 * line[k] + 1]);
   }
+  ctx.stroke();
+  ctx.fillStyle = `rgba(${r},${g},${b},${DOT_ALPHA})`;
+  ctx.beginPath();
+  for (const c of lattice.centres) {
+    const x = at[2 * c];
+    const y = at[2 * c + 1];
+    ctx.moveTo(x + DOT_RADIUS, y);
+    ctx.arc(x, y, DOT_RADIUS, 0, Math.PI * 2);
+  }
+  ctx.fill();
 }
 
 // Adds the canvas and, unless reduced motion is asked for, starts the drawing loop.
@@ -133,14 +212,62 @@ export function startBackgroundMesh(doc = document, win = window) {
   let width = 0;
   let height = 0;
   let ratio = 1;
+  let lattice = null;
+  let at = null;
   const measure = () => {
     ratio = pixelRatio(win);
     width = win.innerWidth;
     height = win.innerHeight;
     canvas.width = Math.round(width * ratio);
     canvas.height = Math.round(height * ratio);
+    lattice = buildLattice(width, height);
+    at = new Float64Array(lattice.points.length);
   };
   measure();
+
+  const ctx = canvas.getContext('2d');
+  const rgb = accentRgb();
+
+  // The drift's own clock: it runs only while the mesh is drawn.
+  let drift = 0;
+  let lastTime = null; // time of the previous frame; null after a pause
+  let drawnStep = -1; // the step whose picture the canvas shows; -1: none
+  let frameRequested = false;
+  let wakeTimer = null;
+
+  const shown = () => doc.visibilityState !== 'hidden' && (doc.hasFocus ? doc.hasFocus() : true);
+  const requestFrame = () => {
+    if (wakeTimer !== null) {
+      clearTimeout(wakeTimer);
+      wakeTimer = null;
+    }
+    if (frameRequested) return;
+    frameRequested = true;
+    win.requestAnimationFrame(frame);
+  };
+  function frame(time) {
+    frameRequested = false;
+    if (!shown()) {
+      // Paused until the window is shown and focused again (see the listeners below).
+      lastTime = null;
+      return;
+    }
+    if (lastTime !== null) drift += Math.min(Math.max(time - lastTime, 0), MAX_FRAME_GAP);
+    lastTime = time;
+    const step = Math.floor(drift / FRAME_STEP);
+    if (step !== drawnStep && ctx) {
+      draw(ctx, lattice, displace(lattice.points, step * FRAME_STEP * DRIFT_SPEED, at), width, height, ratio, rgb);
+      drawnStep = step;
+    }
+    // Sleep until the next step is due, then draw it on an animation frame.
+    wakeTimer = setTimeout(
+      () => {
+        wakeTimer = null;
+        requestFrame();
+      },
+      (step + 1) * FRAME_STEP - drift,
+    );
+  }
 
   let resizeTimer = null;
   win.addEventListener('resize', () => {
@@ -148,18 +275,19 @@ export function startBackgroundMesh(doc = document, win = window) {
     resizeTimer = setTimeout(() => {
       resizeTimer = null;
       measure();
+      drawnStep = -1; // resizing cleared the canvas
+      requestFrame();
     }, RESIZE_DEBOUNCE);
   });
+  const resume = () => {
+    if (shown()) requestFrame();
+  };
+  win.addEventListener('focus', resume);
+  doc.addEventListener('visibilitychange', resume);
 
-  const ctx = canvas.getContext('2d');
-  const rgb = accentRgb();
   win.requestAnimationFrame(() => {
     canvas.style.opacity = '1';
   });
-  const frame = (time) => {
-    if (ctx) draw(ctx, width, height, ratio, rgb, time);
-    win.requestAnimationFrame(frame);
-  };
-  win.requestAnimationFrame(frame);
+  requestFrame();
   return canvas;
 }

@@ -363,7 +363,9 @@ TEST(CertConvert, PfxOpensInOpenSslWithoutLegacy) {
         ++certs;
       }
       EXPECT_EQ(certs, 1 + c.want_ca.size());
-      EXPECT_EQ(text.find("RC2"), std::string::npos) << text;
+      // No bag is sealed with the legacy cipher (only the algorithm lines are looked at:
+      // the base64 of the keys and certificates may spell anything).
+      EXPECT_EQ(text.find("pbeWithSHA1And40BitRC2-CBC"), std::string::npos) << text;
     }
   }
 }

@@ -112,6 +112,10 @@ for file in "${files[@]}"; do
   chmod 700 "$session/runtime"
   export XDG_DATA_HOME="$session/data" XDG_RUNTIME_DIR="$session/runtime" XDG_CACHE_HOME="$session/cache"
   export XDG_CONFIG_HOME="$session/config"
+  # A home folder of its own with an empty Downloads folder, where the window saves
+  # files (the config folder above holds no user-dirs.dirs): tests read E2E_HOME.
+  mkdir -p "$session/home/Downloads"
+  export HOME="$session/home" E2E_HOME="$session/home"
   driver_port="$(free_port)"
   WebKitWebDriver --port="$driver_port" >"$artifacts/webdriver-$name.log" 2>&1 &
   driver_pid=$!

@@ -13,23 +13,30 @@ Result<DeviceAccess, std::string> resolve_device_access(ApiClient& api, Keychain
                                                         bool has_vault) {
   auto me = api.get_me();
   if (!me) return fail(me.error().message());
-  if (!me->ssoOnlyLogin) return DeviceAccess{access::PasswordAccount{}};
+  DeviceAccess out;
+  if (!me->ssoOnlyLogin) return out;
 
   auto pair = load_or_create_device_key(keychain, email);
   if (!pair) return fail(pair.error().message());
   auto device = api.register_device(device_name(), pair->public_key);
   if (!device) return fail(device.error().message());
 
+  out.device_public_key = pair->public_key;
   if (device->sealedVaultKey && !device->sealedVaultKey->empty()) {
     auto sealed = base64_decode(*device->sealedVaultKey);
     if (!sealed) return fail(sealed.error().message());
     auto vault_key = unseal_key(pair->secret_key, *sealed);
     if (!vault_key) return fail(device_key_stale_error());
-    return DeviceAccess{access::Approved{std::move(vault_key).value()}};
+    out.kind = DeviceAccess::Kind::Approved;
+    out.vault_key.emplace(std::move(vault_key).value());
+  } else if (has_vault) {
+    out.kind = DeviceAccess::Kind::HasVault;
+  } else if (device->vaultEstablished) {
+    out.kind = DeviceAccess::Kind::AwaitingApproval;
+  } else {
+    out.kind = DeviceAccess::Kind::NotEstablished;
   }
-  if (has_vault) return DeviceAccess{access::HasVault{}};
-  if (device->vaultEstablished) return DeviceAccess{access::AwaitingApproval{pair->public_key}};
-  return DeviceAccess{access::NotEstablished{}};
+  return out;
 }
 
 Status<std::string> register_this_device(ApiClient& api, Keychain& keychain, std::string_view email,

@@ -11,7 +11,7 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
+#include <optional>
 
 #include "core/api/client.h"
 #include "core/base/result.h"
@@ -21,21 +21,21 @@
 
 namespace tarnwell::app {
 
-namespace access {
-struct PasswordAccount {};   // not single-sign-on only: the master password opens the vault
-struct Approved {            // this device's sealed copy opened
-  Key32 vault_key;
+// How this device gets the vault key.
+struct DeviceAccess {
+  enum class Kind {
+    PasswordAccount,   // not single-sign-on only: the master password opens the vault
+    Approved,          // this device's sealed copy opened: `vault_key` holds it
+    HasVault,          // no copy for this device; the caller knows a vault exists
+    AwaitingApproval,  // the vault lives on another device, which must approve this one
+    NotEstablished,    // no vault anywhere yet: this device makes the vault key
+  };
+  Kind kind = Kind::PasswordAccount;
+  std::optional<Key32> vault_key;  // Approved only
+  // This device's public key, when it was loaded (every kind but PasswordAccount):
+  // its fingerprint is what the user compares while waiting for approval.
+  std::optional<PublicKey> device_public_key;
 };
-struct HasVault {};          // no copy for this device; the caller knows a vault exists
-struct AwaitingApproval {    // the vault lives on another device, which must approve this one
-  PublicKey device_public_key{};
-};
-struct NotEstablished {};    // no vault anywhere yet: this device makes the vault key
-}  // namespace access
-
-using DeviceAccess =
-    std::variant<access::PasswordAccount, access::Approved, access::HasVault, access::AwaitingApproval,
-                 access::NotEstablished>;
 
 // "this device's copy of the vault key can no longer be opened; ask for it to be
 // approved again"

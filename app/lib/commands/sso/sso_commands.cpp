@@ -180,13 +180,14 @@ Result<Reply, std::string> sso_login(const AppState& state, const SsoServices& s
     if (auto w = store_error(set_meta_text(db, key, value)); !w) return fail(std::move(w).error());
   }
 
+  // A device-access failure leaves the master password as the way in.
   auto access = resolve_device_access(*x.client, *services.keychain, s.email, s.hasVault);
-  DeviceAccess decided = access ? std::move(access).value() : DeviceAccess{access::PasswordAccount{}};
+  DeviceAccess decided = access ? std::move(access).value() : DeviceAccess{};
 
-  if (auto* approved = std::get_if<access::Approved>(&decided)) {
-    return finish_unlocked(state, inner, db, x, std::move(approved->vault_key));
+  if (decided.kind == DeviceAccess::Kind::Approved) {
+    return finish_unlocked(state, inner, db, x, std::move(*decided.vault_key));
   }
-  if (std::holds_alternative<access::NotEstablished>(decided)) {
+  if (decided.kind == DeviceAccess::Kind::NotEstablished) {
     // A vault key made here exists nowhere else until the device holds a sealed copy
     // on the server: without that approval nothing is stored and the key is dropped.
     Key32 vault_key = random_key();
@@ -195,9 +196,9 @@ Result<Reply, std::string> sso_login(const AppState& state, const SsoServices& s
     }
     return finish_unlocked(state, inner, db, x, std::move(vault_key));
   }
-  if (auto* waiting = std::get_if<access::AwaitingApproval>(&decided)) {
+  if (decided.kind == DeviceAccess::Kind::AwaitingApproval) {
     keep_pending(inner, x);
-    return outcome("awaiting_device_approval", s.email, &waiting->device_public_key);
+    return outcome("awaiting_device_approval", s.email, &*decided.device_public_key);
   }
   // The master password opens (or will create) the vault.
   if (!s.hasVault) {
@@ -351,19 +352,20 @@ Result<Reply, std::string> poll_device_approval(const AppState& state, const Sso
     wipe_string(refresh);
     return fail(std::move(decided).error());
   }
-  if (auto* approved = std::get_if<access::Approved>(&*decided)) {
-    auto stored = store_tokens(db, approved->vault_key, access, refresh);
+  if (decided->kind == DeviceAccess::Kind::Approved) {
+    auto stored = store_tokens(db, *decided->vault_key, access, refresh);
     wipe_string(access);
     wipe_string(refresh);
     if (!stored) return fail(std::move(stored).error());
-    install_keys(state, inner, std::move(approved->vault_key), nullptr);
+    install_keys(state, inner, std::move(*decided->vault_key), nullptr);
     static_cast<void>(run_sync(inner));
     return outcome("unlocked", **email);
   }
   wipe_string(access);
   wipe_string(refresh);
-  const auto* waiting = std::get_if<access::AwaitingApproval>(&*decided);
-  return outcome("awaiting_device_approval", **email, waiting != nullptr ? &waiting->device_public_key : nullptr);
+  // Still waiting: with this device's fingerprint whenever its key was loaded.
+  const auto& key = decided->device_public_key;
+  return outcome("awaiting_device_approval", **email, key ? &*key : nullptr);
 }
 
 Reply answer(Result<Reply, std::string> r) { return r ? std::move(r).value() : Reply::error(std::move(r).error()); }
