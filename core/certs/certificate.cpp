@@ -1,5 +1,6 @@
 #include "core/certs/certificate.h"
 
+
 #include <openssl/asn1.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "core/base/civil_date.h"
 #include "core/certs/openssl_util.h"
 #include "core/certs/pem.h"
 #include "core/codec/json_writer.h"
@@ -159,15 +161,6 @@ bool same_der(const X509_NAME* a, const X509_NAME* b) {
   return la == lb && std::equal(pa, pa + la, pb);
 }
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-std::int64_t days_from_civil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2 ? 1 : 0;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const auto yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
 
 Result<std::int64_t, std::string> unix_time(const ASN1_TIME* t) {
   std::tm tm{};

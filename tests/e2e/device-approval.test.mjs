@@ -20,7 +20,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { Builder } from 'selenium-webdriver';
-import { STEP_MS, bounded, byTestId, env, openedLinks, until } from './harness.mjs';
+import { STEP_MS, bounded, byTestId, env, nudgePaint, openedLinks, until } from './harness.mjs';
 
 const EMAIL = 'dana@example.org';
 const server = process.env.E2E_SERVER_URL;
@@ -175,6 +175,7 @@ class Window {
 
   async screenshot(name) {
     await settle(this.session);
+    await nudgePaint(this.session, `${this.name}: ${name}`);
     const png = await bounded(this.session.takeScreenshot(), `${this.name}: screenshot ${name}`);
     fs.writeFileSync(path.join(env('E2E_ARTIFACTS'), `${name}.png`), png, 'base64');
   }

@@ -64,7 +64,29 @@ export async function stopWindow() {
   await bounded(d.quit(), 'close the window').catch(() => {});
 }
 
+// The driver's snapshot waits for the page's next painted update, and a window
+// without the focus may paint nothing at all (its background does not move): keep a
+// one-pixel, all but transparent dot changing for a moment so there is one.
+export async function nudgePaint(session, label) {
+  await bounded(session.executeScript(
+    `let dot = document.getElementById('e2e-paint-nudge');
+     if (!dot) {
+       dot = document.createElement('div');
+       dot.id = 'e2e-paint-nudge';
+       Object.assign(dot.style, { position: 'fixed', left: '0', top: '0', width: '1px', height: '1px',
+         opacity: '0.01', pointerEvents: 'none', zIndex: '2147483647' });
+       document.body.appendChild(dot);
+     }
+     clearInterval(dot.nudge);
+     let n = 0;
+     dot.nudge = setInterval(() => {
+       dot.style.background = n % 2 ? '#000' : '#fff';
+       if (++n > 40) clearInterval(dot.nudge);
+     }, 50);`), `paint before screenshot ${label}`);
+}
+
 export async function screenshot(name) {
+  await nudgePaint(driver(), name);
   const png = await bounded(driver().takeScreenshot(), `screenshot ${name}`);
   fs.writeFileSync(path.join(env('E2E_ARTIFACTS'), `${name}.png`), png, 'base64');
 }

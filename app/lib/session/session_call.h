@@ -36,8 +36,12 @@ namespace tarnwell::app {
 
 // Steps 1 and 2. Error: the sentence.
 [[nodiscard]] Status<std::string> prepare_session(AppStateInner& inner);
-// Step 5 up to the second call: reload, refresh once, store the new pair.
+// Step 2 with a vault key the caller holds: the stored access token onto the session.
+[[nodiscard]] Status<std::string> load_session_token(AppStateInner& inner, const Key32& vault_key);
+// Step 5 up to the second call: reload, refresh once, store the new pair (sealed under
+// `vault_key`, by default the unlocked one).
 [[nodiscard]] Status<std::string> refresh_session(AppStateInner& inner);
+[[nodiscard]] Status<std::string> refresh_session(AppStateInner& inner, const Key32& vault_key);
 
 namespace detail {
 template <class R>
@@ -46,14 +50,17 @@ template <class T, class E>
 struct CallResult<Result<T, E>> {
   using Value = T;
 };
+template <class F>
+using CallValue = typename CallResult<std::invoke_result_t<F&, ApiClient&>>::Value;
 }  // namespace detail
 
-// Runs `call(ApiClient&)` (answering Result<T, ApiError> or Result<T, CoreError>)
-// under the rule; answers its value or the sentence.
+// Steps 2 to 5 with the vault key given by the caller, who has checked the database and
+// the session (a command that released the lock works on its own copy of the key, which
+// serves even if the vault was locked meanwhile).
 template <class F>
-[[nodiscard]] auto call_with_refresh(AppStateInner& inner, F&& call)
-    -> Result<typename detail::CallResult<std::invoke_result_t<F&, ApiClient&>>::Value, std::string> {
-  using Value = typename detail::CallResult<std::invoke_result_t<F&, ApiClient&>>::Value;
+[[nodiscard]] auto call_with_refresh_using(AppStateInner& inner, const Key32& vault_key, F&& call)
+    -> Result<detail::CallValue<F>, std::string> {
+  using Value = detail::CallValue<F>;
   using Out = Result<Value, std::string>;
   auto done = [](auto&& result) -> Out {
     if constexpr (std::is_void_v<Value>) {
@@ -62,14 +69,24 @@ template <class F>
       return Out(std::move(result).value());
     }
   };
-  if (auto s = prepare_session(inner); !s) return fail(std::move(s).error());
+  if (auto s = load_session_token(inner, vault_key); !s) return fail(std::move(s).error());
   auto first = call(*inner.session);
   if (first) return done(std::move(first));
   if (!is_unauthorized(first.error())) return fail(first.error().message());
-  if (auto s = refresh_session(inner); !s) return fail(std::move(s).error());
+  if (auto s = refresh_session(inner, vault_key); !s) return fail(std::move(s).error());
   auto second = call(*inner.session);
   if (second) return done(std::move(second));
   return fail(second.error().message());
+}
+
+// Runs `call(ApiClient&)` (answering Result<T, ApiError> or Result<T, CoreError>)
+// under the whole rule; answers its value or the sentence.
+template <class F>
+[[nodiscard]] auto call_with_refresh(AppStateInner& inner, F&& call) -> Result<detail::CallValue<F>, std::string> {
+  if (!inner.db) return fail(std::string("vault storage is not initialized"));
+  if (!inner.keys) return fail(std::string("vault is locked"));
+  if (!inner.session) return fail(std::string("not connected to a server"));
+  return call_with_refresh_using(inner, inner.keys->vault_key, std::forward<F>(call));
 }
 
 // Uploads a shared-folder member's role (and sealed folder key) under the rule.

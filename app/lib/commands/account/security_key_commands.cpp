@@ -57,47 +57,8 @@ Result<AccountSnapshot, std::string> read_snapshot(Database& db) {
   return s;
 }
 
-// The refresh-and-retry rule with the vault key given by the caller (enrolment works on
-// a copy taken before the touch, which serves even if the vault was locked meanwhile).
-// The caller holds the state lock and has checked the database and the session.
-template <class F>
-auto call_with_key(AppStateInner& inner, const Key32& vault_key, F&& call)
-    -> Result<typename detail::CallResult<std::invoke_result_t<F&, ApiClient&>>::Value, std::string> {
-  using Value = typename detail::CallResult<std::invoke_result_t<F&, ApiClient&>>::Value;
-  using Out = Result<Value, std::string>;
-  auto done = [](auto&& result) -> Out {
-    if constexpr (std::is_void_v<Value>) {
-      return Out{};
-    } else {
-      return Out(std::move(result).value());
-    }
-  };
-  {
-    auto tokens = load_tokens(*inner.db, vault_key);
-    if (!tokens) return fail(std::move(tokens).error());
-    if (tokens->has_value()) inner.session->set_token((*tokens)->access);
-  }
-  auto first = call(*inner.session);
-  if (first) return done(std::move(first));
-  if (!is_unauthorized(first.error())) return fail(first.error().message());
-  {
-    auto tokens = load_tokens(*inner.db, vault_key);
-    if (!tokens) return fail(std::move(tokens).error());
-    if (!tokens->has_value()) return fail(session_expired_error());
-    auto pair = inner.session->refresh_tokens((*tokens)->refresh);
-    if (!pair) return fail(session_expired_error());
-    auto stored = store_tokens(*inner.db, vault_key, pair->accessToken, pair->refreshToken);
-    wipe_string(pair->accessToken);
-    wipe_string(pair->refreshToken);
-    if (!stored) return fail(std::move(stored).error());
-  }
-  auto second = call(*inner.session);
-  if (second) return done(std::move(second));
-  return fail(second.error().message());
-}
-
 Result<std::vector<WireUnlockMethod>, std::string> fetch_unlock_methods(AppStateInner& inner, const Key32& vault_key) {
-  return call_with_key(inner, vault_key, [](ApiClient& api) { return api.list_unlock_methods(); });
+  return call_with_refresh_using(inner, vault_key, [](ApiClient& api) { return api.list_unlock_methods(); });
 }
 
 Status<std::string> save_unlock_methods(Database& db, const std::vector<WireUnlockMethod>& methods) {
@@ -198,7 +159,7 @@ Status<std::string> enroll_security_key(const AppState& state, const SecurityKey
   if (!before || before->email != now->email || before->unlock_methods != now->unlock_methods) {
     return fail(account_changed_error());
   }
-  auto posted = call_with_key(inner, vault_key, [&](ApiClient& api) {
+  auto posted = call_with_refresh_using(inner, vault_key, [&](ApiClient& api) {
     return api.add_unlock_method(method_name, credential_id, hmac_secret_salt_bytes(), *wrapped);
   });
   if (!posted) return fail(std::move(posted).error());
@@ -225,7 +186,7 @@ Status<std::string> remove_unlock_method(const AppState& state, std::string_view
   AppStateInner& inner = *guard;
   auto vault_key = check_unlocked_session(inner);
   if (!vault_key) return fail(std::move(vault_key).error());
-  auto removed = call_with_key(inner, *vault_key, [&](ApiClient& api) { return api.delete_unlock_method(id); });
+  auto removed = call_with_refresh_using(inner, *vault_key, [&](ApiClient& api) { return api.delete_unlock_method(id); });
   if (!removed) return fail(std::move(removed).error());
   auto saved = refresh_local_copy(inner, *vault_key);
   if (!saved) return fail(std::move(saved).error());
