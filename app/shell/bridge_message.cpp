@@ -14,8 +14,16 @@ std::string unknown_command_sentence(std::string_view command) {
 
 Result<Invocation, std::string> parse_bridge_message(std::string_view json_text, const InvokeKey& key,
                                                      std::uint64_t call_id) {
-  Json msg = Json::parse(json_text, nullptr, /*allow_exceptions=*/false);
-  if (msg.is_discarded() || !msg.is_object()) return fail(std::string(kMalformedMessage));
+  // Reading is iterative, but writing the arguments back out recurses once per level:
+  // a message nested deeper than any the page sends is refused before that.
+  bool too_deep = false;
+  const Json::parser_callback_t depth_limit = [&too_deep](int depth, Json::parse_event_t event, Json&) {
+    const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth > kMaxMessageDepth) too_deep = true;
+    return !too_deep;
+  };
+  Json msg = Json::parse(json_text, depth_limit, /*allow_exceptions=*/false);
+  if (too_deep || msg.is_discarded() || !msg.is_object()) return fail(std::string(kMalformedMessage));
 
   const auto key_it = msg.find("key");
   if (key_it == msg.end() || !key_it->is_string() || !key.matches(key_it->get_ref<const std::string&>())) {
@@ -48,9 +56,21 @@ Result<Invocation, std::string> parse_bridge_message(std::string_view json_text,
   return call;
 }
 
+namespace {
+
+// Whether `text` is one JSON value and nothing else. nlohmann alone is not enough: it
+// skips a leading byte-order mark and stops reading at a NUL byte, and the page's
+// JSON.parse accepts neither.
+bool is_json_value(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos || text.starts_with("\xEF\xBB\xBF")) return false;
+  return Json::accept(text);
+}
+
+}  // namespace
+
 std::string reply_envelope(const Reply& reply) {
   if (reply.ok) {
-    if (Json::accept(reply.body)) return R"({"ok":true,"value":)" + reply.body + "}";
+    if (is_json_value(reply.body)) return R"({"ok":true,"value":)" + reply.body + "}";
     return Json{{"ok", false}, {"error", "the command answered an invalid value"}}.dump();
   }
   // Sentences are ours, but may carry text that came from elsewhere: replace bad UTF-8

@@ -119,6 +119,9 @@ Result<std::string, ServerAddressError> canonical_server(std::string_view typed)
   const std::string_view authority_raw = rest.substr(0, slash);
   const std::string_view path = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
   if (authority_raw.empty() || authority_raw.front() == ':') return fail(ServerAddressError{Kind::Invalid});
+  // An empty port is no address; allowed, "https://http://evil.com" would keep the
+  // authority "http:" and read back as a plain-http address of another host.
+  if (authority_raw.back() == ':') return fail(ServerAddressError{Kind::Invalid});
   // These would make the authority name another host than the one it seems to name.
   if (authority_raw.find_first_of("#?@\\") != std::string_view::npos) return fail(ServerAddressError{Kind::Invalid});
 

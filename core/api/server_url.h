@@ -22,8 +22,8 @@ struct ServerAddressError {
 
 // Validates and canonicalises a typed address: [ "http://" ] authority [ path ], the
 // authority lower-cased, trailing "/" removed; "http://" kept only for an explicit
-// http to a host that is not loopback. An authority holding "#", "?", "@" or "\" is
-// refused as Invalid.
+// http to a host that is not loopback. An authority holding "#", "?", "@" or "\", or
+// ending in ":" (an empty port), is refused as Invalid.
 [[nodiscard]] Result<std::string, ServerAddressError> canonical_server(std::string_view typed);
 
 // The connection address of a canonical text: kept when it starts with "http://" or

@@ -260,6 +260,12 @@ Position position_in(const std::vector<std::size_t>& starts, std::size_t offset)
   return {line, offset - starts[line - 1]};
 }
 
+// Whether `child`, a member of an array or object `depth` levels below the root (the
+// root is at 0), would be an array or object nested deeper than kMaxDepth levels.
+bool beyond_depth_limit(const nlohmann::json& child, std::size_t depth) {
+  return child.is_structured() && depth + 2 > kMaxDepth;
+}
+
 Value convert(const nlohmann::json& j, std::size_t depth) {
   Value v;
   using T = nlohmann::json::value_t;
@@ -309,14 +315,16 @@ Value convert(const nlohmann::json& j, std::size_t depth) {
       break;
     case T::array:
       v.kind = Kind::Array;
-      if (depth + 1 >= kMaxDepth) break;  // deeper levels are left out (see the header)
       v.children.reserve(j.size());
-      for (const auto& e : j) v.children.push_back(convert(e, depth + 1));
+      for (const auto& e : j) {
+        if (beyond_depth_limit(e, depth)) continue;  // deeper levels are left out (see the header)
+        v.children.push_back(convert(e, depth + 1));
+      }
       break;
     case T::object:
       v.kind = Kind::Object;
-      if (depth + 1 >= kMaxDepth) break;
       for (const auto& [key, value] : j.items()) {
+        if (beyond_depth_limit(value, depth)) continue;
         v.keys.push_back(key);
         v.key_ends.push_back(0);
         v.children.push_back(convert(value, depth + 1));

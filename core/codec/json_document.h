@@ -23,7 +23,8 @@
 // `document_from_json` converts an already parsed nlohmann value (for example the
 // arguments of a command) into the same model, without positions; nlohmann keeps one
 // value per key, so such a document has no duplicates. Arrays and objects nested deeper
-// than `kMaxDepth` levels are cut off (the innermost kept array/object is empty), so hostile input cannot exhaust the stack.
+// than `kMaxDepth` levels are left out (with their key in an object), so hostile input
+// cannot exhaust the stack; everything `parse_json` accepts converts whole.
 //
 // Ownership: a `Document` owns its whole tree (and zeroes its texts when destroyed); `Value` references stay valid as long as
 // the document lives and is not moved from. Thread-safety: a document is immutable after

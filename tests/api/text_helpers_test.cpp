@@ -54,6 +54,10 @@ TEST(ServerAddress, CanonicalTable) {
       {"user@localhost", kInvalid, ""},
       {"evil.com?.localhost", kInvalid, ""},
       {"evil.com\\.localhost", kInvalid, ""},
+      // An empty port: the canonical text would start like another address.
+      {"https://http://localhost.evil.com", kInvalid, ""},
+      {"http://localhost:TP://Sub.L\xb0" "8080", kInvalid, ""},
+      {"vault.example.com:/team", kInvalid, ""},
       {"HTTP://LOCALHOST:8080", "localhost:8080", "http://localhost:8080"},
       {"localhost:8080/", "localhost:8080", "http://localhost:8080"},
       {"https://localhost:8443", "localhost:8443", "http://localhost:8443"},

@@ -124,6 +124,30 @@ TEST(JsonDocumentTest, ConvertsNlohmannValuesWithoutRecursingPastTheLimit) {
   EXPECT_EQ(levels, kMaxDepth);
 }
 
+TEST(JsonDocumentTest, ConvertsTheDeepestAcceptedNestingWhole) {
+  // kMaxDepth levels are accepted by the text reader; the conversion keeps all of them,
+  // the values inside the innermost level included.
+  const std::string arrays = std::string(kMaxDepth, '[') + "1,true" + std::string(kMaxDepth, ']');
+  const std::string object = std::string(kMaxDepth - 1, '[') + R"({"k":2,"t":"x"})" + std::string(kMaxDepth - 1, ']');
+  for (const std::string& text : {arrays, object}) {
+    ASSERT_TRUE(parse_json(text).ok());
+    const Document doc = document_from_json(nlohmann::json::parse(text));
+    const Value* v = &doc.root();
+    for (std::size_t level = 1; level < kMaxDepth; ++level) {
+      ASSERT_EQ(v->children.size(), 1U) << level;
+      v = &v->children[0];
+    }
+    ASSERT_EQ(v->children.size(), 2U);
+    if (v->is_array()) {
+      EXPECT_EQ(v->children[0].unsigned_, 1U);
+      EXPECT_TRUE(v->children[1].boolean);
+    } else {
+      EXPECT_EQ(v->keys, (std::vector<std::string>{"k", "t"}));
+      EXPECT_EQ(v->find("t")->text, "x");
+    }
+  }
+}
+
 TEST(JsonDocumentTest, DescribesFoundValues) {
   struct Case {
     const char* json;

@@ -44,6 +44,13 @@ TEST(BridgeMessage, RefusalsCarryTheirSentence) {
       {"args array", message(kKey, R"(,"command":"lock","args":[1])"), std::string(kMalformedMessage)},
       {"args text", message(kKey, R"(,"command":"lock","args":"{}")"), std::string(kMalformedMessage)},
       {"timed text", message(kKey, R"(,"command":"lock","timed":"yes")"), std::string(kMalformedMessage)},
+      // Writing the arguments back out recursed once per level: this overflowed the stack.
+      {"nested too deep", message(kKey, R"(,"command":"lock","args":{"x":)" + std::string(200000, '[') +
+                                            std::string(200000, ']') + "}"),
+       std::string(kMalformedMessage)},
+      {"one level too deep", message(kKey, R"(,"command":"lock","args":{"x":)" + std::string(kMaxMessageDepth, '[') +
+                                               std::string(kMaxMessageDepth, ']') + "}"),
+       std::string(kMalformedMessage)},
   };
   for (const Case& c : cases) {
     auto parsed = parse_bridge_message(c.text, key, 1);
@@ -66,6 +73,10 @@ TEST(BridgeMessage, AcceptedMessageBecomesAnInvocation) {
       // Arguments go on as the page wrote them, key order included.
       {R"(,"command":"login","args":{"serverUrl":"http://x","email":"a@b","masterPassword":"p\"w"},"timed":false)",
        R"({"serverUrl":"http://x","email":"a@b","masterPassword":"p\"w"})", false},
+      // The deepest nesting a message may have: arrays up to level kMaxMessageDepth.
+      {R"(,"command":"lock","args":{"x":)" + std::string(kMaxMessageDepth - 1, '[') +
+           std::string(kMaxMessageDepth - 1, ']') + "}",
+       R"({"x":)" + std::string(kMaxMessageDepth - 1, '[') + std::string(kMaxMessageDepth - 1, ']') + "}", false},
   };
   for (const Case& c : cases) {
     auto parsed = parse_bridge_message(message(kKey, c.rest), key, 42);
@@ -93,6 +104,10 @@ TEST(BridgeMessage, EnvelopeIsAlwaysDataThePageCanParse) {
       {Reply::value("1,\"ok\":false"), json{{"ok", false}, {"error", "the command answered an invalid value"}}},
       {Reply::value("alert(1)"), json{{"ok", false}, {"error", "the command answered an invalid value"}}},
       {Reply::value(""), json{{"ok", false}, {"error", "the command answered an invalid value"}}},
+      // nlohmann reads up to a NUL byte and skips a byte-order mark; the page does not.
+      {Reply::value(std::string("999999999\0\0\0\0\0\xff", 15)),
+       json{{"ok", false}, {"error", "the command answered an invalid value"}}},
+      {Reply::value("\xEF\xBB\xBF{}"), json{{"ok", false}, {"error", "the command answered an invalid value"}}},
   };
   for (const Case& c : cases) {
     const std::string text = reply_envelope(c.reply);
