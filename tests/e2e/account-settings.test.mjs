@@ -10,8 +10,7 @@ import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import {
   available, bounded, byTestId, click as clickShown, driver, eventually, gone, invoke, register,
-  screenshot as screenshotNow, startWindow, stopWindow, type as typeShown, visible,
-} from './harness.mjs';
+  screenshot as screenshotNow, startWindow, stopWindow, type as typeShown, visible, controlAt } from './harness.mjs';
 
 const EMAIL = 'quill@example.com';
 const FIRST_PASSWORD = 'correct horse battery staple';
@@ -37,14 +36,7 @@ after(async () => {
 });
 
 // One control operation of the stand-in server; answers its JSON value.
-async function control(operation, body = {}) {
-  const reply = await bounded(fetch(`${server}/__control/${operation}`, {
-    method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body),
-  }), `control ${operation}`);
-  const text = await reply.text();
-  assert.equal(reply.status, 200, `control ${operation}: ${text}`);
-  return JSON.parse(text);
-}
+const control = (operation, body) => controlAt(server, operation, body);
 
 // Runs a test body, with a screenshot of the failing screen when it throws.
 function scenario(name, body) {

@@ -20,7 +20,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { Builder } from 'selenium-webdriver';
-import { STEP_MS, bounded, env, goneIn, nudgePaint, openedLinks, shownIn } from './harness.mjs';
+import { STEP_MS, bounded, env, goneIn, nudgePaint, openedLinks, shownIn, controlAt } from './harness.mjs';
 
 const EMAIL = 'dana@example.org';
 const server = process.env.E2E_SERVER_URL;
@@ -30,14 +30,7 @@ after(async () => {
   for (const w of windows.splice(0)) await w.stop();
 });
 
-async function control(operation, body = {}) {
-  const reply = await bounded(fetch(`${server}/__control/${operation}`, {
-    method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body),
-  }), `control ${operation}`);
-  const text = await reply.text();
-  assert.equal(reply.status, 200, `control ${operation}: ${text}`);
-  return JSON.parse(text);
-}
+const control = (operation, body) => controlAt(server, operation, body);
 
 function fingerprintOf(base64Key) {
   const raw = Buffer.from(base64Key, 'base64');

@@ -92,6 +92,17 @@ export async function screenshot(name) {
   fs.writeFileSync(path.join(env('E2E_ARTIFACTS'), `${name}.png`), png, 'base64');
 }
 
+// Runs one operation of the stand-in server's control routes (tests/server/control.h)
+// on the server at `serverUrl`; answers its JSON (null for an empty body) or throws.
+export async function controlAt(serverUrl, operation, body = {}) {
+  const reply = await bounded(fetch(`${serverUrl}/__control/${operation}`, {
+    method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body),
+  }), `control ${operation}`);
+  const text = await reply.text();
+  if (reply.status !== 200) throw new Error(`control ${operation}: ${reply.status} ${text}`);
+  return text === '' ? null : JSON.parse(text);
+}
+
 // Calls the page's bridge; settles with {ok, value} or {ok: false, error}.
 export function invoke(command, args = {}, timed = false) {
   return bounded(

@@ -22,8 +22,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   bounded, byTestId, click, driver, env, eventually, gone, register, screenshot, startWindow, stopWindow, type,
-  visible,
-} from './harness.mjs';
+  visible, controlAt } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
 const OWNER = `owner-${process.pid}@example.com`;
@@ -72,16 +71,7 @@ let serverProcess = null;
 let memberData = null;
 
 // POST /__control/<op>: the stand-in server's test helpers (tests/server/control.h).
-async function control(op, body = {}) {
-  const reply = await bounded(fetch(`${server}/__control/${op}`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify(body),
-  }), `control ${op}`);
-  const text = await reply.text();
-  if (!reply.ok) throw new Error(`control ${op}: ${reply.status} ${text}`);
-  return text === '' ? null : JSON.parse(text);
-}
+const control = (operation, body) => controlAt(server, operation, body);
 
 // The owner's window uses the data folder run-e2e.sh gives this file; the member's
 // window the same program with a data folder of its own.

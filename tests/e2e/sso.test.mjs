@@ -26,8 +26,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   STEP_MS, bounded, byTestId, click, driver, env, eventually, gone, invoke, openedLinks, screenshot, startWindow,
-  stopWindow, type, useWindow, visible,
-} from './harness.mjs';
+  stopWindow, type, useWindow, visible, controlAt } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
 // Addresses of two organisations: one offers single sign-on, one requires it.
@@ -48,16 +47,7 @@ let second = null;
 const quote = (text) => `'${String(text).replaceAll("'", "'\\''")}'`;
 
 // POST /__control/<op> on the stand-in server; answers the JSON value.
-async function control(op, body = {}) {
-  const reply = await bounded(fetch(`${server}/__control/${op}`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify(body),
-  }), `control ${op}`);
-  const text = await reply.text();
-  if (reply.status !== 200) throw new Error(`control ${op}: ${reply.status} ${text}`);
-  return JSON.parse(text);
-}
+const control = (operation, body) => controlAt(server, operation, body);
 
 // The fingerprint of a device's public key as both windows show it: the first 10
 // bytes of SHA-256, upper-case hex in five groups of four.
