@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import {
   available, bounded, byTestId, click as clickShown, driver, eventually, gone, invoke, register,
-  screenshot as screenshotNow, startWindow, stopWindow, type as typeShown, visible, controlAt } from './harness.mjs';
+  screenshot as screenshotNow, startWindow, stopWindow, type as typeShown, visible, controlAt, saveItem, syncNow } from './harness.mjs';
 
 const EMAIL = 'quill@example.com';
 const FIRST_PASSWORD = 'correct horse battery staple';
@@ -99,26 +99,6 @@ async function toast(text, kind = 'info') {
   }, `toast "${text}"`).catch(async (e) => {
     throw new Error(`${e.message}; toasts: ${JSON.stringify(await texts('toast'))}`);
   });
-}
-
-function newItem(fields) {
-  return {
-    id: null, sharedFolderId: null, type: 'login', name: '', username: '', password: '', url: '', notes: '',
-    totp: '', favorite: false, folderId: '', fields: [], passwordHistory: [], data: {}, createdAt: '', updatedAt: '',
-    ...fields,
-  };
-}
-
-async function saveItem(fields) {
-  const reply = await invoke('save_item', { item: newItem(fields) });
-  assert.equal(reply.ok, true, JSON.stringify(reply));
-  return reply.value;
-}
-
-// A manual synchronisation from the sync pill, waited out.
-async function syncNow() {
-  await click('sync-pill');
-  await eventually(async () => (await (await visible('sync-pill')).getAttribute('data-state')) !== 'busy', 'sync done');
 }
 
 async function itemNames() {

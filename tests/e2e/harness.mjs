@@ -192,3 +192,21 @@ export async function register(server, email, password) {
   await click('auth-submit');
   await visible('unlocked-screen');
 }
+
+// A new item with `fields` over an empty login, saved through the bridge; answers its id.
+export async function saveItem(fields) {
+  const item = {
+    id: null, sharedFolderId: null, type: 'login', name: '', username: '', password: '', url: '', notes: '',
+    totp: '', favorite: false, folderId: '', fields: [], passwordHistory: [], data: {}, createdAt: '', updatedAt: '',
+    ...fields,
+  };
+  const reply = await invoke('save_item', { item });
+  if (!reply.ok) throw new Error(`save_item: ${reply.error}`);
+  return reply.value;
+}
+
+// A manual synchronisation from the sync pill (which also reloads the lists), waited out.
+export async function syncNow() {
+  await click('sync-pill');
+  await eventually(async () => (await (await visible('sync-pill')).getAttribute('data-state')) !== 'busy', 'sync done');
+}

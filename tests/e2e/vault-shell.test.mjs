@@ -6,7 +6,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   Key, available, bounded, byTestId, click, driver, eventually, gone, invoke, register, screenshot, startWindow,
-  stopWindow, type, visible,
+  saveItem, stopWindow, syncNow, type, visible,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -41,26 +41,6 @@ const textOf = async (element) =>
   (await driver().executeScript('return arguments[0].textContent', element)).replace(/\s+/g, ' ').trim();
 const toastTexts = () =>
   driver().executeScript(`return [...document.querySelectorAll('[data-testid="toast"]')].map((t) => t.textContent);`);
-
-function newItem(fields) {
-  return {
-    id: null, sharedFolderId: null, type: 'login', name: '', username: '', password: '', url: '', notes: '',
-    totp: '', favorite: false, folderId: '', fields: [], passwordHistory: [], data: {}, createdAt: '', updatedAt: '',
-    ...fields,
-  };
-}
-
-async function saveItem(fields) {
-  const reply = await invoke('save_item', { item: newItem(fields) });
-  assert.equal(reply.ok, true, JSON.stringify(reply));
-  return reply.value;
-}
-
-// Reloads the lists as a manual synchronisation does, and waits for the pill to settle.
-async function reloadLists() {
-  await click('sync-pill');
-  await eventually(async () => (await (await visible('sync-pill')).getAttribute('data-state')) !== 'busy', 'sync done');
-}
 
 async function waitForRows(expected) {
   await eventually(async () => JSON.stringify(await rowNames()) === JSON.stringify(expected),
@@ -184,7 +164,7 @@ describe('the vault shell', () => {
     await saveItem({ name: 'GitHub', username: 'ada', url: 'https://github.com' });
     await saveItem({ name: 'Bank of Tarn', type: 'bank', data: { bankName: 'Tarn' } });
     const mail = await saveItem({ name: 'Mail', username: 'ada@example.com', type: 'login' });
-    await reloadLists();
+    await syncNow();
     await waitForRows(['Bank of Tarn', 'GitHub', 'Mail']);
     assert.equal(await (await visible('list-rows')).getAttribute('data-count'), '3');
 
@@ -202,7 +182,7 @@ describe('the vault shell', () => {
     assert.equal(stored.ok, true, JSON.stringify(stored));
     const saved = await invoke('save_item', { item: { ...stored.value, favorite: true } });
     assert.equal(saved.ok, true, JSON.stringify(saved));
-    await reloadLists();
+    await syncNow();
     await waitForRows(['Mail', 'Bank of Tarn', 'GitHub']);
     const first = await visible('item-row');
     assert.equal((await first.findElements(byTestId('item-favorite'))).length, 1);
