@@ -25,9 +25,9 @@ export function Field({ id, label, testId, ...input }) {
   );
 }
 
-// The server address and e-mail inputs of a sign-in card. Ids and test ids are
-// "{prefix}-server" and "{prefix}-email".
-export function AccountFields({ prefix, server, setServer, email, setEmail, serverPlaceholder, emailPlaceholder }) {
+// The server address and e-mail inputs of a sign-in card, bound to the screen's
+// shared `form` values. Ids and test ids are "{prefix}-server" and "{prefix}-email".
+export function AccountFields({ prefix, form, emailPlaceholder }) {
   return (
     <>
       <Field
@@ -35,12 +35,12 @@ export function AccountFields({ prefix, server, setServer, email, setEmail, serv
         testId={`${prefix}-server`}
         label="Server"
         required
-        value={server}
-        placeholder={serverPlaceholder}
+        value={form.server}
+        placeholder="vault.example.com"
         autoCapitalize="off"
         autoCorrect="off"
         spellCheck={false}
-        onChange={(e) => setServer(e.target.value)}
+        onChange={(e) => form.setServer(e.target.value)}
       />
       <Field
         id={`${prefix}-email`}
@@ -48,25 +48,23 @@ export function AccountFields({ prefix, server, setServer, email, setEmail, serv
         label="Email"
         type="email"
         required
-        value={email}
+        value={form.email}
         placeholder={emailPlaceholder}
-        onChange={(e) => setEmail(e.target.value)}
+        onChange={(e) => form.setEmail(e.target.value)}
       />
     </>
   );
 }
 
-// A master password input and, when `withConfirm`, its confirmation. Ids and test ids
-// are "{prefix}-password" and "{prefix}-confirm".
+// A master password input and, when `withConfirm`, its confirmation, bound to the
+// screen's shared `form` values. Ids and test ids are "{prefix}-password" and
+// "{prefix}-confirm".
 export function MasterPasswordFields({
   prefix,
+  form,
   label = 'Master password',
   confirmLabel = 'Confirm master password',
   withConfirm,
-  password,
-  setPassword,
-  confirm,
-  setConfirm,
   placeholder,
   autoFocus,
 }) {
@@ -79,9 +77,9 @@ export function MasterPasswordFields({
         type="password"
         required
         autoFocus={autoFocus}
-        value={password}
+        value={form.password}
         placeholder={placeholder}
-        onChange={(e) => setPassword(e.target.value)}
+        onChange={(e) => form.setPassword(e.target.value)}
       />
       {withConfirm ? (
         <Field
@@ -90,8 +88,8 @@ export function MasterPasswordFields({
           label={confirmLabel}
           type="password"
           required
-          value={confirm}
-          onChange={(e) => setConfirm(e.target.value)}
+          value={form.confirm}
+          onChange={(e) => form.setConfirm(e.target.value)}
         />
       ) : null}
     </>
@@ -104,5 +102,23 @@ export function ErrorBox({ text, testId }) {
     <div className="error-box" role="alert" data-testid={testId}>
       {text}
     </div>
+  );
+}
+
+// A card form's submit button; it reads "Deriving keys…" while the command runs.
+export function SubmitButton({ testId, busy, label }) {
+  return (
+    <button type="submit" className="primary" data-testid={testId} disabled={busy}>
+      {busy ? 'Deriving keys…' : label}
+    </button>
+  );
+}
+
+// A button that looks like a link: the cards' mode switches and ways back.
+export function LinkButton({ testId, className, onClick, children }) {
+  return (
+    <button type="button" className={className ? `link ${className}` : 'link'} data-testid={testId} onClick={onClick}>
+      {children}
+    </button>
   );
 }

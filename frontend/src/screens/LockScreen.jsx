@@ -1,6 +1,6 @@
 import React, { useEffect, useState } from 'react';
 import { backend, errorText } from '../lib/bridge.js';
-import { Card, ErrorBox, Field } from './Card.jsx';
+import { Card, ErrorBox, Field, LinkButton, SubmitButton } from './Card.jsx';
 import { KeyholeIcon } from '../lib/icons.jsx';
 
 // Shown while an account is stored here but no key is held: unlock with the master
@@ -74,9 +74,7 @@ export function LockScreen({ email, onDone, onForget }) {
           onChange={(e) => setPassword(e.target.value)}
         />
         <ErrorBox text={error} testId="lock-error" />
-        <button type="submit" className="primary" data-testid="lock-submit" disabled={busy}>
-          {busy ? 'Deriving keys…' : 'Unlock'}
-        </button>
+        <SubmitButton testId="lock-submit" busy={busy} label="Unlock" />
       </form>
       {keyPresent ? (
         <>
@@ -94,9 +92,9 @@ export function LockScreen({ email, onDone, onForget }) {
           </button>
         </>
       ) : null}
-      <button type="button" className="link forget" data-testid="lock-forget" onClick={onForget}>
+      <LinkButton testId="lock-forget" className="forget" onClick={onForget}>
         Sign in as a different user
-      </button>
+      </LinkButton>
     </Card>
   );
 }
