@@ -1,75 +1,22 @@
-import React, { useCallback, useEffect, useRef, useState } from 'react';
-import { backend, timedBackend, errorText } from '../lib/bridge.js';
+import React, { useCallback, useEffect, useState } from 'react';
+import { backend, errorText } from '../lib/bridge.js';
 import { useToast } from '../lib/toast.jsx';
 import { AuthScreen } from '../screens/AuthScreen.jsx';
 import { LockScreen } from '../screens/LockScreen.jsx';
 import { VaultShell } from '../vault/VaultShell.jsx';
 import { EmptyPane } from '../vault/EmptyPane.jsx';
-import { PromptDialog } from '../dialogs/PromptDialog.jsx';
-import { SettingsDialog } from '../dialogs/SettingsDialog.jsx';
-import { ImportExportDialog } from '../transfer/ImportExportDialog.jsx';
-import { ShareMembersDialog } from '../dialogs/ShareMembersDialog.jsx';
-import { DeviceApprovalDialog } from '../dialogs/DeviceApprovalDialog.jsx';
+// The dialogs' style sheets come before the editor's: the order of these two imports
+// is the order of the rules in the page's one style sheet.
+import { VaultDialogs, useDialogRoute } from './VaultDialogs.jsx';
 import { ItemEditor } from '../vault/editor/ItemEditor.jsx';
 import { newItemTemplate } from '../vault/itemTypes.js';
-import { UNLOCK_MARK, UNLOCK_MEASURE, markStart, measureAfterPaint } from '../lib/perf.js';
-
-export const STATUS_POLL_INTERVAL = 15_000;
-export const SYNC_INTERVAL = 60_000;
-export const PENDING_DEVICES_INTERVAL = 20_000;
-
-const DEFAULT_MIN_PASSWORD_LENGTH = 10;
-const ALL_ITEMS = Object.freeze({ kind: 'all' });
-
-// A scope whose folder is no longer listed falls back to all items.
-export function scopeAfterReload(scope, folders, sharedFolders) {
-  if (scope.kind === 'folder' && !folders.some((f) => f.id === scope.id)) return ALL_ITEMS;
-  if (scope.kind === 'shared' && !sharedFolders.some((f) => f.id === scope.id)) return ALL_ITEMS;
-  return scope;
-}
-
-// The toast texts of a finished synchronisation, in the order they are shown.
-export function syncReportToasts(report, manual) {
-  const out = [];
-  const conflicts = Number(report?.conflicts) || 0;
-  if (conflicts > 0) {
-    out.push([`${conflicts} sync conflict${conflicts > 1 ? 's' : ''} preserved as copies`, 'error']);
-  }
-  for (const e of report?.errors ?? []) out.push([String(e), 'error']);
-  if (conflicts === 0 && manual) {
-    out.push([`Synced — ${report?.pushed} pushed, ${report?.pulled} pulled`, 'info']);
-  }
-  return out;
-}
-
-export function syncFailureText(err) {
-  return `Sync failed — ${errorText(err).replace(/^Error:\s*/, '')}`;
-}
-
-// Whether this user may create shared folders: an administrator, or anyone when the
-// policy lets managers create them.
-export function canCreateSharedFolders(status) {
-  return status?.isAdmin === true || status?.policies?.sharedFolderCreation === 'managers';
-}
-
-// The one-line prompts of the folder actions.
-export const FOLDER_PROMPTS = Object.freeze({
-  newFolder: { title: 'New folder', label: 'Folder name', confirmLabel: 'Create folder', placeholder: 'e.g. Infrastructure' },
-  renameFolder: { title: 'Rename folder', label: 'Folder name', confirmLabel: 'Rename' },
-  newSharedFolder: { title: 'New shared folder', label: 'Folder name', confirmLabel: 'Create folder', placeholder: 'e.g. Team Secrets' },
-});
-
-export const FOLDER_DELETED_TOAST = 'Folder deleted — its items moved to the vault root';
-
-function maxAutoLockMinutes(status) {
-  const v = status?.policies?.maxAutoLockMinutes;
-  return typeof v === 'number' ? v : 0;
-}
-
-function minPasswordLength(status) {
-  const v = status?.policies?.minMasterPasswordLength;
-  return typeof v === 'number' ? v : DEFAULT_MIN_PASSWORD_LENGTH;
-}
+import { UNLOCK_MARK, markStart } from '../lib/perf.js';
+import { useVaultLists } from './lists.js';
+import { useOpenItem } from './openItem.js';
+import { useBackgroundSync, useSync } from './sync.js';
+import { usePendingDevices, useStatusPoll } from './polls.js';
+import { useFolderActions, usePrompt } from './folders.js';
+import { canCreateSharedFolders, minPasswordLength } from './status.js';
 
 // The root view: picks the screen from the vault status and, while the vault is
 // unlocked, runs the status poll, the background sync and the pending-devices poll.
@@ -78,25 +25,18 @@ function minPasswordLength(status) {
 export function VaultApp({ firstStatus = null } = {}) {
   const toast = useToast();
   const [status, setStatus] = useState(null);
-  const [items, setItems] = useState([]);
-  const [folders, setFolders] = useState([]);
-  const [sharedFolders, setSharedFolders] = useState([]);
-  const [scope, setScope] = useState(ALL_ITEMS);
   const [query, setQuery] = useState('');
-  const [selectedId, setSelectedId] = useState(null);
-  const [item, setItem] = useState(null);
-  const [isNew, setIsNew] = useState(false);
-  const [prompt, setPrompt] = useState(null);
-  // Devices waiting for approval: the approval dialog shows while there are any.
-  const [pendingDevices, setPendingDevices] = useState([]);
-  // The open modal: "settings", "importExport", or null; and the shared folder whose
-  // members dialog is open.
-  const [dialog, setDialog] = useState(null);
-  const [managedFolderId, setManagedFolderId] = useState(null);
-  const [listsVersion, setListsVersion] = useState(0);
-  const [syncState, setSyncState] = useState('idle');
-  const syncRunning = useRef(false);
-  const promptCount = useRef(0);
+  const { items, folders, sharedFolders, scope, setScope, reloadLists, clearLists } = useVaultLists();
+  const { selectedId, item, isNew, openItem, openNew, closeItem } = useOpenItem();
+  const { sync, syncState } = useSync(reloadLists, setStatus);
+  const unlocked = status?.state === 'unlocked';
+  useBackgroundSync(unlocked, reloadLists, sync);
+  useStatusPoll(unlocked, setStatus);
+  const [pendingDevices, setPendingDevices] = usePendingDevices(unlocked);
+  const route = useDialogRoute();
+  const { closeDialog, closeAll } = route;
+  const prompt = usePrompt();
+  const folderActions = useFolderActions({ folders, reloadLists, setScope, sync, openPrompt: prompt.openPrompt });
 
   useEffect(() => {
     (firstStatus ?? backend.vaultStatus()).then(setStatus, () => {
@@ -104,123 +44,17 @@ export function VaultApp({ firstStatus = null } = {}) {
     });
   }, []);
 
-  const onDone = useCallback((next) => {
-    if (next?.state === 'unlocked') markStart(UNLOCK_MARK);
-    setStatus(next);
-    setSelectedId(null);
-    setItem(null);
-    setIsNew(false);
-  }, []);
-
-  // Reloads the three lists together; a failure keeps what is shown.
-  const reloadLists = useCallback(async (api = backend) => {
-    try {
-      const [its, fos, sfs] = await Promise.all([
-        api.listItems(),
-        api.listFolders(),
-        api.listSharedFolders(),
-      ]);
-      const f = fos ?? [];
-      const s = sfs ?? [];
-      setItems(its ?? []);
-      setFolders(f);
-      setSharedFolders(s);
-      setScope((cur) => scopeAfterReload(cur, f, s));
-      setListsVersion((v) => v + 1);
-    } catch {
-      // The lists stay as they were.
-    }
-  }, []);
-
-  // One synchronisation at a time; a request made while one runs is dropped.
-  // Calls started by the sync timer carry the timed mark all the way through.
-  const sync = useCallback(
-    async (manual = false, timed = false) => {
-      if (syncRunning.current) return;
-      syncRunning.current = true;
-      setSyncState('busy');
-      const api = timed ? timedBackend : backend;
-      try {
-        const report = await api.syncNow();
-        setSyncState('idle');
-        await reloadLists(api);
-        for (const [text, kind] of syncReportToasts(report, manual)) toast(text, kind);
-        setStatus(await api.vaultStatus());
-      } catch (err) {
-        setSyncState('offline');
-        if (manual) toast(syncFailureText(err), 'error');
-      } finally {
-        syncRunning.current = false;
-      }
+  // A screen that finishes hands over the status its command answered.
+  const onDone = useCallback(
+    (next) => {
+      if (next?.state === 'unlocked') markStart(UNLOCK_MARK);
+      setStatus(next);
+      closeItem();
     },
-    [reloadLists, toast],
+    [closeItem],
   );
 
-  const unlocked = status?.state === 'unlocked';
-
-  useEffect(() => {
-    if (!unlocked) return undefined;
-    let active = true;
-
-    reloadLists();
-    sync();
-
-    const syncTimer = setInterval(() => sync(false, true), SYNC_INTERVAL);
-
-    const pollTimer = setInterval(() => {
-      timedBackend.vaultStatus().then(
-        (next) => {
-          if (!active || !next) return;
-          setStatus((cur) =>
-            cur && cur.state === next.state && cur.pending === next.pending ? cur : next,
-          );
-        },
-        () => {},
-      );
-    }, STATUS_POLL_INTERVAL);
-
-    const loadPending = (api) =>
-      api.pendingDevices().then(
-        (list) => setPendingDevices(list ?? []),
-        () => setPendingDevices([]),
-      );
-    loadPending(backend);
-    const devicesTimer = setInterval(() => loadPending(timedBackend), PENDING_DEVICES_INTERVAL);
-
-    return () => {
-      active = false;
-      clearInterval(syncTimer);
-      clearInterval(pollTimer);
-      clearInterval(devicesTimer);
-    };
-  }, [unlocked, reloadLists, sync]);
-
-  // After the first reload that follows an unlock answer, once painted: the list
-  // benchmark reads this measure.
-  useEffect(() => {
-    if (listsVersion > 0) measureAfterPaint(UNLOCK_MARK, UNLOCK_MEASURE);
-  }, [listsVersion]);
-
-  // A list click and a save: the stored item becomes the open one.
-  const openItem = useCallback(
-    async (id) => {
-      try {
-        const full = await backend.getItem(id);
-        setItem(full);
-        setSelectedId(id);
-        setIsNew(false);
-      } catch (err) {
-        toast(errorText(err), 'error');
-      }
-    },
-    [toast],
-  );
-
-  const onNew = useCallback(() => {
-    setItem(newItemTemplate(scope));
-    setSelectedId(null);
-    setIsNew(true);
-  }, [scope]);
+  const onNew = useCallback(() => openNew(newItemTemplate(scope)), [openNew, scope]);
 
   const onSaved = useCallback(
     async (id) => {
@@ -232,103 +66,17 @@ export function VaultApp({ firstStatus = null } = {}) {
   );
 
   const onDeleted = useCallback(async () => {
-    setItem(null);
-    setSelectedId(null);
+    closeItem();
     await reloadLists();
     sync();
-  }, [reloadLists, sync]);
-
-  const onCancelNew = useCallback(() => {
-    setItem(null);
-    setIsNew(false);
-  }, []);
-
-  // The prompt closes before its action runs; a failing action says why in a toast.
-  const submitPrompt = useCallback(
-    async (text) => {
-      const action = prompt?.action;
-      setPrompt(null);
-      if (!action) return;
-      try {
-        await action(text);
-      } catch (err) {
-        toast(errorText(err), 'error');
-      }
-    },
-    [prompt, toast],
-  );
-
-  // Each prompt is a new dialog with its own text.
-  const openPrompt = useCallback((p) => {
-    promptCount.current += 1;
-    setPrompt({ ...p, key: promptCount.current });
-  }, []);
-
-  const onNewFolder = useCallback(() => {
-    openPrompt({
-      ...FOLDER_PROMPTS.newFolder,
-      action: async (name) => {
-        const id = await backend.saveFolder(null, name);
-        await reloadLists();
-        setScope({ kind: 'folder', id });
-        sync();
-      },
-    });
-  }, [openPrompt, reloadLists, sync]);
-
-  const onRenameFolder = useCallback(
-    (id) => {
-      const folder = folders.find((f) => f.id === id);
-      openPrompt({
-        ...FOLDER_PROMPTS.renameFolder,
-        initialValue: folder?.name ?? '',
-        action: async (name) => {
-          await backend.saveFolder(id, name);
-          await reloadLists();
-          sync();
-        },
-      });
-    },
-    [folders, openPrompt, reloadLists, sync],
-  );
-
-  const onNewSharedFolder = useCallback(() => {
-    openPrompt({
-      ...FOLDER_PROMPTS.newSharedFolder,
-      action: async (name) => {
-        const id = await backend.createSharedFolder(name);
-        await sync();
-        await reloadLists();
-        setScope({ kind: 'shared', id });
-      },
-    });
-  }, [openPrompt, reloadLists, sync]);
-
-  const onDeleteFolder = useCallback(
-    async (id) => {
-      try {
-        await backend.deleteFolder(id);
-      } catch (err) {
-        toast(errorText(err), 'error');
-        return;
-      }
-      toast(FOLDER_DELETED_TOAST);
-      await reloadLists();
-      sync();
-    },
-    [reloadLists, sync, toast],
-  );
-
-  const onOpenSettings = useCallback(() => setDialog('settings'), []);
-  const onOpenImportExport = useCallback(() => setDialog('importExport'), []);
-  const onManageFolder = useCallback((id) => setManagedFolderId(id), []);
+  }, [closeItem, reloadLists, sync]);
 
   // Closing the settings re-reads the status, so a new auto-lock time, policy or
   // membership shows at once.
   const onSettingsClosed = useCallback(() => {
-    setDialog(null);
+    closeDialog();
     backend.vaultStatus().then(setStatus, () => {});
-  }, []);
+  }, [closeDialog]);
 
   // After an import: the new folders and items, then a synchronisation that reports.
   const onImported = useCallback(async () => {
@@ -347,15 +95,12 @@ export function VaultApp({ firstStatus = null } = {}) {
 
   const onLoggedOut = useCallback(
     (next) => {
-      setDialog(null);
-      setManagedFolderId(null);
-      setItems([]);
-      setFolders([]);
-      setSharedFolders([]);
+      closeAll();
+      clearLists();
       setPendingDevices([]);
       onDone(next);
     },
-    [onDone],
+    [closeAll, clearLists, setPendingDevices, onDone],
   );
 
   // From the lock screen: a failed logout leaves the screen as it is.
@@ -365,20 +110,14 @@ export function VaultApp({ firstStatus = null } = {}) {
 
   // From the settings dialog: the dialog closes first; a failure says why.
   const onSettingsLogout = useCallback(() => {
-    setDialog(null);
+    closeDialog();
     backend.logout().then(onLoggedOut, (err) => toast(errorText(err), 'error'));
-  }, [onLoggedOut, toast]);
+  }, [closeDialog, onLoggedOut, toast]);
 
   if (!status) return null;
-  const managedFolder = sharedFolders.find((f) => f.id === managedFolderId) ?? null;
-
   if (status.state === 'no_account') {
     return (
-      <AuthScreen
-        onDone={onDone}
-        minLength={minPasswordLength(status)}
-        rememberedServer={status.serverUrl ?? ''}
-      />
+      <AuthScreen onDone={onDone} minLength={minPasswordLength(status)} rememberedServer={status.serverUrl ?? ''} />
     );
   }
   if (status.state === 'locked') {
@@ -391,8 +130,8 @@ export function VaultApp({ firstStatus = null } = {}) {
         syncState={syncState}
         onSync={() => sync(true)}
         onLock={onLock}
-        onOpenImportExport={onOpenImportExport}
-        onOpenSettings={onOpenSettings}
+        onOpenImportExport={route.openImportExport}
+        onOpenSettings={route.openSettings}
         items={items}
         folders={folders}
         sharedFolders={sharedFolders}
@@ -403,12 +142,9 @@ export function VaultApp({ firstStatus = null } = {}) {
         selectedId={selectedId}
         onSelect={openItem}
         onNew={onNew}
-        onNewFolder={onNewFolder}
-        onRenameFolder={onRenameFolder}
-        onDeleteFolder={onDeleteFolder}
+        {...folderActions}
         canCreateShared={canCreateSharedFolders(status)}
-        onNewSharedFolder={onNewSharedFolder}
-        onManageFolder={onManageFolder}
+        onManageFolder={route.manageFolder}
         detail={
           item ? (
             <ItemEditor
@@ -418,53 +154,26 @@ export function VaultApp({ firstStatus = null } = {}) {
               sharedFolders={sharedFolders}
               onSaved={onSaved}
               onDeleted={onDeleted}
-              onCancelNew={onCancelNew}
+              onCancelNew={closeItem}
             />
           ) : (
             <EmptyPane />
           )
         }
       />
-      {prompt ? (
-        <PromptDialog
-          key={prompt.key}
-          title={prompt.title}
-          label={prompt.label}
-          initialValue={prompt.initialValue}
-          confirmLabel={prompt.confirmLabel}
-          placeholder={prompt.placeholder}
-          onSubmit={submitPrompt}
-          onCancel={() => setPrompt(null)}
-        />
-      ) : null}
-      {dialog === 'settings' ? (
-        <SettingsDialog
-          autoLockMinutes={status.autoLockMinutes ?? 0}
-          maxAutoLockMinutes={maxAutoLockMinutes(status)}
-          minPasswordLength={minPasswordLength(status)}
-          recoveryEscrowed={status.recoveryEscrowed === true}
-          pending={Number(status.pending) || 0}
-          email={status.email ?? ''}
-          serverUrl={status.serverUrl ?? ''}
-          onClose={onSettingsClosed}
-          onLogout={onSettingsLogout}
-        />
-      ) : null}
-      {dialog === 'importExport' ? (
-        <ImportExportDialog folders={folders} onClose={() => setDialog(null)} onImported={onImported} />
-      ) : null}
-      {managedFolder ? (
-        <ShareMembersDialog
-          key={managedFolder.id}
-          folder={managedFolder}
-          selfEmail={status.email ?? ''}
-          onClose={() => setManagedFolderId(null)}
-          onChanged={onMembersChanged}
-        />
-      ) : null}
-      {pendingDevices.length > 0 ? (
-        <DeviceApprovalDialog devices={pendingDevices} setDevices={setPendingDevices} />
-      ) : null}
+      <VaultDialogs
+        status={status}
+        folders={folders}
+        sharedFolders={sharedFolders}
+        route={route}
+        prompt={prompt}
+        pendingDevices={pendingDevices}
+        setPendingDevices={setPendingDevices}
+        onSettingsClosed={onSettingsClosed}
+        onSettingsLogout={onSettingsLogout}
+        onImported={onImported}
+        onMembersChanged={onMembersChanged}
+      />
     </>
   );
 }

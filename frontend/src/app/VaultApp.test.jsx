@@ -2,7 +2,9 @@ import React from 'react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { fireEvent, render, screen } from '@testing-library/react';
 import { ToastProvider } from '../lib/toast.jsx';
-import { VaultApp, scopeAfterReload, syncFailureText, syncReportToasts } from './VaultApp.jsx';
+import { VaultApp } from './VaultApp.jsx';
+import { scopeAfterReload } from './lists.js';
+import { syncFailureText, syncReportToasts } from './sync.js';
 import { pillLook } from '../vault/SyncPill.jsx';
 import { deferred, mockBridge, tick } from '../test/bridgeMock.js';
 
