@@ -1,8 +1,8 @@
 import React, { useCallback, useState } from 'react';
 import { PromptDialog } from '../dialogs/PromptDialog.jsx';
-import { SettingsDialog } from '../dialogs/SettingsDialog.jsx';
+import { SettingsDialog } from '../dialogs/settings/SettingsDialog.jsx';
 import { ImportExportDialog } from '../transfer/ImportExportDialog.jsx';
-import { ShareMembersDialog } from '../dialogs/ShareMembersDialog.jsx';
+import { ShareMembersDialog } from '../dialogs/members/ShareMembersDialog.jsx';
 import { DeviceApprovalDialog } from '../dialogs/DeviceApprovalDialog.jsx';
 import { maxAutoLockMinutes, minPasswordLength } from './status.js';
 

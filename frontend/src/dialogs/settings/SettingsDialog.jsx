@@ -1,8 +1,8 @@
 import React, { useEffect, useRef, useState } from 'react';
-import { backend, errorText } from '../lib/bridge.js';
-import { useToast } from '../lib/toast.jsx';
-import { Modal, Section } from './Modal.jsx';
-import './dialogs.css';
+import { backend, errorText } from '../../lib/bridge.js';
+import { useToast } from '../../lib/toast.jsx';
+import { Modal, Section } from '../Modal.jsx';
+import '../dialogs.css';
 
 const AUTO_LOCK_INPUT_MAX = 1440;
 

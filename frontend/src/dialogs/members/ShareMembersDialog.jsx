@@ -1,9 +1,9 @@
 import React, { useCallback, useEffect, useState } from 'react';
-import { backend, errorText } from '../lib/bridge.js';
-import { useToast } from '../lib/toast.jsx';
-import { Modal } from './Modal.jsx';
-import { BinIcon, CrossIcon, ShareIcon } from '../lib/icons.jsx';
-import './dialogs.css';
+import { backend, errorText } from '../../lib/bridge.js';
+import { useToast } from '../../lib/toast.jsx';
+import { Modal } from '../Modal.jsx';
+import { BinIcon, CrossIcon, ShareIcon } from '../../lib/icons.jsx';
+import '../dialogs.css';
 
 export const ROLES = Object.freeze(['read', 'write', 'manager']);
 export const ROLE_DESCRIPTIONS = Object.freeze({

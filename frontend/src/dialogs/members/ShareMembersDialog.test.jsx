@@ -1,9 +1,9 @@
 import React from 'react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { fireEvent, render, screen } from '@testing-library/react';
-import { ToastProvider } from '../lib/toast.jsx';
+import { ToastProvider } from '../../lib/toast.jsx';
 import { ShareMembersDialog, searchCandidates } from './ShareMembersDialog.jsx';
-import { deferred, mockBridge, tick } from '../test/bridgeMock.js';
+import { deferred, mockBridge, tick } from '../../test/bridgeMock.js';
 
 const FOLDER = { id: 'sf1', name: 'Team Secrets' };
 const USERS = Array.from({ length: 10 }, (_, i) => ({ id: `u${i}`, email: `user${i}@corp.example` }));
