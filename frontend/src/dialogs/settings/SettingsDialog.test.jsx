@@ -2,7 +2,9 @@ import React from 'react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { fireEvent, render, screen } from '@testing-library/react';
 import { ToastProvider } from '../../lib/toast.jsx';
-import { SettingsDialog, autoLockValue, keyButtonLabel, wipeWarning } from './SettingsDialog.jsx';
+import { SettingsDialog, autoLockValue } from './SettingsDialog.jsx';
+import { keyButtonLabel } from './SecurityKeysSection.jsx';
+import { wipeWarning } from './WipeDevice.jsx';
 import { deferred, mockBridge, tick } from '../../test/bridgeMock.js';
 
 const byId = (id) => screen.getByTestId(id);
