@@ -27,8 +27,11 @@ export function VaultApp({ firstStatus = null } = {}) {
   const [status, setStatus] = useState(null);
   const [query, setQuery] = useState('');
   const { items, folders, sharedFolders, scope, setScope, reloadLists, clearLists } = useVaultLists();
-  const { selectedId, item, isNew, openItem, openNew, closeItem } = useOpenItem();
   const { sync, syncState } = useSync(reloadLists, setStatus);
+  const { selectedId, item, isNew, openItem, openNew, closeItem, onSaved, onDeleted } = useOpenItem({
+    reloadLists,
+    sync,
+  });
   const unlocked = status?.state === 'unlocked';
   useBackgroundSync(unlocked, reloadLists, sync);
   useStatusPoll(unlocked, setStatus);
@@ -55,21 +58,6 @@ export function VaultApp({ firstStatus = null } = {}) {
   );
 
   const onNew = useCallback(() => openNew(newItemTemplate(scope)), [openNew, scope]);
-
-  const onSaved = useCallback(
-    async (id) => {
-      await reloadLists();
-      await openItem(id);
-      sync();
-    },
-    [reloadLists, openItem, sync],
-  );
-
-  const onDeleted = useCallback(async () => {
-    closeItem();
-    await reloadLists();
-    sync();
-  }, [closeItem, reloadLists, sync]);
 
   // Closing the settings re-reads the status, so a new auto-lock time, policy or
   // membership shows at once.

@@ -3,8 +3,9 @@ import { backend, errorText } from '../lib/bridge.js';
 import { useToast } from '../lib/toast.jsx';
 
 // The item in the editor: the full item (or a new item's template), whether it is not
-// saved yet, and the id selected in the list.
-export function useOpenItem() {
+// saved yet, and the id selected in the list; with the editor's callbacks, which
+// reload the lists and start a background synchronisation.
+export function useOpenItem({ reloadLists, sync }) {
   const toast = useToast();
   const [selectedId, setSelectedId] = useState(null);
   const [item, setItem] = useState(null);
@@ -38,5 +39,21 @@ export function useOpenItem() {
     setIsNew(false);
   }, []);
 
-  return { selectedId, item, isNew, openItem, openNew, closeItem };
+  // A saved item is read again and stays open.
+  const onSaved = useCallback(
+    async (id) => {
+      await reloadLists();
+      await openItem(id);
+      sync();
+    },
+    [reloadLists, openItem, sync],
+  );
+
+  const onDeleted = useCallback(async () => {
+    closeItem();
+    await reloadLists();
+    sync();
+  }, [closeItem, reloadLists, sync]);
+
+  return { selectedId, item, isNew, openItem, openNew, closeItem, onSaved, onDeleted };
 }
