@@ -1,4 +1,4 @@
-import React from 'react';
+import React, { useState } from 'react';
 import { copyPlain, copySecret } from '../../lib/clipboard.js';
 import { errorText } from '../../lib/bridge.js';
 import { useToast } from '../../lib/toast.jsx';
@@ -36,6 +36,21 @@ export function CopyButton({ value, label, secret = false, onCopy, testId }) {
       <CopyIcon size={15} />
     </button>
   );
+}
+
+// Which rows of a list show their masked value: [shown, flip(i), reset()]; every row
+// starts masked.
+export function useRevealedRows() {
+  const [shown, setShown] = useState(() => new Set());
+  const flip = (i) =>
+    setShown((s) => {
+      const next = new Set(s);
+      if (next.has(i)) next.delete(i);
+      else next.add(i);
+      return next;
+    });
+  const reset = () => setShown(new Set());
+  return [shown, flip, reset];
 }
 
 // The eye toggle of a masked value.

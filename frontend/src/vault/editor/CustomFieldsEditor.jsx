@@ -1,27 +1,20 @@
-import React, { useState } from 'react';
-import { CopyButton, RevealButton } from './CopyButton.jsx';
+import React from 'react';
+import { CopyButton, RevealButton, useRevealedRows } from './CopyButton.jsx';
 import { BinIcon, PlusIcon, EyeOffIcon } from '../../lib/icons.jsx';
 
 // The item's own labelled values (login and API key items). Rows are kept by
 // position; a row left blank is dropped by the vault when the item is saved.
 export function CustomFieldsEditor({ item, editing, set }) {
   const fields = item.fields ?? [];
-  const [shown, setShown] = useState(() => new Set());
+  const [shown, flip, resetShown] = useRevealedRows();
   if (!editing && fields.length === 0) return null;
 
   const update = (i, patch) => set({ fields: fields.map((f, j) => (j === i ? { ...f, ...patch } : f)) });
   const remove = (i) => {
     set({ fields: fields.filter((_, j) => j !== i) });
-    setShown(new Set());
+    resetShown();
   };
   const add = () => set({ fields: [...fields, { label: '', value: '', hidden: false }] });
-  const flip = (i) =>
-    setShown((s) => {
-      const next = new Set(s);
-      if (next.has(i)) next.delete(i);
-      else next.add(i);
-      return next;
-    });
 
   return (
     <div className="field custom-fields" data-testid="custom-fields">

@@ -5,7 +5,7 @@ import { useToast } from '../../lib/toast.jsx';
 import { DieIcon } from '../../lib/icons.jsx';
 import { PasswordGenerator } from '../PasswordGenerator.jsx';
 import { formatTimestamp } from './format.js';
-import { CopyButton, RevealButton } from './CopyButton.jsx';
+import { CopyButton, RevealButton, useRevealedRows } from './CopyButton.jsx';
 
 // The masked password (or API secret) of the draft with its generator and history.
 // Shown even when empty. The caller remounts it when the item changes, which
@@ -82,17 +82,10 @@ export function PasswordField({ draft, editing, set, label, logSecret }) {
 export function PasswordHistory({ entries, editing, onReuse }) {
   const toast = useToast();
   const [open, setOpen] = useState(false);
-  const [shown, setShown] = useState(() => new Set());
+  const [shown, flip] = useRevealedRows();
   const list = entries ?? [];
   if (list.length === 0) return null;
 
-  const flip = (i) =>
-    setShown((s) => {
-      const next = new Set(s);
-      if (next.has(i)) next.delete(i);
-      else next.add(i);
-      return next;
-    });
   const copy = async (pw) => {
     try {
       await copySecret(pw);
