@@ -1,0 +1,45 @@
+#include "app/shell/process_hygiene.h"
+
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+extern char** environ;
+
+namespace tarnwell::app {
+namespace {
+
+constexpr std::string_view kInspectorPrefix = "WEBKIT_INSPECTOR";
+
+Status<std::string> failed(std::string_view step) {
+  return fail(std::string(step) + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
+std::vector<std::string> inspector_variables(const char* const* environment) {
+  std::vector<std::string> names;
+  for (const char* const* entry = environment; entry != nullptr && *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    const std::string_view name = text.substr(0, text.find('='));
+    if (name.starts_with(kInspectorPrefix)) names.emplace_back(name);
+  }
+  return names;
+}
+
+Status<std::string> harden_process() {
+  // Collected first: unsetenv changes the list being read.
+  for (const std::string& name : inspector_variables(environ)) {
+    if (::unsetenv(name.c_str()) != 0) return failed("cannot remove " + name + " from the environment");
+  }
+  if (::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0) return failed("cannot make the process non-dumpable");
+  const rlimit none{0, 0};
+  if (::setrlimit(RLIMIT_CORE, &none) != 0) return failed("cannot turn core dumps off");
+  return {};
+}
+
+}  // namespace tarnwell::app
