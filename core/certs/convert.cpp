@@ -64,12 +64,6 @@ PkeyPtr parse_private_key(const PemBlock& block, std::string_view passphrase) {
   return key;
 }
 
-void wipe_blocks(std::vector<PemBlock>& blocks) {
-  for (PemBlock& b : blocks) {
-    if (!b.contents.empty()) sodium_memzero(b.contents.data(), b.contents.size());
-  }
-}
-
 }  // namespace
 
 Result<std::vector<std::uint8_t>, std::string> build_pkcs12(std::span<const std::uint8_t> cert_der,
@@ -142,15 +136,11 @@ Result<ConvertedFile, std::string> convert_certificate(const ConvertRequest& r) 
         break;
       }
     }
-    if (key == nullptr) {
-      wipe_blocks(key_blocks.value());
-      return fail(std::string(kNoPrivateKey));
-    }
+    if (key == nullptr) return fail(std::string(kNoPrivateKey));
     auto chain_blocks = parse_pem_blocks(r.chain);
     const std::vector<std::uint8_t>* chain =
         chain_blocks ? first_certificate_block(chain_blocks.value()) : nullptr;
     auto file = build_pkcs12(cert.value(), *key, chain, r.passphrase);
-    wipe_blocks(key_blocks.value());
     if (!file) return fail(std::move(file).error());
     return ConvertedFile{"pfx", base64_encode(file.value())};
   }
