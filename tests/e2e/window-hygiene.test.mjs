@@ -1,13 +1,16 @@
-// The window's own process (M33), seen from outside: started as a user starts it (no
-// --automation, so no driver), WebKit's remote-inspector variables open nothing, the
-// web process does not inherit them, and the core-file limit is zero. The same window
-// under --automation keeps the variables, which shows the check would see a listener.
-import { describe, test } from 'node:test';
+// The window's hygiene (M33), seen from outside.
+// - Its process, started as a user starts it (no --automation, so no driver): WebKit's
+//   remote-inspector variables open nothing, the web process does not inherit them, and
+//   the core-file limit is zero. The same window under --automation keeps the
+//   variables, which shows the check would see a listener.
+// - WebKit's own context menu, opened with a real right-click (xdotool): none on the
+//   page, where it would offer navigation only; the editing menu in a text field.
+import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { STEP_MS, accepts, bounded, env, freePort } from './harness.mjs';
+import { STEP_MS, accepts, bounded, env, eventually, freePort, startWindow, stopWindow, visible } from './harness.mjs';
 
 // How long an inspector would have to open its port once the page's process runs.
 const LISTEN_MS = 3000;
@@ -109,4 +112,47 @@ describe('the window process', () => {
       }
     });
   }
+});
+
+// The X windows of ours that are shown, as xdotool numbers them ([] when none).
+function shownWindows() {
+  try {
+    return execFileSync('xdotool', ['search', '--onlyvisible', '--class', '^tarnwell$'], { timeout: 5_000 })
+      .toString().trim().split('\n');
+  } catch {
+    return [];  // xdotool answers 1 when nothing matches
+  }
+}
+
+// A menu stays on screen this long after the click at the most before we look.
+const MENU_MS = 1500;
+
+describe("WebKit's context menu", () => {
+  let main = '';
+  const menus = () => shownWindows().filter((w) => w !== main);
+  const rightClick = (x, y) => execFileSync('xdotool',
+    ['mousemove', '--window', main, String(Math.round(x)), String(Math.round(y)), 'click', '3'], { timeout: 5_000 });
+
+  before(async () => {
+    await startWindow();
+    await visible('signin-card');
+    main = execFileSync('xdotool', ['search', '--onlyvisible', '--name', '^Tarnwell$'], { timeout: 5_000 })
+      .toString().trim().split('\n')[0];
+  });
+
+  after(async () => { await stopWindow(); });
+
+  test('offers the editing entries in a text field and nothing on the page', async () => {
+    const field = await (await visible('auth-email')).getRect();
+    rightClick(field.x + 10, field.y + field.height / 2);
+    await eventually(async () => menus().length === 1, 'the editing menu opens');
+    execFileSync('xdotool', ['key', 'Escape'], { timeout: 5_000 });
+    await eventually(async () => menus().length === 0, 'the editing menu closes');
+
+    // The page's corner, outside the sign-in card: WebKit would offer back, forward
+    // and reload there.
+    rightClick(5, 5);
+    await pause(MENU_MS);
+    assert.deepEqual(menus(), [], 'no menu on the page');
+  });
 });
