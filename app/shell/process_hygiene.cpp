@@ -15,8 +15,10 @@ namespace {
 
 constexpr std::string_view kInspectorPrefix = "WEBKIT_INSPECTOR";
 
+// `step` with the system's reason; errno is read before anything else can change it.
 Status<std::string> failed(std::string_view step) {
-  return fail(std::string(step) + ": " + std::strerror(errno));
+  const int err = errno;
+  return fail(std::string(step) + ": " + std::strerror(err));
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ std::vector<std::string> inspector_variables(const char* const* environment) {
 Status<std::string> harden_process() {
   // Collected first: unsetenv changes the list being read.
   for (const std::string& name : inspector_variables(environ)) {
-    if (::unsetenv(name.c_str()) != 0) return failed("cannot remove " + name + " from the environment");
+    if (::unsetenv(name.c_str()) != 0) return failed("cannot clear WebKit's inspector variables");
   }
   if (::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0) return failed("cannot make the process non-dumpable");
   const rlimit none{0, 0};
