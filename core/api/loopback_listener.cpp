@@ -38,19 +38,19 @@ std::size_t head_end(std::string_view bytes) {
 }
 
 // The request line of what a connection sends: up to and including the first line
-// feed, or all it sent before closing. The rest of the request head (its headers, up to
-// the empty line) is read too and dropped, so that closing the connection after the
-// answer leaves nothing unread, which would make the system reset the connection and
-// the browser show an error instead of the page. A connection that sent its request
-// line but holds back the end of its head is answered when the time limit passes.
-// Nothing when it sends nothing usable in time: no whole request line before the time
-// limit, a head longer than 8 KiB, a read error, or a request line that is not UTF-8.
+// feed, or all it sent before closing. The rest of the request head (the headers up to
+// the empty line) is read too, up to 8 KiB in all, and dropped: closing a connection
+// with bytes unread makes the system reset it, and the browser then shows an error
+// instead of the page. A connection that sent its request line but not the end of its
+// head is answered when the time limit passes or 8 KiB have come. Nothing when it sends
+// nothing usable in time: no whole request line before the time limit, a line longer
+// than 8 KiB, a read error, or a request line that is not UTF-8.
 std::optional<std::string> read_request_line(int fd, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   std::string head;
-  char buf[4096];
+  char buf[kMaxRequestHead];
   bool closed = false;
-  while (true) {
+  while (head.size() < kMaxRequestHead && head_end(head) == std::string::npos) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
@@ -59,7 +59,7 @@ std::optional<std::string> read_request_line(int fd, std::chrono::milliseconds l
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0) return std::nullopt;
     if (ready == 0) break;
-    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    const ssize_t n = ::recv(fd, buf, kMaxRequestHead - head.size(), 0);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) {
@@ -67,12 +67,10 @@ std::optional<std::string> read_request_line(int fd, std::chrono::milliseconds l
       break;
     }
     head.append(buf, static_cast<std::size_t>(n));
-    const std::size_t end = head_end(head);
-    if (end != std::string::npos ? end > kMaxRequestHead : head.size() > kMaxRequestHead) return std::nullopt;
-    if (end != std::string::npos) break;
   }
   const std::size_t lf = head.find('\n');
-  if (lf == std::string::npos && !closed) return std::nullopt;  // silent, or a line cut off by the time limit
+  // Silent, a line cut off by the time limit, or one that does not fit in 8 KiB.
+  if (lf == std::string::npos && (!closed || head.size() >= kMaxRequestHead)) return std::nullopt;
   std::string line = head.substr(0, lf == std::string::npos ? head.size() : lf + 1);
   if (!is_valid_utf8(line)) return std::nullopt;
   return line;

@@ -3,11 +3,11 @@
 // callback to "/cb" arrives or the wait's deadline passes.
 //
 // Each accepted connection's request head (the request line and the headers up to the
-// empty line) is read with a short time-out and at most 8 KiB, all of it before the
-// answer, so that the connection closes cleanly after the page. A connection that stays
-// silent, sends an endless head, a request line that is not UTF-8 or fails to read is
-// closed and the wait goes on, so no stray or hostile client can end or hold the
-// sign-in. Requests for other paths get the waiting page.
+// empty line) is read before the answer, with a short time-out and at most 8 KiB, so
+// that the connection closes cleanly after the page. A connection that stays silent,
+// sends an endless line, a request line that is not UTF-8 or fails to read is closed
+// and the wait goes on, so no stray or hostile client can end or hold the sign-in.
+// Requests for other paths get the waiting page.
 //
 // Not thread-safe: one thread owns a listener. The socket is close-on-exec (a browser
 // started meanwhile does not inherit it) and closed when the listener is destroyed.

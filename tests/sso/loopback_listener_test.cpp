@@ -141,38 +141,47 @@ TEST_F(Listener, SilentOversizedAndMalformedConnectionsDoNotEndTheWait) {
     replies.push_back(Client::exchange(port, std::string(9000, 'A'), true));             // endless line
     replies.push_back(Client::exchange(port, "GET /cb?exchange=\xFF\xFE HTTP/1.1\r\n"));  // not UTF-8
     replies.push_back(Client::exchange(port, "", true));                                 // closes at once
-    replies.push_back(Client::exchange(port, "GET /cb?exchange=huge HTTP/1.1\r\nCookie: " +  // head past 8 KiB
-                                                 std::string(8200, 'c') + "\r\n\r\n"));
     replies.push_back(Client::exchange(port, "GET /cb?exchange=good\r\n"));
   });
   auto code = listener_->wait_for_code(timings_);
   client_.join();
   ASSERT_TRUE(code.ok()) << code.error().message();
   EXPECT_EQ(*code, "good");
-  ASSERT_EQ(replies.size(), 6u);
-  for (const std::size_t i : {0u, 1u, 2u, 4u}) EXPECT_EQ(replies[i], "") << i;
+  ASSERT_EQ(replies.size(), 5u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(replies[static_cast<std::size_t>(i)], "") << i;
   EXPECT_NE(replies[3].find("Waiting for sign-in…"), std::string::npos);  // an empty line is no callback
 }
 
 // A browser sends its whole request head at once (cookies, client hints): the listener
 // takes all of it before answering, so closing the connection afterwards leaves
-// nothing unread and the browser gets the page instead of a reset.
+// nothing unread and the browser gets the page instead of a reset. A head past 8 KiB
+// is read only that far, and its callback still counts.
 TEST_F(Listener, ACallbackWithLargeHeadersGetsTheWholePage) {
-  const std::uint16_t port = listener_->port();
-  std::string head = "GET /cb?exchange=big-head HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
-  for (int i = 0; head.size() < 6 * 1024; ++i) {
-    head += "Cookie: c" + std::to_string(i) + "=" + std::string(100, 'v') + "\r\n";
+  struct Row {
+    std::size_t header_bytes;
+    bool whole_page;  // the head fits in 8 KiB: the page arrives and the connection ends cleanly
+  };
+  for (const Row& r : {Row{6 * 1024, true}, Row{12 * 1024, false}}) {
+    auto opened = LoopbackListener::open();
+    ASSERT_TRUE(opened.ok());
+    LoopbackListener listener = std::move(opened).value();
+    std::string head =
+        "GET /cb?exchange=big-head HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(listener.port()) + "\r\n";
+    for (int i = 0; head.size() < r.header_bytes; ++i) {
+      head += "Cookie: c" + std::to_string(i) + "=" + std::string(100, 'v') + "\r\n";
+    }
+    head += "\r\n";
+    Client::Reply reply;
+    std::thread t([&, port = listener.port()] { reply = Client::talk(port, head); });
+    auto code = listener.wait_for_code(timings_);
+    t.join();
+    ASSERT_TRUE(code.ok()) << r.header_bytes << ": " << code.error().message();
+    EXPECT_EQ(*code, "big-head") << r.header_bytes;
+    if (!r.whole_page) continue;
+    ASSERT_LT(head.size(), 8u * 1024);
+    EXPECT_EQ(reply.read_error, 0) << std::strerror(reply.read_error);
+    EXPECT_EQ(reply.bytes, callback_response("Signed in. You can close this window and return to Tarnwell."));
   }
-  head += "\r\n";
-  ASSERT_LT(head.size(), 8u * 1024);
-  Client::Reply reply;
-  browser([&] { reply = Client::talk(port, head); });
-  auto code = listener_->wait_for_code(timings_);
-  client_.join();
-  ASSERT_TRUE(code.ok()) << code.error().message();
-  EXPECT_EQ(*code, "big-head");
-  EXPECT_EQ(reply.read_error, 0) << std::strerror(reply.read_error);
-  EXPECT_EQ(reply.bytes, callback_response("Signed in. You can close this window and return to Tarnwell."));
 }
 
 TEST_F(Listener, ProviderErrorAndMissingCodeFailWithTheFailedPage) {
