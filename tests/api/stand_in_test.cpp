@@ -37,6 +37,16 @@ class StandIn : public ::testing::Test {
   const std::vector<std::uint8_t> wrapped_ = std::vector<std::uint8_t>(72, 9);
   const std::vector<std::uint8_t> sealed_ = std::vector<std::uint8_t>(80, 5);
   KdfObject kdf() const { return KdfObject{65536, 3, 4, salt_}; }
+  // Plants an administrator account whose authentication key is `auth_`.
+  void plant_admin(const std::string& email) {
+    test_server::AccountSpec account;
+    account.email = email;
+    account.auth_key = "AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQE=";
+    account.kdf.salt = "BwcHBwcHBwcHBwcHBwcHBw==";
+    account.wrapped_vault_key = "CQkJ";
+    account.is_admin = true;
+    server_.add_account(account);
+  }
 };
 
 TEST_F(StandIn, AccountSessionAndSync) {
@@ -94,13 +104,7 @@ TEST_F(StandIn, AccountSessionAndSync) {
 }
 
 TEST_F(StandIn, DevicesUnlockMethodsFoldersAndFamily) {
-  test_server::AccountSpec account;
-  account.email = "bo@example.com";
-  account.auth_key = "AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQE=";
-  account.kdf.salt = "BwcHBwcHBwcHBwcHBwcHBw==";
-  account.wrapped_vault_key = "CQkJ";
-  account.is_admin = true;
-  server_.add_account(account);
+  plant_admin("bo@example.com");
   ApiClient api(server_.base_url());
   ASSERT_OK(api.login("bo@example.com", auth_));
 
@@ -172,17 +176,12 @@ TEST_F(StandIn, SingleSignOnAndRecovery) {
 // its method. A request that creates or removes something must reach the server once;
 // its caller then sees the lost reply as a network error.
 TEST_F(StandIn, ARequestThatMustNotActTwiceReachesTheServerOnce) {
-  test_server::AccountSpec account;
-  account.email = "di@example.com";
-  account.auth_key = "AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQE=";
-  account.kdf.salt = "BwcHBwcHBwcHBwcHBwcHBw==";
-  account.wrapped_vault_key = "CQkJ";
-  account.is_admin = true;
-  server_.add_account(account);
+  const std::string email = "di@example.com";
+  plant_admin(email);
   const std::string doomed =
-      server_.add_device(account.email, "Old laptop", "BQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU=");
+      server_.add_device(email, "Old laptop", "BQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU=");
   ApiClient api(server_.base_url());
-  ASSERT_OK(api.login(account.email, auth_));
+  ASSERT_OK(api.login(email, auth_));
 
   struct Row {
     const char* name;
@@ -197,24 +196,24 @@ TEST_F(StandIn, ARequestThatMustNotActTwiceReachesTheServerOnce) {
        [&](ApiClient& a) { return a.create_folder("Team", sealed_).ok(); },
        [&] { return server_.folders().size(); }, 1},
       {"create a family", "POST", "/family", [](ApiClient& a) { return a.family_create("Smiths").ok(); },
-       [&] { return server_.family_of(account.email).is_null() ? 0U : 1U; }, 1},
+       [&] { return server_.family_of(email).is_null() ? 0U : 1U; }, 1},
       {"record an audit entry", "POST", "/audit",
        [](ApiClient& a) { return a.record_audit_event("secret.copy", "item", "i-1", "Bank").ok(); },
        [&] { return server_.audit_events().size(); }, 1},
       {"register a device", "POST", "/devices",
        [&](ApiClient& a) { return a.register_device("Laptop (linux)", filled(4)).ok(); },
-       [&] { return server_.devices(account.email).size(); }, 1},
+       [&] { return server_.devices(email).size(); }, 1},
       {"add an unlock method", "POST", "/me/unlock-methods",
        [&](ApiClient& a) {
          return a.add_unlock_method("Key", std::vector<std::uint8_t>{1, 2}, filled(6), wrapped_).ok();
        },
-       [&] { return server_.unlock_methods(account.email).size(); }, 1},
+       [&] { return server_.unlock_methods(email).size(); }, 1},
       {"register an account", "POST", "/auth/register",
        [&](ApiClient& a) { return a.register_account("eli@example.com", auth_, kdf(), wrapped_).ok(); },
        [&] { return server_.account("eli@example.com") ? 1U : 0U; }, 1},
       {"revoke a device", "DELETE", "/devices/" + doomed,
        [&](ApiClient& a) { return a.revoke_device(doomed).ok(); },
-       [&] { return server_.devices(account.email).size(); }, -1},
+       [&] { return server_.devices(email).size(); }, -1},
   };
   for (const Row& r : rows) {
     ASSERT_OK(api.get_me());  // leaves a kept-alive connection to the server
@@ -235,9 +234,8 @@ TEST_F(StandIn, ARequestThatMustNotActTwiceReachesTheServerOnce) {
 // pushes, which name the version they build on) stay on one kept-alive connection; each
 // request that must not act twice gets a connection of its own.
 TEST_F(StandIn, SyncStaysOnAKeptAliveConnectionAndCreationsGetTheirOwn) {
+  plant_admin("fay@example.com");
   ApiClient api(server_.base_url());
-  ASSERT_OK(api.register_account("fay@example.com", auth_, kdf(), wrapped_));
-  server_.set_admin("fay@example.com", true);
   ASSERT_OK(api.login("fay@example.com", auth_));
   server_.clear_requests();
 
