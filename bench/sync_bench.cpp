@@ -9,6 +9,7 @@
 // and single requests: GetMe on a kept-alive connection, RecordAuditEvent on one of
 // its own.
 #include <benchmark/benchmark.h>
+
 #include <httplib.h>
 
 #include <chrono>
