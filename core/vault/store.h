@@ -177,10 +177,13 @@ struct SharedFolderRow {
 [[nodiscard]] Status<StoreError> tombstone_item(Database& db, std::string_view id);
 // The server accepted a pushed row at `version`.
 [[nodiscard]] Status<StoreError> mark_item_pushed(Database& db, std::string_view id, std::int64_t version);
-// What the server sent: overwrites any local change of the same id; keeps created_at.
-[[nodiscard]] Status<StoreError> upsert_server_item(Database& db, std::string_view id, std::span<const std::uint8_t> blob,
-                                                    std::int64_t version, bool deleted,
-                                                    const std::optional<std::string>& folder_id);
+// What the server sent for the vault `folder_id` names: overwrites any local change of
+// the same id in that vault; keeps created_at. A row with this id that belongs to
+// another vault (personal vs. a shared folder, or two folders) is left as it is.
+// Answers whether the row was written.
+[[nodiscard]] Result<bool, StoreError> upsert_server_item(Database& db, std::string_view id,
+                                                          std::span<const std::uint8_t> blob, std::int64_t version,
+                                                          bool deleted, const std::optional<std::string>& folder_id);
 // Clears the dirty mark and nothing else (the local change is given up; the next pull
 // brings the server's version).
 [[nodiscard]] Status<StoreError> clear_item_dirty(Database& db, std::string_view id);

@@ -108,11 +108,33 @@ Result<ConflictCopy, CoreError> seal_conflict_copy(const Key32& key, ItemPayload
   return copy;
 }
 
-// The warning for a dirty row that does not open; given once per item while the
-// program runs when the caller keeps a memory.
+// A warning about one item; given once while the program runs when the caller keeps
+// a memory.
+void report_item_once(const std::string& id, std::string_view what, SyncReport& report, SyncMemory* memory) {
+  std::string warning = "item " + id + ": " + std::string(what);
+  if (memory != nullptr && !memory->reported_items.insert(warning).second) return;
+  report.errors.push_back(std::move(warning));
+}
+
+// A dirty row that does not open.
 void report_unreadable(const std::string& id, SyncReport& report, SyncMemory* memory) {
-  if (memory != nullptr && !memory->reported_unreadable.insert(id).second) return;
-  report.errors.push_back("item " + id + ": could not be opened; it is kept on this device and not synchronised");
+  report_item_once(id, "could not be opened; it is kept on this device and not synchronised", report, memory);
+}
+
+// Writes a row as the server sent it for this vault. A row with the same id stored
+// for another vault is kept as it is (one key across every vault: a member of a shared
+// folder could otherwise replace a personal item, or an item of a folder it may only
+// read) and named in a warning. Answers whether the row was written.
+Result<bool, StoreError> write_server_row(Database& db, const std::string& id, std::span<const std::uint8_t> blob,
+                                          std::int64_t version, bool deleted,
+                                          const std::optional<std::string>& folder_id, SyncReport& report,
+                                          SyncMemory* memory) {
+  auto written = upsert_server_item(db, id, blob, version, deleted, folder_id);
+  if (written && !*written) {
+    report_item_once(id, "the server sent it for another vault; the copy on this device is kept as it is", report,
+                     memory);
+  }
+  return written;
 }
 
 // A folder the account may only read takes no pushes. Each of its dirty rows becomes
@@ -255,7 +277,9 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
           return fail(vault_failure(std::move(s).error()));
         }
       }
-      if (auto s = upsert_server_item(db, result.id, server_blob, result.version, result.serverDeleted, folder_id); !s) {
+      if (auto s = write_server_row(db, result.id, server_blob, result.version, result.serverDeleted, folder_id, report,
+                                    memory);
+          !s) {
         return fail(vault_failure(std::move(s).error()));
       }
       if (auto s = tx->commit(); !s) return fail(vault_failure(std::move(s).error()));
@@ -276,10 +300,9 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
       blob = std::move(decoded).value();
     }
     if (kept.contains(item.id)) continue;  // an unreadable local row stays as it is
-    if (auto s = upsert_server_item(db, item.id, blob, item.version, item.deleted, folder_id); !s) {
-      return fail(vault_failure(std::move(s).error()));
-    }
-    ++written;
+    auto stored = write_server_row(db, item.id, blob, item.version, item.deleted, folder_id, report, memory);
+    if (!stored) return fail(vault_failure(std::move(stored).error()));
+    if (*stored) ++written;
   }
   if (auto s = store_cursor(db, folder_id, pulled->latestSeq); !s) return fail(vault_failure(std::move(s).error(), true));
   if (auto s = tx->commit(); !s) return fail(vault_failure(std::move(s).error(), true));

@@ -500,6 +500,70 @@ TEST_F(SyncTest, ReadOnlyFolderHandsPendingEditsBackAndKeepsPulling) {
   EXPECT_EQ(open_name(team_key, *row("t3")), "shared three");
 }
 
+std::string other_vault_warning(const std::string& id) {
+  return "item " + id + ": the server sent it for another vault; the copy on this device is kept as it is";
+}
+
+// M29: a member of a shared folder pushes rows into it under the ids of a personal item
+// (with an edit pending here) and of an item of a folder this account may only read.
+// Neither local row is touched; the folder's other rows arrive, its cursor moves on,
+// and each id is named once while the program runs.
+TEST_F(SyncTest, RowsSentForAnotherVaultLeaveTheLocalRowAlone) {
+  KeyPair sharing = generate_keypair();
+  Key32 team_key = random_key();
+  Key32 board_key = random_key();
+  const std::string team =
+      server_.add_folder("Team", kEmail, base64_encode(*seal_to_public_key(sharing.public_key, team_key)));
+  const std::string for_board = base64_encode(*seal_to_public_key(sharing.public_key, board_key));
+  const std::string board = server_.add_folder("Board", kEmail, for_board);
+  server_.set_folder_member(board, kEmail, "read", for_board);
+  plant("mine", "my own");
+  server_.plant_folder_item(board, "minutes", base64_encode(seal_item(board_key, "minutes", "board minutes")));
+  ASSERT_EQ(sync_ok(&sharing.secret_key).pulled, 2u);
+  const std::vector<std::uint8_t> pending = seal_item(vault_key_, "mine", "my pending edit");
+  ASSERT_TRUE(upsert_local_item(db_, "mine", pending, std::nullopt).ok());
+  const StoredItem minutes = *row("minutes");
+
+  const auto attack = [&] {
+    server_.plant_folder_item(team, "mine", base64_encode(seal_item(team_key, "mine", "not yours")));
+    server_.plant_folder_item(team, "minutes", base64_encode(seal_item(team_key, "minutes", "not yours either")));
+    server_.plant_folder_item(team, "fine", base64_encode(seal_item(team_key, "fine", "an honest item")));
+  };
+  attack();
+  // The personal push is answered without a result for the edit: it is still pending
+  // when the folder is pulled.
+  server_.inject(test_server::Fault{"POST", "/sync/push", 200, R"({"results":[],"latestSeq":0})",
+                                    "application/json"});
+
+  const SyncReport report = sync_ok(&sharing.secret_key);
+  EXPECT_EQ(report.errors, (std::vector<std::string>{other_vault_warning("mine"), other_vault_warning("minutes")}));
+  EXPECT_EQ(report.pulled, 1u);
+  const auto mine = row("mine");
+  ASSERT_TRUE(mine.has_value());
+  EXPECT_TRUE(mine->dirty);
+  EXPECT_FALSE(mine->folder_id.has_value());
+  EXPECT_EQ(mine->blob, pending);
+  EXPECT_EQ(open_name(vault_key_, *mine), "my pending edit");
+  EXPECT_EQ(*row("minutes"), minutes);
+  const auto fine = row("fine");
+  ASSERT_TRUE(fine.has_value());
+  EXPECT_EQ(fine->folder_id, team);
+  EXPECT_EQ(open_name(team_key, *fine), "an honest item");
+  auto folders = load_shared_folders(db_);
+  ASSERT_TRUE(folders.ok());
+  const auto team_row = std::find_if(folders->begin(), folders->end(), [&](const auto& f) { return f.id == team; });
+  ASSERT_NE(team_row, folders->end());
+  EXPECT_EQ(team_row->last_seq, server_.latest_seq());
+
+  // Sent again: no second warning, and the local rows still stay where they are.
+  attack();
+  const SyncReport again = sync_ok(&sharing.secret_key);
+  EXPECT_TRUE(again.errors.empty());
+  EXPECT_FALSE(row("mine")->folder_id.has_value());
+  EXPECT_EQ(open_name(vault_key_, *row("mine")), "my pending edit");
+  EXPECT_EQ(*row("minutes"), minutes);
+}
+
 TEST_F(SyncTest, ConflictOnDeleteKeepsNoCopy) {
   plant("gone-id", "first");
   ASSERT_EQ(sync_ok().pulled, 1u);
