@@ -225,9 +225,10 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
 
   std::size_t next = 0;
   for (const std::size_t count : plan_push_batches(dirty)) {
+    const std::size_t first = next;
     std::vector<WirePushItem> batch;
     batch.reserve(count);
-    for (std::size_t i = next; i < next + count; ++i) {
+    for (std::size_t i = first; i < first + count; ++i) {
       const StoredItem& row = dirty[i];
       batch.push_back(WirePushItem{row.id, base64_encode(row.blob), row.version, row.deleted});
     }
@@ -236,6 +237,11 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
     if (!pushed) return fail(vault_failure(std::move(pushed).error()));
 
     for (const WirePushResult& result : pushed->results) {
+      // Only a row of this batch takes a result; one naming any other id (another
+      // vault's row, a row not offered, an id unknown here) changes nothing.
+      const auto found = by_id.find(result.id);
+      if (found == by_id.end() || found->second < first || found->second >= first + count) continue;
+      const StoredItem& offered = dirty[found->second];
       if (result.status == "ok") {
         if (auto s = mark_item_pushed(db, result.id, result.version); !s) return fail(vault_failure(std::move(s).error()));
         ++report.pushed;
@@ -247,13 +253,11 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
         if (!decoded) return fail(vault_failure(ApiError::server("bad conflict blob encoding")));
         server_blob = std::move(decoded).value();
       }
-      const auto found = by_id.find(result.id);
       // The server already holds exactly this row: an earlier push was accepted but its
       // reply never arrived (a cut connection, the program killed). Sealed blobs carry
       // a random nonce, so equal bytes can only be our own upload: the row is marked as
       // pushed at the server's version instead of becoming a copy of itself.
-      if (found != by_id.end() && result.serverBlob && dirty[found->second].deleted == result.serverDeleted &&
-          dirty[found->second].blob == server_blob) {
+      if (result.serverBlob && offered.deleted == result.serverDeleted && offered.blob == server_blob) {
         if (auto s = mark_item_pushed(db, result.id, result.version); !s) return fail(vault_failure(std::move(s).error()));
         ++report.pushed;
         continue;
@@ -261,10 +265,10 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
       ++report.conflicts;
       // The local edit is saved as its own item and the server's version replaces the
       // row in one transaction, so neither the edit nor a second copy can come of a
-      // failure in between. A tombstone or an unknown id gets no copy.
+      // failure in between. A tombstone gets no copy.
       std::optional<ConflictCopy> copy;
-      if (found != by_id.end() && !dirty[found->second].deleted) {
-        auto payload = open_item(key, dirty[found->second]);
+      if (!offered.deleted) {
+        auto payload = open_item(key, offered);
         if (!payload) return fail(vault_failure(std::move(payload).error()));
         auto sealed = seal_conflict_copy(key, *payload);
         if (!sealed) return fail(vault_failure(std::move(sealed).error()));

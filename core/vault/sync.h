@@ -23,7 +23,9 @@
 // written in one transaction, so a failure in between neither loses the edit nor makes
 // a second copy next time. A refusal whose server copy is byte for byte the row that
 // was offered (an earlier push was accepted but its reply was lost) is no conflict: the
-// row counts as pushed at the server's version and no copy is made.
+// row counts as pushed at the server's version and no copy is made. A push result is
+// applied only to a row of the batch it answers; a result naming any other id changes
+// nothing.
 //
 // Item ids are one key across every vault. A pulled row whose id is stored here for
 // another vault (the personal vault vs. a shared folder, or two folders) is not

@@ -564,6 +564,47 @@ TEST_F(SyncTest, RowsSentForAnotherVaultLeaveTheLocalRowAlone) {
   EXPECT_EQ(*row("minutes"), minutes);
 }
 
+// M29: a push reply names ids that were not in the batch: a row of a shared folder, a
+// personal row not offered, an id unknown here. None of them changes anything.
+TEST_F(SyncTest, PushResultsOutsideTheBatchChangeNothing) {
+  KeyPair sharing = generate_keypair();
+  Key32 team_key = random_key();
+  const std::string team =
+      server_.add_folder("Team", kEmail, base64_encode(*seal_to_public_key(sharing.public_key, team_key)));
+  server_.plant_folder_item(team, "team-item", base64_encode(seal_item(team_key, "team-item", "team")));
+  plant("kept", "kept as it is");
+  ASSERT_EQ(sync_ok(&sharing.secret_key).pulled, 2u);
+  ASSERT_TRUE(upsert_local_item(db_, "offered", seal_item(vault_key_, "offered", "offered"), std::nullopt).ok());
+  const auto before = all_rows();
+
+  const std::string junk = base64_encode(random_bytes(48));
+  const nlohmann::json results = nlohmann::json::array({
+      {{"id", "team-item"}, {"status", "ok"}, {"version", 99}},
+      {{"id", "kept"}, {"status", "conflict"}, {"version", 50}, {"serverBlob", junk}},
+      {{"id", "team-item"}, {"status", "conflict"}, {"version", 51}, {"serverDeleted", true}},
+      {{"id", "ghost"}, {"status", "conflict"}, {"version", 52}, {"serverBlob", junk}},
+      {{"id", "offered"}, {"status", "ok"}, {"version", 7}},
+  });
+  server_.inject(test_server::Fault{"POST", "/sync/push", 200,
+                                    nlohmann::json{{"results", results}, {"latestSeq", 0}}.dump(), "application/json"});
+
+  const SyncReport report = sync_ok(&sharing.secret_key);
+  EXPECT_EQ(report.pushed, 1u);
+  EXPECT_EQ(report.conflicts, 0u);
+  for (const StoredItem& was : before) {
+    const auto now = row(was.id);
+    ASSERT_TRUE(now.has_value()) << was.id;
+    if (was.id == "offered") {
+      EXPECT_FALSE(now->dirty);
+      EXPECT_EQ(now->version, 7);
+    } else {
+      EXPECT_EQ(*now, was) << was.id;
+    }
+  }
+  EXPECT_FALSE(row("ghost").has_value());
+  EXPECT_EQ(all_rows().size(), before.size());
+}
+
 TEST_F(SyncTest, ConflictOnDeleteKeepsNoCopy) {
   plant("gone-id", "first");
   ASSERT_EQ(sync_ok().pulled, 1u);
