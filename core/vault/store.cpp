@@ -476,10 +476,18 @@ Status<StoreError> delete_shared_folder_row(Database& db, std::string_view folde
 // ---------------------------------------------------------------- wipe
 
 Status<StoreError> wipe_local_data(Database& db) {
-  return db.exec(
+  TW_TRY(db.exec(
       "DELETE FROM items;\n"
       "DELETE FROM shared_folders;\n"
-      "DELETE FROM meta WHERE key <> 'last_server';");
+      "DELETE FROM meta WHERE key <> 'last_server';"));
+  if (sqlite3_get_autocommit(db.handle()) == 0) return {};  // not deleted until the caller commits
+  return checkpoint_log(db);
+}
+
+Status<StoreError> checkpoint_log(Database& db) {
+  const int rc = sqlite3_wal_checkpoint_v2(db.handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(db_error(db.handle(), rc));
+  return {};
 }
 
 }  // namespace tarnwell

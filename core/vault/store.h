@@ -205,7 +205,15 @@ struct SharedFolderRow {
 
 // --- whole store ---
 // Deletes every item and shared folder and every meta row but "last_server"; stops at
-// the first failing statement (those before it stay applied).
+// the first failing statement (those before it stay applied). Outside a transaction it
+// then runs `checkpoint_log`, so that the deleted rows' old pages stay in neither the
+// database file (given secure_delete) nor its log; inside one, the caller runs
+// `checkpoint_log` after its commit.
 [[nodiscard]] Status<StoreError> wipe_local_data(Database& db);
+// Copies every page of the write-ahead log into the database file and truncates the
+// log to zero bytes. Nothing to do for a database without a log (in memory, another
+// journal mode). Fails (SQLite's busy error) when another connection keeps the log in
+// use past the busy time-out, and inside a transaction.
+[[nodiscard]] Status<StoreError> checkpoint_log(Database& db);
 
 }  // namespace tarnwell
