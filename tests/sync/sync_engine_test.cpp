@@ -188,6 +188,11 @@ class SyncTest : public ::testing::Test {
     server_.plant_item(kEmail, id, base64_encode(seal_item(vault_key_, id, name)));
   }
 
+  // A shared folder this account manages, its key sealed to `sharing`; answers its id.
+  std::string own_folder(const std::string& name, const KeyPair& sharing, const Key32& folder_key) {
+    return server_.add_folder(name, kEmail, base64_encode(*seal_to_public_key(sharing.public_key, folder_key)));
+  }
+
   StandInServer server_;
   std::string user_id_;
   std::unique_ptr<ApiClient> api_;
@@ -347,8 +352,7 @@ TEST_F(SyncTest, ConflictWithoutServerBlobOnADeletedItem) {
 TEST_F(SyncTest, ConflictInASharedFolderIsCopiedUnderTheFolderKey) {
   KeyPair sharing = generate_keypair();
   Key32 team_key = random_key();
-  const std::string team =
-      server_.add_folder("Team", kEmail, base64_encode(*seal_to_public_key(sharing.public_key, team_key)));
+  const std::string team = own_folder("Team", sharing, team_key);
   server_.plant_folder_item(team, "team-item", base64_encode(seal_item(team_key, "team-item", "first")));
   ASSERT_EQ(sync_ok(&sharing.secret_key).pulled, 1u);
   server_.plant_folder_item(team, "team-item", base64_encode(seal_item(team_key, "team-item", "their edit")));
@@ -512,11 +516,9 @@ TEST_F(SyncTest, RowsSentForAnotherVaultLeaveTheLocalRowAlone) {
   KeyPair sharing = generate_keypair();
   Key32 team_key = random_key();
   Key32 board_key = random_key();
-  const std::string team =
-      server_.add_folder("Team", kEmail, base64_encode(*seal_to_public_key(sharing.public_key, team_key)));
-  const std::string for_board = base64_encode(*seal_to_public_key(sharing.public_key, board_key));
-  const std::string board = server_.add_folder("Board", kEmail, for_board);
-  server_.set_folder_member(board, kEmail, "read", for_board);
+  const std::string team = own_folder("Team", sharing, team_key);
+  const std::string board = own_folder("Board", sharing, board_key);
+  server_.set_folder_member(board, kEmail, "read", base64_encode(*seal_to_public_key(sharing.public_key, board_key)));
   plant("mine", "my own");
   server_.plant_folder_item(board, "minutes", base64_encode(seal_item(board_key, "minutes", "board minutes")));
   ASSERT_EQ(sync_ok(&sharing.secret_key).pulled, 2u);
@@ -569,8 +571,7 @@ TEST_F(SyncTest, RowsSentForAnotherVaultLeaveTheLocalRowAlone) {
 TEST_F(SyncTest, PushResultsOutsideTheBatchChangeNothing) {
   KeyPair sharing = generate_keypair();
   Key32 team_key = random_key();
-  const std::string team =
-      server_.add_folder("Team", kEmail, base64_encode(*seal_to_public_key(sharing.public_key, team_key)));
+  const std::string team = own_folder("Team", sharing, team_key);
   server_.plant_folder_item(team, "team-item", base64_encode(seal_item(team_key, "team-item", "team")));
   plant("kept", "kept as it is");
   ASSERT_EQ(sync_ok(&sharing.secret_key).pulled, 2u);
@@ -671,8 +672,7 @@ TEST_F(SyncTest, SharedFoldersSyncUnderTheirKeysWithWarnings) {
 TEST_F(SyncTest, FailingFolderPullIsAWarningAndKeepsItsCursor) {
   KeyPair sharing = generate_keypair();
   Key32 team_key = random_key();
-  const std::string team =
-      server_.add_folder("Team", kEmail, base64_encode(*seal_to_public_key(sharing.public_key, team_key)));
+  const std::string team = own_folder("Team", sharing, team_key);
   plant("personal", "p");
   server_.inject(test_server::Fault{"GET", "/folders/*/sync", 500, "boom"});
 
