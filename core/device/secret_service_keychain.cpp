@@ -30,6 +30,10 @@ struct ValueUnref {
   void operator()(SecretValue* v) const { secret_value_unref(v); }
 };
 
+struct ItemListFree {
+  void operator()(GList* items) const { g_list_free_full(items, g_object_unref); }
+};
+
 std::string describe(const GError* error, const char* fallback) {
   return error != nullptr && error->message != nullptr ? std::string(error->message) : std::string(fallback);
 }
@@ -43,7 +47,18 @@ KeychainLookup SecretServiceKeychain::lookup(std::string_view service, std::stri
       schema(), nullptr, &raw_error, "service", s.c_str(), "account", a.c_str(), nullptr));
   std::unique_ptr<GError, ErrorFree> error(raw_error);
   if (error) return KeychainFailure{describe(error.get(), "lookup failed")};
-  if (!value) return KeychainNotFound{};
+  if (!value) {
+    // libsecret answers "no value, no error" both for no entry and for an entry whose
+    // keyring stayed locked (its unlock prompt dismissed, or no prompter to show it).
+    // A search that neither unlocks nor loads secrets lists locked entries too.
+    raw_error = nullptr;
+    std::unique_ptr<GList, ItemListFree> items(secret_password_search_sync(
+        schema(), SECRET_SEARCH_ALL, nullptr, &raw_error, "service", s.c_str(), "account", a.c_str(), nullptr));
+    std::unique_ptr<GError, ErrorFree> search_error(raw_error);
+    if (search_error) return KeychainFailure{describe(search_error.get(), "search failed")};
+    if (items) return KeychainFailure{"the keyring is locked"};
+    return KeychainNotFound{};
+  }
   gsize length = 0;
   const gchar* bytes = secret_value_get(value.get(), &length);
   SecretBytes out(length);
