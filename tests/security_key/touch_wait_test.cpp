@@ -52,6 +52,49 @@ TEST_F(TouchWaitTest, LateTouchAfterAnotherLoginIsRefused) {
   EXPECT_EQ(server_.unlock_methods("alice@example.com").size(), 1u);
 }
 
+// A password change while the key waits for its touch re-wraps the vault key: the
+// enrolment finds "wrapped_vault_key" changed under its second hold and enrols nothing.
+TEST_F(TouchWaitTest, EnrolmentRefusesARewrappedVaultKey) {
+  KeyDevice device;
+  auto key = new_key();
+  device.keys()->attach(key);
+  device.login(url(), "alice@example.com", "alice password");
+  key->hold_touch(true);
+  auto enrolling = std::async(std::launch::async, [&] { return device.call("enroll_security_key", {{"name", "k"}}); });
+  ASSERT_TRUE(key->wait_for_touch_request());
+  key->touch();
+  ASSERT_TRUE(key->wait_for_touch_request());
+  device.ok("change_master_password", {{"currentPassword", "alice password"}, {"newPassword", "a new password"}});
+  key->touch();
+  const Reply enrolled = enrolling.get();
+  EXPECT_FALSE(enrolled.ok);
+  EXPECT_EQ(enrolled.body, kChanged);
+  EXPECT_TRUE(server_.unlock_methods("alice@example.com").empty());
+}
+
+// A stored account that cannot be read when the enrolment starts answers the store's
+// sentence at once, before the key is touched; it is not taken for a changed account.
+TEST_F(TouchWaitTest, AnUnreadableAccountEndsEnrolmentBeforeTheTouch) {
+  KeyDevice device;
+  auto key = new_key();
+  device.keys()->attach(key);
+  device.login(url(), "alice@example.com", "alice password");
+  std::string sentence;
+  {
+    auto g = lock_state(device.state());
+    // A row stored as text, which the byte reader refuses.
+    auto st = Statement::prepare(*g->db, "INSERT INTO meta (key, value) VALUES ('unlock_methods', '[]')");
+    ASSERT_TRUE(st.ok());
+    ASSERT_TRUE(st->run().ok());
+    auto read = get_meta(*g->db, "unlock_methods");
+    ASSERT_FALSE(read.ok());
+    sentence = read.error().message();
+  }
+  EXPECT_EQ(device.err("enroll_security_key", {{"name", "k"}}), sentence);
+  EXPECT_EQ(key->credential_count(), 0u);
+  EXPECT_TRUE(server_.unlock_methods("alice@example.com").empty());
+}
+
 // Enrolment works on the vault-key copy it took first: a lock during the touch does
 // not stop it (the account is the same).
 TEST_F(TouchWaitTest, EnrolmentOutlivesALockOfTheSameAccount) {
