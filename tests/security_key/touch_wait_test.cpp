@@ -11,15 +11,22 @@ namespace {
 
 using namespace key_fixture;  // NOLINT(google-build-using-namespace): the shared fixture
 
-class TouchWaitTest : public UnlockMethodsTest {};
+class TouchWaitTest : public UnlockMethodsTest {
+ protected:
+  // A new key attached to `device`, with alice signed in there.
+  std::shared_ptr<SoftAuthenticator> alice_with_key(KeyDevice& device) {
+    auto key = new_key();
+    device.keys()->attach(key);
+    device.login(url(), "alice@example.com", "alice password");
+    return key;
+  }
+};
 
 // A touch that comes after a logout and another account's login must not install the
 // first account's key, nor enrol a key for it; other commands go on while it waits.
 TEST_F(TouchWaitTest, LateTouchAfterAnotherLoginIsRefused) {
   KeyDevice device;
-  auto key = new_key();
-  device.keys()->attach(key);
-  device.login(url(), "alice@example.com", "alice password");
+  auto key = alice_with_key(device);
   device.ok("enroll_security_key", {{"name", "Alice's key"}});
   device.lock();
 
@@ -56,9 +63,7 @@ TEST_F(TouchWaitTest, LateTouchAfterAnotherLoginIsRefused) {
 // enrolment finds "wrapped_vault_key" changed under its second hold and enrols nothing.
 TEST_F(TouchWaitTest, EnrolmentRefusesARewrappedVaultKey) {
   KeyDevice device;
-  auto key = new_key();
-  device.keys()->attach(key);
-  device.login(url(), "alice@example.com", "alice password");
+  auto key = alice_with_key(device);
   key->hold_touch(true);
   auto enrolling = std::async(std::launch::async, [&] { return device.call("enroll_security_key", {{"name", "k"}}); });
   ASSERT_TRUE(key->wait_for_touch_request());
@@ -76,9 +81,7 @@ TEST_F(TouchWaitTest, EnrolmentRefusesARewrappedVaultKey) {
 // sentence at once, before the key is touched; it is not taken for a changed account.
 TEST_F(TouchWaitTest, AnUnreadableAccountEndsEnrolmentBeforeTheTouch) {
   KeyDevice device;
-  auto key = new_key();
-  device.keys()->attach(key);
-  device.login(url(), "alice@example.com", "alice password");
+  auto key = alice_with_key(device);
   std::string sentence;
   {
     auto g = lock_state(device.state());
@@ -99,9 +102,7 @@ TEST_F(TouchWaitTest, AnUnreadableAccountEndsEnrolmentBeforeTheTouch) {
 // not stop it (the account is the same).
 TEST_F(TouchWaitTest, EnrolmentOutlivesALockOfTheSameAccount) {
   KeyDevice device;
-  auto key = new_key();
-  device.keys()->attach(key);
-  device.login(url(), "alice@example.com", "alice password");
+  auto key = alice_with_key(device);
   const auto vault_key = device.vault_key();
   key->hold_touch(true);
   auto enrolling = std::async(std::launch::async, [&] { return device.call("enroll_security_key", {{"name", "k"}}); });
@@ -122,9 +123,7 @@ TEST_F(TouchWaitTest, EnrolmentOutlivesALockOfTheSameAccount) {
 // The wait for a touch does not count as idle time: the vault stays open afterwards.
 TEST_F(TouchWaitTest, LongTouchWaitDoesNotEndLocked) {
   KeyDevice device;
-  auto key = new_key();
-  device.keys()->attach(key);
-  device.login(url(), "alice@example.com", "alice password");
+  auto key = alice_with_key(device);
   device.ok("enroll_security_key", {{"name", "k"}});
   device.lock();
 
