@@ -138,6 +138,35 @@ describe('reading a file', () => {
     expect(byId('ie-import').textContent).toBe('Import 0 items');
   });
 
+  it('rows wider than their header: one warning in the summary, the extra cells saved as hidden fields (M36)', async () => {
+    const s = savingBridge();
+    mount();
+    const text = ['Exported passwords', 'GitHub,octo,hunter2', 'Mail,ada,pw-2', 'Bank,ada'].join('\n');
+    await choose(fileOf('old.csv', text));
+    expect(screen.getAllByTestId('ie-warning').map((w) => w.textContent)).toEqual([
+      '3 row(s) had more cells than the header; the extra cells were kept as hidden fields.',
+    ]);
+    fireEvent.change(byId('ie-destination'), { target: { value: 'root' } });
+    fireEvent.click(byId('ie-import'));
+    await s.drain();
+    expect(savedItems(s.bridge).map((i) => i.fields)).toEqual([
+      [
+        { label: 'Exported passwords', value: 'GitHub', hidden: true },
+        { label: 'Column 2', value: 'octo', hidden: true },
+        { label: 'Column 3', value: 'hunter2', hidden: true },
+      ],
+      [
+        { label: 'Exported passwords', value: 'Mail', hidden: true },
+        { label: 'Column 2', value: 'ada', hidden: true },
+        { label: 'Column 3', value: 'pw-2', hidden: true },
+      ],
+      [
+        { label: 'Exported passwords', value: 'Bank', hidden: true },
+        { label: 'Column 2', value: 'ada', hidden: true },
+      ],
+    ]);
+  });
+
   it('a file that cannot be read shows an error toast and keeps the drop zone', async () => {
     mockBridge();
     mount();
