@@ -33,7 +33,7 @@ describe('the page', () => {
       })().catch((e) => done({ error: String(e) }));`), 'fetch the page');
     assert.equal(served.error, undefined);
     assert.equal(served.status, 200);
-    assert.equal(served.csp, "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:");
+    assert.equal(served.csp, "default-src 'self'; style-src 'self'; img-src 'self' data:");
     assert.equal(served.nosniff, 'nosniff');
     assert.equal(served.type, 'text/html; charset=utf-8');
     assert.equal(served.missing, 404);
