@@ -379,15 +379,24 @@ describe('saving', () => {
     }
   });
 
-  it('a folder that cannot be created puts its entries at the root, trying once per group', async () => {
-    const s = savingBridge({ failFolder: (name) => name === 'Bad' });
+  it('a folder that cannot be created puts that entry at the root; the next entry of the group tries again', async () => {
+    // "Bad" always fails; "Flaky" fails its first attempt only.
+    let flaky = 0;
+    const s = savingBridge({ failFolder: (name) => name.toLowerCase() === 'bad' || (name === 'Flaky' && (flaky += 1) === 1) });
     mount();
-    await choose(fileOf('f.csv', csvOf(['a,u,p,Bad', 'b,u,p,bad', 'c,u,p,Good'])));
+    await choose(fileOf('f.csv', csvOf(['a,u,p,Bad', 'b,u,p,bad', 'c,u,p,Flaky', 'd,u,p,flaky', 'e,u,p,FLAKY', 'f,u,p,Good'])));
     fireEvent.click(byId('ie-import'));
     await s.drain();
-    expect(s.bridge.callsOf('save_folder').map((c) => c.args.name)).toEqual(['Bad', 'Good']);
-    expect(savedItems(s.bridge).map((i) => i.folderId)).toEqual(['', '', 'new-1']);
-    expect(toastTexts()).toEqual([['Imported 3 items', 'info']]);
+    expect(s.bridge.callsOf('save_folder').map((c) => c.args.name)).toEqual(['Bad', 'bad', 'Flaky', 'flaky', 'Good']);
+    expect(savedItems(s.bridge).map((i) => [i.name, i.folderId])).toEqual([
+      ['a', ''],
+      ['b', ''],
+      ['c', ''],
+      ['d', 'new-1'],
+      ['e', 'new-1'],
+      ['f', 'new-2'],
+    ]);
+    expect(toastTexts()).toEqual([['Imported 6 items', 'info']]);
   });
 
   it('goes on after the dialog is closed, then reports and calls onImported', async () => {
