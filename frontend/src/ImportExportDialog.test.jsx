@@ -138,7 +138,7 @@ describe('reading a file', () => {
     expect(byId('ie-import').textContent).toBe('Import 0 items');
   });
 
-  it('rows wider than their header: one warning in the summary, the extra cells saved as hidden fields (M36)', async () => {
+  it('rows wider than their header: one warning in the summary, the extra cells saved as hidden fields', async () => {
     const s = savingBridge();
     mount();
     const text = ['Exported passwords', 'GitHub,octo,hunter2', 'Mail,ada,pw-2', 'Bank,ada'].join('\n');

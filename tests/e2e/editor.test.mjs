@@ -301,7 +301,7 @@ describe('the item editor', () => {
     await screenshot('editor-note-rendered');
   });
 
-  test('a note cannot restyle the window nor ask for anything (M35)', async (t) => {
+  test('a note cannot restyle the window nor ask for anything', async (t) => {
     if (!ready) return t.skip('no items');
     await openRow('Runbook');
     const before = await windowLayout();
