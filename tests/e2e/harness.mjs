@@ -231,3 +231,17 @@ export async function syncNow() {
   await click('sync-pill');
   await eventually(async () => (await (await visible('sync-pill')).getAttribute('data-state')) !== 'busy', 'sync done');
 }
+
+// Records every content security policy violation of the page from now on (WebKit
+// only reports them on its console); `policyViolations()` answers them, or null when
+// the page was reloaded since and the record is gone.
+export async function watchPolicyViolations() {
+  await bounded(driver().executeScript(`
+    window.__e2eViolations = [];
+    document.addEventListener('securitypolicyviolation', (e) =>
+      window.__e2eViolations.push([e.violatedDirective, e.blockedURI, e.sample].join(' ')));`), 'watch violations');
+}
+
+export function policyViolations() {
+  return bounded(driver().executeScript('return window.__e2eViolations ?? null;'), 'read violations');
+}
