@@ -1,5 +1,6 @@
 import React, { useState } from 'react';
 import { CrossIcon, ImportIcon } from '../lib/icons.jsx';
+import { useModalLayer } from '../dialogs/Modal.jsx';
 import { ImportTab, useImport } from './ImportTab.jsx';
 import { ExportTab, useExport } from './ExportTab.jsx';
 import './ImportExportDialog.css';
@@ -17,6 +18,7 @@ const TABS = [
 //               meanwhile): the caller reloads its lists and runs a manual sync
 // Each tab's state is kept here, so switching tabs loses nothing.
 export function ImportExportDialog({ folders = [], onClose = () => {}, onImported = async () => {} }) {
+  const { panel, layer, inert } = useModalLayer();
   const [tab, setTab] = useState('import');
   const imp = useImport({ folders, onImported });
   const exp = useExport({ folders, onClose });
@@ -25,11 +27,21 @@ export function ImportExportDialog({ folders = [], onClose = () => {}, onImporte
     <div
       className="ie-backdrop"
       data-testid="ie-backdrop"
+      style={layer}
+      inert={inert}
       onClick={(ev) => {
         if (ev.target === ev.currentTarget) onClose();
       }}
     >
-      <div className="ie-dialog" role="dialog" aria-modal="true" aria-labelledby="ie-title" data-testid="ie-dialog">
+      <div
+        ref={panel}
+        className="ie-dialog"
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby="ie-title"
+        data-testid="ie-dialog"
+        tabIndex={-1}
+      >
         <div className="ie-head">
           <ImportIcon size={18} />
           <h2 id="ie-title">Import &amp; Export</h2>

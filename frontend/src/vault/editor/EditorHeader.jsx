@@ -37,7 +37,7 @@ export function EditorHeader({ draft, type, meta, editing, readOnly, nameRef, se
         data-testid="editor-favorite"
         onClick={onFavorite}
       >
-        <StarIcon filled={Boolean(draft.favorite)} size={17} />
+        <StarIcon filled={Boolean(draft.favorite)} size={13} />
       </button>
       <div className="spacer" />
       {children}

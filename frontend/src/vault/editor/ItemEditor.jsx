@@ -117,7 +117,6 @@ export function ItemEditor({ item, isNew, folders, sharedFolders, onSaved, onDel
               editing={editing}
               multiline
               placeholder="Anything else worth keeping safe"
-              copyable={false}
               testId="field-notes"
             />
           ) : null}
