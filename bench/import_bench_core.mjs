@@ -1,8 +1,8 @@
 // The files and the timing loop of the import benchmark, shared by the Node run
 // (import_bench.mjs) and the WebKit run (import_bench_webkit.sh): plain modules only.
 
-import { buildCsvExport, buildJsonExport } from '../frontend/src/exporters/index.js';
-import { parseImportText } from '../frontend/src/importers/index.js';
+import { buildCsvExport, buildJsonExport } from '../frontend/src/transfer/exporters/index.js';
+import { parseImportText } from '../frontend/src/transfer/importers/index.js';
 
 const WARMUP = 3;
 const RUNS = 15;

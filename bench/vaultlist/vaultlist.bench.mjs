@@ -1,5 +1,5 @@
 // The item list at 10,000 items, measured in the real window from the page's own
-// performance timeline (frontend/src/perf.js):
+// performance timeline (frontend/src/lib/perf.js):
 //   - unlock → list painted: from the unlock answer to the reloaded list painted, over
 //     several lock/unlock rounds;
 //   - keystroke → filtered list painted: one keystroke in search, 20 keystrokes.

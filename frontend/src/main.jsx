@@ -1,10 +1,10 @@
 import React from 'react';
 import { createRoot } from 'react-dom/client';
 import './styles.css';
-import { backend } from './bridge.js';
-import { startBackgroundMesh } from './mesh.js';
-import { ToastProvider } from './toast.jsx';
-import { VaultApp } from './VaultApp.jsx';
+import { backend } from './lib/bridge.js';
+import { startBackgroundMesh } from './lib/mesh.js';
+import { ToastProvider } from './lib/toast.jsx';
+import { VaultApp } from './app/VaultApp.jsx';
 
 startBackgroundMesh();
 // The first status read goes out before React renders anything, so its answer is on

@@ -1,0 +1,100 @@
+import React, { useEffect, useState } from 'react';
+import { backend, errorText } from '../lib/bridge.js';
+import { Card, ErrorBox, Field, LinkButton, SubmitButton } from './Card.jsx';
+import { KeyholeIcon } from '../lib/icons.jsx';
+
+// Shown while an account is stored here but no key is held: unlock with the master
+// password or an enrolled security key, or leave the account.
+export function LockScreen({ email, onDone, onForget }) {
+  const [password, setPassword] = useState('');
+  const [error, setError] = useState('');
+  const [busy, setBusy] = useState(false);
+  const [keyPresent, setKeyPresent] = useState(false);
+  const [keyBusy, setKeyBusy] = useState(false);
+
+  // Looks for a security key now and each time the window gains focus.
+  useEffect(() => {
+    const check = () => {
+      backend.securityKeyPresent().then(
+        (present) => setKeyPresent(present === true),
+        () => setKeyPresent(false),
+      );
+    };
+    check();
+    window.addEventListener('focus', check);
+    return () => window.removeEventListener('focus', check);
+  }, []);
+
+  const onSubmit = async (ev) => {
+    ev.preventDefault();
+    setError('');
+    setBusy(true);
+    try {
+      onDone(await backend.unlock(password));
+    } catch (err) {
+      setError(errorText(err));
+      setPassword('');
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  const onKey = async () => {
+    setError('');
+    setKeyBusy(true);
+    try {
+      onDone(await backend.unlockWithSecurityKey());
+    } catch (err) {
+      setError(errorText(err));
+    } finally {
+      setKeyBusy(false);
+    }
+  };
+
+  return (
+    <Card
+      testId="lock-card"
+      icon={<KeyholeIcon size={26} />}
+      title="Vault locked"
+    >
+      {email ? (
+        <p className="lock-email mono" data-testid="lock-email">
+          {email}
+        </p>
+      ) : null}
+      <form className="form" onSubmit={onSubmit}>
+        <Field
+          id="lock-password"
+          testId="lock-password"
+          label="Master password"
+          type="password"
+          required
+          autoFocus
+          value={password}
+          onChange={(e) => setPassword(e.target.value)}
+        />
+        <ErrorBox text={error} testId="lock-error" />
+        <SubmitButton testId="lock-submit" busy={busy} label="Unlock" />
+      </form>
+      {keyPresent ? (
+        <>
+          <div className="divider">
+            <span>or</span>
+          </div>
+          <button
+            type="button"
+            className="secondary wide"
+            data-testid="lock-security-key"
+            disabled={keyBusy}
+            onClick={onKey}
+          >
+            {keyBusy ? 'Touch your key…' : 'Unlock with security key'}
+          </button>
+        </>
+      ) : null}
+      <LinkButton testId="lock-forget" className="forget" onClick={onForget}>
+        Sign in as a different user
+      </LinkButton>
+    </Card>
+  );
+}

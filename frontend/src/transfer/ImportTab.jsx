@@ -1,0 +1,267 @@
+import React, { useRef, useState } from 'react';
+import { backend, errorText } from '../lib/bridge.js';
+import { useToast } from '../lib/toast.jsx';
+import { UploadIcon } from '../lib/icons.jsx';
+import { parseImportText } from './importers/index.js';
+import { importToast, saveImportDrafts, throttledProgress } from './importExportActions.js';
+import { SelectField } from './SelectField.jsx';
+
+const PREVIEW_ROWS = 12;
+
+const plural = (n, word) => `${word}${n === 1 ? '' : 's'}`;
+
+function readFileText(file) {
+  if (typeof file.text === 'function') return file.text();
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(String(reader.result));
+    reader.onerror = () => reject(reader.error);
+    reader.readAsText(file);
+  });
+}
+
+const messageOf = (err) => (err instanceof Error ? err.message : errorText(err));
+
+// The import tab's state, kept by the dialog so it outlives a switch of tabs: the
+// parsed file, the destination, the save loop's progress and, once it ended, the
+// number imported. The loop itself goes on when the dialog closes.
+export function useImport({ folders, onImported }) {
+  const toast = useToast();
+  const [result, setResult] = useState(null);
+  const [fileName, setFileName] = useState('');
+  const [destination, setDestination] = useState('recreate');
+  const [saving, setSaving] = useState(false);
+  const [progress, setProgress] = useState({ done: 0, total: 0 });
+  const [imported, setImported] = useState(null);
+  const savingNow = useRef(false);
+
+  const readFile = async (file) => {
+    if (!file) return;
+    try {
+      const text = await readFileText(file);
+      const parsed = parseImportText(text, file.name);
+      setResult(parsed);
+      setFileName(file.name);
+      setImported(null);
+    } catch (err) {
+      toast(`Could not read the file: ${messageOf(err)}`, 'error');
+    }
+  };
+
+  const chooseAnother = () => {
+    setResult(null);
+    setFileName('');
+  };
+
+  const startImport = async () => {
+    const drafts = result ? result.items : [];
+    if (drafts.length === 0 || savingNow.current) return;
+    savingNow.current = true;
+    setSaving(true);
+    setProgress({ done: 0, total: drafts.length });
+    const onProgress = throttledProgress((done, total) => setProgress({ done, total }));
+    const outcome = await saveImportDrafts(drafts, { destination, folders, backend, onProgress });
+    onProgress.cancel();
+    savingNow.current = false;
+    setSaving(false);
+    setImported(outcome.imported);
+    const { text, kind } = importToast(outcome);
+    toast(text, kind);
+    try {
+      await onImported();
+    } catch {
+      // the caller reports its own failures
+    }
+  };
+
+  return { result, fileName, destination, setDestination, saving, progress, imported, readFile, chooseAnother, startImport };
+}
+
+// The import tab: the drop zone, then the preview of the file read, then the count of
+// a finished import.
+export function ImportTab({ imp, folders, onClose }) {
+  if (imp.imported !== null) return <ImportDone imported={imp.imported} onClose={onClose} />;
+  if (imp.result === null) return <DropZone onFile={imp.readFile} />;
+  return <ImportPreview imp={imp} folders={folders} />;
+}
+
+function ImportDone({ imported, onClose }) {
+  return (
+    <div className="ie-done" data-testid="ie-done-view">
+      <div className="ie-done-count" data-testid="ie-done-count">
+        {imported}
+      </div>
+      <p>{`${plural(imported, 'item')} imported into your vault.`}</p>
+      <div className="ie-actions">
+        <button type="button" className="primary" data-testid="ie-done" onClick={onClose}>
+          Done
+        </button>
+      </div>
+    </div>
+  );
+}
+
+// A zone to click (or press Enter or Space on) for the file chooser, or to drop a file
+// on; it is highlighted while a file is dragged over it. The chooser is reset after
+// each choice, so the same file can be chosen again.
+function DropZone({ onFile }) {
+  const [dragOver, setDragOver] = useState(false);
+  const fileInput = useRef(null);
+
+  const onFileChosen = (ev) => {
+    const file = ev.target.files && ev.target.files[0];
+    ev.target.value = '';
+    onFile(file);
+  };
+
+  const onDrop = (ev) => {
+    ev.preventDefault();
+    setDragOver(false);
+    onFile(ev.dataTransfer && ev.dataTransfer.files && ev.dataTransfer.files[0]);
+  };
+
+  return (
+    <>
+      <div
+        className={`ie-drop${dragOver ? ' over' : ''}`}
+        data-testid="ie-drop"
+        role="button"
+        tabIndex={0}
+        onClick={() => fileInput.current && fileInput.current.click()}
+        onKeyDown={(ev) => {
+          if (ev.key === 'Enter' || ev.key === ' ') {
+            ev.preventDefault();
+            if (fileInput.current) fileInput.current.click();
+          }
+        }}
+        onDragOver={(ev) => {
+          ev.preventDefault();
+          setDragOver(true);
+        }}
+        onDragLeave={() => setDragOver(false)}
+        onDrop={onDrop}
+      >
+        <UploadIcon size={28} />
+        <div className="ie-drop-title">Drop an export file here, or click to choose</div>
+        <div className="ie-drop-hint">
+          CSV or JSON from Bitwarden, 1Password, LastPass, KeePass, Chrome/Edge/Safari/Firefox, Dashlane, NordPass,
+          Keeper, Proton Pass, Enpass and more — unknown layouts are mapped automatically.
+        </div>
+      </div>
+      <input
+        ref={fileInput}
+        type="file"
+        accept=".csv,.json,.txt,.tsv,.1pif"
+        hidden
+        data-testid="ie-file"
+        onChange={onFileChosen}
+      />
+    </>
+  );
+}
+
+// What the file holds (format, count, skipped rows, warnings), the first rows, where
+// they go, the progress while saving, and the two buttons.
+function ImportPreview({ imp, folders }) {
+  const { result, fileName, destination, setDestination, saving, progress, chooseAnother, startImport } = imp;
+  const items = result.items;
+  return (
+    <>
+      <p className="ie-summary" data-testid="ie-summary">
+        <span className="ie-badge" data-testid="ie-format">
+          {result.format}
+        </span>{' '}
+        <b>{items.length}</b>
+        {items.length === 1 ? ' item' : ' items'}
+        {' found'}
+        {' · '}
+        <span className="mono">{fileName}</span>
+      </p>
+      {result.skipped > 0 ? (
+        <p className="note" data-testid="ie-skipped">{`${result.skipped} empty row(s) skipped.`}</p>
+      ) : null}
+      {result.warnings.map((w) => (
+        <div className="ie-warning" data-testid="ie-warning" key={w}>
+          {w}
+        </div>
+      ))}
+      {items.length > 0 ? (
+        <>
+          <PreviewRows items={items} />
+          <SelectField
+            id="ie-destination"
+            label="Put imported items in"
+            value={destination}
+            disabled={saving}
+            onChange={setDestination}
+          >
+            <option value="recreate">Recreate the source&apos;s folders</option>
+            <option value="root">The vault root (no folder)</option>
+            {folders.map((f) => (
+              <option key={f.id} value={`into:${f.id}`}>{`Existing folder · ${f.name}`}</option>
+            ))}
+          </SelectField>
+        </>
+      ) : null}
+      {saving ? <ImportProgress progress={progress} /> : null}
+      <div className="ie-actions">
+        <button type="button" className="secondary" data-testid="ie-choose-another" disabled={saving} onClick={chooseAnother}>
+          Choose another file
+        </button>
+        <button
+          type="button"
+          className="primary"
+          data-testid="ie-import"
+          disabled={saving || items.length === 0}
+          onClick={startImport}
+        >
+          {saving ? 'Importing…' : `Import ${items.length} ${plural(items.length, 'item')}`}
+        </button>
+      </div>
+    </>
+  );
+}
+
+// The first PREVIEW_ROWS drafts, then how many more there are.
+function PreviewRows({ items }) {
+  return (
+    <ul className="ie-preview" data-testid="ie-preview">
+      {items.slice(0, PREVIEW_ROWS).map((d, i) => (
+        // drafts have no id, and the preview never reorders
+        <li key={i} className="ie-row">
+          <div className="ie-row-main">
+            <div className="ie-row-name">{d.name}</div>
+            <div className="ie-row-sub mono">{d.username || d.url || '—'}</div>
+          </div>
+          <div className="ie-tags">
+            {d.totp ? <span className="ie-tag">TOTP</span> : null}
+            {d.fields.length > 0 ? <span className="ie-tag">{`${d.fields.length}f`}</span> : null}
+            {d.group ? <span className="ie-tag group">{d.group}</span> : null}
+          </div>
+        </li>
+      ))}
+      {items.length > PREVIEW_ROWS ? (
+        <li className="ie-row more" data-testid="ie-more">{`+${items.length - PREVIEW_ROWS} more…`}</li>
+      ) : null}
+    </ul>
+  );
+}
+
+function ImportProgress({ progress }) {
+  const pct = Math.round((progress.done / Math.max(progress.total, 1)) * 100);
+  return (
+    <div className="ie-progress-wrap">
+      <div
+        className="ie-progress"
+        role="progressbar"
+        aria-valuemin={0}
+        aria-valuemax={progress.total}
+        aria-valuenow={progress.done}
+        data-testid="ie-progress"
+      >
+        <div className="ie-progress-fill" style={{ width: `${pct}%` }} />
+      </div>
+      <p className="note" data-testid="ie-progress-text">{`Importing ${progress.done} / ${progress.total}…`}</p>
+    </div>
+  );
+}

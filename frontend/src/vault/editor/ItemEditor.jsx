@@ -1,0 +1,133 @@
+import React, { useCallback, useEffect, useRef, useState } from 'react';
+import { itemTypeMeta } from '../itemTypes.js';
+import { reportAccess } from './audit.js';
+import { applyLocation, isReadOnly, sharedFolderOf } from './location.js';
+import { FieldRow } from './FieldRow.jsx';
+import { TypeFields } from './TypeFields.jsx';
+import { DetailsCard, RecentActivityCard } from './SideCards.jsx';
+import { EditorActions, EditorHeader } from './EditorHeader.jsx';
+import { LocationField } from './LocationField.jsx';
+import { TypePicker } from './TypePicker.jsx';
+import { useItemCommands } from './useItemCommands.js';
+import './editor.css';
+
+// Editor width from which the side cards stand beside the fields.
+export const SIDE_BY_SIDE_WIDTH = 860;
+
+const effectiveType = (draft) => draft?.type || 'login';
+
+// A callback ref and whether its element is at least `min` px wide, followed
+// while it resizes.
+function useWideAt(min) {
+  const [el, setEl] = useState(null);
+  const [wide, setWide] = useState(false);
+  useEffect(() => {
+    if (!el) return undefined;
+    const measure = () => setWide(el.getBoundingClientRect().width >= min);
+    measure();
+    if (typeof ResizeObserver === 'undefined') return undefined;
+    const observer = new ResizeObserver(measure);
+    observer.observe(el);
+    return () => observer.disconnect();
+  }, [el, min]);
+  return [setEl, wide];
+}
+
+// The right-hand column: one vault item, in view mode for a saved item and in edit
+// mode for a new one or after "Edit". The draft is the working copy; save_item always
+// receives the whole draft. Whenever the caller hands in another item (or flips
+// isNew) the draft, the mode and the delete confirmation start over.
+export function ItemEditor({ item, isNew, folders, sharedFolders, onSaved, onDeleted, onCancelNew }) {
+  const [shown, setShown] = useState({ item, isNew });
+  const [draft, setDraft] = useState(item);
+  const [editing, setEditing] = useState(Boolean(isNew));
+  const [confirming, setConfirming] = useState(false);
+  const [columnRef, wide] = useWideAt(SIDE_BY_SIDE_WIDTH);
+  const nameRef = useRef(null);
+  const commands = useItemCommands({ item, isNew, draft, setDraft, setEditing, onSaved, onDeleted, onCancelNew });
+
+  if (shown.item !== item || shown.isNew !== isNew) {
+    setShown({ item, isNew });
+    setDraft(item);
+    setEditing(Boolean(isNew));
+    setConfirming(false);
+  }
+
+  useEffect(() => {
+    if (isNew) nameRef.current?.focus();
+  }, [item, isNew]);
+
+  const set = useCallback((patch) => setDraft((d) => ({ ...d, ...patch })), []);
+  const setD = useCallback((key, value) => setDraft((d) => ({ ...d, data: { ...(d.data ?? {}), [key]: value } })), []);
+  // Audit reports carry the name as the editor shows it at that moment.
+  const draftRef = useRef(draft);
+  draftRef.current = draft;
+  const logSecret = useCallback((action) => reportAccess(draftRef.current, action), []);
+
+  if (!draft) return null;
+
+  const type = effectiveType(draft);
+  const meta = itemTypeMeta(type);
+  const readOnly = isReadOnly(draft, sharedFolders);
+  const shared = sharedFolderOf(draft, sharedFolders);
+  const d = (key) => draft.data?.[key] ?? '';
+  const hasId = draft.id !== null && draft.id !== undefined && draft.id !== '';
+  const ctx = { draft, editing, set, d, setD, logSecret };
+  const showSide = !editing && hasId;
+
+  return (
+    <section className="editor" ref={columnRef} data-testid="item-editor" data-mode={editing ? 'edit' : 'view'}>
+      <EditorHeader
+        draft={draft}
+        type={type}
+        meta={meta}
+        editing={editing}
+        readOnly={readOnly}
+        nameRef={nameRef}
+        set={set}
+        onFavorite={commands.toggleFavorite}
+      >
+        <EditorActions
+          editing={editing}
+          readOnly={readOnly}
+          role={shared?.role}
+          confirming={confirming}
+          setConfirming={setConfirming}
+          setEditing={setEditing}
+          commands={commands}
+        />
+      </EditorHeader>
+      <div className={`editor-scroll${showSide && wide ? " side-by-side" : ""}`}>
+        <div className="editor-main" key={draft.id ?? 'new'}>
+          {isNew ? <TypePicker type={type} onPick={(kind) => set({ type: kind })} /> : null}
+          <LocationField
+            draft={draft}
+            editing={editing}
+            folders={folders}
+            sharedFolders={sharedFolders}
+            shared={shared}
+            onChange={(choice) => set(applyLocation(choice))}
+          />
+          <TypeFields type={type} ctx={ctx} />
+          {type !== 'note' ? (
+            <FieldRow
+              label="Notes"
+              value={draft.notes}
+              onChange={(v) => set({ notes: v })}
+              editing={editing}
+              multiline
+              placeholder="Anything else worth keeping safe"
+              testId="field-notes"
+            />
+          ) : null}
+        </div>
+        {showSide ? (
+          <aside className="editor-side">
+            <DetailsCard draft={draft} meta={meta} folders={folders} sharedFolders={sharedFolders} />
+            <RecentActivityCard itemId={draft.id} />
+          </aside>
+        ) : null}
+      </div>
+    </section>
+  );
+}
