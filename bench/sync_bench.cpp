@@ -5,7 +5,9 @@
 // and, to separate the client's own work from the network and the server:
 //   PullRequest10k          the same pull as one client request (network, server,
 //                           reply reading; nothing stored);
-//   RawHttpPull10k          the bare HTTP exchange (network and server only).
+//   RawHttpPull10k          the bare HTTP exchange (network and server only);
+// and single requests: GetMe on a kept-alive connection, RecordAuditEvent on one of
+// its own.
 #include <benchmark/benchmark.h>
 
 #include <httplib.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,13 @@ Fixture& fixture() {
   return f;
 }
 
+// How many connections the requests logged since the last clear came on.
+double connections_used(const test_server::StandInServer& server) {
+  std::set<int> ports;
+  for (const auto& r : server.requests()) ports.insert(r.remote_port);
+  return static_cast<double>(ports.size());
+}
+
 // A database file in a fresh folder, opened as the program opens it.
 struct LocalDb {
   std::filesystem::path dir;
@@ -128,6 +138,7 @@ void BM_IncrementalSync1Changed(benchmark::State& state) {
   }
   const std::string id = "00000000-0000-4000-8000-000000000042";
   int n = 0;
+  f.server.clear_requests();
   for (auto _ : state) {
     state.PauseTiming();
     if (!upsert_local_item(*local.db, id, sealed_item(f.vault_key, id, 100000 + n++), std::nullopt)) {
@@ -137,6 +148,7 @@ void BM_IncrementalSync1Changed(benchmark::State& state) {
     auto report = sync_all(*local.db, api, f.vault_key, nullptr);
     if (!report || report->pushed != 1 || report->pulled != 1) state.SkipWithError("incremental sync failed");
   }
+  state.counters["connections"] = connections_used(f.server);
 }
 BENCHMARK(BM_IncrementalSync1Changed)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
 
@@ -178,5 +190,22 @@ void BM_GetMe(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GetMe)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// A request that must reach the server once (an audit entry): it does not go out on a
+// kept-alive connection, so each one pays for a connection of its own.
+void BM_RecordAuditEvent(benchmark::State& state) {
+  Fixture& f = fixture();
+  ApiClient api(f.server.base_url());
+  api.set_token(f.token);
+  if (!api.get_me()) state.SkipWithError("get_me failed");
+  f.server.clear_requests();
+  for (auto _ : state) {
+    if (!api.record_audit_event("secret.copy", "item", "00000000-0000-4000-8000-000000000042", "Item 42")) {
+      state.SkipWithError("record_audit_event failed");
+    }
+  }
+  state.counters["connections"] = connections_used(f.server);
+}
+BENCHMARK(BM_RecordAuditEvent)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 }  // namespace

@@ -31,7 +31,7 @@ inline constexpr int kWindowMinHeight = 520;
 
 // Sent with every response of the page's scheme.
 inline constexpr std::string_view kContentSecurityPolicy =
-    "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:";
+    "default-src 'self'; style-src 'self'; img-src 'self' data:";
 
 // Kept for the front-end tooling; the program itself serves the embedded build.
 inline constexpr std::string_view kDevServerUrl = "http://localhost:1420/";

@@ -1,5 +1,6 @@
 // The program's command line: nothing, or "--automation" alone (the window may then
-// be driven by WebKitWebDriver for end-to-end tests). Pure; thread-safe.
+// be driven by WebKitWebDriver for end-to-end tests, and skips the process hygiene of
+// process_hygiene.h). Pure; thread-safe.
 #pragma once
 
 #include <span>

@@ -1,5 +1,6 @@
-// The program's entry: the command line, the application (dispatcher and setup step),
-// the application context built on its own thread, then the window and its event loop.
+// The program's entry: the command line, the process's own hygiene (M33, not for
+// automation), the application (dispatcher and setup step), the application context
+// built on its own thread, then the window and its event loop.
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "app/shell/app_context.h"
 #include "app/shell/browser_launcher.h"
 #include "app/shell/command_line.h"
+#include "app/shell/process_hygiene.h"
 #include "app/shell/window_shell.h"
 
 namespace tarnwell::app {
@@ -19,6 +21,13 @@ int app_main(int argc, char** argv) {
   if (!line) {
     std::fprintf(stderr, "%s\n", line.error().c_str());
     return 2;
+  }
+  // Before any library reads the environment or any thread starts.
+  if (!line->automation) {
+    if (auto hardened = harden_process(); !hardened) {
+      std::fprintf(stderr, "%s\n", hardened.error().c_str());
+      return 1;
+    }
   }
 
   AppBackend backend = make_app_backend(line->automation);

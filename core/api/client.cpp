@@ -176,7 +176,7 @@ ApiClient::ApiClient(std::string base_url, ClientOptions options)
   global_init_once();
   while (!base_url_.empty() && base_url_.back() == '/') base_url_.pop_back();
   // One handle up front, so the first request finds the client ready.
-  release_handle(acquire_handle());
+  release_handle(acquire_handle(Repeat::Harmless), Repeat::Harmless);
 }
 
 ApiClient::~ApiClient() {
@@ -187,8 +187,8 @@ ApiClient::~ApiClient() {
   wipe_string(token_);
 }
 
-ApiClient::Handle* ApiClient::acquire_handle() {
-  {
+ApiClient::Handle* ApiClient::acquire_handle(Repeat repeat) {
+  if (repeat == Repeat::Harmless) {
     std::lock_guard lock(pool_mutex_);
     if (!idle_handles_.empty()) {
       Handle* h = idle_handles_.back();
@@ -198,11 +198,11 @@ ApiClient::Handle* ApiClient::acquire_handle() {
   }
   CURL* curl = curl_easy_init();
   if (curl == nullptr) std::abort();  // out of memory: nothing sensible to report
-  return new Handle{curl};  // NOLINT(cppcoreguidelines-owning-memory): returned to the pool
+  return new Handle{curl};  // NOLINT(cppcoreguidelines-owning-memory): release_handle pools or frees it
 }
 
-void ApiClient::release_handle(Handle* handle) {
-  {
+void ApiClient::release_handle(Handle* handle, Repeat repeat) {
+  if (repeat == Repeat::Harmless) {
     std::lock_guard lock(pool_mutex_);
     if (idle_handles_.size() < kMaxIdleHandles) {
       idle_handles_.push_back(handle);
@@ -228,7 +228,7 @@ std::string ApiClient::token() const {
 }
 
 Result<ApiReply, ApiError> ApiClient::send(Method method, std::string_view path, const nlohmann::json* body,
-                                        bool authenticated) {
+                                           bool authenticated, Repeat repeat) {
   const std::string joined = base_url_ + "/api/v1" + std::string(path);
   bool https = false;
   auto parsed = parse_request_url(joined, &https);
@@ -260,7 +260,7 @@ Result<ApiReply, ApiError> ApiClient::send(Method method, std::string_view path,
   }
   std::string payload = body != nullptr ? encode_request_body(*body) : std::string();
 
-  Handle* handle = acquire_handle();
+  Handle* handle = acquire_handle(repeat);
   CURL* curl = handle->curl;
   curl_easy_reset(curl);
 
@@ -272,6 +272,9 @@ Result<ApiReply, ApiError> ApiClient::send(Method method, std::string_view path,
 
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  // The new handle of a `Once` request has no connection to reuse; closing each one
+  // after use keeps a redirect hop from reusing the previous hop's connection.
+  if (repeat == Repeat::Once) curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
   curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
@@ -327,7 +330,7 @@ Result<ApiReply, ApiError> ApiClient::send(Method method, std::string_view path,
   // Nothing of this request may stay in the handle: headers and body go now.
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
   curl_easy_setopt(curl, CURLOPT_POSTFIELDS, nullptr);
-  release_handle(handle);
+  release_handle(handle, repeat);
   wipe_string(payload);
 
   ApiReply reply;
@@ -365,22 +368,25 @@ Result<ApiReply, ApiError> ApiClient::check_status(ApiReply reply) {
   return fail(ApiError::server("HTTP " + std::to_string(reply.status) + ": " + text));
 }
 
-Result<ApiReply, ApiError> ApiClient::post_json(std::string_view path, const nlohmann::json& body, bool authenticated) {
-  return send(Method::Post, path, &body, authenticated);
+Result<ApiReply, ApiError> ApiClient::post_json(std::string_view path, const nlohmann::json& body,
+                                                bool authenticated, Repeat repeat) {
+  return send(Method::Post, path, &body, authenticated, repeat);
 }
 
 Status<ApiError> ApiClient::put_json(std::string_view path, const nlohmann::json& body) {
-  auto r = send(Method::Put, path, &body, true);
+  auto r = send(Method::Put, path, &body, true, Repeat::Harmless);
   if (!r) return fail(std::move(r.error()));
   return {};
 }
 
 Status<ApiError> ApiClient::del(std::string_view path) {
-  auto r = send(Method::Delete, path, nullptr, true);
+  auto r = send(Method::Delete, path, nullptr, true, Repeat::Once);
   if (!r) return fail(std::move(r.error()));
   return {};
 }
 
-Result<ApiReply, ApiError> ApiClient::get(std::string_view path) { return send(Method::Get, path, nullptr, true); }
+Result<ApiReply, ApiError> ApiClient::get(std::string_view path) {
+  return send(Method::Get, path, nullptr, true, Repeat::Harmless);
+}
 
 }  // namespace tarnwell

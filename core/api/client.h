@@ -10,11 +10,12 @@
 // Ownership: an ApiClient owns its easy handles (and through them their kept-alive
 // connections); they are released when the client is destroyed.
 // Thread-safety: one ApiClient may be used by several threads at once. Each request
-// takes its own easy handle from the pool (a handle is never used by two threads at
-// once) and copies the token while holding the token lock; the token lock is held only
-// to copy or replace the token, never across a request. Callers that also hold the
-// application's state lock take that lock first.
-// Nothing is retried here; refresh-and-retry after "unauthorized" belongs to callers.
+// takes its own easy handle, from the pool or (sent `Once`) a new one, so a handle is
+// never used by two threads at once, and copies the token while holding the token lock;
+// the token lock is held only to copy or replace the token, never across a request.
+// Callers that also hold the application's state lock take that lock first.
+// Nothing is retried here, and no request reaches the server twice unless that is
+// harmless (see `Repeat`); refresh-and-retry after "unauthorized" belongs to callers.
 #pragma once
 
 #include <chrono>
@@ -68,6 +69,21 @@ struct ApiReply {
   std::string url;  // the request address as sent (for failure texts)
 };
 
+// Whether a request may reach the server a second time without harm.
+//
+// libcurl sends a request once more, on a new connection, when the kept-alive connection
+// it went out on closes before any byte of the reply arrived, whatever the method, and
+// the server may already have acted on the first copy. A `Once` request therefore goes
+// out on a handle of its own with no kept-alive connection and keeps none (a redirect
+// of it gets a new connection too), so libcurl never sends it twice; each one costs a
+// new connection (and TLS handshake). `Harmless` requests share kept-alive connections.
+//
+// GET reads and PUT replaces a value, so both are harmless; DELETE is sent once (a
+// second one would answer "not found" for what the first removed); each POST says which
+// it is: only the ones that read (prelogin), cannot matter (logout) or whose repeat the
+// caller recognises (a sync push names the version it builds on) are harmless.
+enum class Repeat { Once, Harmless };
+
 // Byte arguments of endpoints (keys, salts, sealed boxes) are passed as spans.
 using Bytes = std::span<const std::uint8_t>;
 using Bytes32 = std::span<const std::uint8_t, 32>;
@@ -109,12 +125,13 @@ class ApiClient final {
   // --- The four request forms ------------------------------------------------------
   // POST with a JSON body; the bearer header only when `authenticated`.
   [[nodiscard]] Result<ApiReply, ApiError> post_json(std::string_view path, const nlohmann::json& body,
-                                                  bool authenticated);
-  // PUT with a JSON body, authenticated; a success body is dropped.
+                                                     bool authenticated, Repeat repeat);
+  // PUT with a JSON body, authenticated (harmless to repeat); a success body is dropped.
   [[nodiscard]] Status<ApiError> put_json(std::string_view path, const nlohmann::json& body);
-  // DELETE without a body, authenticated; a success body is dropped.
+  // DELETE without a body, authenticated, sent once; a success body is dropped.
   [[nodiscard]] Status<ApiError> del(std::string_view path);
-  // GET without a body, authenticated (a query string is part of the path).
+  // GET without a body, authenticated, harmless to repeat (a query string is part of
+  // the path).
   [[nodiscard]] Result<ApiReply, ApiError> get(std::string_view path);
 
   // 2xx -> the reply; 401 Unauthorized; 409 Conflict; 429 RateLimited; any other
@@ -198,10 +215,15 @@ class ApiClient final {
   struct Handle;
   enum class Method { Get, Post, Put, Delete };
 
-  [[nodiscard]] Result<ApiReply, ApiError> send(Method method, std::string_view path, const nlohmann::json* body,
-                                             bool authenticated);
-  Handle* acquire_handle();
-  void release_handle(Handle* handle);
+  [[nodiscard]] Result<ApiReply, ApiError> send(Method method, std::string_view path,
+                                                const nlohmann::json* body, bool authenticated,
+                                                Repeat repeat);
+  // A handle from the pool for a harmless request; a new one, with no connection yet,
+  // for a `Once` request.
+  Handle* acquire_handle(Repeat repeat);
+  // Back into the pool after a harmless request (while it has room); a `Once` request's
+  // handle is cleaned up.
+  void release_handle(Handle* handle, Repeat repeat);
 
   std::string base_url_;
   ClientOptions options_;

@@ -17,7 +17,7 @@
 namespace tarnwell {
 namespace {
 
-constexpr std::size_t kMaxRequestLine = 8 * 1024;
+constexpr std::size_t kMaxRequestHead = 8 * 1024;
 constexpr std::string_view kWaitingPage = "Waiting for sign-in…";
 constexpr std::string_view kFailedPage = "Sign-in failed. You can close this window.";
 constexpr std::string_view kSignedInPage = "Signed in. You can close this window and return to Tarnwell.";
@@ -26,31 +26,52 @@ LoopbackError system_error(int err) { return {LoopbackError::Kind::ListenerFaile
 
 bool is_ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-// The first line of what a connection sends: up to and including the first line feed,
-// or all it sent before closing. Nothing when it sends nothing usable in time: silent
-// past the limit, a line longer than 8 KiB, a read error, or bytes that are not UTF-8.
+// Where the head of a request ends in `bytes`: just past its first empty line (a line
+// feed, an optional carriage return, a line feed), or npos while it has none.
+std::size_t head_end(std::string_view bytes) {
+  for (std::size_t lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n', lf + 1)) {
+    std::size_t next = lf + 1;
+    if (next < bytes.size() && bytes[next] == '\r') ++next;
+    if (next < bytes.size() && bytes[next] == '\n') return next + 1;
+  }
+  return std::string_view::npos;
+}
+
+// The request line of what a connection sends: up to and including the first line
+// feed, or all it sent before closing. The rest of the request head (the headers up to
+// the empty line) is read too, up to 8 KiB in all, and dropped: closing a connection
+// with bytes unread makes the system reset it, and the browser then shows an error
+// instead of the page. A connection that sent its request line but not the end of its
+// head is answered when the time limit passes or 8 KiB have come. Nothing when it sends
+// nothing usable in time: no whole request line before the time limit, a line longer
+// than 8 KiB, a read error, or a request line that is not UTF-8.
 std::optional<std::string> read_request_line(int fd, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  std::string line;
-  char buf[1024];
-  while (true) {
+  std::string head;
+  char buf[kMaxRequestHead];
+  bool closed = false;
+  while (head.size() < kMaxRequestHead && head_end(head) == std::string::npos) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return std::nullopt;
+    if (left.count() <= 0) break;
     pollfd p{fd, POLLIN, 0};
     const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
     if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return std::nullopt;
-    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (ready < 0) return std::nullopt;
+    if (ready == 0) break;
+    const ssize_t n = ::recv(fd, buf, kMaxRequestHead - head.size(), 0);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
-    if (n == 0) break;  // end of stream: what came is the line
-    const std::string_view chunk(buf, static_cast<std::size_t>(n));
-    const std::size_t lf = chunk.find('\n');
-    line.append(chunk.substr(0, lf == std::string_view::npos ? chunk.size() : lf + 1));
-    if (line.size() > kMaxRequestLine) return std::nullopt;
-    if (lf != std::string_view::npos) break;
+    if (n == 0) {
+      closed = true;  // end of stream: what came is the request
+      break;
+    }
+    head.append(buf, static_cast<std::size_t>(n));
   }
+  const std::size_t lf = head.find('\n');
+  // Silent, a line cut off by the time limit, or one that does not fit in 8 KiB.
+  if (lf == std::string::npos && (!closed || head.size() >= kMaxRequestHead)) return std::nullopt;
+  std::string line = head.substr(0, lf == std::string::npos ? head.size() : lf + 1);
   if (!is_valid_utf8(line)) return std::nullopt;
   return line;
 }

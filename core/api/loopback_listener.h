@@ -2,10 +2,12 @@
 // socket on 127.0.0.1 with a port the system picks, polled (never blocked on) until a
 // callback to "/cb" arrives or the wait's deadline passes.
 //
-// Each accepted connection gets one request line, read with a short time-out and at
-// most 8 KiB: a connection that stays silent, sends an endless line, is not UTF-8 or
-// fails to read is closed and the wait goes on, so no stray or hostile client can end
-// or hold the sign-in. Requests for other paths get the waiting page.
+// Each accepted connection's request head (the request line and the headers up to the
+// empty line) is read before the answer, with a short time-out and at most 8 KiB, so
+// that the connection closes cleanly after the page. A connection that stays silent,
+// sends an endless line, a request line that is not UTF-8 or fails to read is closed
+// and the wait goes on, so no stray or hostile client can end or hold the sign-in.
+// Requests for other paths get the waiting page.
 //
 // Not thread-safe: one thread owns a listener. The socket is close-on-exec (a browser
 // started meanwhile does not inherit it) and closed when the listener is destroyed.
@@ -44,7 +46,7 @@ struct LoopbackError {
 struct LoopbackTimings {
   std::chrono::milliseconds wait_limit{300'000};  // from the start of the wait
   std::chrono::milliseconds poll_interval{120};   // between accepts while nobody calls
-  std::chrono::milliseconds read_limit{2'000};    // for one connection's request line
+  std::chrono::milliseconds read_limit{2'000};    // for one connection's request head
 };
 
 class LoopbackListener final {

@@ -16,14 +16,16 @@ Result<LoginData, ApiError> login_like(ApiClient& api, Result<ApiReply, ApiError
 }  // namespace
 
 Result<PreloginResult, ApiError> ApiClient::prelogin(std::string_view email) {
-  auto resp = read_or_fail<Resp>(post_json("/auth/prelogin", nlohmann::json{{"email", email}}, false));
+  // Only reads the account's parameters.
+  auto resp = read_or_fail<Resp>(
+      post_json("/auth/prelogin", nlohmann::json{{"email", email}}, false, Repeat::Harmless));
   if (!resp) return fail(std::move(resp.error()));
   return PreloginResult{std::move(resp->kdf), policies_from_json(resp->policies)};
 }
 
 Result<LoginData, ApiError> ApiClient::login(std::string_view email, Bytes32 auth_key) {
   nlohmann::json body{{"authKey", b64(auth_key)}, {"email", email}};
-  auto r = post_json("/auth/login", body, false);
+  auto r = post_json("/auth/login", body, false, Repeat::Once);
   wipe_json(body);
   return login_like(*this, std::move(r));
 }
@@ -34,14 +36,14 @@ Status<ApiError> ApiClient::register_account(std::string_view email, Bytes32 aut
                       {"email", email},
                       {"kdf", kdf_object(kdf)},
                       {"wrappedVaultKey", b64(wrapped_vault_key)}};
-  auto r = post_json("/auth/register", body, false);
+  auto r = post_json("/auth/register", body, false, Repeat::Once);
   wipe_json(body);
   return dropped(std::move(r));
 }
 
 Result<TokenPair, ApiError> ApiClient::refresh_tokens(std::string_view refresh_token) {
   nlohmann::json body{{"refreshToken", refresh_token}};
-  auto pair = read_or_fail<TokenPair>(post_json("/auth/refresh", body, false));
+  auto pair = read_or_fail<TokenPair>(post_json("/auth/refresh", body, false, Repeat::Once));
   wipe_json(body);
   if (pair) set_token(pair->accessToken);
   return pair;
@@ -49,7 +51,8 @@ Result<TokenPair, ApiError> ApiClient::refresh_tokens(std::string_view refresh_t
 
 Status<ApiError> ApiClient::logout(std::string_view refresh_token) {
   nlohmann::json body{{"refreshToken", refresh_token}};
-  auto r = post_json("/auth/logout", body, false);
+  // Revoking a token twice leaves it revoked, and callers ignore the answer.
+  auto r = post_json("/auth/logout", body, false, Repeat::Harmless);
   wipe_json(body);
   return dropped(std::move(r));
 }
@@ -60,14 +63,14 @@ Result<LoginData, ApiError> ApiClient::change_password(Bytes32 current_auth_key,
                       {"kdf", kdf_object(kdf)},
                       {"newAuthKey", b64(new_auth_key)},
                       {"wrappedVaultKey", b64(wrapped_vault_key)}};
-  auto r = post_json("/auth/password", body, true);
+  auto r = post_json("/auth/password", body, true, Repeat::Once);
   wipe_json(body);
   return login_like(*this, std::move(r));
 }
 
 Result<RecoveryClaim, ApiError> ApiClient::recovery_claim(std::string_view email, Bytes32 ticket) {
   nlohmann::json body{{"email", email}, {"ticket", b64(ticket)}};
-  auto r = post_json("/auth/recovery/claim", body, false);
+  auto r = post_json("/auth/recovery/claim", body, false, Repeat::Once);
   wipe_json(body);
   return read_or_fail<RecoveryClaim>(std::move(r));
 }
@@ -79,7 +82,7 @@ Result<LoginData, ApiError> ApiClient::complete_recovery(std::string_view email,
                       {"newAuthKey", b64(new_auth_key)},
                       {"ticket", b64(ticket)},
                       {"wrappedVaultKey", b64(wrapped_vault_key)}};
-  auto r = post_json("/auth/recovery/complete", body, false);
+  auto r = post_json("/auth/recovery/complete", body, false, Repeat::Once);
   wipe_json(body);
   return login_like(*this, std::move(r));
 }
@@ -90,7 +93,7 @@ Result<SsoAvailability, ApiError> ApiClient::sso_config(std::string_view email) 
 
 Result<SsoSession, ApiError> ApiClient::sso_exchange(std::string_view code) {
   nlohmann::json body{{"code", code}};
-  auto r = post_json("/auth/sso/exchange", body, false);
+  auto r = post_json("/auth/sso/exchange", body, false, Repeat::Once);
   wipe_json(body);
   return read_or_fail<SsoSession>(std::move(r));
 }
@@ -104,7 +107,7 @@ std::string ApiClient::sso_start_url(std::uint16_t port, std::string_view email)
 Status<ApiError> ApiClient::setup_sso_vault(Bytes32 auth_key, const KdfObject& kdf, Bytes wrapped_vault_key) {
   nlohmann::json body{
       {"authKey", b64(auth_key)}, {"kdf", kdf_object(kdf)}, {"wrappedVaultKey", b64(wrapped_vault_key)}};
-  auto r = post_json("/auth/sso/vault", body, true);
+  auto r = post_json("/auth/sso/vault", body, true, Repeat::Once);
   wipe_json(body);
   return dropped(std::move(r));
 }

@@ -4,7 +4,8 @@
 namespace tarnwell {
 
 Result<std::string, ApiError> ApiClient::create_folder(std::string_view name, Bytes wrapped_folder_key) {
-  auto r = post_json("/folders", {{"name", name}, {"wrappedFolderKey", b64(wrapped_folder_key)}}, true);
+  auto r = post_json("/folders", {{"name", name}, {"wrappedFolderKey", b64(wrapped_folder_key)}}, true,
+                     Repeat::Once);
   if (!r) return fail(std::move(r.error()));
   return read_created_folder_id(r.value());
 }
@@ -45,22 +46,23 @@ Result<std::vector<WireTenantMember>, ApiError> ApiClient::list_tenant_members()
 }
 
 Result<nlohmann::json, ApiError> ApiClient::family_create(std::string_view name) {
-  return read_or_fail<nlohmann::json>(post_json("/family", {{"name", name}}, true));
+  return read_or_fail<nlohmann::json>(post_json("/family", {{"name", name}}, true, Repeat::Once));
 }
 
 Result<nlohmann::json, ApiError> ApiClient::family_invite() {
-  return read_or_fail<nlohmann::json>(post_json("/family/invite", nlohmann::json::object(), true));
+  return read_or_fail<nlohmann::json>(
+      post_json("/family/invite", nlohmann::json::object(), true, Repeat::Once));
 }
 
 Result<nlohmann::json, ApiError> ApiClient::family_join(std::string_view code) {
-  return read_or_fail<nlohmann::json>(post_json("/family/join", {{"code", code}}, true));
+  return read_or_fail<nlohmann::json>(post_json("/family/join", {{"code", code}}, true, Repeat::Once));
 }
 
 Status<ApiError> ApiClient::record_audit_event(std::string_view action, std::string_view target_type,
                                                std::string_view target_id, std::string_view target_name) {
   const nlohmann::json body{
       {"action", action}, {"targetId", target_id}, {"targetName", target_name}, {"targetType", target_type}};
-  return dropped(post_json("/audit", body, true));
+  return dropped(post_json("/audit", body, true, Repeat::Once));
 }
 
 Result<nlohmann::json, ApiError> ApiClient::audit_item(std::string_view item_id) {

@@ -31,7 +31,11 @@ Result<PushResponse, ApiError> push_changes(ApiClient& api, std::optional<std::s
   for (const WirePushItem& item : items) {
     list.push_back({{"baseVersion", item.baseVersion}, {"blob", item.blob}, {"deleted", item.deleted}, {"id", item.id}});
   }
-  return read_or_fail<PushResponse>(api.post_json(path, {{"items", std::move(list)}}, true));
+  // Each item names the version it builds on, so a second copy of a push the server
+  // took answers a conflict holding the pushed bytes, which the synchronisation counts
+  // as pushed (no copy is made): harmless, and the push keeps its kept-alive connection.
+  return read_or_fail<PushResponse>(
+      api.post_json(path, {{"items", std::move(list)}}, true, Repeat::Harmless));
 }
 
 }  // namespace tarnwell

@@ -39,19 +39,22 @@ bool ends_with(std::string_view s, std::string_view suffix) {
 
 PkeyPtr from_pkcs8(const PKCS8_PRIV_KEY_INFO* p8) { return PkeyPtr(EVP_PKCS82PKEY(p8)); }
 
-// The private key of a PEM block, or null when it does not parse or open.
-PkeyPtr parse_private_key(const PemBlock& block, std::string_view passphrase) {
+// The private key of a PEM block, or the sentence why there is none: kEncryptedKeyDoesNotOpen
+// for an encrypted key that the passphrase does not open, else kCannotAssemble.
+Result<PkeyPtr, std::string> parse_private_key(const PemBlock& block, std::string_view passphrase) {
+  const auto unreadable = [] { return fail(std::string(kCannotAssemble)); };
   const std::vector<std::uint8_t>& der = block.contents;
-  if (der.empty() || der.size() > static_cast<std::size_t>(LONG_MAX)) return nullptr;
+  if (der.empty() || der.size() > static_cast<std::size_t>(LONG_MAX)) return unreadable();
   const unsigned char* p = der.data();
   const auto len = static_cast<long>(der.size());
   PkeyPtr key;
   if (block.label == "ENCRYPTED PRIVATE KEY") {
     std::unique_ptr<X509_SIG, X509SigFree> sig(d2i_X509_SIG(nullptr, &p, len));
-    if (!sig || passphrase.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
+    if (!sig || passphrase.size() > static_cast<std::size_t>(INT_MAX)) return unreadable();
     std::unique_ptr<PKCS8_PRIV_KEY_INFO, P8Free> p8(
         PKCS8_decrypt(sig.get(), passphrase.data(), static_cast<int>(passphrase.size())));
-    if (p8) key = from_pkcs8(p8.get());
+    if (!p8) return fail(std::string(kEncryptedKeyDoesNotOpen));
+    key = from_pkcs8(p8.get());
   } else if (block.label == "RSA PRIVATE KEY") {
     key.reset(d2i_PrivateKey(EVP_PKEY_RSA, nullptr, &p, len));
   } else if (block.label == "EC PRIVATE KEY") {
@@ -60,14 +63,8 @@ PkeyPtr parse_private_key(const PemBlock& block, std::string_view passphrase) {
     std::unique_ptr<PKCS8_PRIV_KEY_INFO, P8Free> p8(d2i_PKCS8_PRIV_KEY_INFO(nullptr, &p, len));
     if (p8) key = from_pkcs8(p8.get());
   }
-  if (key && p != der.data() + der.size()) key.reset();  // bytes after the key
+  if (!key || p != der.data() + der.size()) return unreadable();  // or bytes after the key
   return key;
-}
-
-void wipe_blocks(std::vector<PemBlock>& blocks) {
-  for (PemBlock& b : blocks) {
-    if (!b.contents.empty()) sodium_memzero(b.contents.data(), b.contents.size());
-  }
 }
 
 }  // namespace
@@ -76,15 +73,17 @@ Result<std::vector<std::uint8_t>, std::string> build_pkcs12(std::span<const std:
                                                             const PemBlock& key_block,
                                                             const std::vector<std::uint8_t>* chain_der,
                                                             std::string_view passphrase) {
+  if (passphrase.find('\0') != std::string_view::npos) return fail(std::string(kPassphraseHoldsNul));
   ERR_clear_error();
-  auto cannot = [] {
+  auto cannot = [](std::string sentence = kCannotAssemble) {
     ERR_clear_error();
-    return fail(std::string(kCannotAssemble));
+    return fail(std::move(sentence));
   };
   auto cert = parse_x509(cert_der);
   if (!cert) return cannot();
-  PkeyPtr key = parse_private_key(key_block, passphrase);
-  if (!key || X509_check_private_key(cert->get(), key.get()) != 1) return cannot();
+  auto key = parse_private_key(key_block, passphrase);
+  if (!key) return cannot(std::move(key).error());
+  if (X509_check_private_key(cert->get(), key->get()) != 1) return cannot();
 
   std::unique_ptr<STACK_OF(X509), X509StackFree> ca(sk_X509_new_null());
   if (!ca) return cannot();
@@ -96,9 +95,9 @@ Result<std::vector<std::uint8_t>, std::string> build_pkcs12(std::span<const std:
     }
   }
 
-  // PKCS12_create reads the password as a C string.
+  // PKCS12_create reads the password as a C string (one without U+0000, checked above).
   std::string pass(passphrase);
-  std::unique_ptr<PKCS12, P12Free> p12(PKCS12_create(pass.c_str(), "tarnwell", key.get(), cert->get(),
+  std::unique_ptr<PKCS12, P12Free> p12(PKCS12_create(pass.c_str(), "tarnwell", key->get(), cert->get(),
                                                      ca.get(), kPbe, kPbe, kIterations,
                                                      -1 /* MAC set below */, 0));
   bool ok =
@@ -142,15 +141,11 @@ Result<ConvertedFile, std::string> convert_certificate(const ConvertRequest& r) 
         break;
       }
     }
-    if (key == nullptr) {
-      wipe_blocks(key_blocks.value());
-      return fail(std::string(kNoPrivateKey));
-    }
+    if (key == nullptr) return fail(std::string(kNoPrivateKey));
     auto chain_blocks = parse_pem_blocks(r.chain);
     const std::vector<std::uint8_t>* chain =
         chain_blocks ? first_certificate_block(chain_blocks.value()) : nullptr;
     auto file = build_pkcs12(cert.value(), *key, chain, r.passphrase);
-    wipe_blocks(key_blocks.value());
     if (!file) return fail(std::move(file).error());
     return ConvertedFile{"pfx", base64_encode(file.value())};
   }

@@ -30,6 +30,11 @@ inline constexpr const char* kNoPrivateKey =
     "no private key found — a PFX/P12 needs the certificate's private key";
 inline constexpr const char* kCannotAssemble =
     "could not assemble a PKCS#12 — the key and certificate may not match";
+inline constexpr const char* kEncryptedKeyDoesNotOpen =
+    "the private key is encrypted and does not open with this passphrase";
+// A PKCS#12 password is a C string to every reader: a U+0000 would cut it short.
+inline constexpr const char* kPassphraseHoldsNul =
+    "invalid input: the passphrase must not contain the character U+0000";
 
 struct ConvertRequest {
   std::string_view certificate;  // PEM text
@@ -55,7 +60,9 @@ struct ConvertedFile {
 // "tarnwell" on both bags. The key block is parsed by its label: "ENCRYPTED PRIVATE KEY"
 // (opened with the passphrase), "RSA PRIVATE KEY" (PKCS#1), "EC PRIVATE KEY" (SEC1),
 // anything else as PKCS#8; it is stored as PKCS#8. `chain_der`, when not null, adds that
-// one certificate. A key that does not parse or open, a certificate that does not
+// one certificate. A passphrase that holds U+0000 answers kPassphraseHoldsNul before
+// anything is read; an encrypted key that the passphrase does not open answers
+// kEncryptedKeyDoesNotOpen; a key that does not parse, a certificate that does not
 // parse, or a key that does not match the certificate answers kCannotAssemble.
 [[nodiscard]] Result<std::vector<std::uint8_t>, std::string> build_pkcs12(
     std::span<const std::uint8_t> cert_der, const PemBlock& key_block,

@@ -74,7 +74,23 @@ Result<std::string, std::string> split_body(std::string_view body, PemBlock& blo
   return b64;
 }
 
+void wipe_contents(std::vector<std::uint8_t>& contents) {
+  if (contents.capacity() > 0) sodium_memzero(contents.data(), contents.capacity());
+}
+
 }  // namespace
+
+PemBlock::~PemBlock() { wipe_contents(contents); }
+
+PemBlock& PemBlock::operator=(PemBlock&& other) noexcept {
+  if (this != &other) {
+    wipe_contents(contents);
+    label = std::move(other.label);
+    headers = std::move(other.headers);
+    contents = std::move(other.contents);
+  }
+  return *this;
+}
 
 Result<std::vector<PemBlock>, std::string> parse_pem_blocks(std::string_view text) {
   std::vector<PemBlock> blocks;

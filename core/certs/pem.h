@@ -44,10 +44,19 @@ inline constexpr const char* kNoCertificateFound =
     "no certificate found — expected a PEM block beginning with -----BEGIN CERTIFICATE-----";
 inline constexpr const char* kNoCertificatesToExport = "no certificates to export";
 
+// A block may hold a private key: its contents are wiped when it is destroyed (also
+// when a read fails after it, or a caller only wanted another block of the text).
 struct PemBlock {
   std::string label;                                         // text between "BEGIN " and "-----"
   std::vector<std::pair<std::string, std::string>> headers;  // name, value (trimmed)
   std::vector<std::uint8_t> contents;                        // the bytes the body encodes
+
+  PemBlock() = default;
+  ~PemBlock();
+  PemBlock(PemBlock&&) noexcept = default;
+  PemBlock& operator=(PemBlock&&) noexcept;
+  PemBlock(const PemBlock&) = delete;
+  PemBlock& operator=(const PemBlock&) = delete;
 };
 
 // Every block of the text, in order, or the reader's sentence.

@@ -141,7 +141,11 @@ std::string base64_encode(std::string_view bytes) {
 Result<std::vector<std::uint8_t>, Base64Error> base64_decode(std::string_view text) {
   std::vector<std::uint8_t> out((text.size() + 3) / 4 * 3);
   auto written = decode_into(text, out.data());
-  if (!written) return fail(written.error());
+  if (!written) {
+    // The groups before the fault are decoded already, and the text may encode a key.
+    sodium_memzero(out.data(), out.size());
+    return fail(written.error());
+  }
   out.resize(*written);
   return out;
 }

@@ -51,7 +51,8 @@ struct Base64Error {
 [[nodiscard]] std::string base64_encode(std::span<const std::uint8_t> bytes);
 [[nodiscard]] std::string base64_encode(std::string_view bytes);
 
-// Decodes a text strictly (see above). The empty text decodes to no bytes.
+// Decodes a text strictly (see above). The empty text decodes to no bytes. On failure
+// the bytes decoded before the fault are wiped (the text may encode a private key).
 [[nodiscard]] Result<std::vector<std::uint8_t>, Base64Error> base64_decode(std::string_view text);
 
 // The same decoder for key material: the bytes land directly in a wiping buffer, and no

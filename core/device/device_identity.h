@@ -33,7 +33,9 @@ struct DeviceKeyError {
 [[nodiscard]] std::string device_key_account(std::string_view email);
 
 // The stored key pair of this e-mail address; on first use a new pair, stored before
-// it is returned. An entry that is not exactly 32 bytes is Unusable and left alone.
+// it is returned. An entry that is not exactly 32 bytes is Unusable and left alone; an
+// entry that cannot be read (its keyring stays locked) is a Keystore failure and is
+// never replaced: a new pair is made only when the keychain holds no entry at all.
 [[nodiscard]] Result<KeyPair, DeviceKeyError> load_or_create_device_key(Keychain& keychain, std::string_view email);
 
 // "{name} (linux)": the name from COMPUTERNAME, else HOSTNAME (each used as set when it

@@ -16,7 +16,9 @@
 namespace tarnwell {
 
 // The three outcomes of a lookup: the entry's bytes, no such entry, or a failure of
-// the keychain itself with its own description.
+// the keychain itself with its own description. An entry that exists but cannot be
+// read (its keyring stays locked) is a failure, never "no such entry": callers create
+// an entry only when there is none.
 struct KeychainNotFound {};
 struct KeychainFailure {
   std::string text;

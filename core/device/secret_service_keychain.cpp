@@ -30,6 +30,13 @@ struct ValueUnref {
   void operator()(SecretValue* v) const { secret_value_unref(v); }
 };
 
+struct TableUnref {
+  void operator()(GHashTable* t) const { g_hash_table_unref(t); }
+};
+struct ItemListFree {
+  void operator()(GList* items) const { g_list_free_full(items, g_object_unref); }
+};
+
 std::string describe(const GError* error, const char* fallback) {
   return error != nullptr && error->message != nullptr ? std::string(error->message) : std::string(fallback);
 }
@@ -43,7 +50,21 @@ KeychainLookup SecretServiceKeychain::lookup(std::string_view service, std::stri
       schema(), nullptr, &raw_error, "service", s.c_str(), "account", a.c_str(), nullptr));
   std::unique_ptr<GError, ErrorFree> error(raw_error);
   if (error) return KeychainFailure{describe(error.get(), "lookup failed")};
-  if (!value) return KeychainNotFound{};
+  if (!value) {
+    // libsecret answers "no value, no error" both for no entry and for an entry whose
+    // keyring stayed locked (its unlock prompt dismissed, or no prompter to show it).
+    // A search that neither unlocks nor loads secrets lists locked entries too.
+    // (secret_password_search_sync would do, but it leaks a little on every item found.)
+    std::unique_ptr<GHashTable, TableUnref> attributes(
+        secret_attributes_build(schema(), "service", s.c_str(), "account", a.c_str(), nullptr));
+    raw_error = nullptr;
+    std::unique_ptr<GList, ItemListFree> items(
+        secret_service_search_sync(nullptr, schema(), attributes.get(), SECRET_SEARCH_ALL, nullptr, &raw_error));
+    std::unique_ptr<GError, ErrorFree> search_error(raw_error);
+    if (search_error) return KeychainFailure{describe(search_error.get(), "search failed")};
+    if (items) return KeychainFailure{"the keyring is locked"};
+    return KeychainNotFound{};
+  }
   gsize length = 0;
   const gchar* bytes = secret_value_get(value.get(), &length);
   SecretBytes out(length);

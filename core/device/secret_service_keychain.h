@@ -2,7 +2,8 @@
 // libsecret's binary secret calls. Entries use one schema with two string attributes,
 // "service" and "account", and go to the default collection. Nothing is ever written
 // anywhere else: without a reachable Secret Service every call fails with libsecret's
-// own description.
+// own description. A lookup whose entry exists in a keyring that stays locked fails with
+// "the keyring is locked".
 #pragma once
 
 #include "core/device/keychain.h"

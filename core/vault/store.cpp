@@ -390,22 +390,26 @@ Status<StoreError> mark_item_pushed(Database& db, std::string_view id, std::int6
   return st->run();
 }
 
-Status<StoreError> upsert_server_item(Database& db, std::string_view id, std::span<const std::uint8_t> blob,
-                                      std::int64_t version, bool deleted, const std::optional<std::string>& folder_id) {
+Result<bool, StoreError> upsert_server_item(Database& db, std::string_view id, std::span<const std::uint8_t> blob,
+                                            std::int64_t version, bool deleted,
+                                            const std::optional<std::string>& folder_id) {
+  // Item ids are one key across every vault: the update's condition keeps a row of
+  // another vault out of reach of what the server sends for this one.
   auto st = Statement::prepare(db,
                                "INSERT INTO items (id, blob, version, dirty, deleted, folder_id, created_at)\n"
                                "    VALUES (?1, ?2, ?3, 0, ?4, ?5, strftime('%Y-%m-%dT%H:%M:%fZ','now'))\n"
                                "    ON CONFLICT(id) DO UPDATE SET\n"
                                "    blob=excluded.blob, version=excluded.version, dirty=0, deleted=excluded.deleted,\n"
-                               "    folder_id=excluded.folder_id,\n"
-                               "    updated_at=strftime('%Y-%m-%dT%H:%M:%fZ','now')");
+                               "    updated_at=strftime('%Y-%m-%dT%H:%M:%fZ','now')\n"
+                               "    WHERE items.folder_id IS excluded.folder_id");
   if (!st) return fail(std::move(st).error());
   TW_TRY(st->bind_text(1, id));
   TW_TRY(st->bind_blob(2, blob));
   TW_TRY(st->bind_int(3, version));
   TW_TRY(st->bind_bool(4, deleted));
   TW_TRY(st->bind_optional_text(5, folder_id));
-  return st->run();
+  TW_TRY(st->run());
+  return sqlite3_changes(db.handle()) > 0;
 }
 
 Status<StoreError> clear_item_dirty(Database& db, std::string_view id) {
@@ -472,10 +476,18 @@ Status<StoreError> delete_shared_folder_row(Database& db, std::string_view folde
 // ---------------------------------------------------------------- wipe
 
 Status<StoreError> wipe_local_data(Database& db) {
-  return db.exec(
+  TW_TRY(db.exec(
       "DELETE FROM items;\n"
       "DELETE FROM shared_folders;\n"
-      "DELETE FROM meta WHERE key <> 'last_server';");
+      "DELETE FROM meta WHERE key <> 'last_server';"));
+  if (sqlite3_get_autocommit(db.handle()) == 0) return {};  // not deleted until the caller commits
+  return checkpoint_log(db);
+}
+
+Status<StoreError> checkpoint_log(Database& db) {
+  const int rc = sqlite3_wal_checkpoint_v2(db.handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(db_error(db.handle(), rc));
+  return {};
 }
 
 }  // namespace tarnwell

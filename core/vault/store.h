@@ -177,10 +177,13 @@ struct SharedFolderRow {
 [[nodiscard]] Status<StoreError> tombstone_item(Database& db, std::string_view id);
 // The server accepted a pushed row at `version`.
 [[nodiscard]] Status<StoreError> mark_item_pushed(Database& db, std::string_view id, std::int64_t version);
-// What the server sent: overwrites any local change of the same id; keeps created_at.
-[[nodiscard]] Status<StoreError> upsert_server_item(Database& db, std::string_view id, std::span<const std::uint8_t> blob,
-                                                    std::int64_t version, bool deleted,
-                                                    const std::optional<std::string>& folder_id);
+// What the server sent for the vault `folder_id` names: overwrites any local change of
+// the same id in that vault; keeps created_at. A row with this id that belongs to
+// another vault (personal vs. a shared folder, or two folders) is left as it is.
+// Answers whether the row was written.
+[[nodiscard]] Result<bool, StoreError> upsert_server_item(Database& db, std::string_view id,
+                                                          std::span<const std::uint8_t> blob, std::int64_t version,
+                                                          bool deleted, const std::optional<std::string>& folder_id);
 // Clears the dirty mark and nothing else (the local change is given up; the next pull
 // brings the server's version).
 [[nodiscard]] Status<StoreError> clear_item_dirty(Database& db, std::string_view id);
@@ -202,7 +205,15 @@ struct SharedFolderRow {
 
 // --- whole store ---
 // Deletes every item and shared folder and every meta row but "last_server"; stops at
-// the first failing statement (those before it stay applied).
+// the first failing statement (those before it stay applied). Outside a transaction it
+// then runs `checkpoint_log`, so that the deleted rows' old pages stay in neither the
+// database file (given secure_delete) nor its log; inside one, the caller runs
+// `checkpoint_log` after its commit.
 [[nodiscard]] Status<StoreError> wipe_local_data(Database& db);
+// Copies every page of the write-ahead log into the database file and truncates the
+// log to zero bytes. Nothing to do for a database without a log (in memory, another
+// journal mode). Fails (SQLite's busy error) when another connection keeps the log in
+// use past the busy time-out, and inside a transaction.
+[[nodiscard]] Status<StoreError> checkpoint_log(Database& db);
 
 }  // namespace tarnwell

@@ -108,11 +108,33 @@ Result<ConflictCopy, CoreError> seal_conflict_copy(const Key32& key, ItemPayload
   return copy;
 }
 
-// The warning for a dirty row that does not open; given once per item while the
-// program runs when the caller keeps a memory.
+// A warning about one item; given once while the program runs when the caller keeps
+// a memory.
+void report_item_once(const std::string& id, std::string_view what, SyncReport& report, SyncMemory* memory) {
+  std::string warning = "item " + id + ": " + std::string(what);
+  if (memory != nullptr && !memory->reported_items.insert(warning).second) return;
+  report.errors.push_back(std::move(warning));
+}
+
+// A dirty row that does not open.
 void report_unreadable(const std::string& id, SyncReport& report, SyncMemory* memory) {
-  if (memory != nullptr && !memory->reported_unreadable.insert(id).second) return;
-  report.errors.push_back("item " + id + ": could not be opened; it is kept on this device and not synchronised");
+  report_item_once(id, "could not be opened; it is kept on this device and not synchronised", report, memory);
+}
+
+// Writes a row as the server sent it for this vault. A row with the same id stored
+// for another vault is kept as it is (one key across every vault: a member of a shared
+// folder could otherwise replace a personal item, or an item of a folder it may only
+// read) and named in a warning. Answers whether the row was written.
+Result<bool, StoreError> write_server_row(Database& db, const std::string& id, std::span<const std::uint8_t> blob,
+                                          std::int64_t version, bool deleted,
+                                          const std::optional<std::string>& folder_id, SyncReport& report,
+                                          SyncMemory* memory) {
+  auto written = upsert_server_item(db, id, blob, version, deleted, folder_id);
+  if (written && !*written) {
+    report_item_once(id, "the server sent it for another vault; the copy on this device is kept as it is", report,
+                     memory);
+  }
+  return written;
 }
 
 // A folder the account may only read takes no pushes. Each of its dirty rows becomes
@@ -203,9 +225,10 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
 
   std::size_t next = 0;
   for (const std::size_t count : plan_push_batches(dirty)) {
+    const std::size_t first = next;
     std::vector<WirePushItem> batch;
     batch.reserve(count);
-    for (std::size_t i = next; i < next + count; ++i) {
+    for (std::size_t i = first; i < first + count; ++i) {
       const StoredItem& row = dirty[i];
       batch.push_back(WirePushItem{row.id, base64_encode(row.blob), row.version, row.deleted});
     }
@@ -214,6 +237,11 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
     if (!pushed) return fail(vault_failure(std::move(pushed).error()));
 
     for (const WirePushResult& result : pushed->results) {
+      // Only a row of this batch takes a result; one naming any other id (another
+      // vault's row, a row not offered, an id unknown here) changes nothing.
+      const auto found = by_id.find(result.id);
+      if (found == by_id.end() || found->second < first || found->second >= first + count) continue;
+      const StoredItem& offered = dirty[found->second];
       if (result.status == "ok") {
         if (auto s = mark_item_pushed(db, result.id, result.version); !s) return fail(vault_failure(std::move(s).error()));
         ++report.pushed;
@@ -225,13 +253,11 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
         if (!decoded) return fail(vault_failure(ApiError::server("bad conflict blob encoding")));
         server_blob = std::move(decoded).value();
       }
-      const auto found = by_id.find(result.id);
       // The server already holds exactly this row: an earlier push was accepted but its
       // reply never arrived (a cut connection, the program killed). Sealed blobs carry
       // a random nonce, so equal bytes can only be our own upload: the row is marked as
       // pushed at the server's version instead of becoming a copy of itself.
-      if (found != by_id.end() && result.serverBlob && dirty[found->second].deleted == result.serverDeleted &&
-          dirty[found->second].blob == server_blob) {
+      if (result.serverBlob && offered.deleted == result.serverDeleted && offered.blob == server_blob) {
         if (auto s = mark_item_pushed(db, result.id, result.version); !s) return fail(vault_failure(std::move(s).error()));
         ++report.pushed;
         continue;
@@ -239,10 +265,10 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
       ++report.conflicts;
       // The local edit is saved as its own item and the server's version replaces the
       // row in one transaction, so neither the edit nor a second copy can come of a
-      // failure in between. A tombstone or an unknown id gets no copy.
+      // failure in between. A tombstone gets no copy.
       std::optional<ConflictCopy> copy;
-      if (found != by_id.end() && !dirty[found->second].deleted) {
-        auto payload = open_item(key, dirty[found->second]);
+      if (!offered.deleted) {
+        auto payload = open_item(key, offered);
         if (!payload) return fail(vault_failure(std::move(payload).error()));
         auto sealed = seal_conflict_copy(key, *payload);
         if (!sealed) return fail(vault_failure(std::move(sealed).error()));
@@ -255,7 +281,9 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
           return fail(vault_failure(std::move(s).error()));
         }
       }
-      if (auto s = upsert_server_item(db, result.id, server_blob, result.version, result.serverDeleted, folder_id); !s) {
+      if (auto s = write_server_row(db, result.id, server_blob, result.version, result.serverDeleted, folder_id, report,
+                                    memory);
+          !s) {
         return fail(vault_failure(std::move(s).error()));
       }
       if (auto s = tx->commit(); !s) return fail(vault_failure(std::move(s).error()));
@@ -276,10 +304,9 @@ Result<std::int64_t, VaultFailure> sync_vault(Database& db, ApiClient& api, cons
       blob = std::move(decoded).value();
     }
     if (kept.contains(item.id)) continue;  // an unreadable local row stays as it is
-    if (auto s = upsert_server_item(db, item.id, blob, item.version, item.deleted, folder_id); !s) {
-      return fail(vault_failure(std::move(s).error()));
-    }
-    ++written;
+    auto stored = write_server_row(db, item.id, blob, item.version, item.deleted, folder_id, report, memory);
+    if (!stored) return fail(vault_failure(std::move(stored).error()));
+    if (*stored) ++written;
   }
   if (auto s = store_cursor(db, folder_id, pulled->latestSeq); !s) return fail(vault_failure(std::move(s).error(), true));
   if (auto s = tx->commit(); !s) return fail(vault_failure(std::move(s).error(), true));

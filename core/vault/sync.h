@@ -23,7 +23,16 @@
 // written in one transaction, so a failure in between neither loses the edit nor makes
 // a second copy next time. A refusal whose server copy is byte for byte the row that
 // was offered (an earlier push was accepted but its reply was lost) is no conflict: the
-// row counts as pushed at the server's version and no copy is made. The rows of one pull reply and the cursor after them are
+// row counts as pushed at the server's version and no copy is made. A push result is
+// applied only to a row of the batch it answers; a result naming any other id changes
+// nothing.
+//
+// Item ids are one key across every vault. A pulled row whose id is stored here for
+// another vault (the personal vault vs. a shared folder, or two folders) is not
+// written: the local row stays as it is, dirty mark included, the rest of the reply
+// is applied, the cursor moves on, and a warning names the item once while the
+// program runs. (Moving an item to another vault gives it a new id, so no legitimate
+// change is refused.) The rows of one pull reply and the cursor after them are
 // also written in one transaction; every other statement takes effect on its own, so
 // a stopped run keeps what it wrote and offers the unconfirmed rows again next time.
 //
@@ -81,11 +90,12 @@ inline constexpr std::size_t kPushBatchMaxBlobText = 4'194'304;
 [[nodiscard]] std::string conflict_copy_name(const std::string& name);
 
 // What the engine remembers from one run to the next while the program runs, so that
-// a lasting condition is reported once and not on every run: the ids of dirty rows
-// that did not open. Owned by the caller (the application keeps it in its state) and
-// used under the same lock as the run.
+// a lasting condition is reported once and not on every run: the warnings already
+// given about single items (a dirty row that did not open, a row the server sent for
+// another vault than the one that holds its id). Owned by the caller (the application
+// keeps it in its state) and used under the same lock as the run.
 struct SyncMemory {
-  std::set<std::string> reported_unreadable;
+  std::set<std::string> reported_items;
 };
 
 // One full run. `sharing_key` is null when the device holds no sharing key yet.

@@ -3,6 +3,7 @@ import { backend, errorText } from './bridge.js';
 import { useToast } from './toast.jsx';
 import { CrossIcon, ImportIcon, UploadIcon } from './icons.jsx';
 import { parseImportText } from './importers/index.js';
+import { useModalLayer } from './Modal.jsx';
 import { exportToast, exportVault, importToast, saveImportDrafts, throttledProgress } from './importExportActions.js';
 import './ImportExportDialog.css';
 
@@ -30,6 +31,7 @@ const messageOf = (err) => (err instanceof Error ? err.message : errorText(err))
 //               meanwhile): the caller reloads its lists and runs a manual sync
 export function ImportExportDialog({ folders = [], onClose = () => {}, onImported = async () => {} }) {
   const toast = useToast();
+  const { panel, layer, inert } = useModalLayer();
   const [tab, setTab] = useState('import');
 
   // import tab
@@ -309,11 +311,21 @@ export function ImportExportDialog({ folders = [], onClose = () => {}, onImporte
     <div
       className="ie-backdrop"
       data-testid="ie-backdrop"
+      style={layer}
+      inert={inert}
       onClick={(ev) => {
         if (ev.target === ev.currentTarget) onClose();
       }}
     >
-      <div className="ie-dialog" role="dialog" aria-modal="true" aria-labelledby="ie-title" data-testid="ie-dialog">
+      <div
+        ref={panel}
+        className="ie-dialog"
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby="ie-title"
+        data-testid="ie-dialog"
+        tabIndex={-1}
+      >
         <div className="ie-head">
           <ImportIcon size={18} />
           <h2 id="ie-title">Import &amp; Export</h2>

@@ -138,6 +138,35 @@ describe('reading a file', () => {
     expect(byId('ie-import').textContent).toBe('Import 0 items');
   });
 
+  it('rows wider than their header: one warning in the summary, the extra cells saved as hidden fields', async () => {
+    const s = savingBridge();
+    mount();
+    const text = ['Exported passwords', 'GitHub,octo,hunter2', 'Mail,ada,pw-2', 'Bank,ada'].join('\n');
+    await choose(fileOf('old.csv', text));
+    expect(screen.getAllByTestId('ie-warning').map((w) => w.textContent)).toEqual([
+      '3 row(s) had more cells than the header; the extra cells were kept as hidden fields.',
+    ]);
+    fireEvent.change(byId('ie-destination'), { target: { value: 'root' } });
+    fireEvent.click(byId('ie-import'));
+    await s.drain();
+    expect(savedItems(s.bridge).map((i) => i.fields)).toEqual([
+      [
+        { label: 'Exported passwords', value: 'GitHub', hidden: true },
+        { label: 'Column 2', value: 'octo', hidden: true },
+        { label: 'Column 3', value: 'hunter2', hidden: true },
+      ],
+      [
+        { label: 'Exported passwords', value: 'Mail', hidden: true },
+        { label: 'Column 2', value: 'ada', hidden: true },
+        { label: 'Column 3', value: 'pw-2', hidden: true },
+      ],
+      [
+        { label: 'Exported passwords', value: 'Bank', hidden: true },
+        { label: 'Column 2', value: 'ada', hidden: true },
+      ],
+    ]);
+  });
+
   it('a file that cannot be read shows an error toast and keeps the drop zone', async () => {
     mockBridge();
     mount();
@@ -350,15 +379,24 @@ describe('saving', () => {
     }
   });
 
-  it('a folder that cannot be created puts its entries at the root, trying once per group', async () => {
-    const s = savingBridge({ failFolder: (name) => name === 'Bad' });
+  it('a folder that cannot be created puts that entry at the root; the next entry of the group tries again', async () => {
+    // "Bad" always fails; "Flaky" fails its first attempt only.
+    let flaky = 0;
+    const s = savingBridge({ failFolder: (name) => name.toLowerCase() === 'bad' || (name === 'Flaky' && (flaky += 1) === 1) });
     mount();
-    await choose(fileOf('f.csv', csvOf(['a,u,p,Bad', 'b,u,p,bad', 'c,u,p,Good'])));
+    await choose(fileOf('f.csv', csvOf(['a,u,p,Bad', 'b,u,p,bad', 'c,u,p,Flaky', 'd,u,p,flaky', 'e,u,p,FLAKY', 'f,u,p,Good'])));
     fireEvent.click(byId('ie-import'));
     await s.drain();
-    expect(s.bridge.callsOf('save_folder').map((c) => c.args.name)).toEqual(['Bad', 'Good']);
-    expect(savedItems(s.bridge).map((i) => i.folderId)).toEqual(['', '', 'new-1']);
-    expect(toastTexts()).toEqual([['Imported 3 items', 'info']]);
+    expect(s.bridge.callsOf('save_folder').map((c) => c.args.name)).toEqual(['Bad', 'bad', 'Flaky', 'flaky', 'Good']);
+    expect(savedItems(s.bridge).map((i) => [i.name, i.folderId])).toEqual([
+      ['a', ''],
+      ['b', ''],
+      ['c', ''],
+      ['d', 'new-1'],
+      ['e', 'new-1'],
+      ['f', 'new-2'],
+    ]);
+    expect(toastTexts()).toEqual([['Imported 6 items', 'info']]);
   });
 
   it('goes on after the dialog is closed, then reports and calls onImported', async () => {

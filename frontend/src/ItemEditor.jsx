@@ -209,7 +209,7 @@ export function ItemEditor({ item, isNew, folders, sharedFolders, onSaved, onDel
           data-testid="editor-favorite"
           onClick={toggleFavorite}
         >
-          <StarIcon filled={Boolean(draft.favorite)} size={17} />
+          <StarIcon filled={Boolean(draft.favorite)} size={13} />
         </button>
         <div className="spacer" />
         {actions}
@@ -234,7 +234,6 @@ export function ItemEditor({ item, isNew, folders, sharedFolders, onSaved, onDel
               editing={editing}
               multiline
               placeholder="Anything else worth keeping safe"
-              copyable={false}
               testId="field-notes"
             />
           ) : null}

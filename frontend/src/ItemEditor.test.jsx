@@ -290,6 +290,17 @@ describe('fields', () => {
     expect(toasts()).toContainEqual(['Username copied', 'info']);
   });
 
+  it.each(['login', 'apikey', 'card', 'bank', 'sslcert'])('the Notes of an item of type %s have their copy button', async (type) => {
+    mockBridge({ item_audit: [] });
+    show({ item: makeItem({ type, notes: 'line one\nline two' }) });
+    await settle();
+    const copy = screen.getByTestId('field-notes-copy');
+    expect(copy.getAttribute('title')).toBe('Copy Notes');
+    await click('field-notes-copy');
+    expect(writes).toEqual(['line one\nline two']);
+    expect(toasts()).toEqual([['Notes copied', 'info']]);
+  });
+
   it('view mode shows the stored environment value, edit mode the select', async () => {
     mockBridge({ item_audit: [] });
     show({ item: makeItem({ type: 'apikey', data: { environment: 'production' } }) });

@@ -67,7 +67,7 @@ export function PasswordGenerator({ onUse }) {
           {password || '…'}
         </output>
         <button type="button" className="icon-btn" title="Regenerate" aria-label="Regenerate" data-testid="generator-regenerate" onClick={() => generate(options)}>
-          <SyncIcon size={15} />
+          <SyncIcon size={13} />
         </button>
         <button type="button" className="icon-btn" title="Copy" aria-label="Copy" data-testid="generator-copy" onClick={copy}>
           <CopyIcon />

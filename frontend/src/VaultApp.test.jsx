@@ -613,6 +613,35 @@ describe('dialogs of the unlocked window', () => {
     expect(screen.queryByTestId('share-members-dialog')).toBeNull();
   });
 
+  it('a device that starts waiting while Import & Export is open gets the approval dialog on top, with the keyboard', async () => {
+    let waiting = [];
+    const bridge = unlockedBridge({ pending_devices: () => waiting, approve_device: null });
+    await mount();
+    fireEvent.click(screen.getByTestId('import-export-button'));
+    await tick();
+    const importBackdrop = screen.getByTestId('ie-backdrop');
+    expect(screen.getByTestId('ie-dialog').contains(document.activeElement)).toBe(true);
+
+    waiting = [{ id: 'd1', name: 'studio (linux)', fingerprint: '3F2A 9C01 7BE4 D2A8 0C55' }];
+    await tick(20_000);
+    const approvalBackdrop = screen.getByTestId('device-approval-dialog-backdrop');
+    expect(Number(approvalBackdrop.style.zIndex)).toBeGreaterThan(Number(importBackdrop.style.zIndex));
+    expect(importBackdrop.hasAttribute('inert')).toBe(true);
+    expect(approvalBackdrop.hasAttribute('inert')).toBe(false);
+    expect(screen.getByTestId('device-approval-dialog').contains(document.activeElement)).toBe(true);
+
+    waiting = [];
+    fireEvent.click(screen.getByTestId('device-approve'));
+    await tick();
+    expect(bridge.callsOf('approve_device').map((c) => c.args)).toEqual([
+      { deviceId: 'd1', fingerprint: '3F2A 9C01 7BE4 D2A8 0C55' },
+    ]);
+    expect(screen.queryByTestId('device-approval-dialog')).toBeNull();
+    // The dialog below has the keyboard again.
+    expect(importBackdrop.hasAttribute('inert')).toBe(false);
+    expect(screen.getByTestId('ie-dialog').contains(document.activeElement)).toBe(true);
+  });
+
   it('waiting devices bring the approval dialog until the list is empty', async () => {
     unlockedBridge({
       pending_devices: [{ id: 'd1', name: 'studio (linux)', fingerprint: '3F2A 9C01 7BE4 D2A8 0C55' }],

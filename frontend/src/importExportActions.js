@@ -14,8 +14,9 @@ export function folderResolver(destination, folders, backend) {
     return async () => id;
   }
   // Existing personal folders by folded name (of two equal names the later wins);
-  // a group not among them is created once, and a group whose folder could not be
-  // created goes to the root without another attempt.
+  // a group not among them is created once. Only a created folder is remembered: an
+  // entry whose folder could not be created goes to the root, and the next entry of
+  // the same group tries again.
   const byName = new Map();
   for (const f of folders ?? []) byName.set(foldKey(f.name), f.id);
   return async (group) => {
@@ -29,7 +30,7 @@ export function folderResolver(destination, folders, backend) {
     } catch {
       id = '';
     }
-    byName.set(key, id);
+    if (id !== '') byName.set(key, id);
     return id;
   };
 }

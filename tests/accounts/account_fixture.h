@@ -7,11 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -152,8 +154,19 @@ class AccountsTest : public ::testing::Test {
   // wrapped vault key when given, `salt_text` the salt.
   void plant(const std::string& email, const std::string& password, KdfParams numbers = kCheap,
              std::optional<std::string> wrapped = std::nullopt, std::optional<std::string> salt_text = std::nullopt) {
+    plant_derived(email, password, kCheap, numbers, std::move(wrapped), std::move(salt_text));
+  }
+  // An existing account whose keys are derived with the `numbers` it sends, so that a
+  // client's derivation takes as long as the numbers say.
+  void plant_with_parameters(const std::string& email, const std::string& password, KdfParams numbers) {
+    plant_derived(email, password, numbers, numbers, std::nullopt, std::nullopt);
+  }
+
+  // Both of the above: keys derived with `derive`, the server sending `numbers`.
+  void plant_derived(const std::string& email, const std::string& password, KdfParams derive, KdfParams numbers,
+                     std::optional<std::string> wrapped, std::optional<std::string> salt_text) {
     const auto salt = random_bytes(16);
-    auto keys = derive_password_keys(password, salt, kCheap, ParamSource::Server);
+    auto keys = derive_password_keys(password, salt, derive, ParamSource::Server);
     ASSERT_TRUE(keys.ok());
     Key32 vault_key = random_key();
     test_server::AccountSpec spec;
@@ -173,6 +186,23 @@ class AccountsTest : public ::testing::Test {
     int n = 0;
     for (const auto& r : server_.requests()) n += r.method == method && r.target == target ? 1 : 0;
     return n;
+  }
+
+  // Waits (bounded) until the server has seen `method` `target`.
+  bool wait_for_request(const std::string& method, const std::string& target) {
+    for (int i = 0; i < 2000; ++i) {
+      if (requests_to(method, target) > 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  // Whether the server has answered the logged `method` `target` request.
+  bool answered(const std::string& method, const std::string& target) {
+    for (const auto& r : server_.requests()) {
+      if (r.method == method && r.target == target && r.status != 0) return true;
+    }
+    return false;
   }
 
   std::string url() { return server_.base_url(); }

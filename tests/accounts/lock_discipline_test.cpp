@@ -16,23 +16,6 @@ constexpr std::chrono::milliseconds kServerDelay{1500};
 
 class LockDisciplineTest : public AccountsTest {
  protected:
-  // Waits (bounded) until the server has seen `method` `target`.
-  bool wait_for_request(const std::string& method, const std::string& target) {
-    for (int i = 0; i < 2000; ++i) {
-      if (requests_to(method, target) > 0) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
-
-  // Whether the server has answered the logged `method` `target` request.
-  bool answered(const std::string& method, const std::string& target) {
-    for (const auto& r : server_.requests()) {
-      if (r.method == method && r.target == target && r.status != 0) return true;
-    }
-    return false;
-  }
-
   // Runs `command` on a thread; once the server holds the delayed request, takes the
   // state lock here and answers whether the lock came free while that request was still
   // unanswered (the command released the lock around its request).

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/api/client.h"
 #include "tests/server/stand_in_server.h"
@@ -34,6 +37,16 @@ class StandIn : public ::testing::Test {
   const std::vector<std::uint8_t> wrapped_ = std::vector<std::uint8_t>(72, 9);
   const std::vector<std::uint8_t> sealed_ = std::vector<std::uint8_t>(80, 5);
   KdfObject kdf() const { return KdfObject{65536, 3, 4, salt_}; }
+  // Plants an administrator account whose authentication key is `auth_`.
+  void plant_admin(const std::string& email) {
+    test_server::AccountSpec account;
+    account.email = email;
+    account.auth_key = "AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQE=";
+    account.kdf.salt = "BwcHBwcHBwcHBwcHBwcHBw==";
+    account.wrapped_vault_key = "CQkJ";
+    account.is_admin = true;
+    server_.add_account(account);
+  }
 };
 
 TEST_F(StandIn, AccountSessionAndSync) {
@@ -91,13 +104,7 @@ TEST_F(StandIn, AccountSessionAndSync) {
 }
 
 TEST_F(StandIn, DevicesUnlockMethodsFoldersAndFamily) {
-  test_server::AccountSpec account;
-  account.email = "bo@example.com";
-  account.auth_key = "AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQE=";
-  account.kdf.salt = "BwcHBwcHBwcHBwcHBwcHBw==";
-  account.wrapped_vault_key = "CQkJ";
-  account.is_admin = true;
-  server_.add_account(account);
+  plant_admin("bo@example.com");
   ApiClient api(server_.base_url());
   ASSERT_OK(api.login("bo@example.com", auth_));
 
@@ -162,6 +169,99 @@ TEST_F(StandIn, SingleSignOnAndRecovery) {
   auto done = fresh.complete_recovery("cy@sso.test", filled(2), filled(8), kdf(), wrapped_);
   ASSERT_OK(done);
   ASSERT_OK(fresh.get_me());
+}
+
+// A kept-alive connection that dies after the server acted on a request and before any
+// byte of the reply: libcurl sends such a request again on a new connection, whatever
+// its method. A request that creates or removes something must reach the server once;
+// its caller then sees the lost reply as a network error.
+TEST_F(StandIn, ARequestThatMustNotActTwiceReachesTheServerOnce) {
+  const std::string email = "di@example.com";
+  plant_admin(email);
+  const std::string doomed =
+      server_.add_device(email, "Old laptop", "BQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU=");
+  ApiClient api(server_.base_url());
+  ASSERT_OK(api.login(email, auth_));
+
+  struct Row {
+    const char* name;
+    const char* method;
+    std::string path;
+    std::function<bool(ApiClient&)> send;
+    std::function<std::size_t()> count;  // how many of what the request makes or removes exist
+    int change;
+  };
+  const std::vector<Row> rows = {
+      {"create a shared folder", "POST", "/folders",
+       [&](ApiClient& a) { return a.create_folder("Team", sealed_).ok(); },
+       [&] { return server_.folders().size(); }, 1},
+      {"create a family", "POST", "/family", [](ApiClient& a) { return a.family_create("Smiths").ok(); },
+       [&] { return server_.family_of(email).is_null() ? 0U : 1U; }, 1},
+      {"record an audit entry", "POST", "/audit",
+       [](ApiClient& a) { return a.record_audit_event("secret.copy", "item", "i-1", "Bank").ok(); },
+       [&] { return server_.audit_events().size(); }, 1},
+      {"register a device", "POST", "/devices",
+       [&](ApiClient& a) { return a.register_device("Laptop (linux)", filled(4)).ok(); },
+       [&] { return server_.devices(email).size(); }, 1},
+      {"add an unlock method", "POST", "/me/unlock-methods",
+       [&](ApiClient& a) {
+         return a.add_unlock_method("Key", std::vector<std::uint8_t>{1, 2}, filled(6), wrapped_).ok();
+       },
+       [&] { return server_.unlock_methods(email).size(); }, 1},
+      {"register an account", "POST", "/auth/register",
+       [&](ApiClient& a) { return a.register_account("eli@example.com", auth_, kdf(), wrapped_).ok(); },
+       [&] { return server_.account("eli@example.com") ? 1U : 0U; }, 1},
+      {"revoke a device", "DELETE", "/devices/" + doomed,
+       [&](ApiClient& a) { return a.revoke_device(doomed).ok(); },
+       [&] { return server_.devices(email).size(); }, -1},
+  };
+  for (const Row& r : rows) {
+    ASSERT_OK(api.get_me());  // leaves a kept-alive connection to the server
+    server_.clear_requests();
+    test_server::Fault lost{r.method, r.path, 0, "", "text/plain", 1};
+    lost.after_serving = true;
+    lost.drop = true;
+    server_.inject(lost);
+    const auto before = static_cast<int>(r.count());
+    EXPECT_FALSE(r.send(api)) << r.name << ": the reply was lost";
+    EXPECT_EQ(server_.requests().size(), 1U) << r.name;
+    EXPECT_EQ(static_cast<int>(r.count()), before + r.change) << r.name;
+    server_.clear_faults();
+  }
+}
+
+// Requests that may reach the server twice without harm (reads, replacements, and sync
+// pushes, which name the version they build on) stay on one kept-alive connection; each
+// request that must not act twice gets a connection of its own.
+TEST_F(StandIn, SyncStaysOnAKeptAliveConnectionAndCreationsGetTheirOwn) {
+  plant_admin("fay@example.com");
+  ApiClient api(server_.base_url());
+  ASSERT_OK(api.login("fay@example.com", auth_));
+  server_.clear_requests();
+
+  ASSERT_OK(pull_changes(api, std::nullopt, 0));
+  ASSERT_OK(push_changes(api, std::nullopt, {WirePushItem{"i-1", "AQID", 0, false}}));
+  auto folder = api.create_folder("Team", sealed_);
+  ASSERT_OK(folder);
+  ASSERT_OK(push_changes(api, *folder, {WirePushItem{"f-1", "AQID", 0, false}}));
+  ASSERT_OK(pull_changes(api, *folder, 0));
+  ASSERT_OK(api.record_audit_event("secret.copy", "item", "i-1", "Bank"));
+  ASSERT_OK(pull_changes(api, std::nullopt, 1));
+  ASSERT_OK(push_changes(api, std::nullopt, {WirePushItem{"i-1", "BAUG", 1, false}}));
+  ASSERT_OK(api.get_me());
+
+  const auto log = server_.requests();
+  ASSERT_EQ(log.size(), 9U);
+  int creations = 0;
+  for (const auto& r : log) {
+    if (r.target == "/api/v1/folders" || r.target == "/api/v1/audit") {
+      ++creations;
+      EXPECT_NE(r.remote_port, log[0].remote_port) << r.target;
+    } else {
+      EXPECT_EQ(r.remote_port, log[0].remote_port) << r.method << " " << r.target;
+    }
+  }
+  EXPECT_EQ(creations, 2);
 }
 
 }  // namespace

@@ -89,6 +89,21 @@ TEST(LocalDatabase, FreshFolderGetsPrivateModesAndTheCurrentSchema) {
   EXPECT_EQ(query_text(*db, "PRAGMA journal_mode"), "wal");
 }
 
+// M32: once its pages are in the database file, the write-ahead log goes back to a
+// bounded size instead of keeping the largest size it ever reached, old pages and all.
+TEST(LocalDatabase, LogShrinksToItsBoundOnceCheckpointed) {
+  TempDir tmp;
+  auto db = open_local_database(tmp.path());
+  ASSERT_TRUE(db.ok()) << db.error();
+  const fs::path wal = tmp.path() / "tarnwell.db-wal";
+  const std::vector<std::uint8_t> big(4 * kJournalSizeLimit, 0x5a);
+  ASSERT_TRUE(set_meta(*db, "big", big).ok());
+  ASSERT_GT(fs::file_size(wal), big.size());
+  ASSERT_TRUE(db->exec("PRAGMA wal_checkpoint(PASSIVE)").ok());
+  ASSERT_TRUE(set_meta_text(*db, "small", "x").ok());  // the next write starts the log over
+  EXPECT_LE(fs::file_size(wal), static_cast<std::uintmax_t>(kJournalSizeLimit));
+}
+
 TEST(LocalDatabase, ExistingLooseFolderIsTightened) {
   TempDir tmp;
   const fs::path dir = tmp.path() / "app";

@@ -10,7 +10,8 @@ import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import {
   available, bounded, byTestId, click as clickShown, driver, eventually, gone, invoke, register,
-  screenshot as screenshotNow, startWindow, stopWindow, type as typeShown, visible, controlAt, saveItem, syncNow } from './harness.mjs';
+  screenshot as screenshotNow, startWindow, stopWindow, type as typeShown, visible, controlAt, saveItem, syncNow,
+  policyViolations, watchPolicyViolations } from './harness.mjs';
 
 const EMAIL = 'quill@example.com';
 const FIRST_PASSWORD = 'correct horse battery staple';
@@ -25,6 +26,7 @@ let skipReason = null;
 
 before(async () => {
   await startWindow();
+  await watchPolicyViolations();
   if (!server) skipReason = 'no stand-in vault server in this build';
   else if (!(await available('change_master_password', { currentPassword: '', newPassword: '' }))) {
     skipReason = 'the account commands are not in this build yet';
@@ -361,5 +363,43 @@ describe('device approval', () => {
     const left = (await control('devices', { email: EMAIL })).map((d) => d.id);
     assert.equal(left.includes(hallwayId), false, 'the rejected device is gone from the server');
     assert.equal(left.includes(kitchenId), true);
+  });
+
+  // One stacking rule for every modal: the one opened last is on top and has the keyboard.
+  scenario('a device that starts waiting while Import & Export is open is approved in a dialog on top of it', async () => {
+    await click('import-export-button');
+    await visible('ie-dialog');
+    const garden = deviceKeyPair();
+    const { id: gardenId } = await control('add-device', { email: EMAIL, name: 'Garden PC', publicKey: garden.publicKey });
+    // The pending-devices poll (every 20 s) brings it.
+    await visible('device-approval-dialog');
+    const onTop = await driver().executeScript(`
+      const approve = document.querySelector('[data-testid="device-approve"]');
+      const r = approve.getBoundingClientRect();
+      return {
+        hit: approve.contains(document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2)),
+        keyboard: document.querySelector('[data-testid="device-approval-dialog"]').contains(document.activeElement),
+        below: document.querySelector('[data-testid="ie-backdrop"]').inert,
+      };`);
+    assert.deepEqual(onTop, { hit: true, keyboard: true, below: true });
+    await screenshot('device-approval-over-import');
+    await click('device-approve');
+    await toast('Garden PC can now open your vault');
+    await gone('device-approval-dialog');
+    const device = (await control('devices', { email: EMAIL })).find((d) => d.id === gardenId);
+    assert.equal(Buffer.from(device.sealedVaultKey, 'base64').length, 32 + 48, 'a sealed 32-byte key');
+    // The dialog below has the keyboard again and works.
+    assert.equal(await driver().executeScript(
+      'return document.querySelector(\'[data-testid="ie-dialog"]\').contains(document.activeElement);'), true);
+    await click('ie-tab-export');
+    await visible('ie-export');
+    await click('ie-close');
+    await gone('ie-dialog');
+  });
+});
+
+describe('the page', () => {
+  scenario('raised no security policy violation in any of these screens and dialogs', async () => {
+    assert.deepEqual(await policyViolations(), [], 'the watch was in place all along and saw nothing');
   });
 });

@@ -16,11 +16,12 @@ import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { Builder } from 'selenium-webdriver';
-import { STEP_MS, bounded, env, goneIn, nudgePaint, openedLinks, shownIn, controlAt } from './harness.mjs';
+import {
+  STEP_MS, accepts, bounded, env, freePort, goneIn, nudgePaint, openedLinks, shownIn, controlAt,
+} from './harness.mjs';
 
 const EMAIL = 'dana@example.org';
 const server = process.env.E2E_SERVER_URL;
@@ -44,24 +45,6 @@ function fingerprintOf(base64Key) {
 async function settle(d) {
   await d.wait(() => d.executeScript(
     "return document.getAnimations().every((a) => a.playState !== 'running')"), 2000).catch(() => {});
-}
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const s = net.createServer();
-    s.on('error', reject);
-    s.listen(0, '127.0.0.1', () => {
-      const { port } = s.address();
-      s.close(() => resolve(port));
-    });
-  });
-}
-
-function accepts(port) {
-  return new Promise((resolve) => {
-    const c = net.connect(port, '127.0.0.1', () => { c.destroy(); resolve(true); });
-    c.on('error', () => resolve(false));
-  });
 }
 
 // One `tarnwell --automation` window with its own folders and keychain.

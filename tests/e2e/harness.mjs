@@ -3,6 +3,7 @@
 // Run by run-e2e.sh, which provides the display, the driver and the environment:
 //   E2E_APP, E2E_WEBDRIVER_URL, E2E_ARTIFACTS, E2E_OPENED_LINKS, E2E_SERVER_URL (optional).
 import fs from 'node:fs';
+import net from 'node:net';
 import path from 'node:path';
 import { Builder, By, Key, until } from 'selenium-webdriver';
 
@@ -101,6 +102,26 @@ export async function controlAt(serverUrl, operation, body = {}) {
   const text = await reply.text();
   if (reply.status !== 200) throw new Error(`control ${operation}: ${reply.status} ${text}`);
   return text === '' ? null : JSON.parse(text);
+}
+
+// A free TCP port on 127.0.0.1.
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.on('error', reject);
+    s.listen(0, '127.0.0.1', () => {
+      const { port } = s.address();
+      s.close(() => resolve(port));
+    });
+  });
+}
+
+// Whether something accepts TCP connections on 127.0.0.1:`port` now.
+export function accepts(port) {
+  return new Promise((resolve) => {
+    const c = net.connect(port, '127.0.0.1', () => { c.destroy(); resolve(true); });
+    c.on('error', () => resolve(false));
+  });
 }
 
 // Calls the page's bridge; settles with {ok, value} or {ok: false, error}.
@@ -209,4 +230,18 @@ export async function saveItem(fields) {
 export async function syncNow() {
   await click('sync-pill');
   await eventually(async () => (await (await visible('sync-pill')).getAttribute('data-state')) !== 'busy', 'sync done');
+}
+
+// Records every content security policy violation of the page from now on (WebKit
+// only reports them on its console); `policyViolations()` answers them, or null when
+// the page was reloaded since and the record is gone.
+export async function watchPolicyViolations() {
+  await bounded(driver().executeScript(`
+    window.__e2eViolations = [];
+    document.addEventListener('securitypolicyviolation', (e) =>
+      window.__e2eViolations.push([e.violatedDirective, e.blockedURI, e.sample].join(' ')));`), 'watch violations');
+}
+
+export function policyViolations() {
+  return bounded(driver().executeScript('return window.__e2eViolations ?? null;'), 'read violations');
 }

@@ -17,12 +17,11 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  bounded, byTestId, click, driver, env, eventually, gone, register, screenshot, startWindow, stopWindow, type,
-  visible, controlAt } from './harness.mjs';
+  accepts, bounded, byTestId, click, driver, env, eventually, gone, register, screenshot, startWindow, stopWindow, type,
+  visible, controlAt, freePort } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
 const OWNER = `owner-${process.pid}@example.com`;
@@ -40,27 +39,9 @@ function serverBinary() {
   return path.resolve(path.dirname(env('E2E_APP')), '..', 'tests', 'server', 'tarnwell-test-server');
 }
 
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const s = net.createServer();
-    s.on('error', reject);
-    s.listen(0, '127.0.0.1', () => {
-      const { port } = s.address();
-      s.close(() => resolve(port));
-    });
-  });
-}
-
 async function waitForPort(port) {
   for (let i = 0; i < 100; i += 1) {
-    const open = await new Promise((resolve) => {
-      const c = net.connect(port, '127.0.0.1', () => {
-        c.end();
-        resolve(true);
-      });
-      c.on('error', () => resolve(false));
-    });
-    if (open) return;
+    if (await accepts(port)) return;
     await new Promise((r) => setTimeout(r, 100));
   }
   throw new Error(`the stand-in server did not listen on ${port}`);

@@ -21,12 +21,11 @@ import assert from 'node:assert/strict';
 import { execFile, spawn } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  STEP_MS, bounded, byTestId, click, driver, env, eventually, gone, invoke, openedLinks, screenshot, startWindow,
-  stopWindow, type, useWindow, visible, controlAt } from './harness.mjs';
+  STEP_MS, accepts, bounded, byTestId, click, driver, env, eventually, gone, invoke, openedLinks, screenshot, startWindow,
+  stopWindow, type, useWindow, visible, controlAt, freePort } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
 // Addresses of two organisations: one offers single sign-on, one requires it.
@@ -97,25 +96,10 @@ async function keyringReady(address) {
   throw new Error('gnome-keyring did not take the Secret Service name');
 }
 
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const s = net.createServer();
-    s.on('error', reject);
-    s.listen(0, '127.0.0.1', () => {
-      const { port } = s.address();
-      s.close(() => resolve(port));
-    });
-  });
-}
-
 async function portOpen(port) {
   const deadline = Date.now() + STEP_MS;
   while (Date.now() < deadline) {
-    const open = await new Promise((resolve) => {
-      const c = net.connect(port, '127.0.0.1', () => { c.destroy(); resolve(true); });
-      c.on('error', () => resolve(false));
-    });
-    if (open) return;
+    if (await accepts(port)) return;
     await new Promise((r) => setTimeout(r, 100));
   }
   throw new Error(`nothing listens on port ${port}`);

@@ -33,7 +33,7 @@ describe('the page', () => {
       })().catch((e) => done({ error: String(e) }));`), 'fetch the page');
     assert.equal(served.error, undefined);
     assert.equal(served.status, 200);
-    assert.equal(served.csp, "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:");
+    assert.equal(served.csp, "default-src 'self'; style-src 'self'; img-src 'self' data:");
     assert.equal(served.nosniff, 'nosniff');
     assert.equal(served.type, 'text/html; charset=utf-8');
     assert.equal(served.missing, 404);
@@ -53,6 +53,48 @@ describe('the page', () => {
       setTimeout(() => done({ ran: window.__inlineScriptRan === true, violation }), 200);`), 'inline script');
     assert.equal(result.ran, false);
     assert.match(String(result.violation), /script-src/);
+  });
+
+  // M35: no 'unsafe-inline' for styles. The page itself needs none (the background is
+  // in the style sheet, React sets its style properties through the DOM), and a style
+  // element or a style attribute written as HTML is not applied.
+  test('needs no inline style and applies none', async () => {
+    const result = await bounded(driver().executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      (async () => {
+        const page = await (await fetch('/')).text();
+        const violations = [];
+        document.addEventListener('securitypolicyviolation', (e) => violations.push(e.violatedDirective));
+        const probe = document.createElement('div');
+        probe.id = 'e2e-style-probe';
+        document.body.appendChild(probe);
+        const sheet = document.createElement('style');
+        sheet.textContent = '#e2e-style-probe { width: 77px; }';
+        document.head.appendChild(sheet);
+        const marked = document.createElement('div');
+        marked.innerHTML = '<p style="width: 66px">x</p>';
+        document.body.appendChild(marked);
+        const dom = document.createElement('div');
+        dom.style.width = '55px';
+        document.body.appendChild(dom);
+        await new Promise((r) => setTimeout(r, 200));
+        const widths = [probe, marked.firstChild, dom].map((e) => e.getBoundingClientRect().width);
+        [probe, sheet, marked, dom].forEach((e) => e.remove());
+        done({
+          inlineInPage: /<style|\sstyle=/i.test(page),
+          background: getComputedStyle(document.documentElement).backgroundColor,
+          widths,
+          violations,
+        });
+      })().catch((e) => done({ error: String(e) }));`), 'inline styles');
+    assert.equal(result.error, undefined);
+    assert.equal(result.inlineInPage, false, 'index.html has no inline style');
+    assert.equal(result.background, 'rgb(11, 16, 32)', 'the page background comes from the style sheet');
+    assert.notEqual(result.widths[0], 77, 'a style element is not applied');
+    assert.notEqual(result.widths[1], 66, 'a style attribute in HTML is not applied');
+    assert.equal(result.widths[2], 55, 'a style set through the DOM is');
+    assert.ok(result.violations.length >= 2 && result.violations.every((d) => /^style-src/.test(d)),
+      `style-src violations: ${JSON.stringify(result.violations)}`);
   });
 });
 

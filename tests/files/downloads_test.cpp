@@ -23,6 +23,7 @@
 #include "app/lib/dispatch/command_args.h"
 #include "app/lib/dispatch/registration.h"
 #include "app/lib/state/app_state.h"
+#include "core/certs/convert.h"
 #include "core/codec/base64.h"
 #include "tests/certs/cert_fixtures.h"
 
@@ -442,6 +443,16 @@ TEST(FileCommandsRegistration, AllFourAnswerInTheAppTable) {
                 {{"certificate", ""}, {"privateKey", ""}, {"chain", ""}, {"passphrase", ""}, {"target", "x"}})
                 .body,
             "unknown certificate format x");
+  // A U+0000 in the passphrase reaches the builder, which refuses it rather than cut it.
+  const auto leaf = certs::testing::make_cert({});
+  EXPECT_EQ(run("cert_convert",
+                {{"certificate", leaf.pem},
+                 {"privateKey", certs::testing::key_pem(leaf.key, certs::testing::KeyLayout::Pkcs8)},
+                 {"chain", ""},
+                 {"passphrase", std::string("pa\0ss", 5)},
+                 {"target", "pfx"}})
+                .body,
+            certs::kPassphraseHoldsNul);
   EXPECT_EQ(run("cert_inspect", {{"pem", ""}}).body,
             "no certificate found — expected a PEM block beginning with -----BEGIN CERTIFICATE-----");
   EXPECT_EQ(run("save_export", {{"filename", ".."}, {"contents", ""}}).body, "invalid filename");

@@ -185,8 +185,12 @@ const std::map<std::string, Op>& ops() {
          for (const auto& r : s.requests()) {
            json headers = json::object();
            for (const auto& [name, value] : r.headers) headers[name] = value;
-           out.push_back({{"method", r.method}, {"target", r.target}, {"headers", headers}, {"body", r.body},
-                          {"status", r.status}});
+           out.push_back({{"method", r.method},
+                          {"target", r.target},
+                          {"headers", headers},
+                          {"body", r.body},
+                          {"status", r.status},
+                          {"remotePort", r.remote_port}});
          }
          return out;
        }},

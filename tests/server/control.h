@@ -33,7 +33,7 @@
 //                      key and tried on the account's live item blobs
 //   audit -> [{email, action, targetType, targetId, targetName, createdAt}]
 //   fault {method, path, status, body, contentType, times, delayMs, drop, afterServing, cutBodyAt}
-//   clear-faults   requests -> [{method, target, headers, body, status}]   clear-requests
+//   clear-faults   requests -> [{method, target, headers, body, status, remotePort}]   clear-requests
 // Control requests are not written to the request log and never meet faults.
 //
 // The recovery road as an organisation runs it: add-tenant, tenant-member for the

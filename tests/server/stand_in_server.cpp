@@ -239,7 +239,8 @@ void StandInServer::handle(const httplib::Request& req, httplib::Response& res) 
     const std::lock_guard lock(state_->mu);
     httplib::Headers sent = req.headers;
     for (const char* added : {"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT"}) sent.erase(added);
-    state_->log.push_back(LoggedRequest{req.method, req.target, std::move(sent), req.body, 0});
+    state_->log.push_back(
+        LoggedRequest{req.method, req.target, std::move(sent), req.body, 0, req.remote_port});
     log_index = state_->log.size() - 1;
     for (auto it = state_->faults.begin(); it != state_->faults.end(); ++it) {
       if ((!it->method.empty() && it->method != req.method) || !glob_match(it->path, path)) continue;

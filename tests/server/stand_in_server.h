@@ -181,6 +181,7 @@ struct LoggedRequest {
   httplib::Headers headers;
   std::string body;
   int status = 0;      // the status answered (0 for a dropped connection)
+  int remote_port = 0;  // the client's port: requests with the same one shared a connection
 };
 
 class StandInServer final {

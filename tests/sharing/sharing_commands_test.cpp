@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/lib/dispatch/registration.h"
+#include "core/api/client.h"
 #include "core/codec/base64.h"
+#include "core/crypto/random.h"
 #include "tests/accounts/account_fixture.h"
 
 namespace tarnwell::app {
@@ -157,6 +159,84 @@ TEST_F(SharingTest, AddedMemberSyncsAndOpensTheFolderItem) {
   member.ok("sync_now");
   EXPECT_EQ(member.ok("list_shared_folders"), json::array());
   EXPECT_EQ(member.err("get_item", {{"id", item}}), "item not found");
+}
+
+// M29: a writer of a shared folder pushes rows into it under the id of another
+// member's personal item (with an edit of it pending) and of an item of a second
+// folder that both may only read. The victim's device keeps both rows as they are,
+// takes the folder's honest rows, and names each id once.
+TEST_F(SharingTest, AFolderWriterCannotReplaceItemsOfOtherVaults) {
+  constexpr char kWriter[] = "mal@corp.example";
+  plant(kWriter, kPassword);
+  server_.add_tenant_member(tenant_, kWriter);
+  Device admin, victim, writer;
+  sign_in(admin, kAdmin);
+  sign_in(victim, kMember);
+  sign_in(writer, kWriter);
+  const std::string team = shared_folder(admin, "Team Secrets");
+  const std::string board = shared_folder(admin, "Board");
+  for (const char* email : {kMember, kWriter}) {
+    admin.ok("add_folder_member", {{"folderId", team}, {"userId", user_id(email)}, {"role", "write"}});
+    admin.ok("add_folder_member", {{"folderId", board}, {"userId", user_id(email)}, {"role", "read"}});
+  }
+  const std::string minutes = save_shared_item(admin, board, "board minutes");
+  admin.ok("sync_now");
+  const std::string bank =
+      victim.ok("save_item", {{"item", {{"name", "bank"}, {"password", "first"}}}}).get<std::string>();
+  victim.ok("sync_now");
+  writer.ok("sync_now");
+  const std::string honest = save_shared_item(writer, team, "from the writer");
+  writer.ok("sync_now");
+
+  // The writer's own client offers rows under the two foreign ids; the server keeps
+  // ids per vault and takes them.
+  ApiClient writer_api(url());
+  writer_api.set_token(server_.issue_tokens(kWriter)->access_token);
+  const auto push_foreign_rows = [&] {
+    std::vector<WirePushItem> rows;
+    for (const std::string& id : {bank, minutes}) {
+      std::int64_t version = 0;
+      for (const auto& item : server_.folder_items(team)) version = item.id == id ? item.version : version;
+      rows.push_back(WirePushItem{id, base64_encode(random_bytes(64)), version, false});
+    }
+    auto pushed = push_changes(writer_api, team, rows);
+    ASSERT_TRUE(pushed.ok());
+    for (const auto& r : pushed->results) ASSERT_EQ(r.status, "ok") << r.id;
+  };
+  push_foreign_rows();
+
+  json edited = victim.ok("get_item", {{"id", bank}});
+  edited["password"] = "pending";
+  victim.ok("save_item", {{"item", edited}});
+  // The personal push is answered without a result for the edit, so it is still
+  // pending when the folders are pulled.
+  server_.inject({"POST", "/sync/push", 200, R"({"results":[],"latestSeq":0})", "application/json"});
+  const json report = victim.ok("sync_now");
+  const auto warning = [](const std::string& id) {
+    return "item " + id + ": the server sent it for another vault; the copy on this device is kept as it is";
+  };
+  EXPECT_EQ(report["errors"], json::array({warning(bank), warning(minutes)}));
+
+  const auto stored = [&](const std::string& id) {
+    auto g = lock_state(victim.state());
+    auto row = get_item_row(*g->db, id);
+    return row.ok() ? *row : std::nullopt;
+  };
+  EXPECT_EQ(victim.ok("get_item", {{"id", bank}})["password"], "pending");
+  ASSERT_TRUE(stored(bank).has_value());
+  EXPECT_TRUE(stored(bank)->dirty);
+  EXPECT_EQ(stored(bank)->folder_id, std::nullopt);
+  EXPECT_EQ(victim.ok("get_item", {{"id", minutes}})["name"], "board minutes");
+  ASSERT_TRUE(stored(minutes).has_value());
+  EXPECT_EQ(stored(minutes)->folder_id, board);
+  EXPECT_EQ(victim.ok("get_item", {{"id", honest}})["name"], "from the writer");
+
+  // Offered again: kept again, without a second warning.
+  push_foreign_rows();
+  const json again = victim.ok("sync_now");
+  EXPECT_EQ(again["errors"], json::array());
+  EXPECT_EQ(victim.ok("get_item", {{"id", bank}})["password"], "pending");
+  EXPECT_EQ(victim.ok("get_item", {{"id", minutes}})["name"], "board minutes");
 }
 
 TEST_F(SharingTest, AddMemberRefusalsInTheirOrder) {

@@ -21,7 +21,7 @@ TEST(AppContext, BuiltOnItsThreadFromTheConstants) {
   EXPECT_EQ(ctx.config.window.min_width, 760);
   EXPECT_EQ(ctx.config.window.min_height, 520);
   EXPECT_EQ(ctx.config.content_security_policy,
-            "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:");
+            "default-src 'self'; style-src 'self'; img-src 'self' data:");
   EXPECT_EQ(ctx.config.identifier, "com.kelmora.tarnwell");
   EXPECT_EQ(ctx.package.description, "Tarnwell — lightweight end-to-end-encrypted password manager");
   EXPECT_NE(ctx.assets.find("/"), nullptr);

@@ -7,11 +7,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/api/loopback_listener.h"
+#include "core/api/sso.h"
 
 namespace tarnwell {
 namespace {
@@ -51,10 +54,15 @@ TEST(CallbackLine, WhatARequestLineCarries) {
 }
 
 // A client of the listener: connects, sends `bytes` (and half-closes when asked),
-// and keeps what came back.
+// and keeps what came back until the listener closed or reset the connection.
 struct Client {
-  static std::string exchange(std::uint16_t port, const std::string& bytes, bool close_after = false,
-                              std::chrono::milliseconds linger = 0ms) {
+  struct Reply {
+    std::string bytes;
+    int read_error = 0;  // errno of the read that ended the reply (ECONNRESET), 0 at a clean end
+  };
+
+  static Reply talk(std::uint16_t port, const std::string& bytes, bool close_after = false,
+                    std::chrono::milliseconds linger = 0ms) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -62,17 +70,23 @@ struct Client {
     addr.sin_port = htons(port);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
       ::close(fd);
-      return "<no connection>";
+      return {"<no connection>", 0};
     }
     if (!bytes.empty()) static_cast<void>(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL));
     if (close_after) ::shutdown(fd, SHUT_WR);
     std::this_thread::sleep_for(linger);
-    std::string reply;
+    Reply reply;
     char buf[4096];
     ssize_t n;
-    while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) reply.append(buf, static_cast<std::size_t>(n));
+    while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) reply.bytes.append(buf, static_cast<std::size_t>(n));
+    if (n < 0) reply.read_error = errno;
     ::close(fd);
     return reply;
+  }
+
+  static std::string exchange(std::uint16_t port, const std::string& bytes, bool close_after = false,
+                              std::chrono::milliseconds linger = 0ms) {
+    return talk(port, bytes, close_after, linger).bytes;
   }
 };
 
@@ -136,6 +150,38 @@ TEST_F(Listener, SilentOversizedAndMalformedConnectionsDoNotEndTheWait) {
   ASSERT_EQ(replies.size(), 5u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(replies[static_cast<std::size_t>(i)], "") << i;
   EXPECT_NE(replies[3].find("Waiting for sign-in…"), std::string::npos);  // an empty line is no callback
+}
+
+// A browser sends its whole request head at once (cookies, client hints): the listener
+// takes all of it before answering, so closing the connection afterwards leaves
+// nothing unread and the browser gets the page instead of a reset. A head past 8 KiB
+// is read only that far, and its callback still counts.
+TEST_F(Listener, ACallbackWithLargeHeadersGetsTheWholePage) {
+  struct Row {
+    std::size_t header_bytes;
+    bool whole_page;  // the head fits in 8 KiB: the page arrives and the connection ends cleanly
+  };
+  for (const Row& r : {Row{6 * 1024, true}, Row{12 * 1024, false}}) {
+    auto opened = LoopbackListener::open();
+    ASSERT_TRUE(opened.ok());
+    LoopbackListener listener = std::move(opened).value();
+    std::string head =
+        "GET /cb?exchange=big-head HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(listener.port()) + "\r\n";
+    for (int i = 0; head.size() < r.header_bytes; ++i) {
+      head += "Cookie: c" + std::to_string(i) + "=" + std::string(100, 'v') + "\r\n";
+    }
+    head += "\r\n";
+    Client::Reply reply;
+    std::thread t([&, port = listener.port()] { reply = Client::talk(port, head); });
+    auto code = listener.wait_for_code(timings_);
+    t.join();
+    ASSERT_TRUE(code.ok()) << r.header_bytes << ": " << code.error().message();
+    EXPECT_EQ(*code, "big-head") << r.header_bytes;
+    if (!r.whole_page) continue;
+    ASSERT_LT(head.size(), 8u * 1024);
+    EXPECT_EQ(reply.read_error, 0) << std::strerror(reply.read_error);
+    EXPECT_EQ(reply.bytes, callback_response("Signed in. You can close this window and return to Tarnwell."));
+  }
 }
 
 TEST_F(Listener, ProviderErrorAndMissingCodeFailWithTheFailedPage) {

@@ -5,10 +5,12 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -153,16 +155,47 @@ class SsoTest : public AccountsTest {
     domain.tenant_id = tenant_;
     server_.set_sso_domain("corp.example", domain);
   }
-  // A single-sign-on-only account with no vault yet.
-  void plant_sso_only(const std::string& email) {
+  // An account of the organisation with no vault yet.
+  void plant_without_vault(const std::string& email, bool sso_only) {
     test_server::AccountSpec spec;
     spec.email = email;
-    spec.sso_only = true;
+    spec.sso_only = sso_only;
     spec.tenant_id = tenant_;
     server_.add_account(spec);
   }
+  void plant_sso_only(const std::string& email) { plant_without_vault(email, true); }
+
+  // Waits (bounded) until the server has answered `method` `target`.
+  bool wait_for_answer(const std::string& method, const std::string& target) {
+    for (int i = 0; i < 2000 && !answered(method, target); ++i) std::this_thread::sleep_for(10ms);
+    return answered(method, target);
+  }
+  // Another device approves `device` with the fingerprint the approval dialog shows.
+  static void approve_waiting_device(Install& approver) {
+    const json pending = approver.device.ok("pending_devices");
+    ASSERT_EQ(pending.size(), 1u);
+    approver.device.ok("approve_device", {{"deviceId", pending[0]["id"]}, {"fingerprint", pending[0]["fingerprint"]}});
+  }
   std::string tenant_;
 };
+
+// Every `meta` row of a device and the vault key it holds.
+struct DeviceRecord {
+  std::map<std::string, std::string> rows;
+  std::optional<std::string> vault_key;
+  bool operator==(const DeviceRecord&) const = default;
+};
+
+DeviceRecord record_of(Device& device) {
+  DeviceRecord out;
+  for (const std::string& key : device.meta_keys()) out.rows[key] = device.meta(key).value_or("<unreadable>");
+  auto g = lock_state(device.state());
+  if (g->keys) out.vault_key = base64_encode(g->keys->vault_key.span());
+  return out;
+}
+
+constexpr std::chrono::milliseconds kServerDelay{1000};
+const std::string kChanged = "the account on this device changed; try again";
 
 TEST_F(SsoTest, AvailabilityNeverFails) {
   Install a;
@@ -274,6 +307,144 @@ TEST_F(SsoTest, ANewVaultKeyIsKeptOnlyOnceTheDeviceHoldsItsCopy) {
   EXPECT_EQ(r.body, "server error: HTTP 500: approvals are down");
   EXPECT_EQ(a.device.state_name(), "locked");
   EXPECT_FALSE(a.device.meta("tokens").has_value());
+}
+
+// Another account's single sign-on, a password login or a logout that finishes while
+// sso_complete waits on the server (setting up a vault) or derives its keys (opening
+// the stored one): under its second hold it finds that the account it worked for is
+// gone and stores, sends and installs nothing.
+TEST_F(SsoTest, CompletionRefusesWhenTheAccountChangedMeanwhile) {
+  plant("bo@corp.example", kPassword);
+  // Parameters that take about a second to derive.
+  plant_with_parameters("slow@corp.example", kPassword, KdfParams{65536, 30, 4});
+  enum class Gap { ServerWait, Derivation };
+  struct Case {
+    const char* what;
+    Gap gap;
+    std::function<void(Install&)> meanwhile;
+  };
+  const auto other_sso = [this](Install& a) {
+    EXPECT_EQ(a.sso_login_ok(url(), "bo@corp.example")["state"], "needs_unlock");
+  };
+  const auto other_login = [this](Install& a) { a.device.sign_in("login", url(), "bo@corp.example", kPassword); };
+  const auto logout = [](Install& a) { a.device.ok("logout"); };
+  const std::vector<Case> cases = {
+      {"another account's single sign-on", Gap::ServerWait, other_sso},
+      {"a password login of another account", Gap::ServerWait, other_login},
+      {"a logout", Gap::ServerWait, logout},
+      {"a password login of another account during the derivation", Gap::Derivation, other_login},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    Install a;
+    if (c.gap == Gap::ServerWait) {
+      // A new vault each time (the delayed set-up still reaches the server).
+      const std::string email = "new" + std::to_string(n++) + "@corp.example";
+      plant_without_vault(email, false);
+      ASSERT_EQ(a.sso_login_ok(url(), email)["state"], "needs_setup") << c.what;
+      server_.inject({"POST", "/auth/sso/vault", 0, "", "text/plain", 1, kServerDelay});
+    } else {
+      ASSERT_EQ(a.sso_login_ok(url(), "slow@corp.example")["state"], "needs_unlock") << c.what;
+    }
+    server_.clear_requests();
+    std::atomic<bool> finished{false};
+    Reply completed;
+    std::thread worker([&] {
+      completed = a.device.call("sso_complete", {{"masterPassword", kPassword}});
+      finished = true;
+    });
+    if (c.gap == Gap::ServerWait) {
+      EXPECT_TRUE(wait_for_request("POST", "/api/v1/auth/sso/vault")) << c.what;
+    } else {
+      std::this_thread::sleep_for(150ms);  // the first hold is short, the derivation long
+    }
+    c.meanwhile(a);
+    const bool in_the_gap = !finished && !answered("POST", "/api/v1/auth/sso/vault");
+    const DeviceRecord meanwhile = record_of(a.device);
+    worker.join();
+    EXPECT_TRUE(in_the_gap) << c.what << ": sso_complete had already finished";
+    EXPECT_FALSE(completed.ok) << c.what;
+    EXPECT_EQ(completed.body, kChanged) << c.what;
+    EXPECT_TRUE(record_of(a.device) == meanwhile) << c.what << ": rows or keys changed";
+    EXPECT_EQ(requests_to("POST", "/api/v1/devices"), 0) << c.what;
+  }
+}
+
+// The first sign-in of a single-sign-on-only account makes the vault key, and keeps it
+// only when this device approved itself with it. When another device made the vault
+// and approved this one in between, the copy the server holds is the vault key.
+TEST_F(SsoTest, AFirstSignInTakesTheCopyAnotherDeviceApprovedMeanwhile) {
+  plant_sso_only(kSsoUser);
+  Install a;
+  Install b;
+  // a's registration is served at once ("no vault yet"), its answer arrives late.
+  test_server::Fault late;
+  late.method = "POST";
+  late.path = "/devices";
+  late.delay = kServerDelay;
+  late.after_serving = true;
+  server_.inject(late);
+  Reply signed_in;
+  std::thread worker([&] { signed_in = a.sso_login(url(), kSsoUser); });
+  EXPECT_TRUE(wait_for_answer("POST", "/api/v1/devices"));
+  EXPECT_EQ(b.sso_login_ok(url(), kSsoUser)["state"], "unlocked");
+  b.device.save_item("i1", "made on b");
+  b.device.ok("sync_now");
+  approve_waiting_device(b);
+  const int registrations = requests_to("POST", "/api/v1/devices");
+  worker.join();
+  EXPECT_EQ(requests_to("POST", "/api/v1/devices"), registrations + 1) << "a registered again before b approved it";
+
+  ASSERT_TRUE(signed_in.ok) << signed_in.body;
+  EXPECT_EQ(json::parse(signed_in.body)["state"], "unlocked");
+  EXPECT_EQ(a.device.item_name("i1"), "made on b");
+  EXPECT_FALSE(a.device.stored_tokens().first.empty());
+  // The only approval is b's: a sent none for a key of its own.
+  int approvals = 0;
+  for (const auto& r : server_.requests()) approvals += r.target.ends_with("/approve") ? 1 : 0;
+  EXPECT_EQ(approvals, 2);  // b's own, and b's of a
+}
+
+// A vault that sso_complete sets up is kept only when this device approved itself with
+// its key: a refused approval, or a copy another device sealed for this one meanwhile,
+// leaves nothing stored or installed and the sign-in pending.
+TEST_F(SsoTest, AVaultMadeAtCompletionIsKeptOnlyWithItsOwnApproval) {
+  struct Case {
+    const char* what;
+    std::function<void(Install&, const std::string&)> meanwhile;
+    std::string sentence;
+  };
+  const std::vector<Case> cases = {
+      {"the approval is refused",
+       [this](Install&, const std::string&) { server_.inject({"POST", "/devices/*/approve", 500, "approvals are down"}); },
+       "server error: HTTP 500: approvals are down"},
+      {"another device made the vault and approved this one",
+       [this](Install& a, const std::string& email) {
+         const auto key = load_or_create_device_key(*a.keychain, email);
+         ASSERT_TRUE(key.ok());
+         ASSERT_NE(server_.add_device(email, "a", base64_encode(key->public_key)), "");
+         Install b;
+         EXPECT_EQ(b.sso_login_ok(url(), email)["state"], "unlocked");
+         approve_waiting_device(b);
+       },
+       "another device set up this account's vault meanwhile; sign in again"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string email = "vault" + std::to_string(n++) + "@corp.example";
+    plant_sso_only(email);
+    Install a;
+    // Without a device answer the sign-in falls back to a master password.
+    server_.inject({"POST", "/devices", 500, "devices are down"});
+    ASSERT_EQ(a.sso_login_ok(url(), email)["state"], "needs_setup") << c.what;
+    c.meanwhile(a, email);
+    EXPECT_EQ(a.device.err("sso_complete", {{"masterPassword", kPassword}}), c.sentence) << c.what;
+    for (const char* key : {"kdf", "wrapped_vault_key", "tokens"}) {
+      EXPECT_FALSE(a.device.meta(key).has_value()) << c.what << ": " << key;
+    }
+    EXPECT_EQ(a.device.state_name(), "locked") << c.what;
+    EXPECT_TRUE(lock_state(a.device.state())->pending_sso.has_value()) << c.what;
+  }
 }
 
 TEST_F(SsoTest, BrowserFailures) {

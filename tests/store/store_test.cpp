@@ -178,6 +178,43 @@ TEST_F(StoreTest, ItemRowLifecycle) {
   EXPECT_EQ(row("b").blob, blob1);
 }
 
+// M29: what the server sends for one vault never lands on a row of another vault.
+TEST_F(StoreTest, ServerRowsOnlyReplaceRowsOfTheirOwnVault) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> stored_in;  // nullopt: the personal vault
+    std::optional<std::string> sent_for;
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {"personal over personal", std::nullopt, std::nullopt, true},
+      {"folder over the same folder", "F", "F", true},
+      {"folder over personal", std::nullopt, "F", false},
+      {"personal over a folder", "F", std::nullopt, false},
+      {"folder over another folder", "F", "G", false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(db().exec("DELETE FROM items").ok());
+    ASSERT_TRUE(upsert_local_item(db(), "x", bytes("local"), c.stored_in).ok());
+    const StoredItem before = row("x");
+    auto written = upsert_server_item(db(), "x", bytes("sent"), 9, false, c.sent_for);
+    ASSERT_TRUE(written.ok()) << c.what;
+    EXPECT_EQ(*written, c.written) << c.what;
+    const StoredItem after = row("x");
+    if (c.written) {
+      EXPECT_EQ(after.blob, bytes("sent")) << c.what;
+      EXPECT_FALSE(after.dirty) << c.what;
+    } else {
+      EXPECT_EQ(after, before) << c.what;
+    }
+  }
+  // A new id is written whatever the vault.
+  auto fresh = upsert_server_item(db(), "new", bytes("sent"), 1, false, std::string("G"));
+  ASSERT_TRUE(fresh.ok());
+  EXPECT_TRUE(*fresh);
+  EXPECT_EQ(row("new").folder_id, std::optional<std::string>("G"));
+}
+
 TEST_F(StoreTest, ListingOrderCountsAndNullColumns) {
   ASSERT_TRUE(upsert_local_item(db(), "c", bytes("x"), std::nullopt).ok());
   ASSERT_TRUE(upsert_server_item(db(), "a", bytes("x"), 1, false, std::string("F")).ok());

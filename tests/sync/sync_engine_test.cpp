@@ -188,6 +188,11 @@ class SyncTest : public ::testing::Test {
     server_.plant_item(kEmail, id, base64_encode(seal_item(vault_key_, id, name)));
   }
 
+  // A shared folder this account manages, its key sealed to `sharing`; answers its id.
+  std::string own_folder(const std::string& name, const KeyPair& sharing, const Key32& folder_key) {
+    return server_.add_folder(name, kEmail, base64_encode(*seal_to_public_key(sharing.public_key, folder_key)));
+  }
+
   StandInServer server_;
   std::string user_id_;
   std::unique_ptr<ApiClient> api_;
@@ -347,8 +352,7 @@ TEST_F(SyncTest, ConflictWithoutServerBlobOnADeletedItem) {
 TEST_F(SyncTest, ConflictInASharedFolderIsCopiedUnderTheFolderKey) {
   KeyPair sharing = generate_keypair();
   Key32 team_key = random_key();
-  const std::string team =
-      server_.add_folder("Team", kEmail, base64_encode(*seal_to_public_key(sharing.public_key, team_key)));
+  const std::string team = own_folder("Team", sharing, team_key);
   server_.plant_folder_item(team, "team-item", base64_encode(seal_item(team_key, "team-item", "first")));
   ASSERT_EQ(sync_ok(&sharing.secret_key).pulled, 1u);
   server_.plant_folder_item(team, "team-item", base64_encode(seal_item(team_key, "team-item", "their edit")));
@@ -500,6 +504,108 @@ TEST_F(SyncTest, ReadOnlyFolderHandsPendingEditsBackAndKeepsPulling) {
   EXPECT_EQ(open_name(team_key, *row("t3")), "shared three");
 }
 
+std::string other_vault_warning(const std::string& id) {
+  return "item " + id + ": the server sent it for another vault; the copy on this device is kept as it is";
+}
+
+// M29: a member of a shared folder pushes rows into it under the ids of a personal item
+// (with an edit pending here) and of an item of a folder this account may only read.
+// Neither local row is touched; the folder's other rows arrive, its cursor moves on,
+// and each id is named once while the program runs.
+TEST_F(SyncTest, RowsSentForAnotherVaultLeaveTheLocalRowAlone) {
+  KeyPair sharing = generate_keypair();
+  Key32 team_key = random_key();
+  Key32 board_key = random_key();
+  const std::string team = own_folder("Team", sharing, team_key);
+  const std::string board = own_folder("Board", sharing, board_key);
+  server_.set_folder_member(board, kEmail, "read", base64_encode(*seal_to_public_key(sharing.public_key, board_key)));
+  plant("mine", "my own");
+  server_.plant_folder_item(board, "minutes", base64_encode(seal_item(board_key, "minutes", "board minutes")));
+  ASSERT_EQ(sync_ok(&sharing.secret_key).pulled, 2u);
+  const std::vector<std::uint8_t> pending = seal_item(vault_key_, "mine", "my pending edit");
+  ASSERT_TRUE(upsert_local_item(db_, "mine", pending, std::nullopt).ok());
+  const StoredItem minutes = *row("minutes");
+
+  const auto attack = [&] {
+    server_.plant_folder_item(team, "mine", base64_encode(seal_item(team_key, "mine", "not yours")));
+    server_.plant_folder_item(team, "minutes", base64_encode(seal_item(team_key, "minutes", "not yours either")));
+    server_.plant_folder_item(team, "fine", base64_encode(seal_item(team_key, "fine", "an honest item")));
+  };
+  attack();
+  // The personal push is answered without a result for the edit: it is still pending
+  // when the folder is pulled.
+  server_.inject(test_server::Fault{"POST", "/sync/push", 200, R"({"results":[],"latestSeq":0})",
+                                    "application/json"});
+
+  const SyncReport report = sync_ok(&sharing.secret_key);
+  EXPECT_EQ(report.errors, (std::vector<std::string>{other_vault_warning("mine"), other_vault_warning("minutes")}));
+  EXPECT_EQ(report.pulled, 1u);
+  const auto mine = row("mine");
+  ASSERT_TRUE(mine.has_value());
+  EXPECT_TRUE(mine->dirty);
+  EXPECT_FALSE(mine->folder_id.has_value());
+  EXPECT_EQ(mine->blob, pending);
+  EXPECT_EQ(open_name(vault_key_, *mine), "my pending edit");
+  EXPECT_EQ(*row("minutes"), minutes);
+  const auto fine = row("fine");
+  ASSERT_TRUE(fine.has_value());
+  EXPECT_EQ(fine->folder_id, team);
+  EXPECT_EQ(open_name(team_key, *fine), "an honest item");
+  auto folders = load_shared_folders(db_);
+  ASSERT_TRUE(folders.ok());
+  const auto team_row = std::find_if(folders->begin(), folders->end(), [&](const auto& f) { return f.id == team; });
+  ASSERT_NE(team_row, folders->end());
+  EXPECT_EQ(team_row->last_seq, server_.latest_seq());
+
+  // Sent again: no second warning, and the local rows still stay where they are.
+  attack();
+  const SyncReport again = sync_ok(&sharing.secret_key);
+  EXPECT_TRUE(again.errors.empty());
+  EXPECT_FALSE(row("mine")->folder_id.has_value());
+  EXPECT_EQ(open_name(vault_key_, *row("mine")), "my pending edit");
+  EXPECT_EQ(*row("minutes"), minutes);
+}
+
+// M29: a push reply names ids that were not in the batch: a row of a shared folder, a
+// personal row not offered, an id unknown here. None of them changes anything.
+TEST_F(SyncTest, PushResultsOutsideTheBatchChangeNothing) {
+  KeyPair sharing = generate_keypair();
+  Key32 team_key = random_key();
+  const std::string team = own_folder("Team", sharing, team_key);
+  server_.plant_folder_item(team, "team-item", base64_encode(seal_item(team_key, "team-item", "team")));
+  plant("kept", "kept as it is");
+  ASSERT_EQ(sync_ok(&sharing.secret_key).pulled, 2u);
+  ASSERT_TRUE(upsert_local_item(db_, "offered", seal_item(vault_key_, "offered", "offered"), std::nullopt).ok());
+  const auto before = all_rows();
+
+  const std::string junk = base64_encode(random_bytes(48));
+  const nlohmann::json results = nlohmann::json::array({
+      {{"id", "team-item"}, {"status", "ok"}, {"version", 99}},
+      {{"id", "kept"}, {"status", "conflict"}, {"version", 50}, {"serverBlob", junk}},
+      {{"id", "team-item"}, {"status", "conflict"}, {"version", 51}, {"serverDeleted", true}},
+      {{"id", "ghost"}, {"status", "conflict"}, {"version", 52}, {"serverBlob", junk}},
+      {{"id", "offered"}, {"status", "ok"}, {"version", 7}},
+  });
+  server_.inject(test_server::Fault{"POST", "/sync/push", 200,
+                                    nlohmann::json{{"results", results}, {"latestSeq", 0}}.dump(), "application/json"});
+
+  const SyncReport report = sync_ok(&sharing.secret_key);
+  EXPECT_EQ(report.pushed, 1u);
+  EXPECT_EQ(report.conflicts, 0u);
+  for (const StoredItem& was : before) {
+    const auto now = row(was.id);
+    ASSERT_TRUE(now.has_value()) << was.id;
+    if (was.id == "offered") {
+      EXPECT_FALSE(now->dirty);
+      EXPECT_EQ(now->version, 7);
+    } else {
+      EXPECT_EQ(*now, was) << was.id;
+    }
+  }
+  EXPECT_FALSE(row("ghost").has_value());
+  EXPECT_EQ(all_rows().size(), before.size());
+}
+
 TEST_F(SyncTest, ConflictOnDeleteKeepsNoCopy) {
   plant("gone-id", "first");
   ASSERT_EQ(sync_ok().pulled, 1u);
@@ -566,8 +672,7 @@ TEST_F(SyncTest, SharedFoldersSyncUnderTheirKeysWithWarnings) {
 TEST_F(SyncTest, FailingFolderPullIsAWarningAndKeepsItsCursor) {
   KeyPair sharing = generate_keypair();
   Key32 team_key = random_key();
-  const std::string team =
-      server_.add_folder("Team", kEmail, base64_encode(*seal_to_public_key(sharing.public_key, team_key)));
+  const std::string team = own_folder("Team", sharing, team_key);
   plant("personal", "p");
   server_.inject(test_server::Fault{"GET", "/folders/*/sync", 500, "boom"});
 

@@ -70,6 +70,10 @@ Result<Database, std::string> open_local_database(const std::filesystem::path& d
   TW_TRY_SENTENCE(db->exec("PRAGMA busy_timeout = 5000"));
   TW_TRY_SENTENCE(db->exec("PRAGMA journal_mode = WAL"));
   TW_TRY_SENTENCE(db->exec("PRAGMA foreign_keys = ON"));
+  // Deleted rows are overwritten with zeros, not left in free space, and the log is cut
+  // back once checkpointed: what a logout deletes does not stay readable in the files.
+  TW_TRY_SENTENCE(db->exec("PRAGMA secure_delete = ON"));
+  TW_TRY_SENTENCE(db->exec("PRAGMA journal_size_limit = " + std::to_string(kJournalSizeLimit)));
   TW_TRY_SENTENCE(restrict_side_files(db_path));
   TW_TRY_SENTENCE(migrate_schema(*db));
   return std::move(db).value();

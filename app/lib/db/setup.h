@@ -4,7 +4,8 @@
 //    the folder itself is set to 0700 even if it existed;
 // 2. creates "tarnwell.db" with mode 0600 if missing (SQLite gives its -wal and -shm
 //    files the database's mode; existing ones are set to 0600 too), opens it with a
-//    5-second busy time-out, WAL journal and foreign keys on;
+//    5-second busy time-out, WAL journal and foreign keys on, deleted content
+//    overwritten (secure_delete) and the log bounded (journal_size_limit);
 // 3. brings the schema to the current version (schema.h);
 // 4. under the state lock: loads "auto_lock_minutes" (kept at its current value when
 //    absent, unreadable or not a plain decimal), bounded by the stored policies'
@@ -26,6 +27,10 @@
 #include "core/vault/store.h"
 
 namespace tarnwell::app {
+
+// The size in bytes the write-ahead log is cut back to once its pages are in the
+// database file.
+inline constexpr std::int64_t kJournalSizeLimit = 1'048'576;
 
 struct SetupOptions {
   bool start_watcher = true;  // tests drive the watcher by hand

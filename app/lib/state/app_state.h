@@ -27,6 +27,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/lib/state/clock.h"
 #include "core/base/secret.h"
@@ -69,21 +70,26 @@ struct UnlockedKeys final {
 };
 
 // The token pair of a single sign-on that still waits for the master password or for
-// another device's approval. Memory only; the texts are wiped when dropped.
+// another device's approval. Memory only; the texts are wiped when dropped. `sign_in`
+// tells one sign-in from the next (each sso_login that leaves one takes a new number;
+// a token refresh keeps it), so a command that released the lock can tell whether the
+// pending sign-in it read is still the one waiting.
 struct PendingSso final {
+  std::uint64_t sign_in = 0;
   std::string access_token;
   std::string refresh_token;
 
   PendingSso() = default;
-  PendingSso(std::string access, std::string refresh)
-      : access_token(std::move(access)), refresh_token(std::move(refresh)) {}
+  PendingSso(std::uint64_t number, std::string access, std::string refresh)
+      : sign_in(number), access_token(std::move(access)), refresh_token(std::move(refresh)) {}
   PendingSso(PendingSso&& other) noexcept
-      : access_token(other.access_token), refresh_token(other.refresh_token) {
+      : sign_in(other.sign_in), access_token(other.access_token), refresh_token(other.refresh_token) {
     other.wipe();
   }
   PendingSso& operator=(PendingSso&& other) noexcept {
     if (this != &other) {
       wipe();
+      sign_in = other.sign_in;
       access_token = other.access_token;
       refresh_token = other.refresh_token;
       other.wipe();
@@ -94,6 +100,12 @@ struct PendingSso final {
   PendingSso& operator=(const PendingSso&) = delete;
   ~PendingSso() { wipe(); }
 
+  // A refreshed pair for the same sign-in; the old texts are wiped first.
+  void replace_tokens(std::string_view access, std::string_view refresh) {
+    wipe();
+    access_token = access;
+    refresh_token = refresh;
+  }
   void wipe() {
     wipe_string(access_token);
     wipe_string(refresh_token);
@@ -106,6 +118,7 @@ inline constexpr std::uint64_t kDefaultAutoLockMinutes = 5;
 struct AppStateInner final {
   std::shared_ptr<ApiClient> session;   // absent: "not connected to a server"
   std::optional<PendingSso> pending_sso;
+  std::uint64_t sso_sign_ins = 0;       // the number of the latest pending sign-in
   MonoTime last_activity{0};            // written by touch_activity only
   std::optional<Database> db;           // absent: "vault storage is not initialized"
   std::uint64_t auto_lock_minutes = kDefaultAutoLockMinutes;  // 0 = never

@@ -14,10 +14,12 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/shell/activity_throttle.h"
 #include "app/shell/bridge_message.h"
 #include "app/shell/bridge_script.h"
+#include "app/shell/linux/context_menu_policy.h"
 #include "app/shell/mime_type.h"
 #include "app/shell/navigation_policy.h"
 #include "app/shell/window_shell.h"
@@ -108,6 +110,8 @@ class GtkShell final : public WindowShell {
                                    WebKitPolicyDecisionType type, gpointer self);
   static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);
   static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer self);
+  static gboolean on_context_menu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent* event,
+                                  WebKitHitTestResult* hit, gpointer self);
   static gboolean on_input(GtkWidget* widget, GdkEvent* event, gpointer self);
   static void on_automation_started(WebKitWebContext* context, WebKitAutomationSession* session, gpointer self);
   static WebKitWebView* on_automation_create_web_view(WebKitAutomationSession* session, gpointer self);
@@ -223,6 +227,7 @@ Status<std::string> GtkShell::build(const AppContext& context) {
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&GtkShell::on_decide_policy), this);
   g_signal_connect(view_, "create", G_CALLBACK(&GtkShell::on_create), this);
   g_signal_connect(view_, "permission-request", G_CALLBACK(&GtkShell::on_permission_request), this);
+  g_signal_connect(view_, "context-menu", G_CALLBACK(&GtkShell::on_context_menu), this);
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&GtkShell::on_web_process_terminated), this);
   gtk_widget_add_events(GTK_WIDGET(view_), GDK_KEY_PRESS_MASK | GDK_BUTTON_PRESS_MASK | GDK_SCROLL_MASK |
                                                GDK_SMOOTH_SCROLL_MASK | GDK_POINTER_MOTION_MASK);
@@ -406,6 +411,23 @@ gboolean GtkShell::on_permission_request(WebKitWebView* /*view*/, WebKitPermissi
     webkit_permission_request_deny(request);
   }
   return TRUE;
+}
+
+gboolean GtkShell::on_context_menu(WebKitWebView* /*view*/, WebKitContextMenu* menu, GdkEvent* /*event*/,
+                                   WebKitHitTestResult* /*hit*/, gpointer /*self*/) {
+  std::vector<WebKitContextMenuItem*> items;
+  std::vector<ContextMenuEntry> entries;
+  for (GList* l = webkit_context_menu_get_items(menu); l != nullptr; l = l->next) {
+    auto* item = WEBKIT_CONTEXT_MENU_ITEM(l->data);
+    items.push_back(item);
+    entries.push_back({webkit_context_menu_item_get_stock_action(item),
+                       webkit_context_menu_item_is_separator(item) != FALSE});
+  }
+  const std::vector<bool> keep = kept_context_menu_entries(entries);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!keep[i]) webkit_context_menu_remove(menu, items[i]);
+  }
+  return webkit_context_menu_get_n_items(menu) == 0 ? TRUE : FALSE;  // TRUE: no menu at all
 }
 
 gboolean GtkShell::on_input(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer self) {

@@ -1,6 +1,6 @@
 // The page's one Markdown converter: marked (GitHub-flavoured, synchronous) with
-// highlight.js through marked-highlight, its HTML sanitised by DOMPurify with the
-// default configuration. Built once when this module loads.
+// highlight.js through marked-highlight, its HTML sanitised by DOMPurify. Built once
+// when this module loads.
 import { Marked } from 'marked';
 import { markedHighlight } from 'marked-highlight';
 import hljs from 'highlight.js/lib/common';
@@ -16,15 +16,40 @@ export const converter = new Marked(
   }),
 );
 
+// A note comes from a shared folder or an imported file as often as from the user,
+// and renders inside the unlocked window: beyond DOMPurify's defaults (no script, no
+// handlers, no javascript: links) it may not restyle the page (no style element or
+// attribute, and of its classes only the highlighter's, so the window's own
+// backdrops and cards cannot be borrowed) nor draw a form that asks for anything
+// (M35). Its own instance, so the class hook touches nothing else.
+const purifier = DOMPurify();
+const SANITIZE = Object.freeze({
+  FORBID_TAGS: ['style', 'form', 'input', 'button', 'select', 'textarea', 'option'],
+  FORBID_ATTR: ['style'],
+});
+// highlight.js's classes: "hljs", "hljs-<scope>", a sub-scope such as "function_",
+// and the block's "language-<word>".
+const HIGHLIGHT_CLASS = /^(hljs(-[\w-]+)?|language-\S*|[a-z]+_+)$/;
+
+purifier.addHook('uponSanitizeAttribute', (node, data) => {
+  if (data.attrName !== 'class') return;
+  const kept = data.attrValue.split(/\s+/).filter((c) => HIGHLIGHT_CLASS.test(c));
+  if (kept.length === 0) data.keepAttr = false;
+  else data.attrValue = kept.join(' ');
+});
+
 // Markdown text to sanitised HTML; an absent source renders as "".
 export function renderMarkdown(source) {
   const html = converter.parse(String(source ?? ''), { async: false });
-  return DOMPurify.sanitize(html);
+  return purifier.sanitize(html, SANITIZE);
 }
 
 // The text a note's view mode renders: the body, or for a snippet the body
-// fenced as a code block of its language.
+// fenced as a code block of its language. The language keeps only letters, digits
+// and "+", "-", "#", "." (c++, objective-c, c#, vb.net): a line end or a backtick
+// in it would end the fence line, or stop it being one, and let the body out.
 export function noteSource(notes, snippet, language) {
   if (snippet !== 'true') return notes ?? '';
-  return '```' + (language ?? '') + '\n' + (notes ?? '') + '\n```';
+  const word = String(language ?? '').replace(/[^A-Za-z0-9+#.-]/g, '');
+  return '```' + word + '\n' + (notes ?? '') + '\n```';
 }

@@ -25,6 +25,31 @@ describe('renderMarkdown sanitising', () => {
     }
   });
 
+  // M35: a shared or imported note must not restyle the window nor ask for anything.
+  it.each([
+    ['a style element', 'Hello\n\n<style>body { display: none }</style>\n\nafter'],
+    ['a style element inside an svg', '<svg><style>* { fill: red }</style><rect width="4" height="4"/></svg>'],
+    ['a style attribute drawing an overlay', '<div style="position:fixed;inset:0;z-index:9999">Session expired</div>'],
+    ['a style attribute on a Markdown element', '<p style="position:fixed;top:0">*lock*</p>'],
+    [
+      'a form asking for the master password',
+      '<form action="https://evil.example/"><input type="password" name="pw"><button>Unlock</button></form>',
+    ],
+    ['a lone password input', 'Confirm: <input type=password placeholder="Master password">'],
+    ['a select with its options', '<select><option>one</option><option selected>two</option></select>'],
+    ['a text area', '<textarea>type here</textarea>'],
+    ['a task list checkbox', '- [x] done\n- [ ] open'],
+    [
+      "the window's own backdrop and card classes",
+      '<div class="modal-backdrop"><div class="modal auth-card">Session expired</div></div>',
+    ],
+  ])('renders no style, form control or borrowed class from %s', (_, source) => {
+    const div = fragment(renderMarkdown(source));
+    expect(div.querySelector('style, form, input, button, select, textarea, option')).toBeNull();
+    expect(div.querySelector('[style]')).toBeNull();
+    expect(div.querySelector('[class]')).toBeNull();
+  });
+
   it.each([
     ['a Markdown link', '[x](javascript:alert(1))'],
     ['an HTML link', '<a href="javascript:alert(1)">x</a>'],
@@ -64,6 +89,14 @@ describe('code highlighting', () => {
     expect(code.querySelector('span[class^="hljs-"]') !== null).toBe(coloured);
   });
 
+  it("keeps the highlighter's classes, sub-scopes included, and drops any other", () => {
+    const code = fragment(renderMarkdown('```js\nfunction f() {}\n```')).querySelector('pre code');
+    expect(code.getAttribute('class')).toBe('hljs language-js');
+    expect(code.querySelector('.hljs-title.function_').textContent).toBe('f');
+    const mixed = fragment(renderMarkdown('<span class="hljs-keyword modal-backdrop">x</span>')).querySelector('span');
+    expect(mixed.getAttribute('class')).toBe('hljs-keyword');
+  });
+
   it('gives a block without a language no class', () => {
     const code = fragment(renderMarkdown('```\nplain\n```')).querySelector('pre code');
     expect(code.hasAttribute('class')).toBe(false);
@@ -75,8 +108,23 @@ describe('code highlighting', () => {
     ['a snippet without one', 'x', 'true', '', '```\nx\n```'],
     ['Markdown', '# T', 'false', 'python', '# T'],
     ['an absent format', '# T', undefined, undefined, '# T'],
+    ['a language of letters, digits and + - # .', 'x', 'true', 'objective-c++#.1', '```objective-c++#.1\nx\n```'],
+    ['a language with a line end and a fence', 'x', 'true', 'py\n```\n# Out', '```py#Out\nx\n```'],
+    ['a language with a backtick and blanks', 'x', 'true', 'c` <b>', '```cb\nx\n```'],
   ])('a note renders %s from the right source', (_, notes, snippet, language, source) => {
     expect(noteSource(notes, snippet, language)).toBe(source);
+  });
+
+  it.each([
+    ['a line end and a closing fence', 'python\n```\n'],
+    ['a backtick, which makes the line no fence at all', 'py`'],
+    ['a tilde fence and HTML', '~~~\n<img src=x>'],
+  ])('a snippet whose language holds %s keeps its body inside the code block', (_, language) => {
+    const body = '<b>bold</b>\n# Heading';
+    const div = fragment(renderMarkdown(noteSource(body, 'true', language)));
+    expect(div.children).toHaveLength(1);
+    expect(div.querySelector('pre code').textContent).toBe(`${body}\n`);
+    expect(div.querySelector('b, h1, img')).toBeNull();
   });
 });
 

@@ -130,6 +130,7 @@ export function importCsv(text) {
   const labels = header.map((h) => h.trim() || 'Field');
   const hidden = header.map((h) => isSecretLabel(h) || isSensitiveNumberLabel(h));
   const drafts = new DraftList();
+  let widerRows = 0;
   for (let r = 1; r < rows.length; r += 1) {
     const row = rows[r];
     const draft = newDraft();
@@ -165,7 +166,26 @@ export function importCsv(text) {
           else draft.fields.push({ label: labels[col], value: cell, hidden: hidden[col] });
       }
     }
+    if (keepExtraCells(draft, row, header.length)) widerRows += 1;
     drafts.add(draft);
   }
-  return drafts.result(format);
+  return drafts.result(format, widerRows > 0 ? [extraCellsWarning(widerRows)] : []);
+}
+
+const extraCellsWarning = (rows) =>
+  `${rows} row(s) had more cells than the header; the extra cells were kept as hidden fields.`;
+
+// Cells past the header's last column (a title line above the table, a header that
+// names fewer columns than the rows hold): their meaning is unknown and any of them
+// may be a password, so each non-blank one becomes a hidden field named after its
+// position. True when the row had such a cell.
+function keepExtraCells(draft, row, width) {
+  let kept = false;
+  for (let col = width; col < row.length; col += 1) {
+    const cell = row[col].trim();
+    if (cell === '') continue;
+    draft.fields.push({ label: `Column ${col + 1}`, value: cell, hidden: true });
+    kept = true;
+  }
+  return kept;
 }

@@ -172,6 +172,75 @@ describe('CSV mapping', () => {
     expect(parseImportText(text).items).toEqual(items);
   });
 
+  // M36: cells beyond the header are kept as hidden fields named after their
+  // position, and the summary warns once for the whole file.
+  it.each([
+    [
+      'a one-cell title line above five-cell rows',
+      csv(
+        'My Passwords',
+        'GitHub,https://github.com,octo,hunter2,JBSWY3DPEHPK3PXP',
+        'Mail,https://mail.example,ada,pw-2,',
+      ),
+      [
+        d({
+          name: 'Untitled',
+          fields: [
+            f('My Passwords', 'GitHub', true),
+            f('Column 2', 'https://github.com', true),
+            f('Column 3', 'octo', true),
+            f('Column 4', 'hunter2', true),
+            f('Column 5', 'JBSWY3DPEHPK3PXP', true),
+          ],
+        }),
+        d({
+          name: 'Untitled',
+          fields: [
+            f('My Passwords', 'Mail', true),
+            f('Column 2', 'https://mail.example', true),
+            f('Column 3', 'ada', true),
+            f('Column 4', 'pw-2', true),
+          ],
+        }),
+      ],
+      2,
+    ],
+    [
+      'a header naming three of five columns',
+      csv(
+        'name,url,username',
+        'GitHub,https://github.com,octo,hunter2,JBSWY3DPEHPK3PXP',
+        'Mail,https://mail.example,ada',
+        'Bank,https://bank.example,ada,, pw-3 ',
+      ),
+      [
+        d({
+          name: 'GitHub',
+          url: 'https://github.com',
+          username: 'octo',
+          fields: [f('Column 4', 'hunter2', true), f('Column 5', 'JBSWY3DPEHPK3PXP', true)],
+        }),
+        d({ name: 'Mail', url: 'https://mail.example', username: 'ada' }),
+        d({ name: 'Bank', url: 'https://bank.example', username: 'ada', fields: [f('Column 5', 'pw-3', true)] }),
+      ],
+      2,
+    ],
+    [
+      'blank extra cells (trailing commas) keep nothing and warn of nothing',
+      csv('name,password', 'a,p,,', 'b,q, '),
+      [d({ name: 'a', password: 'p' }), d({ name: 'b', password: 'q' })],
+      0,
+    ],
+  ])('%s', (_, text, items, wider) => {
+    const warning = `${wider} row(s) had more cells than the header; the extra cells were kept as hidden fields.`;
+    expect(parseImportText(text)).toEqual({
+      format: 'CSV',
+      items,
+      warnings: wider > 0 ? [warning] : [],
+      skipped: 0,
+    });
+  });
+
   it('counts the rows it drops', () => {
     const r = parseImportText(csv('name,password,folder,fav', 'a,,G,1', 'b,,,', 'c,p,,'));
     expect(r.skipped).toBe(2);

@@ -7,8 +7,10 @@ import {
   importBitwardenJson,
   importEnpassJson,
   importGenericJson,
+  importJsonEntries,
   importProtonPassJson,
   importTarnwellJson,
+  isOnePasswordEntry,
   looksLikeBitwarden,
   parseJsonLines,
 } from './json.js';
@@ -31,6 +33,7 @@ function importJsonDocument(doc) {
   }
   if (isObject(o.vaults)) return importProtonPassJson(o);
   if (Array.isArray(o.items) && hasFieldLists(o.items)) return importEnpassJson(o);
+  if (isOnePasswordEntry(doc)) return importJsonEntries([doc]);
   return importGenericJson(doc);
 }
 
@@ -48,7 +51,8 @@ export function parseImportText(text, fileName) {
     } catch {
       const lines = parseJsonLines(body);
       if (lines.length === 0) return emptyResult('JSON', 'The file looks like JSON but could not be parsed.');
-      return importGenericJson(lines);
+      // Each line is one entry: a list nested inside an entry is never taken for them.
+      return importJsonEntries(lines);
     }
     return importJsonDocument(doc);
   }

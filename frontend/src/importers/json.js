@@ -249,9 +249,22 @@ function read1PasswordEntry(entry) {
   return draft;
 }
 
+// A single document that is itself one 1Password entry (a 1PIF file of one entry
+// without its separator line).
+export function isOnePasswordEntry(doc) {
+  return isObject(doc) && Object.hasOwn(doc, 'typeName') && Object.hasOwn(doc, 'secureContents');
+}
+
+// Any other JSON document: its entries are the list `findEntryList` finds.
 export function importGenericJson(doc) {
   const entries = findEntryList(doc);
   if (entries === null) return emptyResult('JSON', 'Could not find a list of entries in the JSON.');
+  return importJsonEntries(entries);
+}
+
+// A list of entries, one object each (the lines of a JSON Lines file, the list found
+// in a document): every key mapped by name, a 1Password entry by its own layout.
+export function importJsonEntries(entries) {
   const keyIndex = new Map();
   for (const entry of entries) {
     for (const key of Object.keys(entry)) if (!keyIndex.has(key)) keyIndex.set(key, keyIndex.size);

@@ -12,9 +12,16 @@ import keepassCsv from './fixtures/keepass.csv?raw';
 import lastpassCsv from './fixtures/lastpass.csv?raw';
 import nordpassCsv from './fixtures/nordpass.csv?raw';
 import onePif from './fixtures/onepassword.1pif?raw';
+import onePifSingle from './fixtures/onepassword-single.1pif?raw';
+import onePifThree from './fixtures/onepassword-three.1pif?raw';
 import protonJson from './fixtures/protonpass.json?raw';
 
 const TOTP = 'JBSWY3DPEHPK3PXP';
+// The same one-entry file without its separator line: a single JSON document.
+const onePifBare = onePifSingle
+  .split('\n')
+  .filter((line) => line.startsWith('{'))
+  .join('\n');
 const d = (fields) => ({ ...newDraft(), ...fields });
 const f = (label, value, hidden = false) => ({ label, value, hidden });
 
@@ -180,6 +187,61 @@ const LAYOUTS = [
       }),
     ],
   },
+  // Entries with more form fields (and addresses) than the file has entries (M34).
+  ...[
+    ['1Password 1PIF of one entry', onePifSingle],
+    ['1Password 1PIF of one entry without a separator line', onePifBare],
+  ].map(([name, text]) => ({
+    name,
+    text,
+    format: 'JSON',
+    skipped: 0,
+    items: [
+      d({
+        name: 'Mail',
+        username: 'ada@example.org',
+        password: 'mail-pw-1',
+        url: 'https://mail.example.org/login',
+        fields: [f('Remember', '✓')],
+      }),
+    ],
+  })),
+  {
+    name: '1Password 1PIF of three entries',
+    text: onePifThree,
+    format: 'JSON',
+    skipped: 0,
+    items: [
+      d({
+        name: 'Forum',
+        username: 'ada',
+        password: 'forum-pw',
+        url: 'https://forum.example.net',
+        fields: [f('Confirm', 'forum-pw', true), f('Remember me', '✓')],
+      }),
+      d({
+        name: 'Bank',
+        username: 'ada.l',
+        password: 'bank-pw',
+        url: 'https://bank.example.com/signin',
+        notes: 'branch 42',
+        fields: [f('Customer number', '12345678'), f('Pin', '4321', true)],
+      }),
+      d({
+        name: 'Shop',
+        username: 'ada@example.org',
+        password: 'shop-pw',
+        url: 'https://shop.example.org',
+        fields: [
+          f('Old password', 'shop-pw-old', true),
+          f('Country', 'GB'),
+          f('account', 'https://shop.example.org/account'),
+          f('help', 'https://help.shop.example.org'),
+          f('mobile', 'https://m.shop.example.org'),
+        ],
+      }),
+    ],
+  },
   {
     name: 'LastPass CSV',
     text: lastpassCsv,
@@ -318,6 +380,33 @@ const LAYOUTS = [
 describe('known layouts', () => {
   it.each(LAYOUTS)('$name gives its badge and drafts', ({ text, format, items, skipped }) => {
     expect(parseImportText(text, 'export.file')).toEqual({ format, items, warnings: [], skipped });
+  });
+
+  // Every entry of a 1PIF file comes in once, under its own title, and no value the
+  // file keeps in a password field shows in a visible custom field.
+  it.each([
+    ['six entries', onePif],
+    ['one entry', onePifSingle],
+    ['one entry without a separator line', onePifBare],
+    ['three entries', onePifThree],
+  ])('1PIF of %s: one item per entry, no password in sight', (_, text) => {
+    const entries = text
+      .split('\n')
+      .filter((line) => line.startsWith('{'))
+      .map((line) => JSON.parse(line));
+    const passwords = new Set(
+      entries.flatMap((e) =>
+        (e.secureContents?.fields ?? []).filter((x) => x.type === 'P').map((x) => x.value),
+      ),
+    );
+    const { items } = parseImportText(text, 'export.1pif');
+    const kept = entries.filter((e) => e.typeName !== 'system.folder.Regular').map((e) => e.title);
+    expect(items.map((x) => x.name)).toEqual(kept);
+    for (const item of items) {
+      for (const field of item.fields) {
+        if (passwords.has(field.value)) expect(field.hidden, `${item.name}: ${field.label}`).toBe(true);
+      }
+    }
   });
 
   it('the badge does not depend on the file name', () => {

@@ -123,7 +123,8 @@ Status<std::string> enroll_security_key(const AppState& state, const SecurityKey
     vault_key = guard->keys->vault_key.clone();
     if (guard->db) {
       auto snapshot = read_snapshot(*guard->db);
-      if (snapshot) before = std::move(snapshot).value();
+      if (!snapshot) return fail(std::move(snapshot).error());
+      before = std::move(snapshot).value();
     }
   }
 
@@ -156,9 +157,7 @@ Status<std::string> enroll_security_key(const AppState& state, const SecurityKey
   if (!inner.session) return fail(no_session_error());
   auto now = read_snapshot(*inner.db);
   if (!now) return fail(std::move(now).error());
-  if (!before || before->email != now->email || before->unlock_methods != now->unlock_methods) {
-    return fail(account_changed_error());
-  }
+  if (!before || *before != *now) return fail(account_changed_error());
   auto posted = call_with_refresh_using(inner, vault_key, [&](ApiClient& api) {
     return api.add_unlock_method(method_name, credential_id, hmac_secret_salt_bytes(), *wrapped);
   });

@@ -12,9 +12,10 @@
 //   the key is touched and the wrapped vault key is opened, then installs the key.
 //
 // Both commands that release the lock re-read under their second hold what they read
-// under the first ("email", "unlock_methods", and for unlock "wrapped_vault_key") and
-// refuse with "the account on this device changed; try again" if any of it changed, so
-// a late touch never installs or enrols one account's key into another's session.
+// under the first ("email", "unlock_methods" and "wrapped_vault_key") and refuse with
+// "the account on this device changed; try again" if any of it changed, so a late
+// touch never installs or enrols one account's key into another's session. A first
+// read that fails answers the store's sentence before the key is touched.
 // Unlock records activity again when it installs the key: the wait for a touch does
 // not count as idle time.
 //

@@ -62,6 +62,10 @@ Status<std::string> save_session(AppStateInner& inner, std::shared_ptr<ApiClient
     if (auto s = store_policies(conn, *options.policies); !s) return s;
   }
   if (auto s = tx->commit(); !s) return fail(s.error().message());
+  if (options.wipe_first) {
+    // The other account's rows are gone only now; their old pages leave the log.
+    if (auto s = checkpoint_log(conn); !s) return fail(s.error().message());
+  }
 
   inner.keys = UnlockedKeys(std::move(vault_key));
   inner.session = std::move(client);

@@ -46,10 +46,21 @@ struct DeviceAccess {
 [[nodiscard]] Result<DeviceAccess, std::string> resolve_device_access(ApiClient& api, Keychain& keychain,
                                                                       std::string_view email, bool has_vault);
 
+// What `register_this_device` found: either this call approved the device with the
+// given vault key, or the server already held a copy for this device (sealed by
+// whichever device approved it), which is opened here and handed back; then no
+// approval was sent and the given key is not what the server holds.
+struct DeviceRegistration {
+  std::optional<Key32> held_copy;
+  [[nodiscard]] bool self_approved() const { return !held_copy.has_value(); }
+};
+
 // Registers this device and, unless the server holds its copy already, approves it with
 // the vault key sealed to its own public key. The error is the sentence of the step
-// that failed (the keychain's, the registration's, or the approval's).
-[[nodiscard]] Status<std::string> register_this_device(ApiClient& api, Keychain& keychain, std::string_view email,
-                                                       const Key32& vault_key);
+// that failed (the keychain's, the registration's, the approval's, or that of a held
+// copy that does not open: `device_key_stale_error`).
+[[nodiscard]] Result<DeviceRegistration, std::string> register_this_device(ApiClient& api, Keychain& keychain,
+                                                                           std::string_view email,
+                                                                           const Key32& vault_key);
 
 }  // namespace tarnwell::app

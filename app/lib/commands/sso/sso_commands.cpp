@@ -9,6 +9,7 @@
 #include "app/lib/commands/account/run_sync.h"
 #include "app/lib/commands/account/session_store.h"
 #include "app/lib/commands/account/stored_kdf.h"
+#include "app/lib/commands/account/unlock.h"
 #include "app/lib/commands/sso/device_access.h"
 #include "app/lib/session/key_steps.h"
 #include "app/lib/session/stored_tokens.h"
@@ -155,7 +156,7 @@ Result<Reply, std::string> finish_unlocked(const AppState& state, AppStateInner&
 
 void keep_pending(AppStateInner& inner, Exchanged& x) {
   inner.session = x.client;
-  inner.pending_sso = PendingSso(x.session.accessToken, x.session.refreshToken);
+  inner.pending_sso = PendingSso(++inner.sso_sign_ins, x.session.accessToken, x.session.refreshToken);
 }
 
 Result<Reply, std::string> sso_login(const AppState& state, const SsoServices& services, std::string_view server_url,
@@ -189,11 +190,14 @@ Result<Reply, std::string> sso_login(const AppState& state, const SsoServices& s
   }
   if (decided.kind == DeviceAccess::Kind::NotEstablished) {
     // A vault key made here exists nowhere else until the device holds a sealed copy
-    // on the server: without that approval nothing is stored and the key is dropped.
-    Key32 vault_key = random_key();
-    if (auto r = register_this_device(*x.client, *services.keychain, s.email, vault_key); !r) {
-      return fail(std::move(r).error());
-    }
+    // on the server: it is kept only once this device approved itself with it, and
+    // without that approval nothing is stored and the key is dropped. A copy the server
+    // held already (another device made the vault and approved this one meanwhile) is
+    // the vault key instead, as for any approved device.
+    Key32 fresh = random_key();
+    auto registered = register_this_device(*x.client, *services.keychain, s.email, fresh);
+    if (!registered) return fail(std::move(registered).error());
+    Key32 vault_key = registered->self_approved() ? std::move(fresh) : std::move(*registered->held_copy);
     return finish_unlocked(state, inner, db, x, std::move(vault_key));
   }
   if (decided.kind == DeviceAccess::Kind::AwaitingApproval) {
@@ -230,7 +234,7 @@ struct MadeKeys {
 
 // The stored vault opened with the password. No server call.
 Result<MadeKeys, std::string> open_stored_vault(std::string_view password, const std::vector<std::uint8_t>& kdf_bytes,
-                                                std::vector<std::uint8_t> wrapped) {
+                                                const std::vector<std::uint8_t>& wrapped) {
   auto kdf = read_stored_kdf(std::string_view(reinterpret_cast<const char*>(kdf_bytes.data()), kdf_bytes.size()));
   if (!kdf) return fail(std::move(kdf).error());
   auto salt = base64_decode(kdf->salt);
@@ -240,7 +244,7 @@ Result<MadeKeys, std::string> open_stored_vault(std::string_view password, const
   if (!keys) return fail(keys.error().message());
   auto vault_key = open_vault_key(keys->enc_key, wrapped);
   if (!vault_key) return fail(std::string("wrong master password"));
-  return MadeKeys{std::move(kdf).value(), std::move(wrapped), std::move(vault_key).value()};
+  return MadeKeys{std::move(kdf).value(), wrapped, std::move(vault_key).value()};
 }
 
 // A new vault under the password, uploaded with the pending session.
@@ -262,43 +266,81 @@ Result<MadeKeys, std::string> set_up_vault(ApiClient& api, std::string_view pass
   return MadeKeys{std::move(kdf), std::move(wrapped).value(), std::move(vault_key)};
 }
 
+// The stored account as `sso_complete` reads it under its first hold and again under
+// its second: the one it worked for must still be there before anything is written.
+struct StoredAccount {
+  std::optional<std::vector<std::uint8_t>> email, kdf, wrapped_vault_key;
+  bool operator==(const StoredAccount&) const = default;
+};
+
+Result<StoredAccount, std::string> read_stored_account(Database& db) {
+  StoredAccount out;
+  for (auto [key, slot] : {std::pair{"email", &out.email}, std::pair{"kdf", &out.kdf},
+                           std::pair{"wrapped_vault_key", &out.wrapped_vault_key}}) {
+    auto value = get_meta(db, key);
+    if (!value) return fail(value.error().message());
+    *slot = std::move(value).value();
+  }
+  return out;
+}
+
+std::string vault_made_elsewhere_error() { return "another device set up this account's vault meanwhile; sign in again"; }
+
 Result<VaultStatus, std::string> sso_complete(const AppState& state, const SsoServices& services,
                                               std::string_view password) {
-  std::string access_token;
+  std::uint64_t sign_in = 0;
+  SecretBytes access_token;  // wiped on every way out
   std::string server;
-  std::optional<std::vector<std::uint8_t>> kdf_bytes, wrapped;
+  StoredAccount before;
   {
     auto guard = lock_state(state);
     AppStateInner& inner = *guard;
     if (!inner.pending_sso) return fail(no_pending_error());
-    access_token = inner.pending_sso->access_token;
+    sign_in = inner.pending_sso->sign_in;
+    access_token = SecretBytes(std::string_view(inner.pending_sso->access_token));
     auto db = require_db(inner);
     if (!db) return fail(std::move(db).error());
     auto url = read_meta_string(**db, "server_url");
     if (!url) return fail(std::move(url).error());
     server = url->value_or("");
-    auto k = get_meta(**db, "kdf");
-    if (!k) return fail(k.error().message());
-    auto w = get_meta(**db, "wrapped_vault_key");
-    if (!w) return fail(w.error().message());
-    kdf_bytes = std::move(k).value();
-    wrapped = std::move(w).value();
+    auto account = read_stored_account(**db);
+    if (!account) return fail(std::move(account).error());
+    before = std::move(account).value();
   }
+  // Without an account to finish (a logout since the sign-in), nothing is set up.
+  if (!before.email) return fail(std::string("no account on this device yet"));
 
   auto client = std::make_shared<ApiClient>(normalize_server_url(server));
-  client->set_token(access_token);
-  wipe_string(access_token);
-  auto made = kdf_bytes && wrapped ? open_stored_vault(password, *kdf_bytes, std::move(*wrapped))
-                                   : set_up_vault(*client, password);
+  client->set_token(access_token.view());
+  access_token.wipe();
+  const bool new_vault = !before.kdf || !before.wrapped_vault_key;
+  auto made = new_vault ? set_up_vault(*client, password)
+                        : open_stored_vault(password, *before.kdf, *before.wrapped_vault_key);
   if (!made) return fail(std::move(made).error());
 
   auto guard = lock_state(state);
   AppStateInner& inner = *guard;
-  // Another sign-in may have finished (or replaced) this one while the lock was free.
+  // Another command may have run while the lock was free: another sign-in finished or
+  // replaced this one, a login or a logout changed the stored account. Nothing is
+  // written, sent or installed for an account that is no longer the one waiting.
   if (!inner.pending_sso) return fail(no_pending_error());
+  if (inner.pending_sso->sign_in != sign_in) return fail(account_changed_error());
   auto db_or = require_db(inner);
   if (!db_or) return fail(std::move(db_or).error());
   Database& db = **db_or;
+  auto now = read_stored_account(db);
+  if (!now) return fail(std::move(now).error());
+  if (*now != before) return fail(account_changed_error());
+
+  client->set_token(inner.pending_sso->access_token);
+  const std::string email(before.email->begin(), before.email->end());
+  if (new_vault) {
+    // A vault key made here is kept only once this device approved itself with it; a
+    // copy the server held already for this device came from another vault key.
+    auto registered = register_this_device(*client, *services.keychain, email, made->vault_key);
+    if (!registered) return fail(std::move(registered).error());
+    if (!registered->self_approved()) return fail(vault_made_elsewhere_error());
+  }
   {
     auto tx = Transaction::begin(db);
     if (!tx) return fail(tx.error().message());
@@ -309,10 +351,9 @@ Result<VaultStatus, std::string> sso_complete(const AppState& state, const SsoSe
     }
     if (auto w = tx->commit(); !w) return fail(w.error().message());
   }
-  client->set_token(inner.pending_sso->access_token);
-  if (auto email = read_meta_string(db, "email"); email && email->has_value()) {
+  if (!new_vault) {
     // Best effort: without it, later single sign-ons here ask for the password.
-    static_cast<void>(register_this_device(*client, *services.keychain, **email, made->vault_key));
+    static_cast<void>(register_this_device(*client, *services.keychain, email, made->vault_key));
   }
   install_keys(state, inner, std::move(made->vault_key), std::move(client));
   static_cast<void>(run_sync(inner));
@@ -325,8 +366,9 @@ Result<Reply, std::string> poll_device_approval(const AppState& state, const Sso
   auto guard = lock_state(state);
   AppStateInner& inner = *guard;
   if (!inner.pending_sso) return fail(no_pending_error());
-  std::string access = inner.pending_sso->access_token;
-  std::string refresh = inner.pending_sso->refresh_token;
+  // The pair in use; both copies wipe themselves on every way out.
+  SecretBytes access(std::string_view(inner.pending_sso->access_token));
+  SecretBytes refresh(std::string_view(inner.pending_sso->refresh_token));
   auto db_or = require_db(inner);
   if (!db_or) return fail(std::move(db_or).error());
   Database& db = **db_or;
@@ -336,33 +378,26 @@ Result<Reply, std::string> poll_device_approval(const AppState& state, const Sso
   if (!inner.session) return fail(std::string("not connected to a server"));
   ApiClient& api = *inner.session;
 
-  if (auto pair = api.refresh_tokens(refresh)) {
-    wipe_string(access);
-    wipe_string(refresh);
-    access = std::move(pair->accessToken);
-    refresh = std::move(pair->refreshToken);
+  if (auto pair = api.refresh_tokens(refresh.view())) {
+    access = SecretBytes(std::string_view(pair->accessToken));
+    refresh = SecretBytes(std::string_view(pair->refreshToken));
+    wipe_string(pair->accessToken);
+    wipe_string(pair->refreshToken);
   } else {
-    api.set_token(access);
+    api.set_token(access.view());
   }
-  inner.pending_sso = PendingSso(access, refresh);
+  inner.pending_sso->replace_tokens(access.view(), refresh.view());
 
   auto decided = resolve_device_access(api, *services.keychain, **email, false);
-  if (!decided) {
-    wipe_string(access);
-    wipe_string(refresh);
-    return fail(std::move(decided).error());
-  }
+  if (!decided) return fail(std::move(decided).error());
   if (decided->kind == DeviceAccess::Kind::Approved) {
-    auto stored = store_tokens(db, *decided->vault_key, access, refresh);
-    wipe_string(access);
-    wipe_string(refresh);
-    if (!stored) return fail(std::move(stored).error());
+    if (auto stored = store_tokens(db, *decided->vault_key, access.view(), refresh.view()); !stored) {
+      return fail(std::move(stored).error());
+    }
     install_keys(state, inner, std::move(*decided->vault_key), nullptr);
     static_cast<void>(run_sync(inner));
     return outcome("unlocked", **email);
   }
-  wipe_string(access);
-  wipe_string(refresh);
   // Still waiting: with this device's fingerprint whenever its key was loaded.
   const auto& key = decided->device_public_key;
   return outcome("awaiting_device_approval", **email, key ? &*key : nullptr);

@@ -7,6 +7,13 @@
 // lock; everything that reads or writes the state runs under it. A sign-in that
 // installs the vault key records activity again at that moment, so the idle time does
 // not date from before the wait.
+//
+// `sso_complete` derives (or sets up the vault on the server) with the lock released;
+// under its second hold it goes on only when the pending sign-in and the stored
+// "email", "kdf" and "wrapped_vault_key" are still the ones it read, else it answers
+// "the account on this device changed; try again" with nothing stored, sent or
+// installed. A vault key made on this device (a first sign-in, or a vault set up at
+// completion) is kept only once this device approved itself with it on the server.
 #pragma once
 
 #include <memory>
