@@ -4,11 +4,12 @@
 # findings. Exits non-zero when any harness found something.
 #
 #   tests/fuzz/run-long.sh [SECONDS_EACH] [JOBS] [BUILD_DIR] [NAME…]
-#     defaults: 600 seconds, 2 at a time, build-fuzz, every harness built there
+#     defaults: 600 seconds, 2 at a time, build-asan (./test's clang build), every
+#     harness built there
 #
-# Build first:  cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang \
+# Build first (./test does):  cmake -S . -B build-asan -G Ninja -DCMAKE_C_COMPILER=clang \
 #   -DCMAKE_CXX_COMPILER=clang++ -DTARNWELL_FUZZ=ON -DTARNWELL_BUILD_WINDOW=OFF \
-#   -DTARNWELL_BUILD_BENCH=OFF && cmake --build build-fuzz --target fuzz_targets
+#   -DTARNWELL_BUILD_BENCH=OFF && cmake --build build-asan --target fuzz_targets
 # Corpora grow outside git, in BUILD_DIR/corpus/NAME (seeded from tests/fuzz/seeds/NAME);
 # findings land in BUILD_DIR/findings/NAME/ and logs in BUILD_DIR/fuzz-logs/NAME.log.
 # A finding is fixed in the product with a regression test, and its input is copied
@@ -17,7 +18,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 seconds="${1:-600}"
 jobs="${2:-2}"
-build="${3:-build-fuzz}"
+build="${3:-build-asan}"
 case "$build" in /*) ;; *) build="$top/$build" ;; esac
 [[ "$seconds" =~ ^[0-9]+$ && "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [SECONDS_EACH] [JOBS] [BUILD_DIR] [NAME…]" >&2; exit 2; }
 shift $(($# < 3 ? $# : 3))

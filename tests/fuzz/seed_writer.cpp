@@ -1,7 +1,7 @@
 // Writes the harnesses' seed corpora: small valid inputs, made where possible with the
 // product's own writers, one file per input under <out>/<harness>/. Run it again after
 // changing a writer and commit the result:
-//   build-fuzz/fuzz/fuzz_seed_writer tests/fuzz/seeds
+//   build-asan/fuzz/fuzz_seed_writer tests/fuzz/seeds
 // Inputs that once broke a harness live next to these (named crash-*) and are kept.
 #include <nlohmann/json.hpp>
 
