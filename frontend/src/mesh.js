@@ -3,13 +3,18 @@
 // technology, and under reduced motion is never drawn or shown.
 //
 // The window stays open all day, so the mesh is drawn to cost next to nothing:
-// - it drifts so slowly that a corner moves about 0.4 pixel between two
-//   drawn frames (`FRAME_STEP` apart), which the eye takes for continuous motion;
+// - a drawn frame costs far more than its drawing: the canvas covers the window, so
+//   the whole window is painted again (the cards' blurred shadows and the noise
+//   overlay above the canvas included) and handed on to the screen, some 20 ms of
+//   processor time at the default size. So frames are drawn `FRAME_STEP` (4.5 s)
+//   apart, and the mesh drifts so slowly that a corner moves about 0.4 pixel from one
+//   to the next, too little to be seen as a jump;
 // - between drawn frames nothing is scheduled at all: every animation frame of the
 //   page, even one that returns at once, costs the window a rendering update, and
 //   60 of those a second cost more than the whole drifting mesh;
-// - the noise of a corner shared by three hexagons is computed once, and each drawn
-//   frame is one stroked path and one filled path;
+// - the noise of a corner shared by three hexagons is computed once, the noise
+//   layers are kept from frame to frame, and each drawn frame is one stroked path and
+//   one filled path;
 // - while the window is hidden or does not have the focus nothing is drawn, and the
 //   drift waits: it goes on from where it stopped when the window comes back.
 
@@ -19,9 +24,10 @@ const FADE_IN = '1.6s';
 const HEX = 46; // hexagon radius in CSS pixels
 const FALLBACK_RGB = [94, 234, 212];
 // Milliseconds of drift between two drawn frames.
-export const FRAME_STEP = 1500;
-// Noise depth travelled per millisecond of drift.
-export const DRIFT_SPEED = 0.000013;
+export const FRAME_STEP = 4500;
+// Noise depth travelled per millisecond of drift: 0.0195 from one drawn frame to the
+// next, which moves a corner by about 0.4 pixel.
+export const DRIFT_SPEED = 0.0195 / FRAME_STEP;
 // A longer gap between two frames (a busy page, a suspended timer) counts as this much
 // drift, so the mesh never jumps.
 const MAX_FRAME_GAP = 2 * FRAME_STEP;
