@@ -9,16 +9,21 @@
 # manager, no session bus, fresh XDG folders per run) and alternate, round by round:
 #   bare page → Tarnwell on an empty vault (sign-in screen) → Tarnwell on a locked vault
 #   (lock screen), which is then unlocked by typing the password (unlocked window).
-# Each start: exec → first message (first command), noted by first_command_probe.c;
-# the window gets the input focus (xdotool, checked before and after the idle span);
-# 3 s after the first message the PSS of the whole process tree (the program, WebKit's
-# web and network processes, sandbox helpers); then the CPU time of the tree over 10 s
-# without input, in % of one core. The X server's own CPU over the same span is shown
-# beside it (it puts the window's pixels on the screen, outside the tree).
+# Each start, on a 1280 × 800 screen with the window at its default size: exec → first
+# message (first command), noted by first_command_probe.c; the window gets the input
+# focus (xdotool windowfocus --sync, checked before and after the idle span); 3 s after
+# the first message the PSS of the whole process tree (the program, WebKit's web and
+# network processes, sandbox helpers); then, after 12 s without input (a text caret
+# stops blinking 10 s after the last key), the CPU time (utime + stime) of the tree over
+# 10 s, in % of one core. The rest counts from the last input: the focus, or on the
+# unlocked window the Return after the typed password. The X server's own CPU over the
+# same span is shown beside it (it puts the window's pixels on the screen, outside the
+# tree).
 # Prints every run, then medians and the ratios Tarnwell / bare.
 #
 # BENCH_SHOTS=<folder>: also keeps a picture of each measured screen (first round).
 # BENCH_IDLE=<seconds>: length of the idle span (10).
+# BENCH_REST=<seconds>: rest between the last input and the idle span (12).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -27,6 +32,7 @@ app="${1:-$top/build-run/app/tarnwell}"
 server_bin="${2:-$(dirname "$app")/../tests/server/tarnwell-test-server}"
 runs="${3:-5}"
 idle="${BENCH_IDLE:-10}"
+rest="${BENCH_REST:-12}"
 shots="${BENCH_SHOTS:-}"
 password="bench password 1"
 
@@ -67,7 +73,7 @@ wait_port() {
 }
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x900x24 >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 pids+=("$xvfb_pid")
 exec 3>&-
@@ -156,11 +162,13 @@ first_message_ms() {
   [ -s "$run_dir/first" ] || { echo "compare: no message within 20 s from $run_dir" >&2; cat "$run_dir/log" >&2; exit 1; }
   echo $((($(cat "$run_dir/first") - started) / 1000000))
 }
-# Gives the program's window the input focus and checks it holds it. Sets window.
+# Gives the program's window the input focus and checks it holds it. Sets window and
+# last_input.
 focus() {
   window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$run_pid" | head -n1)
   [ -n "$window" ] || { echo "compare: no window of $run_pid" >&2; exit 1; }
   xdotool windowfocus --sync "$window"
+  last_input=$(now_ns)
   has_focus
 }
 has_focus() {
@@ -168,15 +176,17 @@ has_focus() {
   focused=$(xdotool getwindowfocus)
   [ "$focused" = "$window" ] || { echo "compare: the window ($window) lost the focus to $focused" >&2; exit 1; }
 }
-# Sleeps until $1 ms after the first message.
-sleep_until_after_first() {
-  local due=$(($(cat "$run_dir/first") + $1 * 1000000)) left
-  left=$(((due - $(now_ns)) / 1000000))
+# Sleeps until the time $1 (ns since the epoch).
+sleep_until() {
+  local left=$((($1 - $(now_ns)) / 1000000))
   [ "$left" -le 0 ] || sleep "$(awk -v ms="$left" 'BEGIN {print ms / 1000}')"
 }
-# CPU of the tree (and of the X server) over the idle span, focus checked at both ends.
-# Sets idle_cpu and x_cpu (% of one core).
+# Sleeps until $1 ms after the first message.
+sleep_until_after_first() { sleep_until $(($(cat "$run_dir/first") + $1 * 1000000)); }
+# After the rest since the last input, the CPU of the tree (and of the X server) over the
+# idle span, focus checked at both ends. Sets idle_cpu and x_cpu (% of one core).
 measure_idle() {
+  sleep_until $((last_input + rest * 1000000000))
   has_focus
   local t0 x0 t1 x1
   t0=$(tree_ticks "$run_pid")
@@ -220,7 +230,7 @@ for round in $(seq "$runs"); do
   bare_cpu+=("$idle_cpu")
   shot bare
   stop
-  echo "round $round bare page:   first message ${bare_first[-1]} ms (CPU ${bare_work[-1]} ms); PSS ${bare_pss[-1]} MiB (USS ${uss} MiB); idle CPU ${idle_cpu} % (X server ${x_cpu} %)"
+  echo "round $round bare page:   first message ${bare_first[-1]} ms (CPU ${bare_work[-1]} ms); PSS ${bare_pss[-1]} MiB (USS ${uss} MiB); idle CPU ${idle_cpu} % (X server ${x_cpu} %); load average $(cut -d" " -f1 /proc/loadavg)"
 
   launch "signin-$round" "$app"
   tw_first+=("$(first_message_ms)")
@@ -251,9 +261,9 @@ for round in $(seq "$runs"); do
   # The password field has the focus on the lock screen.
   xdotool type --window "$window" --delay 20 "$password"
   xdotool key --window "$window" Return
+  last_input=$(now_ns)
   wait_command list_items
   wait_command sync_now
-  sleep 3
   measure_idle
   open_cpu+=("$idle_cpu")
   shot unlocked
@@ -268,15 +278,16 @@ bp=$(median "${bare_pss[@]}"); tp=$(median "${tw_pss[@]}")
 bc=$(median "${bare_cpu[@]}")
 bu=$(median "${bare_uss[@]}"); tu=$(median "${tw_uss[@]}")
 echo
-echo "medians of $runs runs ($(nproc) cores; idle CPU over ${idle} s with the focus, in % of one core)"
+echo "medians of $runs runs ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); idle CPU over ${idle} s"
+echo "with the focus, ${rest} s after the last input, in % of one core)"
 printf '%-38s %12s %12s %7s\n' "" "bare page" "Tarnwell" "ratio"
 printf '%-38s %9s ms %9s ms %7s  (target <= 1.10)\n' "exec -> first message / first command" "$bf" "$tf" "$(ratio "$tf" "$bf")"
 bw=$(median "${bare_work[@]}"); tw=$(median "${tw_work[@]}")
 printf '%-38s %9s ms %9s ms %7s\n' "(CPU of the tree until then)" "$bw" "$tw" "$(ratio "$tw" "$bw")"
 printf '%-38s %8s MiB %8s MiB %7s  (target <= 1.10)\n' "PSS of the tree, 3 s after load" "$bp" "$tp" "$(ratio "$tp" "$bp")"
 printf '%-38s %8s MiB %8s MiB %7s\n' "(USS of the tree, 3 s after load)" "$bu" "$tu" "$(ratio "$tu" "$bu")"
-printf '%-38s %10s %% %10s %%   (target <= 3 %%)\n' "idle CPU, sign-in screen" "$bc" "$(median "${tw_cpu[@]}")"
-printf '%-38s %10s %% %10s %%   (target <= 3 %%)\n' "idle CPU, lock screen" "$bc" "$(median "${lock_cpu[@]}")"
-printf '%-38s %10s %% %10s %%   (target <= 3 %%)\n' "idle CPU, unlocked window" "$bc" "$(median "${open_cpu[@]}")"
+printf '%-38s %10s %% %10s %%   (target < 2 %%)\n' "idle CPU, sign-in screen" "$bc" "$(median "${tw_cpu[@]}")"
+printf '%-38s %10s %% %10s %%   (target < 2 %%)\n' "idle CPU, lock screen" "$bc" "$(median "${lock_cpu[@]}")"
+printf '%-38s %10s %% %10s %%   (target < 2 %%)\n' "idle CPU, unlocked window" "$bc" "$(median "${open_cpu[@]}")"
 printf '%-38s %12s %9s ms\n' "(lock screen: first command)" "" "$(median "${lock_first[@]}")"
 printf '%-38s %12s %8s MiB\n' "(lock screen: PSS)" "" "$(median "${lock_pss[@]}")"

@@ -3,13 +3,18 @@
 // technology, and under reduced motion is never drawn or shown.
 //
 // The window stays open all day, so the mesh is drawn to cost next to nothing:
-// - it drifts so slowly that a corner moves about 0.4 pixel between two
-//   drawn frames (`FRAME_STEP` apart), which the eye takes for continuous motion;
+// - a drawn frame costs far more than its drawing: the canvas covers the window, so
+//   the whole window is painted again (the cards' blurred shadows and the noise
+//   overlay above the canvas included) and handed on to the screen, some 20 ms of
+//   processor time at the default size. So frames are drawn `FRAME_STEP` (4.5 s)
+//   apart, and the mesh drifts so slowly that a corner moves about 0.4 pixel from one
+//   to the next, too little to be seen as a jump;
 // - between drawn frames nothing is scheduled at all: every animation frame of the
 //   page, even one that returns at once, costs the window a rendering update, and
 //   60 of those a second cost more than the whole drifting mesh;
-// - the noise of a corner shared by three hexagons is computed once, and each drawn
-//   frame is one stroked path and one filled path;
+// - the noise of a corner shared by three hexagons is computed once, the noise
+//   layers are kept from frame to frame, and each drawn frame is one stroked path and
+//   one filled path;
 // - while the window is hidden or does not have the focus nothing is drawn, and the
 //   drift waits: it goes on from where it stopped when the window comes back.
 
@@ -19,9 +24,10 @@ const FADE_IN = '1.6s';
 const HEX = 46; // hexagon radius in CSS pixels
 const FALLBACK_RGB = [94, 234, 212];
 // Milliseconds of drift between two drawn frames.
-export const FRAME_STEP = 1500;
-// Noise depth travelled per millisecond of drift.
-export const DRIFT_SPEED = 0.000013;
+export const FRAME_STEP = 4500;
+// Noise depth travelled per millisecond of drift: 0.0195 from one drawn frame to the
+// next, which moves a corner by about 0.4 pixel.
+export const DRIFT_SPEED = 0.0195 / FRAME_STEP;
 // A longer gap between two frames (a busy page, a suspended timer) counts as this much
 // drift, so the mesh never jumps.
 const MAX_FRAME_GAP = 2 * FRAME_STEP;
@@ -41,32 +47,37 @@ function hash(x, y, z) {
 const smooth = (t) => t * t * (3 - 2 * t);
 const lerp = (a, b, t) => a + (b - a) * t;
 
-function valueNoise(x, y, z) {
+// One depth layer of the noise at (x, y): the lattice values around the point, blended.
+function layer(x, y, zz) {
   const xi = Math.floor(x);
   const yi = Math.floor(y);
-  const zi = Math.floor(z);
   const u = smooth(x - xi);
   const v = smooth(y - yi);
-  const w = smooth(z - zi);
-  const layer = (zz) =>
-    lerp(
-      lerp(hash(xi, yi, zz), hash(xi + 1, yi, zz), u),
-      lerp(hash(xi, yi + 1, zz), hash(xi + 1, yi + 1, zz), u),
-      v,
-    );
-  return lerp(layer(zi), layer(zi + 1), w);
+  return lerp(
+    lerp(hash(xi, yi, zz), hash(xi + 1, yi, zz), u),
+    lerp(hash(xi, yi + 1, zz), hash(xi + 1, yi + 1, zz), u),
+    v,
+  );
 }
+
+function valueNoise(x, y, z) {
+  const zi = Math.floor(z);
+  return lerp(layer(x, y, zi), layer(x, y, zi + 1), smooth(z - zi));
+}
+
+const OCTAVES = 4;
+const OCTAVE_SUM = 0.9375; // 1/2 + 1/4 + 1/8 + 1/16
 
 export function fractalNoise(x, y, z) {
   let sum = 0;
   let amp = 0.5;
   let freq = 1;
-  for (let o = 0; o < 4; o++) {
+  for (let o = 0; o < OCTAVES; o++) {
     sum += amp * valueNoise(x * freq, y * freq, z * freq);
     freq *= 2;
     amp *= 0.5;
   }
-  return sum / 0.9375; // 0..1
+  return sum / OCTAVE_SUM; // 0..1
 }
 
 // "#5eead4", "94,234,212" or "rgb(94, 234, 212)" → [r, g, b]; null when unreadable.
@@ -154,15 +165,63 @@ export function buildLattice(width, height) {
   return { points, lines, centres };
 }
 
+const NOISE_SCALE = 0.004; // noise units per CSS pixel
+const NOISE_Y_OFFSET = 17.3; // the vertical shift reads the noise this far to the side
+const SHIFT = HEX * 0.9; // the largest shift, from one edge of the noise to the other
+
 // Each point moved by the noise field at depth z; `out` gets [x0, y0, x1, y1, …].
 export function displace(points, z, out) {
   for (let p = 0; p < points.length; p += 2) {
     const x = points[p];
     const y = points[p + 1];
-    out[p] = x + (fractalNoise(x * 0.004, y * 0.004, z) - 0.5) * HEX * 0.9;
-    out[p + 1] = y + (fractalNoise(x * 0.004 + 17.3, y * 0.004, z) - 0.5) * HEX * 0.9;
+    out[p] = x + (fractalNoise(x * NOISE_SCALE, y * NOISE_SCALE, z) - 0.5) * SHIFT;
+    out[p + 1] = y + (fractalNoise(x * NOISE_SCALE + NOISE_Y_OFFSET, y * NOISE_SCALE, z) - 0.5) * SHIFT;
   }
   return out;
+}
+
+// `displace` for one set of points, for a depth that only ever grows a little between
+// two calls: returns (z, out) => out with the very same numbers. An octave of the noise
+// blends two depth layers of lattice values, and between two drawn frames the drift
+// crosses into the next layer of even the finest octave only every few frames; so the
+// two layers of each octave are kept for every point, and a frame only blends them.
+export function createDisplacer(points) {
+  const n = points.length;
+  // The layers of octave o for coordinate p at [o * n + p]: `low` at depth step
+  // layerAt[o], `high` at the step after it.
+  const low = new Float64Array(OCTAVES * n);
+  const high = new Float64Array(OCTAVES * n);
+  const layerAt = new Array(OCTAVES).fill(null);
+  const fillLayer = (target, o, zz) => {
+    const freq = 2 ** o;
+    for (let p = 0; p < n; p += 2) {
+      const x = points[p] * NOISE_SCALE;
+      const y = points[p + 1] * NOISE_SCALE;
+      target[o * n + p] = layer(x * freq, y * freq, zz);
+      target[o * n + p + 1] = layer((points[p] * NOISE_SCALE + NOISE_Y_OFFSET) * freq, y * freq, zz);
+    }
+  };
+  const blend = new Float64Array(OCTAVES);
+  const amps = Float64Array.from({ length: OCTAVES }, (_, o) => 0.5 ** (o + 1));
+  return (z, out) => {
+    for (let o = 0; o < OCTAVES; o++) {
+      const zf = z * 2 ** o;
+      const zi = Math.floor(zf);
+      if (zi !== layerAt[o]) {
+        if (layerAt[o] !== null && zi === layerAt[o] + 1) low.set(high.subarray(o * n, (o + 1) * n), o * n);
+        else fillLayer(low, o, zi);
+        fillLayer(high, o, zi + 1);
+        layerAt[o] = zi;
+      }
+      blend[o] = smooth(zf - zi);
+    }
+    for (let p = 0; p < n; p++) {
+      let sum = 0;
+      for (let o = 0; o < OCTAVES; o++) sum += amps[o] * lerp(low[o * n + p], high[o * n + p], blend[o]);
+      out[p] = points[p] + (sum / OCTAVE_SUM - 0.5) * SHIFT;
+    }
+    return out;
+  };
 }
 
 function draw(ctx, lattice, at, width, height, ratio, rgb) {
@@ -213,6 +272,7 @@ export function startBackgroundMesh(doc = document, win = window) {
   let height = 0;
   let ratio = 1;
   let lattice = null;
+  let displacer = null;
   let at = null;
   const measure = () => {
     ratio = pixelRatio(win);
@@ -221,6 +281,7 @@ export function startBackgroundMesh(doc = document, win = window) {
     canvas.width = Math.round(width * ratio);
     canvas.height = Math.round(height * ratio);
     lattice = buildLattice(width, height);
+    displacer = createDisplacer(lattice.points);
     at = new Float64Array(lattice.points.length);
   };
   measure();
@@ -256,7 +317,7 @@ export function startBackgroundMesh(doc = document, win = window) {
     lastTime = time;
     const step = Math.floor(drift / FRAME_STEP);
     if (step !== drawnStep && ctx) {
-      draw(ctx, lattice, displace(lattice.points, step * FRAME_STEP * DRIFT_SPEED, at), width, height, ratio, rgb);
+      draw(ctx, lattice, displacer(step * FRAME_STEP * DRIFT_SPEED, at), width, height, ratio, rgb);
       drawnStep = step;
     }
     // Sleep until the next step is due, then draw it on an animation frame.

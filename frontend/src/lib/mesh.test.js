@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import {
   buildLattice,
+  createDisplacer,
   displace,
   DRIFT_SPEED,
   FRAME_STEP,
@@ -232,6 +233,23 @@ describe('mesh lattice', () => {
     // Neighbours share corners: about two corners per hexagon, not six.
     expect(corners.size).toBeLessThan(hexagons * 2.5);
     expect(new Set(lattice.centres).size).toBeGreaterThanOrEqual(hexagons);
+  });
+
+  it.each([
+    ['from depth 0, one drawn frame at a time', 0, 1, 300],
+    ['from a depth past the first layer of every octave', 1.05, 1, 300],
+    ['with gaps of many frames (a resize, a long pause)', 0.3, 97, 40],
+  ])('keeps the layers between frames and moves every point as displace does: %s', (_, start, stride, frames) => {
+    const move = createDisplacer(lattice.points);
+    const kept = new Float64Array(lattice.points.length);
+    const fresh = new Float64Array(lattice.points.length);
+    for (let f = 0; f < frames; f++) {
+      const z = start + f * stride * FRAME_STEP * DRIFT_SPEED;
+      move(z, kept);
+      displace(lattice.points, z, fresh);
+      // The very same numbers, not merely close ones: the drawing must not depend on the way there.
+      expect(kept, `frame ${f} at depth ${z}`).toEqual(fresh);
+    }
   });
 
   it('drifts slowly enough that a drawn frame moves a corner by a fraction of a pixel', () => {
