@@ -13,12 +13,13 @@
 # message (first command), noted by first_command_probe.c; the window gets the input
 # focus (xdotool windowfocus --sync, checked before and after the idle span); 3 s after
 # the first message the PSS of the whole process tree (the program, WebKit's web and
-# network processes, sandbox helpers); then, after 12 s without input (a text caret
-# stops blinking 10 s after the last key), the CPU time (utime + stime) of the tree over
-# 10 s, in % of one core. The rest counts from the last input: the focus, or on the
-# unlocked window the Return after the typed password. The X server's own CPU over the
-# same span is shown beside it (it puts the window's pixels on the screen, outside the
-# tree).
+# network processes, sandbox helpers); then, after 12 s without input, the CPU time
+# (utime + stime) of the tree over 10 s, in % of one core. The rest counts from the last
+# input: the focus, or on the unlocked window the Return after the typed password.
+# (GTK's own text fields stop blinking their caret 10 s after the last key; WebKitGTK
+# 2.50 ignores that setting, so the caret of a focused field, as on the lock screen,
+# blinks on and is part of the figure.) The X server's own CPU over the same span is
+# shown beside it (it puts the window's pixels on the screen, outside the tree).
 # Prints every run, then medians and the ratios Tarnwell / bare.
 #
 # BENCH_SHOTS=<folder>: also keeps a picture of each measured screen (first round).

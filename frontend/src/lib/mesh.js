@@ -167,7 +167,7 @@ export function buildLattice(width, height) {
 
 const NOISE_SCALE = 0.004; // noise units per CSS pixel
 const NOISE_Y_OFFSET = 17.3; // the vertical shift reads the noise this far to the side
-const SHIFT = HEX * 0.9; // the largest shift, from one edge of the noise to the other
+const SHIFT = HEX * 0.9; // a point moves at most half of this either way
 
 // Each point moved by the noise field at depth z; `out` gets [x0, y0, x1, y1, …].
 export function displace(points, z, out) {
@@ -198,7 +198,7 @@ export function createDisplacer(points) {
       const x = points[p] * NOISE_SCALE;
       const y = points[p + 1] * NOISE_SCALE;
       target[o * n + p] = layer(x * freq, y * freq, zz);
-      target[o * n + p + 1] = layer((points[p] * NOISE_SCALE + NOISE_Y_OFFSET) * freq, y * freq, zz);
+      target[o * n + p + 1] = layer((x + NOISE_Y_OFFSET) * freq, y * freq, zz);
     }
   };
   const blend = new Float64Array(OCTAVES);

@@ -238,7 +238,7 @@ describe('mesh lattice', () => {
   it.each([
     ['from depth 0, one drawn frame at a time', 0, 1, 300],
     ['from a depth past the first layer of every octave', 1.05, 1, 300],
-    ['with gaps of many frames (a resize, a long pause)', 0.3, 97, 40],
+    ['jumping many frames at a time, every layer filled afresh', 0.3, 97, 40],
   ])('keeps the layers between frames and moves every point as displace does: %s', (_, start, stride, frames) => {
     const move = createDisplacer(lattice.points);
     const kept = new Float64Array(lattice.points.length);
