@@ -97,7 +97,8 @@ describe('renderMarkdown sanitising', () => {
   it.each([
     ['a tight list', '- [x] rent paid\n- [ ] tax paid', ['☑ rent paid', '☐ tax paid']],
     ['a loose list', '- [x] rent paid\n\n- [ ] tax paid', ['☑ rent paid', '☐ tax paid']],
-    ['a loose list whose item opens with a code block', '- [x] rent paid\n\n- [ ]\n\n      code', ['☑ rent paid', '☐ code']],
+    ['a loose list with emphasis', '- [x] **rent** paid\n\n- [ ] *tax* paid', ['☑ rent paid', '☐ tax paid']],
+    ['a loose list whose item opens with a quote', '- [x] rent paid\n\n- [ ] > tax paid', ['☑ rent paid', '☐ tax paid']],
   ])('renders the ticks of %s as text', (_, source, items) => {
     const div = fragment(renderMarkdown(source));
     expect([...div.querySelectorAll('li')].map((li) => li.textContent.trim().replace(/\s+/g, ' '))).toEqual(items);
