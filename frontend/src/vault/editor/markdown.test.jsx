@@ -25,7 +25,7 @@ describe('renderMarkdown sanitising', () => {
     }
   });
 
-  // M35: a shared or imported note must not restyle the window nor ask for anything.
+  // A shared or imported note must not restyle the window nor ask for anything.
   it.each([
     ['a style element', 'Hello\n\n<style>body { display: none }</style>\n\nafter'],
     ['a style element inside an svg', '<svg><style>* { fill: red }</style><rect width="4" height="4"/></svg>'],
