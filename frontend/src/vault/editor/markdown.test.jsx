@@ -75,6 +75,7 @@ describe('renderMarkdown sanitising', () => {
     ['an in-note HTML link', '<a href="#setup">setup</a>', 'a', 'href', '#user-content-setup'],
     ['an in-note Markdown link', '[setup](#setup)', 'a', 'href', '#user-content-setup'],
     ['an image map', '<img src="x.png" usemap="#m">', 'img', 'usemap', '#user-content-m'],
+    ['an in-note link of a picture', '<svg><a xlink:href="#setup"><text>setup</text></a></svg>', 'a', 'xlink:href', '#user-content-setup'],
     ['a link to another page, left as it is', '[site](https://example.com/#setup)', 'a', 'href', 'https://example.com/#setup'],
   ])('keeps %s in the note\'s own namespace', (_, source, selector, attribute, value) => {
     const div = fragment(renderMarkdown(source));
