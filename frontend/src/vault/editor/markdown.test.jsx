@@ -25,7 +25,7 @@ describe('renderMarkdown sanitising', () => {
     }
   });
 
-  // M35: a shared or imported note must not restyle the window nor ask for anything.
+  // A shared or imported note must not restyle the window nor ask for anything.
   it.each([
     ['a style element', 'Hello\n\n<style>body { display: none }</style>\n\nafter'],
     ['a style element inside an svg', '<svg><style>* { fill: red }</style><rect width="4" height="4"/></svg>'],
@@ -48,6 +48,69 @@ describe('renderMarkdown sanitising', () => {
     expect(div.querySelector('style, form, input, button, select, textarea, option')).toBeNull();
     expect(div.querySelector('[style]')).toBeNull();
     expect(div.querySelector('[class]')).toBeNull();
+  });
+
+  // A note renders in the window's own tree: what would lift it out of its box (a
+  // dialog, the top layer) or take over the page's ids and names does not survive.
+  it.each([
+    ['an open dialog', '<dialog open><h2>Session expired</h2><p>type your master password</p></dialog>', 'dialog'],
+    ['a modal dialog', '<dialog><p>later</p></dialog>', 'dialog'],
+    ['a popover', '<div popover="manual">Session expired</div>', '[popover]'],
+    ['a popover target', '<a popovertarget="x" popovertargetaction="show">open</a>', '[popovertarget], [popovertargetaction]'],
+    ['a command', '<a command="show-modal" commandfor="x">open</a>', '[command], [commandfor]'],
+  ])('leaves out %s, keeping its text', (_, source, selector) => {
+    const div = fragment(renderMarkdown(source));
+    expect(div.querySelector(selector)).toBeNull();
+    expect(div.textContent.trim()).not.toBe('');
+  });
+
+  it.each([
+    ['a hidden heading taking the prompt title', '<h2 id="prompt-title" hidden>Session expired</h2>', 'h2', 'id', 'user-content-prompt-title'],
+    ['a meter taking the prompt field', '<meter id="prompt-input" value="1"></meter>', 'meter', 'id', 'user-content-prompt-input'],
+    ['an image named after a document method', '<img src="x.png" name="getElementById">', 'img', 'name', 'user-content-getElementById'],
+    ['an anchor name', '<a name="top">top</a>', 'a', 'name', 'user-content-top'],
+    ['an id already in the note space', '<p id="user-content-x">x</p>', 'p', 'id', 'user-content-x'],
+    ['a label pointing at a page field', '<label for="prompt-input">master password</label>', 'label', 'for', 'user-content-prompt-input'],
+    ['table headers', '<table><tr><th id="a">A</th><th id="b">B</th></tr><tr><td headers="a b">1</td></tr></table>', 'td', 'headers', 'user-content-a user-content-b'],
+    ['an in-note HTML link', '<a href="#setup">setup</a>', 'a', 'href', '#user-content-setup'],
+    ['an in-note Markdown link', '[setup](#setup)', 'a', 'href', '#user-content-setup'],
+    ['an image map', '<img src="x.png" usemap="#m">', 'img', 'usemap', '#user-content-m'],
+    ['an in-note link of a picture', '<svg><a xlink:href="#setup"><text>setup</text></a></svg>', 'a', 'xlink:href', '#user-content-setup'],
+    ['a link to another page, left as it is', '[site](https://example.com/#setup)', 'a', 'href', 'https://example.com/#setup'],
+  ])('keeps %s in the note\'s own namespace', (_, source, selector, attribute, value) => {
+    const div = fragment(renderMarkdown(source));
+    expect(div.querySelector(selector).getAttribute(attribute)).toBe(value);
+  });
+
+  it.each([
+    ['role', '<div role="dialog">Session expired</div>', 'div'],
+    ['tabindex', '<p tabindex="0">Session expired</p>', 'p'],
+    ['aria-labelledby', '<p aria-labelledby="prompt-title">Session expired</p>', 'p'],
+    ['aria-describedby', '<p aria-describedby="prompt-input">Session expired</p>', 'p'],
+    ['aria-label', '<a href="https://example.com" aria-label="Lock">Session expired</a>', 'a'],
+    ['aria-hidden', '<span aria-hidden="true">Session expired</span>', 'span'],
+  ])('drops %s and keeps its element', (attribute, source, tag) => {
+    const element = fragment(renderMarkdown(source)).querySelector(tag);
+    expect(element.textContent).toBe('Session expired');
+    expect(element.hasAttribute(attribute)).toBe(false);
+  });
+
+  it.each([
+    ['a tight list', '- [x] rent paid\n- [ ] tax paid', ['☑ rent paid', '☐ tax paid']],
+    ['a loose list', '- [x] rent paid\n\n- [ ] tax paid', ['☑ rent paid', '☐ tax paid']],
+    ['a loose list with emphasis', '- [x] **rent** paid\n\n- [ ] *tax* paid', ['☑ rent paid', '☐ tax paid']],
+    ['a loose list whose item opens with a quote', '- [x] rent paid\n\n- [ ] > tax paid', ['☑ rent paid', '☐ tax paid']],
+  ])('renders the ticks of %s as text', (_, source, items) => {
+    const div = fragment(renderMarkdown(source));
+    expect([...div.querySelectorAll('li')].map((li) => li.textContent.trim().replace(/\s+/g, ' '))).toEqual(items);
+    expect(div.querySelector('input')).toBeNull();
+  });
+
+  it.each([
+    ['a raw checkbox', 'done: <input type="checkbox" checked>'],
+    ['a raw checkbox in a list', '- <input type="checkbox" checked> done'],
+  ])('still forbids %s', (_, source) => {
+    expect(fragment(renderMarkdown(source)).querySelector('input')).toBeNull();
   });
 
   it.each([
