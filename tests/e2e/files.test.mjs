@@ -1,7 +1,8 @@
 // End-to-end tests of what the window writes into the Downloads folder, in the real
 // window: a certificate item validated and downloaded as PEM, DER, CA bundle and PFX;
 // a CSV from another manager imported through the import dialog with its folders
-// recreated; the vault exported as JSON and as CSV. Every file is read back from the
+// recreated; a password changed twice in the editor; the vault exported as JSON (with
+// the password history) and as CSV. Every file is read back from the
 // session's own home folder (run-e2e.sh gives each file a HOME with an empty Downloads
 // folder, E2E_HOME) and checked with node and the openssl command line. Last, an import
 // whose dialog is closed while it saves.
@@ -305,11 +306,16 @@ const IMPORT_CSV = [
   'https://shop.example.com,shopper,shop-4,,,Shop, personal ,0',
 ].join('\n');
 
+// Git's passwords: the imported one, then two changes made in the editor before the
+// exports.
+const GIT_PASSWORDS = ['gitpass-2', 'gitpass-2 changed once', 'gitpass-2 changed twice'];
+
+// The imported items as the exports find them (Git with its last password).
 const IMPORTED = [
   { name: 'Mail', username: 'ada@example.com', password: 'pa,ss"word1', url: 'https://mail.example.com',
     notes: 'Line one\nline two', totp: 'JBSWY3DPEHPK3PXP', favorite: true, folder: 'Work' },
-  { name: 'Git', username: 'ada', password: 'gitpass-2', url: 'https://git.example.com/login', notes: '', totp: '',
-    favorite: false, folder: 'Work' },
+  { name: 'Git', username: 'ada', password: GIT_PASSWORDS[2], url: 'https://git.example.com/login', notes: '',
+    totp: '', favorite: false, folder: 'Work' },
   { name: 'Bank', username: 'ada.l', password: 'bank pass 3', url: 'https://bank.example.com',
     notes: 'Checking account', totp: '', favorite: false, folder: 'Personal' },
   { name: 'Shop', username: 'shopper', password: 'shop-4', url: 'https://shop.example.com', notes: '', totp: '',
@@ -368,6 +374,48 @@ describe('import and export', () => {
     imported = true;
   });
 
+  // The editor's view of the item named `name`, once it shows.
+  const waitForView = (name) => eventually(async () => driver().executeScript(`
+    const e = document.querySelector('[data-testid="item-editor"]');
+    return e?.dataset.mode === 'view'
+      && e.querySelector('[data-testid="editor-title"]')?.textContent === arguments[0];`, name), `the view of ${name}`);
+
+  // The stored history of the item named `name`: its old passwords, newest first.
+  async function historyOf(name) {
+    const listed = await invoke('list_items');
+    assert.equal(listed.ok, true, listed.error);
+    const ids = listed.value.filter((i) => i.name === name).map((i) => i.id);
+    const histories = [];
+    for (const id of ids) {
+      const got = await invoke('get_item', { id });
+      assert.equal(got.ok, true, got.error);
+      histories.push(got.value.passwordHistory);
+    }
+    return histories;
+  }
+
+  let gitHistory = null;
+
+  test('a password changed twice in the editor keeps both old passwords', async (t) => {
+    if (!imported) return t.skip('nothing imported');
+    const row = await driver().executeScript(
+      `return [...document.querySelectorAll('[data-testid="item-row"]')]
+         .find((r) => r.querySelector('[data-testid="item-name"]').textContent.trim() === 'Git') ?? null;`);
+    assert.ok(row, 'Git is listed');
+    await bounded(row.click(), 'open Git');
+    await waitForView('Git');
+    for (const password of GIT_PASSWORDS.slice(1)) {
+      await click('editor-edit');
+      await type('field-password', password);
+      await click('editor-save');
+      await waitForView('Git');
+    }
+    const [history] = await historyOf('Git');
+    assert.deepEqual(history.map((h) => h.password), [GIT_PASSWORDS[1], GIT_PASSWORDS[0]]);
+    assert.ok(history.every((h) => /^[0-9]+$/.test(h.changedAt)), JSON.stringify(history));
+    gitHistory = history;
+  });
+
   const exported = {};
 
   // Opens the dialog on its export tab, exports in `format` and answers the saved file.
@@ -395,8 +443,9 @@ describe('import and export', () => {
     return fs.readFileSync(exported[format], 'utf8');
   }
 
-  test('the JSON export carries every imported item with its folder, type and data', async (t) => {
+  test('the JSON export carries every imported item with its folder, type, data and password history', async (t) => {
     if (!imported) return t.skip('nothing imported');
+    if (!gitHistory) return t.skip('Git\'s password was not changed');
     const doc = JSON.parse(await exportAs('json', 5));
     assert.equal(doc.format, 'tarnwell');
     assert.equal(doc.version, 1);
@@ -405,11 +454,12 @@ describe('import and export', () => {
     for (const want of IMPORTED) {
       const got = byName.get(want.name);
       assert.ok(got, `${want.name} is exported`);
-      assert.deepEqual(Object.keys(got),
-        ['name', 'username', 'password', 'url', 'notes', 'totp', 'favorite', 'folder', 'fields', 'type', 'data']);
-      assert.deepEqual({ ...got, fields: undefined, type: undefined, data: undefined },
-        { ...want, fields: undefined, type: undefined, data: undefined });
+      assert.deepEqual(Object.keys(got), ['name', 'username', 'password', 'url', 'notes', 'totp', 'favorite', 'folder',
+        'fields', 'type', 'data', 'passwordHistory']);
+      const rest = { fields: undefined, type: undefined, data: undefined, passwordHistory: undefined };
+      assert.deepEqual({ ...got, ...rest }, { ...want, ...rest });
       assert.deepEqual([got.fields, got.type, got.data], [[], 'login', {}]);
+      assert.deepEqual(got.passwordHistory, want.name === 'Git' ? gitHistory : [], `${want.name}'s history`);
     }
     // The certificate item keeps its type and values.
     const cert = byName.get(CERT_ITEM);
@@ -421,6 +471,7 @@ describe('import and export', () => {
 
   test('the CSV export carries every imported item in the Bitwarden columns', async (t) => {
     if (!imported) return t.skip('nothing imported');
+    if (!gitHistory) return t.skip('Git\'s password was not changed');
     const text = await exportAs('csv', 5);
     assert.ok(!text.endsWith('\n'), 'no line end after the last row');
     const [header, ...rows] = readCsvForTest(text);
@@ -435,7 +486,7 @@ describe('import and export', () => {
     assert.deepEqual(byName.get(CERT_ITEM).slice(0, 4), ['', '', 'login', CERT_ITEM]);
   });
 
-  test('the exported files read back in the import dialog, and our JSON gives back every item', async (t) => {
+  test('the exported files read back in the import dialog, and our JSON gives back every item and history', async (t) => {
     if (!imported) return t.skip('nothing imported');
     if (!exported.json || !exported.csv) return t.skip('not exported');
     const choose = async (format) => {
@@ -455,7 +506,8 @@ describe('import and export', () => {
     await screenshot('files-import-own-json');
 
     // Imported again into the vault root, every item comes back as it was, certificate
-    // included: a second copy of each, alike but for id, folder and times.
+    // and Git's old passwords included: a second copy of each, alike but for id, folder
+    // and times.
     const destination = await visible('ie-destination');
     await bounded(destination.findElement({ css: 'option[value="root"]' }).click(), 'choose the vault root');
     await click('ie-import');
@@ -470,7 +522,7 @@ describe('import and export', () => {
     for (const summary of listed.value) {
       const got = await invoke('get_item', { id: summary.id });
       assert.equal(got.ok, true, got.error);
-      const { id, folderId, createdAt, updatedAt, passwordHistory, ...kept } = got.value;
+      const { id, folderId, createdAt, updatedAt, ...kept } = got.value;
       copies.set(kept.name, [...(copies.get(kept.name) ?? []), { kept, folderId }]);
     }
     for (const [name, pair] of copies) {
@@ -480,6 +532,7 @@ describe('import and export', () => {
       assert.equal(atRoot, name === CERT_ITEM ? 2 : 1, `${name}: the new copy at the root`);
     }
     assert.equal(copies.get(CERT_ITEM)[0].kept.type, 'sslcert');
+    assert.deepEqual(await historyOf('Git'), [gitHistory, gitHistory], 'both copies of Git hold both old passwords');
   });
 });
 

@@ -238,6 +238,20 @@ TEST_F(VaultTest, SaveItemPasswordHistory) {
   save({{"id", id}, {"name", "n"}, {"password", "b"}});
   EXPECT_TRUE(payload(id).passwordHistory.empty());
   EXPECT_FALSE(row(id)->deleted);
+
+  // A new item (a restored backup) keeps the whole history it brings, as it was.
+  json restored = json::array();
+  for (int i = 0; i < 30; ++i) {
+    restored.push_back({{"password", "old" + std::to_string(i)}, {"changedAt", std::to_string(1700000000000 - i)}});
+  }
+  std::string fresh = save({{"id", nullptr}, {"name", "restored"}, {"password", "now"}, {"passwordHistory", restored}});
+  ItemPayload p = payload(fresh);
+  ASSERT_EQ(p.passwordHistory.size(), 30U);
+  for (std::size_t i = 0; i < p.passwordHistory.size(); ++i) {
+    EXPECT_EQ(p.passwordHistory[i], (PasswordHistoryEntry{restored[i]["password"].get<std::string>(),
+                                                          restored[i]["changedAt"].get<std::string>()}));
+  }
+  EXPECT_EQ(json::parse(ok("get_item", {{"id", fresh}}))["passwordHistory"], restored);
 }
 
 TEST_F(VaultTest, SaveItemMovesAndWriteChecks) {

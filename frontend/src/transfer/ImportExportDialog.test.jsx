@@ -141,7 +141,7 @@ describe('reading a file', () => {
   it('rows wider than their header: one warning in the summary, the extra cells saved as hidden fields', async () => {
     const s = savingBridge();
     mount();
-    const text = ['Exported passwords', 'GitHub,octo,hunter2', 'Mail,ada,pw-2', 'Bank,ada'].join('\n');
+    const text = ['Title', 'GitHub,octo,hunter2', 'Mail,ada,pw-2', 'Bank,ada'].join('\n');
     await choose(fileOf('old.csv', text));
     expect(screen.getAllByTestId('ie-warning').map((w) => w.textContent)).toEqual([
       '3 row(s) had more cells than the header; the extra cells were kept as hidden fields.',
@@ -149,21 +149,39 @@ describe('reading a file', () => {
     fireEvent.change(byId('ie-destination'), { target: { value: 'root' } });
     fireEvent.click(byId('ie-import'));
     await s.drain();
-    expect(savedItems(s.bridge).map((i) => i.fields)).toEqual([
+    expect(savedItems(s.bridge).map((i) => [i.name, i.fields])).toEqual([
       [
-        { label: 'Exported passwords', value: 'GitHub', hidden: true },
-        { label: 'Column 2', value: 'octo', hidden: true },
-        { label: 'Column 3', value: 'hunter2', hidden: true },
+        'GitHub',
+        [
+          { label: 'Column 2', value: 'octo', hidden: true },
+          { label: 'Column 3', value: 'hunter2', hidden: true },
+        ],
       ],
       [
-        { label: 'Exported passwords', value: 'Mail', hidden: true },
-        { label: 'Column 2', value: 'ada', hidden: true },
-        { label: 'Column 3', value: 'pw-2', hidden: true },
+        'Mail',
+        [
+          { label: 'Column 2', value: 'ada', hidden: true },
+          { label: 'Column 3', value: 'pw-2', hidden: true },
+        ],
       ],
-      [
-        { label: 'Exported passwords', value: 'Bank', hidden: true },
-        { label: 'Column 2', value: 'ada', hidden: true },
-      ],
+      ['Bank', [{ label: 'Column 2', value: 'ada', hidden: true }]],
+    ]);
+  });
+
+  it('a file without a header row: one warning, every cell saved as a hidden field', async () => {
+    const s = savingBridge();
+    mount();
+    await choose(fileOf('plain.csv', ['GitHub,octo,hunter2', 'Mail,ada,pw-2'].join('\n')));
+    expect(screen.getAllByTestId('ie-warning').map((w) => w.textContent)).toEqual([
+      'The file has no header row; every cell was kept as a hidden field.',
+    ]);
+    fireEvent.change(byId('ie-destination'), { target: { value: 'root' } });
+    fireEvent.click(byId('ie-import'));
+    await s.drain();
+    const hidden = (...values) => values.map((value, i) => ({ label: `Column ${i + 1}`, value, hidden: true }));
+    expect(savedItems(s.bridge).map((i) => [i.name, i.username, i.password, i.fields])).toEqual([
+      ['Untitled', '', '', hidden('GitHub', 'octo', 'hunter2')],
+      ['Untitled', '', '', hidden('Mail', 'ada', 'pw-2')],
     ]);
   });
 
@@ -345,20 +363,28 @@ describe('saving', () => {
     expect(byId('ie-done-view').textContent).toContain('item imported into your vault.');
   });
 
-  it('restores the kind and values of our own export', async () => {
+  it('restores the kind, values and password history of our own export', async () => {
     const s = savingBridge();
     mount();
+    const history = [
+      { password: 'pin-2', changedAt: '1700000000002' },
+      { password: 'pin-1', changedAt: '1700000000001' },
+    ];
     const doc = {
       format: 'tarnwell',
       version: 1,
-      items: [{ name: 'Visa', username: '', password: '', url: '', notes: '', totp: '', favorite: false, folder: '', fields: [], type: 'card', data: { number: '4111', cvv: '123' } }],
+      items: [
+        { name: 'Visa', username: '', password: '', url: '', notes: '', totp: '', favorite: false, folder: '', fields: [], type: 'card', data: { number: '4111', cvv: '123' } },
+        { name: 'Mail', username: 'ada', password: 'pw-3', url: '', notes: '', totp: '', favorite: false, folder: '', fields: [], type: 'login', data: {}, passwordHistory: history },
+      ],
     };
     await choose(fileOf('tarnwell-export-2026-01-01.json', JSON.stringify(doc, null, 2)));
     expect(byId('ie-format').textContent).toBe('Tarnwell (JSON)');
     fireEvent.click(byId('ie-import'));
     await s.drain();
-    const [item] = savedItems(s.bridge);
-    expect([item.type, item.data]).toEqual(['card', { number: '4111', cvv: '123' }]);
+    const [card, login] = savedItems(s.bridge);
+    expect([card.type, card.data, card.passwordHistory]).toEqual(['card', { number: '4111', cvv: '123' }, []]);
+    expect([login.password, login.passwordHistory]).toEqual(['pw-3', history]);
   });
 
   it('"root" and an existing folder put every entry there and create no folder', async () => {

@@ -35,8 +35,9 @@ export function folderResolver(destination, folders, backend) {
   };
 }
 
-// The item save_item receives for a draft: always a new personal item; the kind and
-// type-specific values only come from our own export, every other layout gives logins.
+// The item save_item receives for a draft: always a new personal item; the kind,
+// type-specific values and password history only come from our own export, every
+// other layout gives logins without a history.
 export function importedItem(draft, folderId) {
   return {
     id: null,
@@ -51,7 +52,7 @@ export function importedItem(draft, folderId) {
     favorite: draft.favorite === true,
     folderId,
     fields: draft.fields.map((f) => ({ label: f.label, value: f.value, hidden: f.hidden === true })),
-    passwordHistory: [],
+    passwordHistory: (draft.passwordHistory ?? []).map((h) => ({ password: h.password, changedAt: h.changedAt })),
     data: { ...(draft.data ?? {}) },
     createdAt: '',
     updatedAt: '',

@@ -52,6 +52,10 @@ const VAULT = [
       { label: 'PIN', value: '1234', hidden: true },
       { label: 'Colour', value: 'blue', hidden: false },
     ],
+    passwordHistory: [
+      { password: 'p,w"0', changedAt: '1700000000500' },
+      { password: 'first', changedAt: '1600000000000' },
+    ],
   }),
   item({ type: 'note', name: 'Snippet', notes: 'SELECT 1;', data: { format: 'code', language: 'sql', snippet: 'SELECT 1;' } }),
   item({
@@ -79,7 +83,7 @@ const VAULT = [
   }),
   item({ name: 'Shared thing', username: 'team', folderId: 'fo-1', sharedFolderId: 'sf-1' }),
   item({ name: 'Lost folder', username: 'x', folderId: 'gone' }),
-  item({ name: 'Empty note', type: 'note' }),
+  item({ name: 'Empty note', type: 'note', passwordHistory: [] }),
 ];
 
 const entries = () => VAULT.map((i) => exportEntry(i, FOLDERS));
@@ -89,11 +93,20 @@ describe('export entries', () => {
     expect(entries().map((e) => e.folder)).toEqual(['Work', '', 'Home', '', '', '', '', '', '']);
   });
 
-  it('leave out ids, times, password history and the shared folder', () => {
+  it('leave out ids, times and the shared folder, and carry the password history last', () => {
     const e = entries()[0];
     expect(Object.keys(e)).toEqual([
       'name', 'username', 'password', 'url', 'notes', 'totp', 'favorite', 'folder', 'fields', 'type', 'data',
+      'passwordHistory',
     ]);
+    expect(e.passwordHistory).toEqual(VAULT[0].passwordHistory);
+  });
+
+  it('give an item without a password history an empty one', () => {
+    const { passwordHistory, ...bare } = item({ name: 'bare' });
+    void passwordHistory;
+    expect(exportEntry(bare, FOLDERS).passwordHistory).toEqual([]);
+    expect(exportEntry({ ...bare, passwordHistory: null }, FOLDERS).passwordHistory).toEqual([]);
   });
 });
 
@@ -106,6 +119,11 @@ describe('JSON export', () => {
     expect(Object.keys(doc)).toEqual(['format', 'version', 'items']);
     expect(Object.keys(doc.items[0])).toEqual([
       'name', 'username', 'password', 'url', 'notes', 'totp', 'favorite', 'folder', 'fields', 'type', 'data',
+      'passwordHistory',
+    ]);
+    expect(doc.items[0].passwordHistory).toEqual([
+      { password: 'p,w"0', changedAt: '1700000000500' },
+      { password: 'first', changedAt: '1600000000000' },
     ]);
   });
 
@@ -113,7 +131,7 @@ describe('JSON export', () => {
     expect(buildJsonExport([])).toBe('{\n  "format": "tarnwell",\n  "version": 1,\n  "items": []\n}');
   });
 
-  it('reads back as our own format with every item, its kind and its values', () => {
+  it('reads back as our own format with every item, its kind, its values and its password history', () => {
     const result = parseImportText(buildJsonExport(entries()), exportFileName('json'));
     expect(result.format).toBe('Tarnwell (JSON)');
     expect(result.skipped).toBe(0);
@@ -132,8 +150,53 @@ describe('JSON export', () => {
         fields: i.fields,
         type: i.type,
         data: i.data,
+        passwordHistory: i.passwordHistory,
       })),
     );
+  });
+
+  // Only entries with a text password and a time of decimal digits come back, in
+  // their order, each with those two values alone.
+  it.each([
+    ['no history', undefined, []],
+    ['a history that is not a list', { password: 'a', changedAt: '1' }, []],
+    ['entries that are not objects', [null, 'a', 1, ['a', '1']], []],
+    ['a password that is not text', [{ password: 1, changedAt: '1' }, { password: null, changedAt: '1' }, { changedAt: '1' }], []],
+    [
+      'a time that is not decimal text',
+      [
+        { password: 'a', changedAt: 1700000000000 },
+        { password: 'b', changedAt: '17e11' },
+        { password: 'c', changedAt: ' 1' },
+        { password: 'd', changedAt: '' },
+        { password: 'e', changedAt: '-1' },
+        { password: 'f', changedAt: '1.5' },
+        { password: 'g', changedAt: '١٢' },
+        { password: 'h' },
+      ],
+      [],
+    ],
+    [
+      'valid entries among invalid ones, other keys dropped',
+      [
+        { password: 'new', changedAt: '1700000000002' },
+        { password: 2, changedAt: '1' },
+        { password: ' old ', changedAt: '0017', by: 'me' },
+      ],
+      [
+        { password: 'new', changedAt: '1700000000002' },
+        { password: ' old ', changedAt: '0017' },
+      ],
+    ],
+  ])('password history: %s', (_, passwordHistory, want) => {
+    const text = JSON.stringify({ format: 'tarnwell', version: 1, items: [{ name: 'n', password: 'p', passwordHistory }] });
+    expect(parseImportText(text).items[0].passwordHistory).toEqual(want);
+  });
+
+  it('other layouts bring no password history', () => {
+    const text = JSON.stringify([{ name: 'n', password: 'p', passwordHistory: [{ password: 'a', changedAt: '1' }] }]);
+    const [draft] = parseImportText(text).items;
+    expect(draft.passwordHistory).toEqual([]);
   });
 
   it.each([

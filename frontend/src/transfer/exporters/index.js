@@ -33,12 +33,16 @@ export function exportEntry(item, folderNames) {
     })),
     type: text(item.type) || 'login',
     data,
+    passwordHistory: (Array.isArray(item.passwordHistory) ? item.passwordHistory : []).map((h) => ({
+      password: text(h?.password),
+      changedAt: text(h?.changedAt),
+    })),
   };
 }
 
 // Our own format: two-space indentation, no final line end. `type` and `data` follow
 // `fields`, so a backup keeps cards, bank accounts, API keys, note formats and
-// certificates.
+// certificates; `passwordHistory` comes last, so it keeps the old passwords too.
 export function buildJsonExport(entries) {
   const doc = {
     format: 'tarnwell',
@@ -55,6 +59,7 @@ export function buildJsonExport(entries) {
       fields: e.fields.map((f) => ({ label: f.label, value: f.value, hidden: f.hidden === true })),
       type: e.type,
       data: e.data,
+      passwordHistory: (e.passwordHistory ?? []).map((h) => ({ password: h.password, changedAt: h.changedAt })),
     })),
   };
   return JSON.stringify(doc, null, 2);

@@ -5,8 +5,8 @@
 // The six kinds of item the vault stores.
 export const ITEM_TYPES = Object.freeze(['login', 'note', 'apikey', 'card', 'bank', 'sslcert']);
 
-// One parsed entry. `type` and `data` stay "login" and empty for every layout but
-// our own export, which carries them.
+// One parsed entry. `type`, `data` and `passwordHistory` stay "login" and empty for
+// every layout but our own export, which carries them.
 export function newDraft() {
   return {
     name: '',
@@ -20,6 +20,7 @@ export function newDraft() {
     group: '',
     type: 'login',
     data: {},
+    passwordHistory: [],
   };
 }
 
@@ -170,4 +171,23 @@ export class DraftList {
 
 export function emptyResult(format, warning) {
   return { format, items: [], warnings: warning ? [warning] : [], skipped: 0 };
+}
+
+// The group of an entry whose folder is `id`, in a layout whose folders name their
+// parent: the folders' names from the outermost in, joined by "/". `folders` maps an
+// id to { name, parent }. A parent that is not in the map ends the path, and so does
+// one already on it (a loop of parents, a folder that is its own parent); blank names
+// are left out.
+export function folderPath(folders, id) {
+  const names = [];
+  const seen = new Set();
+  let current = id;
+  while (folders.has(current) && !seen.has(current)) {
+    seen.add(current);
+    const { name, parent } = folders.get(current);
+    const trimmed = toText(name).trim();
+    if (trimmed !== '') names.push(trimmed);
+    current = parent;
+  }
+  return names.reverse().join('/');
 }

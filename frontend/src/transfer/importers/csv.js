@@ -1,8 +1,9 @@
-import { mapColumns } from './columns.js';
+import { COLUMN_RULES, mapColumns } from './columns.js';
 import {
   DraftList,
   appendNotes,
   emptyResult,
+  folderPath,
   isFavoriteValue,
   isSecretLabel,
   isSensitiveNumberLabel,
@@ -120,12 +121,77 @@ function addFieldLines(draft, cell) {
   }
 }
 
+const foldName = (name) => String(name).trim().toLowerCase();
+
+// A first row is a header when at least one of its cells names a known column (any
+// rule, `ignore` included). A row of values only is the first record of a file
+// written without a header.
+export function isHeaderRow(row) {
+  return row.some((cell) => {
+    const name = foldName(cell);
+    return COLUMN_RULES.some((rule) => rule.pattern.test(name));
+  });
+}
+
+// The target of each header column. KeePass 2 writes the entry's title under
+// "Account" and its user name under "Login Name": when both name those columns,
+// they read so. "Account" alone stays a user name.
+function headerTargets(header) {
+  const targets = mapColumns(header);
+  const names = header.map(foldName);
+  const account = names.indexOf('account');
+  const loginName = names.indexOf('login name');
+  if (account >= 0 && loginName >= 0 && targets[account] === 'username' && targets[loginName] === 'name') {
+    targets[account] = 'name';
+    targets[loginName] = 'username';
+  }
+  return targets;
+}
+
+// Buttercup's layout: bookkeeping columns whose names start with "!", among them the
+// row's kind, the id of its group and, on a group's own row, the group's name and its
+// parent's id.
+function buttercupColumns(header) {
+  const names = header.map(foldName);
+  const column = (name) => names.indexOf(name);
+  const type = column('!type');
+  const groupId = column('!group_id');
+  if (type < 0 || groupId < 0) return null;
+  return { type, groupId, groupName: column('!group_name'), groupParent: column('!group_parent') };
+}
+
+const cellAt = (row, col) => (col >= 0 && col < row.length ? row[col].trim() : '');
+const isGroupRow = (row, columns) => cellAt(row, columns.type).toLowerCase() === 'group';
+
+// Buttercup's group rows: id → { name, parent }.
+function buttercupGroups(rows, columns) {
+  const groups = new Map();
+  for (let r = 1; r < rows.length; r += 1) {
+    const row = rows[r];
+    if (!isGroupRow(row, columns)) continue;
+    groups.set(cellAt(row, columns.groupId), {
+      name: cellAt(row, columns.groupName),
+      parent: cellAt(row, columns.groupParent),
+    });
+  }
+  return groups;
+}
+
 export function importCsv(text) {
   const rows = readCsv(text);
+  if (rows.length > 0 && !isHeaderRow(rows[0])) return importHeaderless(rows);
   if (rows.length < 2) return emptyResult('CSV', 'No rows found in the CSV.');
   const header = rows[0];
   const format = detectCsvSource(header);
-  const targets = mapColumns(header);
+  const targets = headerTargets(header);
+  const buttercup = buttercupColumns(header);
+  let groups = null;
+  if (buttercup !== null) {
+    groups = buttercupGroups(rows, buttercup);
+    header.forEach((name, col) => {
+      if (name.trim().startsWith('!')) targets[col] = 'ignore';
+    });
+  }
   const fieldsColumn = header.findIndex((h) => h.trim().toLowerCase() === 'fields');
   const labels = header.map((h) => h.trim() || 'Field');
   const hidden = header.map((h) => isSecretLabel(h) || isSensitiveNumberLabel(h));
@@ -133,6 +199,8 @@ export function importCsv(text) {
   let widerRows = 0;
   for (let r = 1; r < rows.length; r += 1) {
     const row = rows[r];
+    // A Buttercup group row is a folder, not an entry.
+    if (buttercup !== null && isGroupRow(row, buttercup)) continue;
     const draft = newDraft();
     // Cells past the end of a short row count as empty, and empty cells are skipped:
     // only the cells the row has are visited, so a wide header costs nothing per row.
@@ -166,19 +234,35 @@ export function importCsv(text) {
           else draft.fields.push({ label: labels[col], value: cell, hidden: hidden[col] });
       }
     }
+    if (groups !== null) draft.group = folderPath(groups, cellAt(row, buttercup.groupId));
     if (keepExtraCells(draft, row, header.length)) widerRows += 1;
     drafts.add(draft);
   }
   return drafts.result(format, widerRows > 0 ? [extraCellsWarning(widerRows)] : []);
 }
 
+export const NO_HEADER_WARNING = 'The file has no header row; every cell was kept as a hidden field.';
+
+// A file without a header: no cell's meaning is known and any may be a password, so
+// every row is an entry whose non-blank cells are all hidden fields named after their
+// position.
+function importHeaderless(rows) {
+  const drafts = new DraftList();
+  for (const row of rows) {
+    const draft = newDraft();
+    keepExtraCells(draft, row, 0);
+    drafts.add(draft);
+  }
+  return drafts.result('CSV', [NO_HEADER_WARNING]);
+}
+
 const extraCellsWarning = (rows) =>
   `${rows} row(s) had more cells than the header; the extra cells were kept as hidden fields.`;
 
-// Cells past the header's last column (a title line above the table, a header that
-// names fewer columns than the rows hold): their meaning is unknown and any of them
-// may be a password, so each non-blank one becomes a hidden field named after its
-// position. True when the row had such a cell.
+// Cells from column `width` on (past the header's last column when a header names
+// fewer columns than the rows hold; every cell of a file without a header): their
+// meaning is unknown and any of them may be a password, so each non-blank one becomes
+// a hidden field named after its position. True when the row had such a cell.
 function keepExtraCells(draft, row, width) {
   let kept = false;
   for (let col = width; col < row.length; col += 1) {

@@ -129,9 +129,37 @@ describe('CSV mapping', () => {
       [d({ name: 'shop.example', url: 'https://www.shop.example/cart' })],
     ],
     [
-      'a tab-separated file is one column per line',
+      'a tab-separated file is one column per line, and its first line names no known column',
       csv('title\tusername\tpassword', 'a\tb\tc'),
-      [d({ name: 'Untitled', fields: [f('title\tusername\tpassword', 'a\tb\tc', true)] })],
+      [
+        d({ name: 'Untitled', fields: [f('Column 1', 'title\tusername\tpassword', true)] }),
+        d({ name: 'Untitled', fields: [f('Column 1', 'a\tb\tc', true)] }),
+      ],
+    ],
+    [
+      'a header of unknown names beside one known name is a header',
+      csv('Nickname,Colour,password', 'Mail,blue,pw-1'),
+      [d({ name: 'Untitled', password: 'pw-1', fields: [f('Nickname', 'Mail'), f('Colour', 'blue')] })],
+    ],
+    [
+      'a header known only by a column that is ignored is a header',
+      csv('uuid,Nickname', '7,Mail'),
+      [d({ name: 'Untitled', fields: [f('Nickname', 'Mail')] })],
+    ],
+    [
+      'Account alone is the user name',
+      csv('Account,Password,Title', 'ada,pw,Forum'),
+      [d({ name: 'Forum', username: 'ada', password: 'pw' })],
+    ],
+    [
+      'Account beside Login Name is the title, Login Name the user name',
+      csv('Login Name,Account,Password', 'ada,Forum,pw'),
+      [d({ name: 'Forum', username: 'ada', password: 'pw' })],
+    ],
+    [
+      'Account and Login Name beside a title column: the title stays the title',
+      csv('Title,Account,Login Name,Password', 'Forum,ada,ada2,pw'),
+      [d({ name: 'Forum', username: 'ada', password: 'pw', fields: [f('Login Name', 'ada2')] })],
     ],
     [
       'fields column lines: label and value split at the first colon, "Field" for a blank label',
@@ -172,9 +200,33 @@ describe('CSV mapping', () => {
     expect(parseImportText(text).items).toEqual(items);
   });
 
-  // M36: cells beyond the header are kept as hidden fields named after their
-  // position, and the summary warns once for the whole file.
+  // A first row that names no known column is a record: every row is an entry whose
+  // cells are all kept as hidden fields named after their position, and the summary
+  // warns once.
+  const hiddenColumns = (...cells) =>
+    d({
+      name: 'Untitled',
+      fields: cells.flatMap((value, i) => (value === '' ? [] : [f(`Column ${i + 1}`, value, true)])),
+    });
   it.each([
+    [
+      'the first record has every cell',
+      csv('GitHub,https://github.com,octo,hunter2', 'Mail,https://mail.example,ada,pw-2', 'Bank,,ada.l,pw-3'),
+      [
+        hiddenColumns('GitHub', 'https://github.com', 'octo', 'hunter2'),
+        hiddenColumns('Mail', 'https://mail.example', 'ada', 'pw-2'),
+        hiddenColumns('Bank', '', 'ada.l', 'pw-3'),
+      ],
+    ],
+    [
+      'the first record is short',
+      csv('Mail,ada', 'GitHub,https://github.com,octo,hunter2,JBSWY3DPEHPK3PXP', 'Bank,ada.l,pw-3'),
+      [
+        hiddenColumns('Mail', 'ada'),
+        hiddenColumns('GitHub', 'https://github.com', 'octo', 'hunter2', 'JBSWY3DPEHPK3PXP'),
+        hiddenColumns('Bank', 'ada.l', 'pw-3'),
+      ],
+    ],
     [
       'a one-cell title line above five-cell rows',
       csv(
@@ -183,28 +235,24 @@ describe('CSV mapping', () => {
         'Mail,https://mail.example,ada,pw-2,',
       ),
       [
-        d({
-          name: 'Untitled',
-          fields: [
-            f('My Passwords', 'GitHub', true),
-            f('Column 2', 'https://github.com', true),
-            f('Column 3', 'octo', true),
-            f('Column 4', 'hunter2', true),
-            f('Column 5', 'JBSWY3DPEHPK3PXP', true),
-          ],
-        }),
-        d({
-          name: 'Untitled',
-          fields: [
-            f('My Passwords', 'Mail', true),
-            f('Column 2', 'https://mail.example', true),
-            f('Column 3', 'ada', true),
-            f('Column 4', 'pw-2', true),
-          ],
-        }),
+        hiddenColumns('My Passwords'),
+        hiddenColumns('GitHub', 'https://github.com', 'octo', 'hunter2', 'JBSWY3DPEHPK3PXP'),
+        hiddenColumns('Mail', 'https://mail.example', 'ada', 'pw-2'),
       ],
-      2,
     ],
+    ['a single record', csv(' GitHub ,, hunter2 '), [hiddenColumns('GitHub', '', 'hunter2')]],
+  ])('no header row: %s', (_, text, items) => {
+    expect(parseImportText(text)).toEqual({
+      format: 'CSV',
+      items,
+      warnings: ['The file has no header row; every cell was kept as a hidden field.'],
+      skipped: 0,
+    });
+  });
+
+  // Cells beyond the header are kept as hidden fields named after their position,
+  // and the summary warns once for the whole file.
+  it.each([
     [
       'a header naming three of five columns',
       csv(

@@ -6,6 +6,7 @@ import {
   asArray,
   asObject,
   emptyResult,
+  folderPath,
   hasContent,
   isFavoriteValue,
   isObject,
@@ -262,9 +263,27 @@ export function importGenericJson(doc) {
   return importJsonEntries(entries);
 }
 
+const ONE_PASSWORD_FOLDER = 'system.folder.Regular';
+
+const isOnePasswordFolder = (entry) => entry.typeName === ONE_PASSWORD_FOLDER;
+
+// 1Password's folder records: uuid → { name, parent }.
+function onePasswordFolders(entries) {
+  const folders = new Map();
+  for (const entry of entries) {
+    if (!isOnePasswordFolder(entry)) continue;
+    folders.set(toText(entry.uuid), { name: toText(entry.title), parent: toText(entry.folderUuid) });
+  }
+  return folders;
+}
+
 // A list of entries, one object each (the lines of a JSON Lines file, the list found
 // in a document): every key mapped by name, a 1Password entry by its own layout.
-export function importJsonEntries(entries) {
+// 1Password's folder records are not entries: they name the group of the entries
+// whose `folderUuid` points at them. A 1Password entry in the trash is skipped.
+export function importJsonEntries(list) {
+  const folders = onePasswordFolders(list);
+  const entries = list.filter((entry) => !isOnePasswordFolder(entry));
   const keyIndex = new Map();
   for (const entry of entries) {
     for (const key of Object.keys(entry)) if (!keyIndex.has(key)) keyIndex.set(key, keyIndex.size);
@@ -276,7 +295,9 @@ export function importJsonEntries(entries) {
   const drafts = new DraftList();
   for (const entry of entries) {
     if (isObject(entry.secureContents)) {
-      drafts.add(read1PasswordEntry(entry));
+      const draft = read1PasswordEntry(entry);
+      draft.group = folderPath(folders, toText(entry.folderUuid));
+      drafts.add(draft, entry.trashed !== true && hasContent(draft));
       continue;
     }
     const draft = newDraft();
@@ -318,9 +339,21 @@ export function importJsonEntries(entries) {
   return drafts.result('JSON');
 }
 
+const DECIMAL = /^[0-9]+$/;
+
+// The old passwords of our own export, newest first as written: the entries whose
+// password is a text and whose time is decimal digits (Unix milliseconds); any
+// other entry is dropped.
+function readPasswordHistory(value) {
+  return asArray(value)
+    .filter((h) => isObject(h) && typeof h.password === 'string' && typeof h.changedAt === 'string' && DECIMAL.test(h.changedAt))
+    .map((h) => ({ password: h.password, changedAt: h.changedAt }));
+}
+
 // Our own export. Every value comes back as it was written; the item's kind when it
-// is one the vault knows (else a login), and of its type-specific values only texts.
-// An item is kept when it has a name, any content or any type-specific value.
+// is one the vault knows (else a login), of its type-specific values only texts, and
+// its password history. An item is kept when it has a name, any content or any
+// type-specific value.
 export function importTarnwellJson(doc) {
   if (!Array.isArray(doc.items)) return emptyResult('Tarnwell (JSON)', 'Could not find a list of entries in the JSON.');
   const drafts = new DraftList();
@@ -340,6 +373,7 @@ export function importTarnwellJson(doc) {
       .map((f) => ({ label: toText(f.label), value: toText(f.value), hidden: f.hidden === true }));
     draft.type = ITEM_TYPES.includes(o.type) ? o.type : 'login';
     draft.data = Object.fromEntries(Object.entries(asObject(o.data)).filter(([, v]) => typeof v === 'string'));
+    draft.passwordHistory = readPasswordHistory(o.passwordHistory);
     const keep =
       draft.name.trim() !== '' || hasContent(draft) || Object.values(draft.data).some((v) => v !== '');
     drafts.add(draft, keep);

@@ -3,15 +3,18 @@ import { newDraft, parseImportText } from './index.js';
 import appleCsv from './fixtures/apple.csv?raw';
 import bitwardenCsv from './fixtures/bitwarden.csv?raw';
 import bitwardenJson from './fixtures/bitwarden.json?raw';
+import buttercupCsv from './fixtures/buttercup.csv?raw';
 import chromeCsv from './fixtures/chrome.csv?raw';
 import dashlaneCsv from './fixtures/dashlane.csv?raw';
 import enpassJson from './fixtures/enpass.json?raw';
 import firefoxCsv from './fixtures/firefox.csv?raw';
 import genericJson from './fixtures/generic.json?raw';
 import keepassCsv from './fixtures/keepass.csv?raw';
+import keepass2Csv from './fixtures/keepass2.csv?raw';
 import lastpassCsv from './fixtures/lastpass.csv?raw';
 import nordpassCsv from './fixtures/nordpass.csv?raw';
 import onePif from './fixtures/onepassword.1pif?raw';
+import onePifFolders from './fixtures/onepassword-folders.1pif?raw';
 import onePifSingle from './fixtures/onepassword-single.1pif?raw';
 import onePifThree from './fixtures/onepassword-three.1pif?raw';
 import protonJson from './fixtures/protonpass.json?raw';
@@ -151,7 +154,8 @@ const LAYOUTS = [
     name: '1Password 1PIF',
     text: onePif,
     format: 'JSON',
-    skipped: 1,
+    // its one folder record is neither an item nor an empty entry
+    skipped: 0,
     items: [
       d({
         name: 'Shop',
@@ -243,6 +247,17 @@ const LAYOUTS = [
     ],
   },
   {
+    name: '1Password 1PIF with folders and a trashed entry',
+    text: onePifFolders,
+    format: 'JSON',
+    skipped: 1,
+    items: [
+      d({ name: 'Git', username: 'ada', password: 'git-pw', url: 'https://git.example.com', group: 'Work' }),
+      d({ name: 'Build box', username: 'root', password: 'box-pw', group: 'Work/Servers' }),
+      d({ name: 'Loose', password: 'loose-pw' }),
+    ],
+  },
+  {
     name: 'LastPass CSV',
     text: lastpassCsv,
     format: 'LastPass (CSV)',
@@ -307,6 +322,34 @@ const LAYOUTS = [
         totp: TOTP,
         group: 'Root/Internet',
       }),
+    ],
+  },
+  {
+    name: 'KeePass 2 CSV',
+    text: keepass2Csv,
+    format: 'CSV',
+    skipped: 1,
+    items: [
+      d({ name: 'Forum', username: 'ada', password: 'forum-pw', url: 'https://forum.example', notes: 'joined in 2019' }),
+      d({ name: 'Router', username: 'admin', password: 'router, "pw"', url: 'http://192.168.0.1' }),
+    ],
+  },
+  {
+    name: 'Buttercup CSV',
+    text: buttercupCsv,
+    format: 'CSV',
+    skipped: 1,
+    items: [
+      d({
+        name: 'Mail',
+        username: 'ada@example.org',
+        password: 'mail-pw',
+        url: 'https://mail.example.org',
+        notes: 'main inbox',
+        group: 'General/Email',
+      }),
+      d({ name: 'Bank', username: 'ada.l', password: 'bank-pw', url: 'https://bank.example.com', group: 'Banking' }),
+      d({ name: 'Wifi', password: 'wifi-pw', group: 'General' }),
     ],
   },
   {
@@ -389,7 +432,8 @@ describe('known layouts', () => {
     ['one entry', onePifSingle],
     ['one entry without a separator line', onePifBare],
     ['three entries', onePifThree],
-  ])('1PIF of %s: one item per entry, no password in sight', (_, text) => {
+    ['folders and a trashed entry', onePifFolders],
+  ])('1PIF of %s: one item per entry neither folder nor trashed, no password in sight', (_, text) => {
     const entries = text
       .split('\n')
       .filter((line) => line.startsWith('{'))
@@ -400,13 +444,65 @@ describe('known layouts', () => {
       ),
     );
     const { items } = parseImportText(text, 'export.1pif');
-    const kept = entries.filter((e) => e.typeName !== 'system.folder.Regular').map((e) => e.title);
+    const kept = entries
+      .filter((e) => e.typeName !== 'system.folder.Regular' && e.trashed !== true)
+      .map((e) => e.title);
     expect(items.map((x) => x.name)).toEqual(kept);
     for (const item of items) {
       for (const field of item.fields) {
         if (passwords.has(field.value)) expect(field.hidden, `${item.name}: ${field.label}`).toBe(true);
       }
     }
+  });
+
+  // Folders inside folders give the path of their names; a loop of parents, a folder
+  // that is its own parent and a parent that is not there end the path, and blank
+  // names are left out.
+  describe('nested folders', () => {
+    const FOLDERS = [
+      ['A', 'Alpha', 'B'],
+      ['B', 'Beta', 'A'],
+      ['S', 'Self', 'S'],
+      ['T', 'Top', ''],
+      ['M', '  ', 'T'],
+      ['L', 'Leaf', 'M'],
+    ];
+    const ENTRIES = [
+      ['in a loop', 'A', 'Beta/Alpha'],
+      ['in its own parent', 'S', 'Self'],
+      ['under a blank name', 'L', 'Top/Leaf'],
+      ['in a missing folder', 'X', ''],
+    ];
+    const want = ENTRIES.map(([name, , group]) => d({ name, password: 'pw', group }));
+
+    it('in 1PIF', () => {
+      const lines = [
+        ...FOLDERS.map(([uuid, title, parent]) => ({
+          uuid,
+          title,
+          ...(parent ? { folderUuid: parent } : {}),
+          typeName: 'system.folder.Regular',
+          secureContents: {},
+        })),
+        ...ENTRIES.map(([title, folderUuid]) => ({
+          title,
+          folderUuid,
+          typeName: 'passwords.Password',
+          secureContents: { password: 'pw' },
+        })),
+      ];
+      const text = lines.map((l) => JSON.stringify(l)).join('\n***5642bee8-a5ff-11dc-8314-0800200c9a66***\n');
+      expect(parseImportText(text)).toEqual({ format: 'JSON', items: want, warnings: [], skipped: 0 });
+    });
+
+    it('in a Buttercup CSV', () => {
+      const text = [
+        '!type,!group_id,!group_name,!group_parent,title,password',
+        ...FOLDERS.map(([id, name, parent]) => `group,${id},${name},${parent || '0'},,`),
+        ...ENTRIES.map(([title, id]) => `entry,${id},,,${title},pw`),
+      ].join('\n');
+      expect(parseImportText(text)).toEqual({ format: 'CSV', items: want, warnings: [], skipped: 0 });
+    });
   });
 
   it('the badge does not depend on the file name', () => {

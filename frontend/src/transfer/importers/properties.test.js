@@ -84,6 +84,7 @@ describe('parseImportText', () => {
       fields: fc.array(field, { maxLength: 3 }),
       type: fc.constantFrom('login', 'note', 'apikey', 'card', 'bank', 'sslcert'),
       data: fc.dictionary(fc.string({ maxLength: 6 }), cellText, { maxKeys: 4 }),
+      passwordHistory: fc.array(fc.record({ password: cellText, changedAt: fc.nat().map(String) }), { maxLength: 3 }),
     });
     fc.assert(
       fc.property(fc.array(entry, { maxLength: 5 }), (entries) => {
