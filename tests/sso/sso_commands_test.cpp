@@ -434,6 +434,53 @@ TEST_F(SsoTest, CompletionAndPollingNeedAPendingSignIn) {
   EXPECT_EQ(a.device.err("poll_sso_device_approval"), "no single sign-on session is in progress");
 }
 
+// A single sign-on still waiting ends with the account it was for. After another
+// account's password login, a logout or an unlock, its approval poll answers that no
+// sign-in is in progress; with the stored account replaced under it, that the account
+// changed. Either way the poll sends nothing (no token refresh, no device
+// registration) and the account it was for gets no new device.
+TEST_F(SsoTest, APendingSignInEndsWithTheAccountItWasFor) {
+  const std::string no_pending = "no single sign-on session is in progress";
+  plant_sso_only(kSsoUser);
+  plant("bo@corp.example", kPassword);
+  plant("pat@corp.example", kPassword);
+  Install first;
+  ASSERT_EQ(first.sso_login_ok(url(), kSsoUser)["state"], "unlocked");  // the vault exists elsewhere now
+
+  struct Case {
+    const char* what;
+    std::string account;  // signed in by the waiting single sign-on
+    std::string waiting;  // how it waits
+    std::function<void(Install&)> action;
+    std::string sentence;
+  };
+  const std::vector<Case> cases = {
+      {"another account's password login", kSsoUser, "awaiting_device_approval",
+       [this](Install& a) { a.device.sign_in("login", url(), "bo@corp.example", kPassword); }, no_pending},
+      {"a logout", kSsoUser, "awaiting_device_approval", [](Install& a) { a.device.ok("logout"); }, no_pending},
+      {"an unlock with the master password", "pat@corp.example", "needs_unlock",
+       [](Install& a) { EXPECT_EQ(a.device.ok("unlock", {{"masterPassword", kPassword}})["state"], "unlocked"); },
+       no_pending},
+      {"the stored account replaced", kSsoUser, "awaiting_device_approval",
+       [](Install& a) {
+         auto g = lock_state(a.device.state());
+         ASSERT_TRUE(set_meta_text(*g->db, "email", "bo@corp.example").ok());
+       },
+       kChanged},
+  };
+  for (const Case& c : cases) {
+    Install a;
+    ASSERT_EQ(a.sso_login_ok(url(), c.account)["state"], c.waiting) << c.what;
+    const std::size_t devices = server_.devices(c.account).size();
+    c.action(a);
+    server_.clear_requests();
+    EXPECT_EQ(a.device.err("poll_sso_device_approval"), c.sentence) << c.what;
+    EXPECT_EQ(server_.requests().size(), 0u) << c.what << ": the poll reached the server";
+    EXPECT_EQ(server_.devices(c.account).size(), devices) << c.what;
+    EXPECT_EQ(lock_state(a.device.state())->pending_sso.has_value(), c.sentence == kChanged) << c.what;
+  }
+}
+
 TEST_F(SsoTest, AStaleDeviceCopyIsReported) {
   plant_sso_only(kSsoUser);
   Install first;
