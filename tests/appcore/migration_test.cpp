@@ -1,10 +1,14 @@
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/lib/db/data_dir.h"
@@ -12,6 +16,7 @@
 #include "app/lib/db/setup.h"
 #include "app/lib/records/policies.h"
 #include "app/lib/state/app_state.h"
+#include "app/lib/state/vault_status.h"
 
 namespace tarnwell::app {
 namespace {
@@ -89,8 +94,8 @@ TEST(LocalDatabase, FreshFolderGetsPrivateModesAndTheCurrentSchema) {
   EXPECT_EQ(query_text(*db, "PRAGMA journal_mode"), "wal");
 }
 
-// M32: once its pages are in the database file, the write-ahead log goes back to a
-// bounded size instead of keeping the largest size it ever reached, old pages and all.
+// Once its pages are in the database file, the write-ahead log goes back to a bounded
+// size instead of keeping the largest size it ever reached, old pages and all.
 TEST(LocalDatabase, LogShrinksToItsBoundOnceCheckpointed) {
   TempDir tmp;
   auto db = open_local_database(tmp.path());
@@ -102,6 +107,79 @@ TEST(LocalDatabase, LogShrinksToItsBoundOnceCheckpointed) {
   ASSERT_TRUE(db->exec("PRAGMA wal_checkpoint(PASSIVE)").ok());
   ASSERT_TRUE(set_meta_text(*db, "small", "x").ok());  // the next write starts the log over
   EXPECT_LE(fs::file_size(wal), static_cast<std::uintmax_t>(kJournalSizeLimit));
+}
+
+bool file_holds(const fs::path& file, const std::string& needle) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return bytes.find(needle) != std::string::npos;
+}
+
+// What an earlier run left in the files goes the next time the database opens: rows
+// deleted before deleted content was overwritten (their bytes stay in free space), and
+// a log that a run killed before its checkpoint kept (with or without another account
+// stored since). Another connection writing at that moment does not fail the open; the
+// open after it tidies instead.
+TEST(LocalDatabase, OpeningLeavesNothingOfAnEarlierAccount) {
+  const std::string marker = "marker-of-an-earlier-account-5f3a9c";
+  struct Case {
+    const char* name;
+    bool overwrite_deleted;  // secure_delete in the earlier run
+    bool killed;             // the earlier run ended without its closing checkpoint
+    bool account_stored;     // another account's "email" is stored after the delete
+    bool writer_at_open;     // another connection holds a write transaction at the open
+  };
+  const Case cases[] = {
+      {"deleted before deleted content was overwritten", false, false, false, false},
+      {"log of a killed run", true, true, false, false},
+      {"log of a killed run, another account stored", true, true, true, false},
+      {"deleted before overwriting, a writer at the first open", false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir tmp;
+    const fs::path file = tmp.path() / "tarnwell.db";
+    const fs::path wal = tmp.path() / "tarnwell.db-wal";
+    ASSERT_TRUE(open_local_database(tmp.path()).ok());
+    {
+      Database raw = open_raw(file);
+      ASSERT_TRUE(raw.exec(std::string("PRAGMA secure_delete = ") + (c.overwrite_deleted ? "ON" : "OFF")).ok());
+      ASSERT_TRUE(set_meta_text(raw, "email", marker).ok());
+      ASSERT_TRUE(set_meta_text(raw, "last_server", "https://vault.example").ok());
+      std::string blob;
+      for (int i = 0; i < 100; ++i) blob += marker;
+      ASSERT_TRUE(upsert_local_item(raw, "i1", std::span(reinterpret_cast<const std::uint8_t*>(blob.data()), blob.size()),
+                                    std::nullopt)
+                      .ok());
+      ASSERT_TRUE(raw.exec("DELETE FROM items; DELETE FROM shared_folders; DELETE FROM meta WHERE key <> 'last_server';")
+                      .ok());
+      if (c.account_stored) {
+        ASSERT_TRUE(set_meta_text(raw, "email", "next@example.com").ok());
+      }
+      if (c.killed) {
+        ASSERT_EQ(sqlite3_db_config(raw.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+      }
+    }
+    ASSERT_TRUE(file_holds(file, marker) || file_holds(wal, marker)) << "the earlier run left nothing to tidy";
+
+    if (c.writer_at_open) {
+      Database writer = open_raw(file);
+      ASSERT_TRUE(writer.exec("BEGIN IMMEDIATE").ok());
+      auto db = open_local_database(tmp.path());
+      EXPECT_TRUE(db.ok()) << db.error();
+      ASSERT_TRUE(writer.exec("ROLLBACK").ok());
+      if (db.ok()) {
+        ASSERT_EQ(sqlite3_db_config(db->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+      }
+    }
+    auto db = open_local_database(tmp.path());
+    ASSERT_TRUE(db.ok()) << db.error();
+    EXPECT_FALSE(file_holds(file, marker));
+    EXPECT_FALSE(file_holds(wal, marker));
+    EXPECT_EQ(read_meta_string(*db, "last_server").value(), std::optional<std::string>("https://vault.example"));
+    EXPECT_EQ(read_meta_string(*db, "email").value(),
+              c.account_stored ? std::optional<std::string>("next@example.com") : std::nullopt);
+  }
 }
 
 TEST(LocalDatabase, ExistingLooseFolderIsTightened) {

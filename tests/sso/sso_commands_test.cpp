@@ -1,32 +1,21 @@
-// Single sign-on against the stand-in server, which plays the identity provider: a
-// scripted browser follows its start page's redirect to the loopback listener, and an
-// in-memory keychain holds each installation's device key.
+// Single sign-on against the stand-in server, which plays the identity provider
+// (tests/sso/sso_fixture.h has the scripted browser and the in-memory keychain).
 #include <gtest/gtest.h>
-
-#include <httplib.h>
 
 #include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/lib/commands/account/account_commands.h"
-#include "app/lib/commands/sharing/sharing_commands.h"
-#include "app/lib/commands/sso/sso_commands.h"
-#include "app/lib/commands/vault/vault_commands.h"
-#include "app/lib/dispatch/core_commands.h"
 #include "app/lib/state/auto_lock.h"
 #include "core/codec/base64.h"
-#include "core/crypto/fingerprint.h"
 #include "core/crypto/random.h"
 #include "core/crypto/sealed_box.h"
-#include "core/device/device_identity.h"
-#include "tests/accounts/account_fixture.h"
+#include "tests/sso/sso_fixture.h"
 
 namespace tarnwell::app {
 namespace {
@@ -34,126 +23,17 @@ namespace {
 using account_fixture::AccountsTest;
 using account_fixture::Device;
 using nlohmann::json;
+using sso_fixture::Install;
 using namespace std::chrono_literals;
-
-class MemoryKeychain final : public Keychain {
- public:
-  KeychainLookup lookup(std::string_view service, std::string_view account) override {
-    std::lock_guard<std::mutex> hold(m_);
-    if (failure) return KeychainFailure{*failure};
-    auto it = entries_.find(std::string(service) + "|" + std::string(account));
-    if (it == entries_.end()) return KeychainNotFound{};
-    return SecretBytes(std::span<const std::uint8_t>(it->second));
-  }
-  Status<std::string> store(std::string_view service, std::string_view account,
-                            std::span<const std::uint8_t> data) override {
-    std::lock_guard<std::mutex> hold(m_);
-    if (failure) return fail(*failure);
-    entries_[std::string(service) + "|" + std::string(account)] = {data.begin(), data.end()};
-    return {};
-  }
-  std::optional<std::string> failure;
-
- private:
-  std::mutex m_;
-  std::map<std::string, std::vector<std::uint8_t>> entries_;
-};
-
-// The user's browser: GETs the start page, then follows its redirect to the listener.
-// `rewrite` may change the start address first, `before_callback` runs in between.
-class ScriptedBrowser final : public BrowserLauncher {
- public:
-  ~ScriptedBrowser() override { join(); }
-  bool open(std::string_view url) override {
-    opened.push_back(std::string(url));
-    if (!can_open) return false;
-    std::string start = rewrite ? rewrite(std::string(url)) : std::string(url);
-    threads_.emplace_back([this, start] { run(start); });
-    return true;
-  }
-  void join() {
-    for (auto& t : threads_) t.join();
-    threads_.clear();
-  }
-
-  bool can_open = true;
-  bool calls_back = true;
-  std::function<std::string(std::string)> rewrite;
-  std::function<void()> before_callback;
-  std::vector<std::string> opened;
-  std::string last_page;
-
- private:
-  static std::pair<std::string, std::string> split(const std::string& url) {
-    const auto path_at = url.find('/', url.find("://") + 3);
-    return {url.substr(0, path_at), url.substr(path_at)};
-  }
-  void run(const std::string& start) {
-    auto [host, path] = split(start);
-    httplib::Client server(host);
-    auto r = server.Get(path);
-    if (!r || r->status != 302 || !calls_back) return;
-    if (before_callback) before_callback();
-    auto [cb_host, cb_path] = split(r->get_header_value("Location"));
-    httplib::Client listener(cb_host);
-    if (auto page = listener.Get(cb_path)) last_page = page->body;
-  }
-  std::vector<std::thread> threads_;
-};
 
 constexpr char kSsoUser[] = "sam@corp.example";
 constexpr char kPassword[] = "correct horse battery";
-
-// One installation: its own database, keychain and browser.
-struct Install {
-  std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
-  std::shared_ptr<ScriptedBrowser> browser = std::make_shared<ScriptedBrowser>();
-  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(MonoTime(std::chrono::hours(1)));
-  Device device;
-
-  explicit Install(LoopbackTimings timings = fast())
-      : device(
-            [this, timings](CommandTable& t) {
-              register_core_commands(t);
-              register_vault_commands(t);
-              register_account_commands(t);
-              register_sharing_commands(t);
-              register_sso_commands(t, SsoServices{keychain, browser, timings});
-            },
-            clock) {}
-
-  static LoopbackTimings fast() {
-    LoopbackTimings t;
-    t.wait_limit = 5s;
-    t.poll_interval = 10ms;
-    t.read_limit = 500ms;
-    return t;
-  }
-
-  Reply sso_login(const std::string& server, const std::string& email) {
-    Reply r = device.call("sso_login", {{"serverUrl", server}, {"email", email}});
-    browser->join();
-    return r;
-  }
-  json sso_login_ok(const std::string& server, const std::string& email) {
-    Reply r = sso_login(server, email);
-    EXPECT_TRUE(r.ok) << r.body;
-    return r.ok ? json::parse(r.body) : json();
-  }
-  std::string public_key_fingerprint(const std::string& email) {
-    auto pair = load_or_create_device_key(*keychain, email);
-    return *key_fingerprint(pair->public_key);
-  }
-};
 
 class SsoTest : public AccountsTest {
  protected:
   void SetUp() override {
     AccountsTest::SetUp();
-    tenant_ = server_.add_tenant("Corp");
-    test_server::SsoDomain domain;
-    domain.tenant_id = tenant_;
-    server_.set_sso_domain("corp.example", domain);
+    tenant_ = sso_fixture::enable_sso_domain(server_, "corp.example");
   }
   // An account of the organisation with no vault yet.
   void plant_without_vault(const std::string& email, bool sso_only) {
@@ -552,6 +432,53 @@ TEST_F(SsoTest, CompletionAndPollingNeedAPendingSignIn) {
   Install a;
   EXPECT_EQ(a.device.err("sso_complete", {{"masterPassword", kPassword}}), "no single sign-on session is in progress");
   EXPECT_EQ(a.device.err("poll_sso_device_approval"), "no single sign-on session is in progress");
+}
+
+// A single sign-on still waiting ends with the account it was for. After another
+// account's password login, a logout or an unlock, its approval poll answers that no
+// sign-in is in progress; with the stored account replaced under it, that the account
+// changed. Either way the poll sends nothing (no token refresh, no device
+// registration) and the account it was for gets no new device.
+TEST_F(SsoTest, APendingSignInEndsWithTheAccountItWasFor) {
+  const std::string no_pending = "no single sign-on session is in progress";
+  plant_sso_only(kSsoUser);
+  plant("bo@corp.example", kPassword);
+  plant("pat@corp.example", kPassword);
+  Install first;
+  ASSERT_EQ(first.sso_login_ok(url(), kSsoUser)["state"], "unlocked");  // the vault exists elsewhere now
+
+  struct Case {
+    const char* what;
+    std::string account;  // signed in by the waiting single sign-on
+    std::string waiting;  // how it waits
+    std::function<void(Install&)> action;
+    std::string sentence;
+  };
+  const std::vector<Case> cases = {
+      {"another account's password login", kSsoUser, "awaiting_device_approval",
+       [this](Install& a) { a.device.sign_in("login", url(), "bo@corp.example", kPassword); }, no_pending},
+      {"a logout", kSsoUser, "awaiting_device_approval", [](Install& a) { a.device.ok("logout"); }, no_pending},
+      {"an unlock with the master password", "pat@corp.example", "needs_unlock",
+       [](Install& a) { EXPECT_EQ(a.device.ok("unlock", {{"masterPassword", kPassword}})["state"], "unlocked"); },
+       no_pending},
+      {"the stored account replaced", kSsoUser, "awaiting_device_approval",
+       [](Install& a) {
+         auto g = lock_state(a.device.state());
+         ASSERT_TRUE(set_meta_text(*g->db, "email", "bo@corp.example").ok());
+       },
+       kChanged},
+  };
+  for (const Case& c : cases) {
+    Install a;
+    ASSERT_EQ(a.sso_login_ok(url(), c.account)["state"], c.waiting) << c.what;
+    const std::size_t devices = server_.devices(c.account).size();
+    c.action(a);
+    server_.clear_requests();
+    EXPECT_EQ(a.device.err("poll_sso_device_approval"), c.sentence) << c.what;
+    EXPECT_EQ(server_.requests().size(), 0u) << c.what << ": the poll reached the server";
+    EXPECT_EQ(server_.devices(c.account).size(), devices) << c.what;
+    EXPECT_EQ(lock_state(a.device.state())->pending_sso.has_value(), c.sentence == kChanged) << c.what;
+  }
 }
 
 TEST_F(SsoTest, AStaleDeviceCopyIsReported) {

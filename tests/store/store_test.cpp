@@ -178,7 +178,7 @@ TEST_F(StoreTest, ItemRowLifecycle) {
   EXPECT_EQ(row("b").blob, blob1);
 }
 
-// M29: what the server sends for one vault never lands on a row of another vault.
+// What the server sends for one vault never lands on a row of another vault.
 TEST_F(StoreTest, ServerRowsOnlyReplaceRowsOfTheirOwnVault) {
   struct Case {
     const char* what;

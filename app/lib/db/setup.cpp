@@ -17,6 +17,7 @@ namespace {
 
 constexpr mode_t kDirMode = 0700;
 constexpr mode_t kFileMode = 0600;
+constexpr int kBusyTimeoutMs = 5000;
 
 Status<StoreError> make_private_dir(const std::filesystem::path& dir) {
   std::filesystem::path partial;
@@ -50,6 +51,21 @@ Status<StoreError> restrict_side_files(const std::filesystem::path& db_path) {
   return {};
 }
 
+// What an earlier run may have left in the files: a log whose checkpoint failed after
+// a logout or an account switch still holds the old account's pages, and a database
+// written before deleted content was overwritten keeps it in free pages. The log is
+// checkpointed at every open; with no account stored the file is also rebuilt
+// (VACUUM), then checkpointed again. Nothing waits on another connection, and every
+// failure is ignored so the program always starts; the next open tries again.
+void tidy_earlier_runs(Database& db) {
+  if (!db.exec("PRAGMA busy_timeout = 0")) return;
+  static_cast<void>(checkpoint_log(db));  // best effort, see above
+  auto email = get_meta(db, "email");
+  if (email && !email->has_value()) {
+    if (db.exec("VACUUM")) static_cast<void>(checkpoint_log(db));  // best effort, see above
+  }
+}
+
 #define TW_TRY_SENTENCE(expr)                               \
   do {                                                      \
     if (auto tw_status_ = (expr); !tw_status_) {            \
@@ -67,7 +83,7 @@ Result<Database, std::string> open_local_database(const std::filesystem::path& d
 
   auto db = Database::open(db_path.string());
   if (!db) return fail(std::move(db).error().message());
-  TW_TRY_SENTENCE(db->exec("PRAGMA busy_timeout = 5000"));
+  TW_TRY_SENTENCE(db->exec("PRAGMA busy_timeout = " + std::to_string(kBusyTimeoutMs)));
   TW_TRY_SENTENCE(db->exec("PRAGMA journal_mode = WAL"));
   TW_TRY_SENTENCE(db->exec("PRAGMA foreign_keys = ON"));
   // Deleted rows are overwritten with zeros, not left in free space, and the log is cut
@@ -76,6 +92,9 @@ Result<Database, std::string> open_local_database(const std::filesystem::path& d
   TW_TRY_SENTENCE(db->exec("PRAGMA journal_size_limit = " + std::to_string(kJournalSizeLimit)));
   TW_TRY_SENTENCE(restrict_side_files(db_path));
   TW_TRY_SENTENCE(migrate_schema(*db));
+  tidy_earlier_runs(*db);
+  TW_TRY_SENTENCE(db->exec("PRAGMA busy_timeout = " + std::to_string(kBusyTimeoutMs)));
+  TW_TRY_SENTENCE(restrict_side_files(db_path));
   return std::move(db).value();
 }
 

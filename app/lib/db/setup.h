@@ -6,7 +6,10 @@
 //    files the database's mode; existing ones are set to 0600 too), opens it with a
 //    5-second busy time-out, WAL journal and foreign keys on, deleted content
 //    overwritten (secure_delete) and the log bounded (journal_size_limit);
-// 3. brings the schema to the current version (schema.h);
+// 3. brings the schema to the current version (schema.h), then tidies what an earlier
+//    run may have left: the log is checkpointed, and with no account stored the file is
+//    rebuilt (VACUUM) and checkpointed again; these steps wait on no other connection
+//    and their failures are ignored (the next open tries again);
 // 4. under the state lock: loads "auto_lock_minutes" (kept at its current value when
 //    absent, unreadable or not a plain decimal), bounded by the stored policies'
 //    maximum, and stores the connection (closing any earlier one);

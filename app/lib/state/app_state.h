@@ -70,26 +70,30 @@ struct UnlockedKeys final {
 };
 
 // The token pair of a single sign-on that still waits for the master password or for
-// another device's approval. Memory only; the texts are wiped when dropped. `sign_in`
-// tells one sign-in from the next (each sso_login that leaves one takes a new number;
-// a token refresh keeps it), so a command that released the lock can tell whether the
-// pending sign-in it read is still the one waiting.
+// another device's approval, and the address of the account it signed in. Memory only;
+// the tokens are wiped when dropped. `sign_in` tells one sign-in from the next (each
+// sso_login that leaves one takes a new number; a token refresh keeps it), so a command
+// that released the lock can tell whether the pending sign-in it read is still the one
+// waiting. It ends with its account: a logout, a wipe, and any finished sign-in or
+// unlock drop it.
 struct PendingSso final {
   std::uint64_t sign_in = 0;
+  std::string email;
   std::string access_token;
   std::string refresh_token;
 
   PendingSso() = default;
-  PendingSso(std::uint64_t number, std::string access, std::string refresh)
-      : sign_in(number), access_token(std::move(access)), refresh_token(std::move(refresh)) {}
+  PendingSso(std::uint64_t number, std::string account, std::string access, std::string refresh)
+      : sign_in(number), email(std::move(account)), access_token(std::move(access)), refresh_token(std::move(refresh)) {}
   PendingSso(PendingSso&& other) noexcept
-      : sign_in(other.sign_in), access_token(other.access_token), refresh_token(other.refresh_token) {
+      : sign_in(other.sign_in), email(other.email), access_token(other.access_token), refresh_token(other.refresh_token) {
     other.wipe();
   }
   PendingSso& operator=(PendingSso&& other) noexcept {
     if (this != &other) {
       wipe();
       sign_in = other.sign_in;
+      email = other.email;
       access_token = other.access_token;
       refresh_token = other.refresh_token;
       other.wipe();
@@ -127,6 +131,14 @@ struct AppStateInner final {
 
   // Drops the keys (vault key zeroed first, then the sharing key). No-op when locked.
   void lock_vault() { keys.reset(); }
+
+  // Forgets the signed-in account in memory: the keys (zeroed), the server session and
+  // any waiting single sign-on.
+  void forget_account_in_memory() {
+    lock_vault();
+    session.reset();
+    pending_sso.reset();
+  }
 };
 
 // What `lock_state` throws once the lock is poisoned.

@@ -255,6 +255,7 @@ Result<VaultStatus, std::string> unlock_with_security_key(const AppState& state,
   if (*now != before) return fail(account_changed_error());
 
   inner.keys = UnlockedKeys(std::move(vault_key).value());  // the old keys are zeroed first
+  inner.pending_sso.reset();  // the stored account is open: no other sign-in waits
   if (!inner.session && !server_url.empty()) {
     inner.session = std::make_shared<ApiClient>(normalize_server_url(server_url));
   }

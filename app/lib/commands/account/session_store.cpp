@@ -62,13 +62,27 @@ Status<std::string> save_session(AppStateInner& inner, std::shared_ptr<ApiClient
     if (auto s = store_policies(conn, *options.policies); !s) return s;
   }
   if (auto s = tx->commit(); !s) return fail(s.error().message());
-  if (options.wipe_first) {
-    // The other account's rows are gone only now; their old pages leave the log.
-    if (auto s = checkpoint_log(conn); !s) return fail(s.error().message());
-  }
 
+  // The new account is stored: it is the one held, whatever follows.
+  inner.pending_sso.reset();
   inner.keys = UnlockedKeys(std::move(vault_key));
   inner.session = std::move(client);
+  if (options.wipe_first) {
+    // The other account's rows are gone only now; their old pages leave the log.
+    static_cast<void>(checkpoint_log(conn));  // best effort: retried at the next open
+  }
+  return {};
+}
+
+Status<std::string> forget_account(AppStateInner& inner, Database& db) {
+  {
+    auto tx = Transaction::begin(db);
+    if (!tx) return fail(tx.error().message());
+    if (auto s = wipe_local_data(db); !s) return fail(s.error().message());
+    if (auto s = tx->commit(); !s) return fail(s.error().message());
+  }
+  inner.forget_account_in_memory();
+  static_cast<void>(checkpoint_log(db));  // best effort: retried at the next open
   return {};
 }
 

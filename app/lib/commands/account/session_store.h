@@ -65,12 +65,23 @@ enum class EmailMatch { Exact, IgnoreAsciiCase };
 // failure counts as no stored address.
 [[nodiscard]] bool stored_email_differs(Database& db, std::string_view email, EmailMatch match = EmailMatch::Exact);
 
-// Writes the rows (after the wipe, when asked) in one transaction; on success the
-// previous keys are zeroed and replaced by `vault_key` without a sharing key, and
-// `client` becomes the session, so the keys of a wiped account never outlive its
-// data. On failure nothing is written (a wipe included) and the state is kept.
+// Writes the rows (after the wipe, when asked) in one transaction; once that has
+// committed, the previous keys are zeroed and replaced by `vault_key` without a sharing
+// key, `client` becomes the session and any waiting single sign-on ends, so the keys of
+// a wiped account never outlive its data. A committed sign-in succeeds: the log
+// checkpoint that follows a wipe is best effort (a failed one is retried when the
+// database is next opened). On failure nothing is written (a wipe included) and the
+// state is kept.
 [[nodiscard]] Status<std::string> save_session(AppStateInner& inner, std::shared_ptr<ApiClient> client,
                                                const SessionRecord& record, Key32 vault_key,
                                                const SaveOptions& options);
+
+// The account leaves the device: every item, shared folder and meta row but
+// "last_server" is deleted in one transaction. Once that has committed, the keys are
+// zeroed and dropped and the session and any waiting single sign-on forgotten, whatever
+// follows; then the log is checkpointed so the deleted rows' old pages leave it, as best
+// effort (a failed checkpoint is retried when the database is next opened). A failed
+// delete deletes nothing, keeps the state and answers "database error: {}".
+[[nodiscard]] Status<std::string> forget_account(AppStateInner& inner, Database& db);
 
 }  // namespace tarnwell::app

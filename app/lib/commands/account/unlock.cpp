@@ -93,6 +93,7 @@ Result<VaultStatus, std::string> unlock(const AppState& state, std::string_view 
   }
 
   inner.keys = UnlockedKeys(std::move(vault_key).value());
+  inner.pending_sso.reset();  // the stored account is open: no other sign-in waits
   if (!inner.session && now->server_url && !now->server_url->empty()) {
     inner.session = std::make_shared<ApiClient>(normalize_server_url(*now->server_url));
   }
@@ -109,11 +110,14 @@ Result<VaultStatus, std::string> logout(const AppState& state) {
       (void)inner.session->logout((*tokens)->refresh);
     }
   }
+  // A single sign-on still waiting ends with the session it would have continued, also
+  // when the delete below fails.
+  inner.pending_sso.reset();
   if (inner.db) {
-    if (auto s = wipe_local_data(*inner.db); !s) return fail(s.error().message());
+    if (auto s = forget_account(inner, *inner.db); !s) return fail(std::move(s).error());
+  } else {
+    inner.forget_account_in_memory();
   }
-  inner.lock_vault();
-  inner.session.reset();
   return build_vault_status(inner);
 }
 

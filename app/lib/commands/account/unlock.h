@@ -6,11 +6,15 @@
 // session. Under the second hold it reads "email" and "wrapped_vault_key" again and
 // refuses when the account changed meanwhile (a logout or another sign-in), so a key
 // derived for one account is never installed over another. It sends nothing to the
-// server. A wrong password leaves the keys as they were.
+// server. A wrong password leaves the keys as they were. An unlock ends any single
+// sign-on still waiting.
 //
-// `logout` holds the lock throughout: sends the stored refresh token to the server's
-// logout (outcome ignored), wipes the local data (all but "last_server"), zeroes and
-// drops the keys and drops the session.
+// `logout` holds the lock throughout: ends any single sign-on still waiting, sends the
+// stored refresh token to the server's logout (outcome ignored), deletes the local data
+// (all but "last_server") and, once that has committed, zeroes and drops the keys and
+// drops the session whatever the log checkpoint after it answers (forget_account in
+// session_store.h). Only a failed delete answers an error, with the keys and session
+// kept.
 #pragma once
 
 #include <string>

@@ -156,7 +156,8 @@ Result<Reply, std::string> finish_unlocked(const AppState& state, AppStateInner&
 
 void keep_pending(AppStateInner& inner, Exchanged& x) {
   inner.session = x.client;
-  inner.pending_sso = PendingSso(++inner.sso_sign_ins, x.session.accessToken, x.session.refreshToken);
+  inner.pending_sso =
+      PendingSso(++inner.sso_sign_ins, x.session.email, x.session.accessToken, x.session.refreshToken);
 }
 
 Result<Reply, std::string> sso_login(const AppState& state, const SsoServices& services, std::string_view server_url,
@@ -173,8 +174,8 @@ Result<Reply, std::string> sso_login(const AppState& state, const SsoServices& s
   Database& db = **db_or;
 
   if (stored_email_differs(db, s.email, EmailMatch::IgnoreAsciiCase)) {
-    if (auto w = wipe_local_data(db); !w) return fail(w.error().message());
-    inner.lock_vault();  // the keys of the wiped account go with its data
+    // The keys, session and waiting sign-in of the wiped account go with its data.
+    if (auto w = forget_account(inner, db); !w) return fail(std::move(w).error());
   }
   for (const char* key : {"email", "server_url", "last_server"}) {
     const std::string& value = std::string_view(key) == "email" ? s.email : x.canonical;
@@ -273,6 +274,12 @@ struct StoredAccount {
   bool operator==(const StoredAccount&) const = default;
 };
 
+// Whether the stored "email" is the account `pending` signed in.
+bool stored_for(const std::optional<std::vector<std::uint8_t>>& stored, const PendingSso& pending) {
+  return stored && same_email(std::string_view(reinterpret_cast<const char*>(stored->data()), stored->size()),
+                              pending.email, EmailMatch::IgnoreAsciiCase);
+}
+
 Result<StoredAccount, std::string> read_stored_account(Database& db) {
   StoredAccount out;
   for (auto [key, slot] : {std::pair{"email", &out.email}, std::pair{"kdf", &out.kdf},
@@ -306,9 +313,10 @@ Result<VaultStatus, std::string> sso_complete(const AppState& state, const SsoSe
     auto account = read_stored_account(**db);
     if (!account) return fail(std::move(account).error());
     before = std::move(account).value();
+    // Without an account to finish, nothing is set up.
+    if (!before.email) return fail(std::string("no account on this device yet"));
+    if (!stored_for(before.email, *inner.pending_sso)) return fail(account_changed_error());
   }
-  // Without an account to finish (a logout since the sign-in), nothing is set up.
-  if (!before.email) return fail(std::string("no account on this device yet"));
 
   auto client = std::make_shared<ApiClient>(normalize_server_url(server));
   client->set_token(access_token.view());
@@ -321,16 +329,18 @@ Result<VaultStatus, std::string> sso_complete(const AppState& state, const SsoSe
   auto guard = lock_state(state);
   AppStateInner& inner = *guard;
   // Another command may have run while the lock was free: another sign-in finished or
-  // replaced this one, a login or a logout changed the stored account. Nothing is
-  // written, sent or installed for an account that is no longer the one waiting.
-  if (!inner.pending_sso) return fail(no_pending_error());
-  if (inner.pending_sso->sign_in != sign_in) return fail(account_changed_error());
+  // replaced this one, a login or a logout changed the stored account (and ended this
+  // sign-in). Nothing is written, sent or installed for an account that is no longer
+  // the one waiting. The stored account is compared first, so a sign-in ended by a
+  // change of account answers as such.
   auto db_or = require_db(inner);
   if (!db_or) return fail(std::move(db_or).error());
   Database& db = **db_or;
   auto now = read_stored_account(db);
   if (!now) return fail(std::move(now).error());
   if (*now != before) return fail(account_changed_error());
+  if (!inner.pending_sso) return fail(no_pending_error());
+  if (inner.pending_sso->sign_in != sign_in) return fail(account_changed_error());
 
   client->set_token(inner.pending_sso->access_token);
   const std::string email(before.email->begin(), before.email->end());
@@ -375,6 +385,10 @@ Result<Reply, std::string> poll_device_approval(const AppState& state, const Sso
   auto email = read_meta_string(db, "email");
   if (!email) return fail(std::move(email).error());
   if (!email->has_value()) return fail(std::string("no account on this device yet"));
+  // Only for the account this sign-in was for: nothing is sent or written for another.
+  if (!same_email(**email, inner.pending_sso->email, EmailMatch::IgnoreAsciiCase)) {
+    return fail(account_changed_error());
+  }
   if (!inner.session) return fail(std::string("not connected to a server"));
   ApiClient& api = *inner.session;
 

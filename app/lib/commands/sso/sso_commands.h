@@ -14,6 +14,11 @@
 // "the account on this device changed; try again" with nothing stored, sent or
 // installed. A vault key made on this device (a first sign-in, or a vault set up at
 // completion) is kept only once this device approved itself with it on the server.
+//
+// A waiting sign-in belongs to the account it signed in: a logout, a wipe and any
+// finished sign-in or unlock end it, and `sso_complete` and `poll_sso_device_approval`
+// act only while the stored "email" is still that account's (else "the account on this
+// device changed; try again", before anything is sent or written).
 #pragma once
 
 #include <memory>
