@@ -138,32 +138,46 @@ describe('dialogs keep the keyboard and hand it back', () => {
     });
   });
 
-  scenario('a device approval arriving while typing in the editor: the typing goes on in the same field', async () => {
-    await click('new-item-button');
-    await type('editor-name', 'Router');
-    await type('field-username', 'admin-user');
-    // The caret before "user".
-    await press(Key.ARROW_LEFT);
-    await press(Key.ARROW_LEFT);
-    await press(Key.ARROW_LEFT);
-    await press(Key.ARROW_LEFT);
-    assert.equal(await activeTestId(), 'field-username');
-
-    await control('add-device', { email: EMAIL, name: 'Attic laptop', publicKey: devicePublicKey() });
+  // A device approval arriving while the user types in `field`, caret moved back by
+  // `back` characters: it takes the keyboard, and once answered the typing goes on in
+  // the same field at the same place.
+  async function approvalWhileTyping(field, back, deviceName) {
+    for (let i = 0; i < back; i += 1) await press(Key.ARROW_LEFT);
+    assert.equal(await activeTestId(), field);
+    await control('add-device', { email: EMAIL, name: deviceName, publicKey: devicePublicKey() });
     // The pending-devices poll runs every 20 s.
     await shownIn(driver(), 'device-approval-dialog', 30_000);
     assert.equal((await focusIn('device-approval-dialog')).inside, true, 'the approval has the keyboard');
     assert.equal(await driver().executeScript(
       'return document.querySelector(\'[data-testid="unlocked-screen"]\').inert'), true, 'the window behind is inert');
-    await screenshot('dialogs-approval-over-editor');
+    await screenshot(`dialogs-approval-over-${field}`);
     await click('device-reject');
     await gone('device-approval-dialog');
-
-    await eventually(async () => (await activeTestId()) === 'field-username', 'the keyboard is back in the field')
+    await eventually(async () => (await activeTestId()) === field, `the keyboard is back in ${field}`)
       .catch(async (e) => {
         throw new Error(`${e.message}; it is on ${await activeTestId()}`);
       });
     await bounded(driver().actions().sendKeys('ops-').perform(), 'type on');
+  }
+
+  scenario('a device approval arriving while typing in the editor: the typing goes on in the same field', async () => {
+    await click('new-item-button');
+    await type('editor-name', 'Router');
+    await type('field-username', 'admin-user');
+    await approvalWhileTyping('field-username', 4, 'Attic laptop');
     assert.equal(await (await visible('field-username')).getAttribute('value'), 'admin-ops-user');
+  });
+
+  scenario('a device approval arriving over the "New folder" prompt: the typing goes on in its field', async () => {
+    // Over the unsaved new item, which stays open under the prompt.
+    await click('new-folder-button');
+    await visible('prompt-dialog');
+    await type('prompt-input', 'Home-wifi');
+    await approvalWhileTyping('prompt-input', 4, 'Cellar desktop');
+    assert.equal(await (await visible('prompt-input')).getAttribute('value'), 'Home-ops-wifi');
+    // The prompt still answers the keyboard: Escape cancels it.
+    await press(Key.ESCAPE);
+    await gone('prompt-dialog');
+    assert.equal(await activeTestId(), 'new-folder-button');
   });
 });
