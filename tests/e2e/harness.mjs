@@ -245,3 +245,14 @@ export async function watchPolicyViolations() {
 export function policyViolations() {
   return bounded(driver().executeScript('return window.__e2eViolations ?? null;'), 'read violations');
 }
+
+// Presses `keys` on whatever has the focus: the last one pressed and released while
+// the others (modifiers) are held, as press(Key.SHIFT, Key.TAB).
+export async function press(...keys) {
+  const actions = driver().actions();
+  const modifiers = keys.slice(0, -1);
+  for (const m of modifiers) actions.keyDown(m);
+  actions.sendKeys(keys.at(-1));
+  for (const m of [...modifiers].reverse()) actions.keyUp(m);
+  await bounded(actions.perform(), `press ${keys.length} keys`);
+}
