@@ -436,16 +436,19 @@ describe('shortcuts', () => {
     expect(Boolean(screen.queryByTestId('item-editor'))).toBe(effect === 'new');
   });
 
-  it('work while a dialog is open; a new item lands in the scope shown', async () => {
+  it('with a dialog open: Ctrl+F leaves the keyboard in it, Ctrl+N opens a new item under it', async () => {
     shellBridge();
     await mount();
     fireEvent.click(screen.getByTestId('folder-row'));
     fireEvent.click(screen.getByTitle('New folder'));
     expect(screen.getByTestId('prompt-dialog')).toBeTruthy();
-    fireEvent.keyDown(screen.getByTestId('prompt-input'), { key: 'n', ctrlKey: true });
+    expect(screen.getByTestId('unlocked-screen').hasAttribute('inert')).toBe(true);
+    // The search input is inert behind the dialog.
+    expect(fireEvent.keyDown(screen.getByTestId('prompt-input'), { key: 'f', ctrlKey: true })).toBe(false);
+    expect(document.activeElement).toBe(screen.getByTestId('prompt-input'));
+    expect(fireEvent.keyDown(screen.getByTestId('prompt-input'), { key: 'n', ctrlKey: true })).toBe(false);
     expect(screen.getByTestId('item-editor')).toBeTruthy();
-    fireEvent.keyDown(screen.getByTestId('prompt-input'), { key: 'f', ctrlKey: true });
-    expect(document.activeElement).toBe(screen.getByTestId('search-input'));
+    expect(screen.getByTestId('prompt-dialog')).toBeTruthy();
   });
 });
 

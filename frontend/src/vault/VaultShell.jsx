@@ -3,6 +3,7 @@ import { SyncPill } from './SyncPill.jsx';
 import { ScopeNav } from './ScopeNav.jsx';
 import { ItemList } from './ItemList.jsx';
 import { GearIcon, KeyholeIcon, PadlockIcon, UpDownIcon } from '../lib/icons.jsx';
+import { anyModalOpen, useUnderModals } from '../dialogs/Modal.jsx';
 import './shell.css';
 
 // Which shortcut a key event is: "search" for Ctrl+F, "new" for Ctrl+N (Command on a
@@ -55,21 +56,27 @@ export function VaultShell({
   const onNewRef = useRef(onNew);
   onNewRef.current = onNew;
 
-  // Listened for on the whole window, also while a dialog is open.
+  // While a dialog is open the shell is inert: Tab cannot reach it, and it takes no
+  // focus until the last dialog closes.
+  const underModals = useUnderModals();
+
+  // Listened for on the whole window, also while a dialog is open. There Ctrl+N still
+  // opens a new item under the dialog, but Ctrl+F leaves the keyboard in the dialog:
+  // the search input is inert behind it.
   useEffect(() => {
     const onKey = (e) => {
       const which = shortcutOf(e);
       if (!which) return;
       e.preventDefault();
-      if (which === 'search') searchRef.current?.focus();
-      else onNewRef.current?.();
+      if (which === 'new') onNewRef.current?.();
+      else if (!anyModalOpen()) searchRef.current?.focus();
     };
     window.addEventListener('keydown', onKey);
     return () => window.removeEventListener('keydown', onKey);
   }, []);
 
   return (
-    <div className="shell" data-testid="unlocked-screen">
+    <div className="shell" data-testid="unlocked-screen" inert={underModals ? '' : undefined}>
       <header className="topbar">
         <div className="brand">
           <KeyholeIcon size={18} />
