@@ -201,7 +201,7 @@ describe('leaving an edit', () => {
     await waitForView('Alpha');
   });
 
-  test('another item and a new one open at their top', async (t) => {
+  test('another item opens at its top', async (t) => {
     if (!ready) return t.skip('no items');
     await clickRow('Alpha');
     await waitForView('Alpha');
@@ -209,18 +209,22 @@ describe('leaving an edit', () => {
     await clickRow('Beta');
     await waitForView('Beta');
     assert.equal(await scrollTop(), 0);
+  });
 
+  test('a new item opens at its top, its type chips below the header', async (t) => {
+    if (!ready) return t.skip('no items');
+    await clickRow('Alpha');
+    await waitForView('Alpha');
     assert.ok((await scrollToEnd()) > 0, 'the editor scrolls');
     await click('new-item-button');
     await waitForEditor({ mode: 'edit', name: '' }, 'a new item');
+    await screenshot('drafts-new-item');
     assert.equal(await scrollTop(), 0);
-    // The type chips show below the editor's header, not under it.
     const chips = await driver().executeScript(`
       const head = document.querySelector('[data-testid="item-editor"] .editor-head').getBoundingClientRect();
       const chip = document.querySelector('[data-testid="type-chip-login"]').getBoundingClientRect();
       return { headBottom: Math.round(head.bottom), chipTop: Math.round(chip.top) };`);
     assert.ok(chips.chipTop >= chips.headBottom, `chips at ${chips.chipTop}, header ends at ${chips.headBottom}`);
-    await screenshot('drafts-new-at-top');
   });
 
   test('a lock during an edit asks nothing and closes the item', async (t) => {
