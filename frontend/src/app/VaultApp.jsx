@@ -36,6 +36,7 @@ export function VaultApp({ firstStatus = null } = {}) {
   const unlocked = status?.state === 'unlocked';
   const editorRef = useRef(null);
   const leave = useLeaveGuard(editorRef, unlocked);
+  const { request: leaveFor } = leave;
   useBackgroundSync(unlocked, reloadLists, sync);
   useStatusPoll(unlocked, setStatus);
   const [pendingDevices, setPendingDevices] = usePendingDevices(unlocked);
@@ -62,8 +63,8 @@ export function VaultApp({ firstStatus = null } = {}) {
 
   // Another item, a new one and the open one read again: each leaves the edit, so
   // each asks first when the edit holds unsaved changes.
-  const onSelect = useCallback((id) => leave.request(() => openItem(id)), [leave, openItem]);
-  const onNew = useCallback(() => leave.request(() => openNew(newItemTemplate(scope))), [leave, openNew, scope]);
+  const onSelect = useCallback((id) => leaveFor(() => openItem(id)), [leaveFor, openItem]);
+  const onNew = useCallback(() => leaveFor(() => openNew(newItemTemplate(scope))), [leaveFor, openNew, scope]);
 
   // Closing the settings re-reads the status, so a new auto-lock time, policy or
   // membership shows at once.

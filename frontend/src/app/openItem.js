@@ -62,15 +62,14 @@ export function useOpenItem({ reloadLists, sync }) {
 // while its edit holds unsaved changes. `request(go)` runs `go` at once when the
 // editor behind `editorRef` has nothing to lose; otherwise `go` waits and `asking` is
 // true. `keep` drops it and `returnFocus` then answers the editor field the keyboard
-// was last in; `discard` runs it and `returnFocus` answers what had the keyboard when
-// the question came. A later request while asking replaces the waiting one. When the
-// vault leaves the unlocked state the question goes unanswered: a lock never waits on
-// it.
+// was last in; `discard` runs it and `returnFocus` answers nothing, so the keyboard
+// goes back to what had it when the question came. A later request while asking
+// replaces the waiting one. When the vault leaves the unlocked state the question goes
+// unanswered: a lock never waits on it.
 export function useLeaveGuard(editorRef, unlocked) {
   const [waiting, setWaiting] = useState(null);
   // The waiting step as the handlers see it between renders.
   const pending = useRef(null);
-  const opener = useRef(null);
   const answer = useRef(null);
 
   const wait = useCallback((next) => {
@@ -88,7 +87,6 @@ export function useLeaveGuard(editorRef, unlocked) {
         go();
         return;
       }
-      if (!pending.current) opener.current = document.activeElement;
       wait({ go });
     },
     [editorRef, wait],
@@ -106,10 +104,10 @@ export function useLeaveGuard(editorRef, unlocked) {
     step?.go();
   }, [wait]);
 
-  const returnFocus = useCallback(() => {
-    if (answer.current === 'keep') return editorRef.current?.lastField() ?? null;
-    return opener.current?.isConnected ? opener.current : null;
-  }, [editorRef]);
+  const returnFocus = useCallback(
+    () => (answer.current === 'keep' ? (editorRef.current?.lastField() ?? null) : null),
+    [editorRef],
+  );
 
   return useMemo(
     () => ({ asking: waiting !== null, request, keep, discard, returnFocus }),
