@@ -1,4 +1,4 @@
-import React, { useCallback, useEffect, useState } from 'react';
+import React, { useCallback, useEffect, useRef, useState } from 'react';
 import { backend, errorText } from '../lib/bridge.js';
 import { useToast } from '../lib/toast.jsx';
 import { AuthScreen } from '../screens/AuthScreen.jsx';
@@ -9,10 +9,11 @@ import { EmptyPane } from '../vault/EmptyPane.jsx';
 // is the order of the rules in the page's one style sheet.
 import { VaultDialogs, useDialogRoute } from './VaultDialogs.jsx';
 import { ItemEditor } from '../vault/editor/ItemEditor.jsx';
+import { DiscardDialog } from '../dialogs/DiscardDialog.jsx';
 import { newItemTemplate } from '../vault/itemTypes.js';
 import { UNLOCK_MARK, markStart } from '../lib/perf.js';
 import { useVaultLists } from './lists.js';
-import { useOpenItem } from './openItem.js';
+import { useLeaveGuard, useOpenItem } from './openItem.js';
 import { useBackgroundSync, useSync } from './sync.js';
 import { usePendingDevices, useStatusPoll } from './polls.js';
 import { useFolderActions, usePrompt } from './folders.js';
@@ -33,6 +34,9 @@ export function VaultApp({ firstStatus = null } = {}) {
     sync,
   });
   const unlocked = status?.state === 'unlocked';
+  const editorRef = useRef(null);
+  const leave = useLeaveGuard(editorRef, unlocked);
+  const { request: leaveFor } = leave;
   useBackgroundSync(unlocked, reloadLists, sync);
   useStatusPoll(unlocked, setStatus);
   const [pendingDevices, setPendingDevices] = usePendingDevices(unlocked);
@@ -57,7 +61,10 @@ export function VaultApp({ firstStatus = null } = {}) {
     [closeItem],
   );
 
-  const onNew = useCallback(() => openNew(newItemTemplate(scope)), [openNew, scope]);
+  // Another item, a new one and the open one read again: each leaves the edit, so
+  // each asks first when the edit holds unsaved changes.
+  const onSelect = useCallback((id) => leaveFor(() => openItem(id)), [leaveFor, openItem]);
+  const onNew = useCallback(() => leaveFor(() => openNew(newItemTemplate(scope))), [leaveFor, openNew, scope]);
 
   // Closing the settings re-reads the status, so a new auto-lock time, policy or
   // membership shows at once.
@@ -128,7 +135,7 @@ export function VaultApp({ firstStatus = null } = {}) {
         query={query}
         onQuery={setQuery}
         selectedId={selectedId}
-        onSelect={openItem}
+        onSelect={onSelect}
         onNew={onNew}
         {...folderActions}
         canCreateShared={canCreateSharedFolders(status)}
@@ -136,6 +143,7 @@ export function VaultApp({ firstStatus = null } = {}) {
         detail={
           item ? (
             <ItemEditor
+              ref={editorRef}
               item={item}
               isNew={isNew}
               folders={folders}
@@ -162,6 +170,9 @@ export function VaultApp({ firstStatus = null } = {}) {
         onImported={onImported}
         onMembersChanged={onMembersChanged}
       />
+      {leave.asking ? (
+        <DiscardDialog onKeep={leave.keep} onDiscard={leave.discard} returnFocus={leave.returnFocus} />
+      ) : null}
     </>
   );
 }

@@ -7,6 +7,7 @@ import { scopeAfterReload } from './lists.js';
 import { syncFailureText, syncReportToasts } from './sync.js';
 import { pillLook } from '../vault/SyncPill.jsx';
 import { deferred, mockBridge, tick } from '../test/bridgeMock.js';
+import { newItemTemplate } from '../vault/itemTypes.js';
 
 const UNLOCKED = Object.freeze({
   state: 'unlocked',
@@ -657,5 +658,212 @@ describe('dialogs of the unlocked window', () => {
     fireEvent.click(screen.getByTestId('device-approve'));
     await tick();
     expect(screen.queryByTestId('device-approval-dialog')).toBeNull();
+  });
+});
+
+describe('unsaved edits', () => {
+  const STORED = {
+    i1: { ...newItemTemplate({ kind: 'all' }), id: 'i1', name: 'GitHub', username: 'ada', password: 'old-secret', folderId: 'f1' },
+    i2: { ...newItemTemplate({ kind: 'all' }), id: 'i2', name: 'Bank', url: 'bank.example' },
+  };
+  const editorBridge = (extra = {}) =>
+    shellBridge({ get_item: ({ id }) => ({ ...STORED[id], createdAt: '1700000000000' }), item_audit: [], ...extra });
+
+  const row = (id) => screen.getAllByTestId('item-row').find((r) => r.dataset.id === id);
+  const editor = () => screen.getByTestId('item-editor');
+  const question = () => screen.queryByTestId('discard-dialog');
+  const valueOf = (testId) => screen.getByTestId(testId).value;
+  // A click as a person makes it: the keyboard leaves the field for what was clicked.
+  const press = async (element) => {
+    element.focus();
+    fireEvent.click(element);
+    await tick();
+  };
+  // Types into each field in turn and leaves the keyboard in the last one, the caret
+  // after its third character.
+  const typeAll = (values) => {
+    for (const [testId, value] of Object.entries(values)) {
+      const field = screen.getByTestId(testId);
+      field.focus();
+      fireEvent.change(field, { target: { value } });
+    }
+    const last = screen.getByTestId(Object.keys(values).at(-1));
+    last.setSelectionRange(3, 3);
+    return last;
+  };
+
+  const editStored = async () => {
+    await press(row('i1'));
+    await press(screen.getByTestId('editor-edit'));
+    return typeAll({ 'editor-name': 'GitHub (work)', 'field-password': 'changed-on-the-website' });
+  };
+  const editNew = async () => {
+    await press(screen.getByTestId('new-item-button'));
+    return typeAll({ 'editor-name': 'Draft', 'field-username': 'someone', 'field-url': 'https://example.org' });
+  };
+
+  const leaves = {
+    'another item': () => press(row('i2')),
+    'the open item': () => press(row('i1')),
+    New: () => press(screen.getByTestId('new-item-button')),
+    'Ctrl+N': async () => {
+      fireEvent.keyDown(document.activeElement, { key: 'n', ctrlKey: true });
+      await tick();
+    },
+  };
+  const opened = {
+    'another item': () => {
+      expect(editor().dataset.mode).toBe('view');
+      expect(screen.getByTestId('editor-title').textContent).toBe('Bank');
+    },
+    'the open item': () => {
+      expect(editor().dataset.mode).toBe('view');
+      expect(screen.getByTestId('editor-title').textContent).toBe('GitHub');
+      expect(screen.getByTestId('field-password').value).toBe('old-secret');
+    },
+    New: () => {
+      expect(editor().dataset.mode).toBe('edit');
+      expect(valueOf('editor-name')).toBe('');
+      expect(valueOf('field-username')).toBe('');
+    },
+  };
+  opened['Ctrl+N'] = opened.New;
+
+  const edits = { 'a stored item': editStored, 'a new item': editNew };
+
+  it.each([
+    ['a stored item', 'another item'],
+    ['a stored item', 'New'],
+    ['a stored item', 'the open item'],
+    ['a new item', 'another item'],
+    ['a new item', 'Ctrl+N'],
+  ])('%s with unsaved changes left for %s: asked first; Keep editing keeps it all, Discard leaves', async (from, to) => {
+    const bridge = editorBridge();
+    await mount();
+    const field = await edits[from]();
+    const typed = ['editor-name', 'field-username', 'field-password', 'field-url'].map(valueOf);
+    const reads = bridge.callsOf('get_item').length;
+
+    await leaves[to]();
+    expect(question()).toBeTruthy();
+    expect(screen.getByRole('dialog', { name: 'Discard unsaved changes?' })).toBe(question());
+    expect([...question().querySelectorAll('button')].map((b) => b.textContent)).toEqual(['Keep editing', 'Discard']);
+    expect(question().contains(document.activeElement)).toBe(true);
+    expect(bridge.callsOf('get_item')).toHaveLength(reads);
+
+    fireEvent.click(screen.getByTestId('discard-keep'));
+    await tick();
+    expect(question()).toBeNull();
+    expect(editor().dataset.mode).toBe('edit');
+    expect(['editor-name', 'field-username', 'field-password', 'field-url'].map(valueOf)).toEqual(typed);
+    expect(document.activeElement).toBe(field);
+    expect([field.selectionStart, field.selectionEnd]).toEqual([3, 3]);
+
+    await leaves[to]();
+    fireEvent.click(screen.getByTestId('discard-confirm'));
+    await tick();
+    expect(question()).toBeNull();
+    opened[to]();
+  });
+
+  it.each([
+    ['Escape', () => fireEvent.keyDown(document.activeElement, { key: 'Escape' })],
+    ['a press on the backdrop', () => fireEvent.mouseDown(screen.getByTestId('discard-dialog-backdrop'))],
+  ])('%s means Keep editing', async (_, answer) => {
+    editorBridge();
+    await mount();
+    await editNew();
+    await leaves['another item']();
+    answer();
+    await tick();
+    expect(question()).toBeNull();
+    expect(valueOf('editor-name')).toBe('Draft');
+  });
+
+  it.each([
+    ['a stored item in edit mode with nothing typed', async () => {
+      await press(row('i1'));
+      await press(screen.getByTestId('editor-edit'));
+    }],
+    ['a stored item whose edit was typed back to what is stored', async () => {
+      await press(row('i1'));
+      await press(screen.getByTestId('editor-edit'));
+      typeAll({ 'field-password': 'new', 'editor-name': 'GitHub' });
+      typeAll({ 'field-password': 'old-secret' });
+    }],
+    ['a stored item shown, not edited', () => press(row('i1'))],
+    ['a new item with only a type, a place and a star', async () => {
+      await press(screen.getByTestId('new-item-button'));
+      await press(screen.getByTestId('type-chip-apikey'));
+      fireEvent.change(screen.getByTestId('editor-location'), { target: { value: 'folder:f1' } });
+      await press(screen.getByTestId('editor-favorite'));
+      await press(screen.getByTestId('add-field'));
+    }],
+  ])('%s is left without a question', async (_, start) => {
+    editorBridge();
+    await mount();
+    await start();
+    await leaves['another item']();
+    expect(question()).toBeNull();
+    opened['another item']();
+  });
+
+  const locks = {
+    'the Lock button': () => press(screen.getByTestId('lock-button')),
+    'the auto-lock seen by the status poll': async (bridge) => {
+      bridge.handlers.vault_status = LOCKED;
+      await tick(15_000);
+    },
+  };
+
+  it.each([
+    ['the Lock button', 'an edit'],
+    ['the Lock button', 'the question'],
+    ['the auto-lock seen by the status poll', 'an edit'],
+    ['the auto-lock seen by the status poll', 'the question'],
+  ])('%s during %s locks at once, asking nothing, and the item is closed after unlocking', async (lock, during) => {
+    const bridge = editorBridge({ unlock: UNLOCKED });
+    await mount();
+    await editStored();
+    if (during === 'the question') {
+      await leaves['another item']();
+      expect(question()).toBeTruthy();
+    }
+    await locks[lock](bridge);
+    expect(screen.getByTestId('lock-card')).toBeTruthy();
+    expect(question()).toBeNull();
+    expect(bridge.callsOf('save_item')).toEqual([]);
+    bridge.handlers.vault_status = UNLOCKED;
+    fireEvent.change(screen.getByTestId('lock-password'), { target: { value: 'correct horse' } });
+    fireEvent.submit(screen.getByTestId('lock-submit').closest('form'));
+    await tick();
+    expect(screen.getByTestId('unlocked-screen')).toBeTruthy();
+    expect(screen.queryByTestId('item-editor')).toBeNull();
+    expect(question()).toBeNull();
+  });
+
+  it('search and folder switches keep the edit open', async () => {
+    editorBridge();
+    await mount();
+    await editNew();
+    fireEvent.change(screen.getByTestId('search-input'), { target: { value: 'nothing matches' } });
+    fireEvent.click(screen.getByTestId('folder-row'));
+    await tick();
+    expect(question()).toBeNull();
+    expect(valueOf('editor-name')).toBe('Draft');
+  });
+
+  it.each([
+    ['another item', 'another item'],
+    ['a new item', 'New'],
+  ])('%s opens scrolled to its top', async (_, to) => {
+    editorBridge();
+    await mount();
+    await press(row('i1'));
+    const body = editor().querySelector('.editor-scroll');
+    body.scrollTop = 480;
+    await leaves[to]();
+    opened[to]();
+    expect(editor().querySelector('.editor-scroll').scrollTop).toBe(0);
   });
 });

@@ -1,4 +1,4 @@
-import React, { useCallback, useEffect, useRef, useState } from 'react';
+import React, { forwardRef, useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState } from 'react';
 import { itemTypeMeta } from '../itemTypes.js';
 import { reportAccess } from './audit.js';
 import { applyLocation, isReadOnly, sharedFolderOf } from './location.js';
@@ -9,6 +9,7 @@ import { EditorActions, EditorHeader } from './EditorHeader.jsx';
 import { LocationField } from './LocationField.jsx';
 import { TypePicker } from './TypePicker.jsx';
 import { useItemCommands } from './useItemCommands.js';
+import { draftDiffers } from './drafts.js';
 import './editor.css';
 
 // Editor width from which the side cards stand beside the fields.
@@ -33,29 +34,61 @@ function useWideAt(min) {
   return [setEl, wide];
 }
 
+// The fields that take typing: the one the keyboard was last in is where it goes back.
+const TYPING_FIELDS = new Set(['INPUT', 'TEXTAREA', 'SELECT']);
+
 // The right-hand column: one vault item, in view mode for a saved item and in edit
 // mode for a new one or after "Edit". The draft is the working copy; save_item always
 // receives the whole draft. Whenever the caller hands in another item (or flips
-// isNew) the draft, the mode and the delete confirmation start over.
-export function ItemEditor({ item, isNew, folders, sharedFolders, onSaved, onDeleted, onCancelNew }) {
+// isNew) the draft, the mode and the delete confirmation start over; another item (or
+// a new one) also starts scrolled to its top, while a stored item read again after a
+// save keeps its place. The ref answers `unsaved()`, whether an edit holds something
+// the vault has not got (see draftDiffers), and `lastField()`, the field the keyboard
+// was last in while it is still shown.
+export const ItemEditor = forwardRef(function ItemEditor(
+  { item, isNew, folders, sharedFolders, onSaved, onDeleted, onCancelNew },
+  ref,
+) {
   const [shown, setShown] = useState({ item, isNew });
   const [draft, setDraft] = useState(item);
   const [editing, setEditing] = useState(Boolean(isNew));
   const [confirming, setConfirming] = useState(false);
+  const [opened, setOpened] = useState(0);
   const [columnRef, wide] = useWideAt(SIDE_BY_SIDE_WIDTH);
   const nameRef = useRef(null);
+  const scrollRef = useRef(null);
+  const lastField = useRef(null);
   const commands = useItemCommands({ item, isNew, draft, setDraft, setEditing, onSaved, onDeleted, onCancelNew });
 
   if (shown.item !== item || shown.isNew !== isNew) {
+    if (isNew || shown.isNew || item?.id !== shown.item?.id) setOpened((n) => n + 1);
     setShown({ item, isNew });
     setDraft(item);
     setEditing(Boolean(isNew));
     setConfirming(false);
   }
 
+  useLayoutEffect(() => {
+    if (scrollRef.current) scrollRef.current.scrollTop = 0;
+    lastField.current = null;
+  }, [opened]);
+
   useEffect(() => {
     if (isNew) nameRef.current?.focus();
   }, [item, isNew]);
+
+  useImperativeHandle(
+    ref,
+    () => ({
+      unsaved: () => editing && draftDiffers(item, draft, isNew),
+      lastField: () => (lastField.current?.isConnected ? lastField.current : null),
+    }),
+    [editing, item, draft, isNew],
+  );
+
+  const onFocus = useCallback((e) => {
+    if (TYPING_FIELDS.has(e.target.tagName)) lastField.current = e.target;
+  }, []);
 
   const set = useCallback((patch) => setDraft((d) => ({ ...d, ...patch })), []);
   const setD = useCallback((key, value) => setDraft((d) => ({ ...d, data: { ...(d.data ?? {}), [key]: value } })), []);
@@ -76,7 +109,13 @@ export function ItemEditor({ item, isNew, folders, sharedFolders, onSaved, onDel
   const showSide = !editing && hasId;
 
   return (
-    <section className="editor" ref={columnRef} data-testid="item-editor" data-mode={editing ? 'edit' : 'view'}>
+    <section
+      className="editor"
+      ref={columnRef}
+      data-testid="item-editor"
+      data-mode={editing ? 'edit' : 'view'}
+      onFocus={onFocus}
+    >
       <EditorHeader
         draft={draft}
         type={type}
@@ -97,7 +136,7 @@ export function ItemEditor({ item, isNew, folders, sharedFolders, onSaved, onDel
           commands={commands}
         />
       </EditorHeader>
-      <div className={`editor-scroll${showSide && wide ? " side-by-side" : ""}`}>
+      <div className={`editor-scroll${showSide && wide ? " side-by-side" : ""}`} ref={scrollRef}>
         <div className="editor-main" key={draft.id ?? 'new'}>
           {isNew ? <TypePicker type={type} onPick={(kind) => set({ type: kind })} /> : null}
           <LocationField
@@ -130,4 +169,4 @@ export function ItemEditor({ item, isNew, folders, sharedFolders, onSaved, onDel
       </div>
     </section>
   );
-}
+});

@@ -545,6 +545,26 @@ describe('layout and lifetimes', () => {
     vi.unstubAllGlobals();
   });
 
+  it('starts another item or a new one at its top, and keeps the place of an item read again after a save', async () => {
+    mockBridge({ item_audit: [] });
+    const { rerender } = show();
+    await settle();
+    const body = () => screen.getByTestId('item-editor').querySelector('.editor-scroll');
+    const steps = [
+      ['the same item read again', { item: makeItem() }, 300],
+      ['another item', { item: makeItem({ id: 'item-2' }) }, 0],
+      ['a new item', { item: newItemTemplate({ kind: 'all' }), isNew: true }, 0],
+      ['another new item', { item: newItemTemplate({ kind: 'all' }), isNew: true }, 0],
+      ['the new item once saved', { item: makeItem({ id: 'item-3' }), isNew: false }, 0],
+    ];
+    for (const [label, props, top] of steps) {
+      body().scrollTop = 300;
+      rerender(props);
+      await settle();
+      expect(body().scrollTop, label).toBe(top);
+    }
+  });
+
   it('reads one-time codes in view mode only and hides the reveal again for another item', async () => {
     const bridge = mockBridge({ item_audit: [], totp_now: { code: '123456', secondsLeft: 30 } });
     const { rerender } = show({ item: makeItem({ totp: 'JBSWY3DPEHPK3PXP' }) });

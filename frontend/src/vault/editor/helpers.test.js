@@ -4,6 +4,8 @@ import { certFileName } from './certs.js';
 import { formatTimestamp, relativeTime } from './format.js';
 import { applyLocation, isReadOnly, locationOptions, locationText, locationValue } from './location.js';
 import { auditIcon, auditLabel } from './audit.js';
+import { draftDiffers } from './drafts.js';
+import { newItemTemplate } from '../itemTypes.js';
 
 describe('cardBrand', () => {
   it.each([
@@ -205,5 +207,82 @@ describe('audit names', () => {
   ])('%s reads %j with the %s icon', (action, label, icon) => {
     expect(auditLabel(action)).toBe(label);
     expect(auditIcon(action)).toBe(icon);
+  });
+});
+
+describe('draftDiffers', () => {
+  const STORED = Object.freeze({
+    ...newItemTemplate({ kind: 'all' }),
+    id: 'i1',
+    name: 'GitHub',
+    username: 'ada',
+    password: 'hunter2',
+    folderId: 'f1',
+    sharedFolderId: null,
+    fields: [{ label: 'PIN', value: '1234', hidden: true }],
+    data: { environment: 'production' },
+    passwordHistory: [{ password: 'older', changedAt: '1700000000000' }],
+    createdAt: '1700000000000',
+    updatedAt: '1700000100000',
+  });
+  const blank = { label: '', value: '', hidden: false };
+
+  it.each([
+    ['the stored item itself', {}, false],
+    ['a changed password', { password: 'hunter3' }, true],
+    ['a changed name', { name: 'GitHub (work)' }, true],
+    ['a name with a space added', { name: 'GitHub ' }, true],
+    ['notes typed where there were none', { notes: 'x' }, true],
+    ['a one-time secret typed', { totp: 'JBSWY3DP' }, true],
+    ['another type', { type: 'apikey' }, true],
+    ['another folder', { folderId: '' }, true],
+    ['a shared folder', { sharedFolderId: 's1', folderId: '' }, true],
+    ['no shared folder written as undefined', { sharedFolderId: undefined }, false],
+    ['a changed data value', { data: { environment: 'staging' } }, true],
+    ['a data value typed', { data: { environment: 'production', endpoint: 'https://api' } }, true],
+    ['a data value typed and emptied again', { data: { environment: 'production', endpoint: '' } }, false],
+    ['a custom field value changed', { fields: [{ label: 'PIN', value: '9999', hidden: true }] }, true],
+    ['a custom field made visible', { fields: [{ label: 'PIN', value: '1234', hidden: false }] }, true],
+    ['a custom field removed', { fields: [] }, true],
+    ['a blank custom field added', { fields: [...STORED.fields, blank] }, false],
+    ['a custom field with only a label added', { fields: [...STORED.fields, { ...blank, label: 'Door' }] }, true],
+    ['the star (saved when it is clicked)', { favorite: true }, false],
+    ['a new modification time only', { updatedAt: '1800000000000' }, false],
+  ])('a stored item, %s: %s', (_, change, differs) => {
+    expect(draftDiffers(STORED, { ...STORED, ...change }, false)).toBe(differs);
+  });
+
+  const NEW = Object.freeze(newItemTemplate({ kind: 'folder', id: 'f1' }));
+
+  it.each([
+    ['as it came', {}, false],
+    ['with another type', { type: 'sslcert' }, false],
+    ['in another place', { folderId: '', sharedFolderId: 's1' }, false],
+    ['starred', { favorite: true }, false],
+    ['with a note format and selects chosen', { data: { snippet: 'true', environment: 'staging', accountType: 'savings' } }, false],
+    ['with a blank custom field', { fields: [blank] }, false],
+    ['with a name typed', { name: 'D' }, true],
+    ['with only a space typed', { username: ' ' }, true],
+    ['with a password generated', { password: 'x7#Qp' }, true],
+    ['with a card number typed', { type: 'card', data: { number: '4111' } }, true],
+    ['with a code language typed', { data: { snippet: 'true', language: 'bash' } }, true],
+    ['with a custom field value typed', { fields: [{ ...blank, value: 'v' }] }, true],
+  ])('a new item %s: %s', (_, change, differs) => {
+    expect(draftDiffers(NEW, { ...NEW, ...change }, true)).toBe(differs);
+  });
+
+  it.each([
+    ['a stored note without a format read as Markdown', { type: 'note', data: {} }, { data: { snippet: 'false' } }, false],
+    ['a stored note turned into a snippet', { type: 'note', data: {} }, { data: { snippet: 'true' } }, true],
+    ['an item without a type read as a login', { type: '' }, { type: 'login' }, false],
+    ['an item without data or fields', { data: null, fields: null }, { data: {}, fields: [] }, false],
+  ])('%s: %s', (_, stored, change, differs) => {
+    const item = { ...STORED, ...stored };
+    expect(draftDiffers(item, { ...item, ...change }, false)).toBe(differs);
+  });
+
+  it('nothing to lose without a draft; anything to lose without a stored item', () => {
+    expect(draftDiffers(STORED, null, false)).toBe(false);
+    expect(draftDiffers(null, STORED, false)).toBe(true);
   });
 });
