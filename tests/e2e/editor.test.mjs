@@ -32,7 +32,7 @@ const NOTE_BODY = [
   '<img src="x" onerror="window.__noteScriptRan = true">',
 ].join('\n');
 
-// A note as a shared folder or an imported file could bring it (M35): a style sheet
+// A note as a shared folder or an imported file could bring it: a style sheet
 // and an overlay that would hide the window behind a fake "session expired" card, the
 // window's own backdrop and card classes, a form asking for the master password, and
 // the other form controls.

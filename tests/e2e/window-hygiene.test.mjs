@@ -1,4 +1,4 @@
-// The window's hygiene (M33), seen from outside.
+// The window's hygiene, seen from outside.
 // - Its process, started as a user starts it (no --automation, so no driver): WebKit's
 //   remote-inspector variables open nothing, the web process does not inherit them, and
 //   the core-file limit is zero. The same window under --automation keeps the

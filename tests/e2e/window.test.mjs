@@ -55,7 +55,7 @@ describe('the page', () => {
     assert.match(String(result.violation), /script-src/);
   });
 
-  // M35: no 'unsafe-inline' for styles. The page itself needs none (the background is
+  // No 'unsafe-inline' for styles. The page itself needs none (the background is
   // in the style sheet, React sets its style properties through the DOM), and a style
   // element or a style attribute written as HTML is not applied.
   test('needs no inline style and applies none', async () => {

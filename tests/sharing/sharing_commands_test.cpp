@@ -161,7 +161,7 @@ TEST_F(SharingTest, AddedMemberSyncsAndOpensTheFolderItem) {
   EXPECT_EQ(member.err("get_item", {{"id", item}}), "item not found");
 }
 
-// M29: a writer of a shared folder pushes rows into it under the id of another
+// A writer of a shared folder pushes rows into it under the id of another
 // member's personal item (with an edit of it pending) and of an item of a second
 // folder that both may only read. The victim's device keeps both rows as they are,
 // takes the folder's honest rows, and names each id once.

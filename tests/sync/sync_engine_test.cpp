@@ -508,7 +508,7 @@ std::string other_vault_warning(const std::string& id) {
   return "item " + id + ": the server sent it for another vault; the copy on this device is kept as it is";
 }
 
-// M29: a member of a shared folder pushes rows into it under the ids of a personal item
+// A member of a shared folder pushes rows into it under the ids of a personal item
 // (with an edit pending here) and of an item of a folder this account may only read.
 // Neither local row is touched; the folder's other rows arrive, its cursor moves on,
 // and each id is named once while the program runs.
@@ -566,7 +566,7 @@ TEST_F(SyncTest, RowsSentForAnotherVaultLeaveTheLocalRowAlone) {
   EXPECT_EQ(*row("minutes"), minutes);
 }
 
-// M29: a push reply names ids that were not in the batch: a row of a shared folder, a
+// A push reply names ids that were not in the batch: a row of a shared folder, a
 // personal row not offered, an id unknown here. None of them changes anything.
 TEST_F(SyncTest, PushResultsOutsideTheBatchChangeNothing) {
   KeyPair sharing = generate_keypair();

@@ -191,7 +191,7 @@ const LAYOUTS = [
       }),
     ],
   },
-  // Entries with more form fields (and addresses) than the file has entries (M34).
+  // Entries with more form fields (and addresses) than the file has entries.
   ...[
     ['1Password 1PIF of one entry', onePifSingle],
     ['1Password 1PIF of one entry without a separator line', onePifBare],
