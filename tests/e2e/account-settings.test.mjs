@@ -5,11 +5,11 @@
 // between the listing and the approval). One account goes through all of them, in
 // file order. The organisation, the administrator and the waiting devices are set up
 // through the stand-in server's control routes (tests/server/control.h).
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import {
-  available, bounded, byTestId, click as clickShown, driver, eventually, gone, invoke, register,
+  available, bounded, byTestId, click as clickShown, driver, eventually, gone, guardedTest, invoke, register,
   screenshot as screenshotNow, startWindow, stopWindow, type as typeShown, visible, controlAt, saveItem, syncNow,
   policyViolations, watchPolicyViolations } from './harness.mjs';
 
@@ -40,21 +40,9 @@ after(async () => {
 // One control operation of the stand-in server; answers its JSON value.
 const control = (operation, body) => controlAt(server, operation, body);
 
-// Runs a test body, with a screenshot of the failing screen when it throws.
-function scenario(name, body) {
-  test(name, async (t) => {
-    if (skipReason) {
-      t.skip(skipReason);
-      return;
-    }
-    try {
-      await body(t);
-    } catch (e) {
-      await screenshot(`failed-${name.replace(/[^a-z0-9]+/gi, '-').slice(0, 40)}`).catch(() => {});
-      throw e;
-    }
-  });
-}
+// A test skipped while `skipReason` is set, with a screenshot of the failing screen
+// (once its animations end) when it throws.
+const scenario = (name, body) => guardedTest(name, body, { skipReason: () => skipReason, screenshot });
 
 // Clicks an element after scrolling it to the middle of its scrolling box: the
 // settings dialog is taller than the window and scrolls, and the driver does not

@@ -5,11 +5,11 @@
 // typing to go on in the same field, at the same place. The shared folder (for the
 // members dialog) and the waiting device are set up through the stand-in server's
 // control routes (tests/server/control.h).
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import {
-  Key, available, bounded, click, controlAt, driver, eventually, gone, press, register, screenshot, shownIn,
+  Key, available, bounded, click, controlAt, driver, eventually, gone, guardedTest, press, register, screenshot, shownIn,
   startWindow, stopWindow, type, visible,
 } from './harness.mjs';
 
@@ -33,21 +33,8 @@ after(async () => {
 
 const control = (operation, body) => controlAt(server, operation, body);
 
-// Runs a test body, with a screenshot of the failing screen when it throws.
-function scenario(name, body) {
-  test(name, async (t) => {
-    if (skipReason) {
-      t.skip(skipReason);
-      return;
-    }
-    try {
-      await body(t);
-    } catch (e) {
-      await screenshot(`failed-${name.replace(/[^a-z0-9]+/gi, '-').slice(0, 40)}`).catch(() => {});
-      throw e;
-    }
-  });
-}
+// A test skipped while `skipReason` is set, with a screenshot of the failing screen when it throws.
+const scenario = (name, body) => guardedTest(name, body, { skipReason: () => skipReason });
 
 const activeTestId = () => driver().executeScript('return document.activeElement?.dataset?.testid ?? null');
 

@@ -5,8 +5,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  Key, bounded, click, driver, eventually, gone, register, saveItem, screenshot, startWindow, stopWindow, syncNow,
-  type, visible,
+  Key, bounded, click, clickRow, driver, editorState, gone, press, register, saveItem, screenshot, startWindow,
+  stopWindow, syncNow, type, visible, waitForEditor, waitForView,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -24,44 +24,6 @@ before(async () => {
 after(async () => {
   await stopWindow();
 });
-
-const editorState = () =>
-  driver().executeScript(`
-    const e = document.querySelector('[data-testid="item-editor"]');
-    if (!e) return null;
-    const t = e.querySelector('[data-testid="editor-title"]');
-    const name = e.querySelector('[data-testid="editor-name"]');
-    return { mode: e.dataset.mode, title: t ? t.textContent : null, name: name ? name.value : null };`);
-
-async function waitForEditor(expected, label) {
-  await eventually(async () => {
-    const s = await editorState();
-    return s && Object.entries(expected).every(([k, v]) => s[k] === v);
-  }, label).catch(async (e) => {
-    throw new Error(`${e.message}; the editor is ${JSON.stringify(await editorState())}`);
-  });
-}
-
-const waitForView = (name) => waitForEditor({ mode: 'view', title: name }, `editor shows ${name}`);
-
-// Clicks the list row named `name` as a person would (the row takes the keyboard).
-async function clickRow(name) {
-  const row = await driver().executeScript(
-    `return [...document.querySelectorAll('[data-testid="item-row"]')]
-       .find((r) => r.querySelector('[data-testid="item-name"]').textContent.trim() === arguments[0]) ?? null;`, name);
-  if (!row) throw new Error(`no row ${name}`);
-  await bounded(row.click(), `click the row ${name}`);
-}
-
-// Keys pressed on whatever has the focus.
-async function chord(...keys) {
-  const actions = driver().actions();
-  const modifiers = keys.slice(0, -1);
-  for (const m of modifiers) actions.keyDown(m);
-  actions.sendKeys(keys.at(-1));
-  for (const m of [...modifiers].reverse()) actions.keyUp(m);
-  await bounded(actions.perform(), `press ${keys.join('+')}`);
-}
 
 const values = (testIds) =>
   driver().executeScript(
@@ -143,7 +105,7 @@ describe('leaving an edit', () => {
         await type('field-password', 'typed-then-left');
         return { 'field-password': 'typed-then-left' };
       },
-      leave: () => chord(Key.CONTROL, 'n'),
+      leave: () => press(Key.CONTROL, 'n'),
       opened: () => waitForEditor({ mode: 'edit', name: '' }, 'another new item'),
     },
   ];
@@ -155,9 +117,9 @@ describe('leaving an edit', () => {
       const last = Object.keys(typed).at(-1);
       const text = typed[last];
       // The caret three characters before the end of the last field.
-      await chord(Key.ARROW_LEFT);
-      await chord(Key.ARROW_LEFT);
-      await chord(Key.ARROW_LEFT);
+      await press(Key.ARROW_LEFT);
+      await press(Key.ARROW_LEFT);
+      await press(Key.ARROW_LEFT);
       assert.deepEqual(await keyboard(), { testId: last, start: text.length - 3, end: text.length - 3 });
 
       await c.leave();
@@ -193,7 +155,7 @@ describe('leaving an edit', () => {
     await type('editor-name', 'Kept by Escape');
     await clickRow('Alpha');
     await visible('discard-dialog');
-    await chord(Key.ESCAPE);
+    await press(Key.ESCAPE);
     await gone('discard-dialog');
     assert.deepEqual(await values(['editor-name']), ['Kept by Escape']);
     await clickRow('Alpha');

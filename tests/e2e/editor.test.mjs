@@ -10,8 +10,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  available, bounded, byTestId, click, driver, env, eventually, policyViolations, register, saveItem, screenshot,
-  startWindow, stopWindow, syncNow, type, visible, watchPolicyViolations,
+  available, bounded, byTestId, click, driver, env, eventually, openRow, policyViolations, register, saveItem,
+  screenshot, startWindow, stopWindow, syncNow, type, visible, waitForView, watchPolicyViolations,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -145,29 +145,6 @@ const rowNames = () =>
     `return [...document.querySelectorAll('[data-testid="item-row"]')]
        .sort((a, b) => parseFloat(a.style.top) - parseFloat(b.style.top))
        .map((r) => r.querySelector('[data-testid="item-name"]').textContent.trim());`);
-
-const editorState = () =>
-  driver().executeScript(`
-    const e = document.querySelector('[data-testid="item-editor"]');
-    if (!e) return null;
-    const t = e.querySelector('[data-testid="editor-title"]');
-    return { mode: e.dataset.mode, title: t ? t.textContent : null };`);
-
-async function waitForView(name) {
-  await eventually(async () => {
-    const s = await editorState();
-    return s && s.mode === 'view' && s.title === name;
-  }, `editor shows ${name}`);
-}
-
-async function openRow(name) {
-  const row = await driver().executeScript(
-    `return [...document.querySelectorAll('[data-testid="item-row"]')]
-       .find((r) => r.querySelector('[data-testid="item-name"]').textContent.trim() === arguments[0]) ?? null;`, name);
-  if (!row) throw new Error(`no row ${name}; rows are ${JSON.stringify(await rowNames())}`);
-  await bounded(row.click(), `open ${name}`);
-  await waitForView(name);
-}
 
 async function fill(testId, value) {
   if (value.startsWith('select:')) {

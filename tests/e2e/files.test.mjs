@@ -14,8 +14,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  bounded, byTestId, click, driver, env, eventually, invoke, register, screenshot, startWindow, stopWindow, type,
-  visible,
+  bounded, byTestId, click, driver, env, eventually, invoke, openRow, register, screenshot, startWindow, stopWindow,
+  type, visible, waitForView,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -374,12 +374,6 @@ describe('import and export', () => {
     imported = true;
   });
 
-  // The editor's view of the item named `name`, once it shows.
-  const waitForView = (name) => eventually(async () => driver().executeScript(`
-    const e = document.querySelector('[data-testid="item-editor"]');
-    return e?.dataset.mode === 'view'
-      && e.querySelector('[data-testid="editor-title"]')?.textContent === arguments[0];`, name), `the view of ${name}`);
-
   // The stored history of the item named `name`: its old passwords, newest first.
   async function historyOf(name) {
     const listed = await invoke('list_items');
@@ -398,12 +392,7 @@ describe('import and export', () => {
 
   test('a password changed twice in the editor keeps both old passwords', async (t) => {
     if (!imported) return t.skip('nothing imported');
-    const row = await driver().executeScript(
-      `return [...document.querySelectorAll('[data-testid="item-row"]')]
-         .find((r) => r.querySelector('[data-testid="item-name"]').textContent.trim() === 'Git') ?? null;`);
-    assert.ok(row, 'Git is listed');
-    await bounded(row.click(), 'open Git');
-    await waitForView('Git');
+    await openRow('Git');
     for (const password of GIT_PASSWORDS.slice(1)) {
       await click('editor-edit');
       await type('field-password', password);

@@ -5,6 +5,7 @@
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
+import { test } from 'node:test';
 import { Builder, By, Key, until } from 'selenium-webdriver';
 
 export { By, Key, until };
@@ -231,6 +232,71 @@ export async function syncNow() {
   await click('sync-pill');
   await eventually(async () => (await (await visible('sync-pill')).getAttribute('data-state')) !== 'busy', 'sync done');
 }
+
+// ---- Steps several test files share: guarded tests, the list's rows, the item editor ----
+
+// A test that is skipped with `skipReason()`'s answer when it has one (asked as the test
+// starts, so a before() hook can still decide it), and that keeps the failing screen
+// through `screenshot` (the plain one above unless given) when its body throws.
+export function guardedTest(name, body, { skipReason = () => null, screenshot: shoot = screenshot } = {}) {
+  test(name, async (t) => {
+    const reason = skipReason();
+    if (reason) {
+      t.skip(reason);
+      return;
+    }
+    try {
+      await body(t);
+    } catch (e) {
+      await shoot(`failed-${name.replace(/[^a-z0-9]+/gi, '-').slice(0, 40)}`).catch(() => {});
+      throw e;
+    }
+  });
+}
+
+// The open item editor: its mode ("view" or "edit"), its title and its name field's
+// value; null while no editor is open.
+export const editorState = () =>
+  driver().executeScript(`
+    const e = document.querySelector('[data-testid="item-editor"]');
+    if (!e) return null;
+    const t = e.querySelector('[data-testid="editor-title"]');
+    const name = e.querySelector('[data-testid="editor-name"]');
+    return { mode: e.dataset.mode, title: t ? t.textContent : null, name: name ? name.value : null };`);
+
+// Waits until the editor's state holds every value of `expected`.
+export async function waitForEditor(expected, label) {
+  await eventually(async () => {
+    const s = await editorState();
+    return s && Object.entries(expected).every(([k, v]) => s[k] === v);
+  }, label).catch(async (e) => {
+    throw new Error(`${e.message}; the editor is ${JSON.stringify(await editorState())}`);
+  });
+}
+
+// Waits for the editor's view of the item named `name`.
+export const waitForView = (name) => waitForEditor({ mode: 'view', title: name }, `editor shows ${name}`);
+
+// Clicks the list row named `name` as a person would (the row takes the keyboard).
+export async function clickRow(name) {
+  const row = await driver().executeScript(
+    `return [...document.querySelectorAll('[data-testid="item-row"]')]
+       .find((r) => r.querySelector('[data-testid="item-name"]').textContent.trim() === arguments[0]) ?? null;`, name);
+  if (!row) {
+    const rows = await driver().executeScript(
+      `return [...document.querySelectorAll('[data-testid="item-name"]')].map((n) => n.textContent.trim());`);
+    throw new Error(`no row ${name}; rows are ${JSON.stringify(rows)}`);
+  }
+  await bounded(row.click(), `click the row ${name}`);
+}
+
+// Opens the item named `name` from the list and waits for its view.
+export async function openRow(name) {
+  await clickRow(name);
+  await waitForView(name);
+}
+
+// ---- end of the shared steps ----
 
 // Records every content security policy violation of the page from now on (WebKit
 // only reports them on its console); `policyViolations()` answers them, or null when

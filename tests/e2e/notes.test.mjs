@@ -6,7 +6,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  bounded, click, driver, eventually, register, saveItem, screenshot, startWindow, stopWindow, syncNow, visible,
+  bounded, click, driver, eventually, openRow, register, saveItem, screenshot, startWindow, stopWindow, syncNow, visible,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -61,31 +61,12 @@ const LINK_NOTE = [
   'Kept on paper.',
 ].join('\n');
 
-const editorState = () =>
-  driver().executeScript(`
-    const e = document.querySelector('[data-testid="item-editor"]');
-    if (!e) return null;
-    const t = e.querySelector('[data-testid="editor-title"]');
-    return { mode: e.dataset.mode, title: t ? t.textContent : null };`);
-
-async function openRow(name) {
-  const row = await driver().executeScript(
-    `return [...document.querySelectorAll('[data-testid="item-row"]')]
-       .find((r) => r.querySelector('[data-testid="item-name"]').textContent.trim() === arguments[0]) ?? null;`, name);
-  if (!row) throw new Error(`no row ${name}`);
-  await bounded(row.click(), `open ${name}`);
-  await eventually(async () => {
-    const s = await editorState();
-    return s && s.mode === 'view' && s.title === name;
-  }, `editor shows ${name}`);
-  await visible('markdown-view');
-}
-
 // A note saved as a shared folder or an import would save it, listed and opened.
 async function openNote(name, notes) {
   await saveItem({ type: 'note', name, notes, data: { snippet: 'false' } });
   await syncNow();
   await openRow(name);
+  await visible('markdown-view');
 }
 
 // On a grid over the whole window, what a click would hit: the points outside the

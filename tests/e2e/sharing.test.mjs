@@ -20,8 +20,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  accepts, bounded, byTestId, click, driver, env, eventually, gone, register, screenshot, startWindow, stopWindow, type,
-  visible, controlAt, freePort } from './harness.mjs';
+  accepts, bounded, byTestId, click, driver, env, eventually, gone, openRow, register, screenshot, startWindow,
+  stopWindow, type, visible, controlAt, freePort } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
 const OWNER = `owner-${process.pid}@example.com`;
@@ -129,18 +129,6 @@ async function openSharedFolder(name) {
   if (!row) throw new Error(`no shared folder ${name}: ${JSON.stringify(await sharedRows())}`);
   await bounded(row.click(), `choose ${name}`);
   await eventually(async () => (await row.getAttribute('class')).includes('active'), `${name} is the scope`);
-}
-
-async function openRow(name) {
-  const row = await driver().executeScript(
-    `return [...document.querySelectorAll('[data-testid="item-row"]')]
-       .find((r) => r.querySelector('[data-testid="item-name"]').textContent.trim() === arguments[0]) ?? null;`, name);
-  if (!row) throw new Error(`no row ${name}; rows are ${JSON.stringify(await rowNames())}`);
-  await bounded(row.click(), `open ${name}`);
-  await eventually(async () => driver().executeScript(
-    `const e = document.querySelector('[data-testid="item-editor"]');
-     return !!e && e.dataset.mode === 'view' && e.querySelector('[data-testid="editor-title"]')?.textContent === arguments[0];`,
-    name), `editor shows ${name}`);
 }
 
 const passwordValue = async () => (await visible('field-password')).getAttribute('value');

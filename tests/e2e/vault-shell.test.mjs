@@ -5,8 +5,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  Key, available, bounded, byTestId, click, driver, eventually, gone, invoke, register, screenshot, startWindow,
-  saveItem, stopWindow, syncNow, type, visible,
+  Key, available, bounded, byTestId, click, driver, eventually, gone, invoke, press, register, screenshot,
+  startWindow, saveItem, stopWindow, syncNow, type, visible,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -19,16 +19,6 @@ before(async () => {
 after(async () => {
   await stopWindow();
 });
-
-// Keys pressed on whatever has the focus.
-async function chord(...keys) {
-  const actions = driver().actions();
-  const modifiers = keys.slice(0, -1);
-  for (const m of modifiers) actions.keyDown(m);
-  actions.sendKeys(keys.at(-1));
-  for (const m of [...modifiers].reverse()) actions.keyUp(m);
-  await bounded(actions.perform(), `press ${keys.length} keys`);
-}
 
 const activeTestId = () => driver().executeScript('return document.activeElement?.dataset?.testid ?? null');
 const rowNames = () =>
@@ -98,14 +88,14 @@ describe('the vault shell', () => {
     if (!ready) return t.skip('not signed in');
     await click('scope-all');
     assert.notEqual(await activeTestId(), 'search-input');
-    await chord(Key.CONTROL, Key.SHIFT, 'f');
+    await press(Key.CONTROL, Key.SHIFT, 'f');
     assert.notEqual(await activeTestId(), 'search-input');
-    await chord(Key.CONTROL, 'f');
+    await press(Key.CONTROL, 'f');
     await eventually(async () => (await activeTestId()) === 'search-input', 'search focused');
 
-    await chord(Key.CONTROL, Key.SHIFT, 'n');
+    await press(Key.CONTROL, Key.SHIFT, 'n');
     await visible('empty-pane');
-    await chord(Key.CONTROL, 'n');
+    await press(Key.CONTROL, 'n');
     await visible('item-editor');
     await gone('empty-pane');
     await screenshot('shell-new-item');
@@ -134,7 +124,7 @@ describe('the vault shell', () => {
     // Escape cancels a prompt.
     await click('new-folder-button');
     await visible('prompt-input');
-    await chord(Key.ESCAPE);
+    await press(Key.ESCAPE);
     await gone('prompt-dialog');
 
     await bounded(driver().actions().contextClick(row).perform(), 'right-click the folder');
