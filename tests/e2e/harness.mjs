@@ -245,3 +245,33 @@ export async function watchPolicyViolations() {
 export function policyViolations() {
   return bounded(driver().executeScript('return window.__e2eViolations ?? null;'), 'read violations');
 }
+
+// (Imported here, with the helper that needs it; import declarations are hoisted.)
+import { spawn } from 'node:child_process';
+
+// Starts the program under test as a person starts it (no driver) with `args` and the
+// environment changed by `changes` (a value of undefined removes the variable). Its
+// output goes to <artifacts>/<name>.log and is kept. Answers { pid, exited, output,
+// stop }: `exited` settles with { code, signal }, `output()` is what it wrote so far,
+// `stop(signal)` ends it and waits (bounded; SIGKILL when it lingers).
+export function launchProgram(name, args = [], changes = {}) {
+  const environment = { ...process.env, ...changes };
+  for (const [key, value] of Object.entries(changes)) if (value === undefined) delete environment[key];
+  const child = spawn(env('E2E_APP'), args, { env: environment, stdio: ['ignore', 'pipe', 'pipe'] });
+  const log = fs.createWriteStream(path.join(env('E2E_ARTIFACTS'), `${name}.log`));
+  let text = '';
+  for (const stream of [child.stdout, child.stderr]) {
+    stream.on('data', (chunk) => { text += chunk; log.write(chunk); });
+  }
+  const exited = new Promise((resolve) => child.once('exit', (code, signal) => { log.end(); resolve({ code, signal }); }));
+  return {
+    pid: child.pid,
+    exited,
+    output: () => text,
+    async stop(signal = 'SIGTERM') {
+      if (child.exitCode !== null || child.signalCode !== null) return exited;
+      child.kill(signal);
+      return bounded(exited, `${name} ends`, 10_000).catch(() => { child.kill('SIGKILL'); return exited; });
+    },
+  };
+}
