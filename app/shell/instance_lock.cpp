@@ -25,7 +25,8 @@ Status<StoreError> make_private_dir(const std::filesystem::path& dir) {
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0) return fail(StoreError::io_errno(errno));
   if (!S_ISDIR(st.st_mode)) return fail(StoreError::io_errno(ENOTDIR));
-  if ((st.st_mode & 07777) != kDirMode && ::chmod(dir.c_str(), kDirMode) != 0) return fail(StoreError::io_errno(errno));
+  if ((st.st_mode & 07777) != kDirMode && ::chmod(dir.c_str(), kDirMode) != 0)
+    return fail(StoreError::io_errno(errno));
   return {};
 }
 
@@ -71,7 +72,8 @@ Result<InstanceLock, InstanceLockError> acquire_instance_lock(const std::filesys
   if (auto made = make_private_dir(dir); !made) return fail(io_failure(std::move(made).error()));
   const std::filesystem::path file = dir / kInstanceLockFileName;
   // O_NONBLOCK: a FIFO left at the name must not hold the start up before it is refused.
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kFileMode);
+  const int fd =
+      ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kFileMode);
   if (fd < 0) return fail(io_failure(StoreError::io_errno(errno)));
   InstanceLock lock(fd);  // closes the descriptor on every early return below
   struct stat st {};

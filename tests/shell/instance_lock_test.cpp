@@ -113,9 +113,10 @@ TEST_F(InstanceLockTest, AnythingButARegularFileAtTheNameIsRefused) {
          fs::create_symlink(outside, file);
        },
        true},
-      {"a link to nothing", [](const fs::path& file, const fs::path& outside) { fs::create_symlink(outside, file); },
+      {"a link to nothing",
+       [](const fs::path& file, const fs::path& outside) { fs::create_symlink(outside, file); }, false},
+      {"a FIFO", [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
        false},
-      {"a FIFO", [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, false},
       {"a folder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); }, false},
   };
   int n = 0;
@@ -245,9 +246,10 @@ TEST(InstanceIdentity, OnlyAPersonsStartOnTheDefaultFolderAsksTheSessionBus) {
   };
   const std::vector<Case> cases = {
       {"the default folder", false, "/home/ann/.local/share/com.kelmora.tarnwell", true},
-      {"the default folder named with a trailing slash", false, "/home/ann/.local/share/com.kelmora.tarnwell/", true},
-      {"the default folder through XDG_DATA_HOME with dots", false, "/home/ann/./.local/share/../share/com.kelmora.tarnwell",
-       true},
+      {"the default folder named with a trailing slash", false,
+       "/home/ann/.local/share/com.kelmora.tarnwell/", true},
+      {"the default folder through XDG_DATA_HOME with dots", false,
+       "/home/ann/./.local/share/../share/com.kelmora.tarnwell", true},
       {"the default folder under automation", true, "/home/ann/.local/share/com.kelmora.tarnwell", false},
       {"another XDG_DATA_HOME", false, "/tmp/e2e/data/com.kelmora.tarnwell", false},
       {"another home's default", false, "/home/bob/.local/share/com.kelmora.tarnwell", false},
