@@ -1,19 +1,31 @@
-// The program's entry: the command line, the process's own hygiene (M33, not for
-// automation), the application (dispatcher and setup step), the application context
-// built on its own thread, then the window and its event loop.
+// The program's entry: the command line, the process's own hygiene (not for
+// automation), one program per data folder (the application id on the session bus,
+// then the data folder's lock), the application (dispatcher and setup step), the
+// application context built on its own thread, then the window and its event loop.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
+#include "app/lib/db/data_dir.h"
 #include "app/shell/app_backend.h"
 #include "app/shell/app_context.h"
 #include "app/shell/browser_launcher.h"
 #include "app/shell/command_line.h"
+#include "app/shell/instance_lock.h"
 #include "app/shell/process_hygiene.h"
 #include "app/shell/window_shell.h"
 
 namespace tarnwell::app {
+namespace {
+
+// A data folder that cannot be made or locked ends the start as a failed setup step
+// would: same words, same status.
+constexpr const char* kSetupFailure = "Failed to setup app: error encountered during setup hook: ";
+constexpr int kSetupFailureStatus = 101;
+
+}  // namespace
 
 int app_main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -28,6 +40,38 @@ int app_main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", hardened.error().c_str());
       return 1;
     }
+  }
+
+  // A second start never opens the database: it either hands over to the program that
+  // owns the application id, or meets the data folder's lock before the dispatcher (whose
+  // setup step opens the database) exists.
+  const XdgDataDirResolver dirs;
+  auto data_dir = dirs.app_data_dir();
+  const std::filesystem::path home = user_home_dir();
+  const bool unique =
+      data_dir && !home.empty() && asks_session_bus(line->automation, *data_dir, default_data_dir(home));
+  const auto claim = claim_application(unique);
+  if (!claim) {
+    std::fprintf(stderr, "error while running Tarnwell: %s\n", claim.error().c_str());
+    return 1;
+  }
+  if (*claim == InstanceClaim::kForwarded) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+  if (!data_dir) {
+    std::fprintf(stderr, "%s%s\n", kSetupFailure, data_dir.error().c_str());
+    return kSetupFailureStatus;
+  }
+  // Held until the process ends (it never returns from here).
+  auto instance = acquire_instance_lock(*data_dir);
+  if (!instance) {
+    if (instance.error().kind == InstanceLockError::Kind::kHeld) {
+      std::fprintf(stderr, "%s\n", kAlreadyRunning);
+      return 1;
+    }
+    std::fprintf(stderr, "%s%s\n", kSetupFailure, instance.error().message().c_str());
+    return kSetupFailureStatus;
   }
 
   AppBackend backend = make_app_backend(line->automation);

@@ -38,6 +38,22 @@ class WindowShell {
   virtual void run() = 0;
 };
 
+// How this start meets a program that is already running.
+enum class InstanceClaim {
+  kFirst,      // nothing answered for the application id: this start goes on, and the
+               // data folder's lock decides (instance_lock.h)
+  kForwarded,  // the program that owns the id was asked to bring its window forward
+};
+
+// Starts the toolkit and registers the application under its one id. With `unique` the
+// id is claimed on the session bus: when another program owns it, that program is asked
+// to present its window (shown again if it was hidden) and the answer is kForwarded,
+// nothing else having been touched. Without `unique`, or when no session bus can be
+// reached, the answer is kFirst. Fails with the shell's error (no display). Main
+// thread, once, before `build`; the registered application answers later requests to
+// present the window from the event loop.
+[[nodiscard]] Result<InstanceClaim, std::string> claim_application(bool unique);
+
 // The backend of this platform. The invoke key is generated here.
 [[nodiscard]] std::unique_ptr<WindowShell> make_window_shell(ShellServices services);
 

@@ -2,6 +2,7 @@
 // step bounded so a hung window fails in seconds rather than at the run's limit.
 // Run by run-e2e.sh, which provides the display, the driver and the environment:
 //   E2E_APP, E2E_WEBDRIVER_URL, E2E_ARTIFACTS, E2E_OPENED_LINKS, E2E_SERVER_URL (optional).
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
@@ -321,4 +322,31 @@ export async function press(...keys) {
   actions.sendKeys(keys.at(-1));
   for (const m of [...modifiers].reverse()) actions.keyUp(m);
   await bounded(actions.perform(), `press ${keys.length} keys`);
+}
+
+// Starts the program under test as a person starts it (no driver) with `args` and the
+// environment changed by `changes` (a value of undefined removes the variable). Its
+// output goes to <artifacts>/<name>.log and is kept. Answers { pid, exited, output,
+// stop }: `exited` settles with { code, signal }, `output()` is what it wrote so far,
+// `stop(signal)` ends it and waits (bounded; SIGKILL when it lingers).
+export function launchProgram(name, args = [], changes = {}) {
+  const environment = { ...process.env, ...changes };
+  for (const [key, value] of Object.entries(changes)) if (value === undefined) delete environment[key];
+  const child = spawn(env('E2E_APP'), args, { env: environment, stdio: ['ignore', 'pipe', 'pipe'] });
+  const log = fs.createWriteStream(path.join(env('E2E_ARTIFACTS'), `${name}.log`));
+  let text = '';
+  for (const stream of [child.stdout, child.stderr]) {
+    stream.on('data', (chunk) => { text += chunk; log.write(chunk); });
+  }
+  const exited = new Promise((resolve) => child.once('exit', (code, signal) => { log.end(); resolve({ code, signal }); }));
+  return {
+    pid: child.pid,
+    exited,
+    output: () => text,
+    async stop(signal = 'SIGTERM') {
+      if (child.exitCode !== null || child.signalCode !== null) return exited;
+      child.kill(signal);
+      return bounded(exited, `${name} ends`, 10_000).catch(() => { child.kill('SIGKILL'); return exited; });
+    },
+  };
 }

@@ -31,6 +31,19 @@ namespace {
 
 constexpr const char* kScheme = "tarnwell";
 
+// The application registered by `claim_application` and the window it brings forward
+// when another start asks for it. Main thread only.
+GtkApplication* registered_application = nullptr;
+GtkWidget* presented_window = nullptr;
+
+// Another start of the program asked for the window (the session bus delivers the
+// request on the event loop): a hidden window is shown again, then raised and focused.
+void on_application_activate(GApplication* /*application*/, gpointer /*unused*/) {
+  if (presented_window == nullptr) return;
+  gtk_widget_show(presented_window);
+  gtk_window_present(GTK_WINDOW(presented_window));
+}
+
 class GtkShell;
 
 // One call's answer channel. Any thread may answer; the completion runs on the main
@@ -254,6 +267,7 @@ Status<std::string> GtkShell::build(const AppContext& context) {
     g_object_unref(loader);
   }
   g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  presented_window = window_;
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
   webkit_web_view_load_uri(view_, std::string(kAppStartUri).c_str());
@@ -462,6 +476,36 @@ WebKitWebView* GtkShell::on_automation_create_web_view(WebKitAutomationSession* 
 }
 
 }  // namespace
+
+Result<InstanceClaim, std::string> claim_application(bool unique) {
+  if (!gtk_init_check(nullptr, nullptr)) return fail(std::string("failed to initialize GTK (no display?)"));
+  if (registered_application != nullptr) return InstanceClaim::kFirst;
+  const std::string id(config::kIdentifier);
+  GtkApplication* application =
+      gtk_application_new(id.c_str(), unique ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE);
+  g_signal_connect(application, "activate", G_CALLBACK(&on_application_activate), nullptr);
+  GError* error = nullptr;
+  if (!g_application_register(G_APPLICATION(application), nullptr, &error)) {
+    // The bus was there but would not take the id: nothing can be asked of another
+    // program, so the data folder's lock decides, as it does with no bus at all.
+    g_clear_error(&error);
+    g_object_unref(application);
+    return InstanceClaim::kFirst;
+  }
+  if (g_application_get_is_remote(G_APPLICATION(application))) {
+    // The request is sent asynchronously: see it out before this process ends.
+    g_application_activate(G_APPLICATION(application));
+    if (GDBusConnection* bus = g_application_get_dbus_connection(G_APPLICATION(application))) {
+      g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+    }
+    // Not released: this process ends now, and a registered application released
+    // before it leaves the bus only earns a warning.
+    return InstanceClaim::kForwarded;
+  }
+  // Kept for the life of the process: it owns the id and answers the next starts.
+  registered_application = application;
+  return InstanceClaim::kFirst;
+}
 
 std::unique_ptr<WindowShell> make_window_shell(ShellServices services) {
   return std::make_unique<GtkShell>(std::move(services));
