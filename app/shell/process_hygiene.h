@@ -1,5 +1,5 @@
 // What the window does to its own process first, before any thread or library starts,
-// unless it runs for automation (M33). It holds the keys of an unlocked vault, so:
+// unless it runs for automation. It holds the keys of an unlocked vault, so:
 // WebKit's remote-inspector variables leave the environment (an inspector reached
 // through them could call the command bridge), and the process may not dump core nor be
 // attached to by another process of the same user.

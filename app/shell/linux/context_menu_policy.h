@@ -1,4 +1,4 @@
-// Which entries of WebKit's own context menu the window keeps (M33): the editing ones
+// Which entries of WebKit's own context menu the window keeps: the editing ones
 // only (cut, copy, paste, delete, select all, spelling, input methods, emoji). Links,
 // images, media, navigation, reload, download and the inspector go: the page is not a
 // web site, and such entries would load or save things outside its rules. The page's
