@@ -8,27 +8,12 @@
 #include <cerrno>
 
 #include "config/app_config.h"
+#include "core/base/private_dir.h"
 
 namespace tarnwell::app {
 namespace {
 
-constexpr mode_t kDirMode = 0700;
 constexpr mode_t kFileMode = 0600;
-
-// The same folder the database setup makes, made the same way.
-Status<StoreError> make_private_dir(const std::filesystem::path& dir) {
-  std::filesystem::path partial;
-  for (const auto& part : dir) {
-    partial /= part;
-    if (::mkdir(partial.c_str(), kDirMode) != 0 && errno != EEXIST) return fail(StoreError::io_errno(errno));
-  }
-  struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0) return fail(StoreError::io_errno(errno));
-  if (!S_ISDIR(st.st_mode)) return fail(StoreError::io_errno(ENOTDIR));
-  if ((st.st_mode & 07777) != kDirMode && ::chmod(dir.c_str(), kDirMode) != 0)
-    return fail(StoreError::io_errno(errno));
-  return {};
-}
 
 std::filesystem::path normalised(const std::filesystem::path& p) {
   std::filesystem::path n = p.lexically_normal();

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,12 +165,13 @@ class Child {
   pid_t pid_;
 };
 
-// Waits (bounded) for one byte on `fd`; true when it came.
-bool byte_within(int fd, int ms) {
+// Waits (bounded) for one byte on `fd`; the byte, or nothing when none came in time.
+std::optional<char> byte_within(int fd, int ms) {
   pollfd p{fd, POLLIN, 0};
-  if (::poll(&p, 1, ms) != 1) return false;
+  if (::poll(&p, 1, ms) != 1) return std::nullopt;
   char c = 0;
-  return ::read(fd, &c, 1) == 1;
+  if (::read(fd, &c, 1) != 1) return std::nullopt;
+  return c;
 }
 
 TEST_F(InstanceLockTest, AKilledHolderLeavesTheFolderFree) {
@@ -187,13 +189,10 @@ TEST_F(InstanceLockTest, AKilledHolderLeavesTheFolderFree) {
   }
   Child holder(child);
   ::close(ready[1]);
-  pollfd p{ready[0], POLLIN, 0};
-  const bool reported = ::poll(&p, 1, 10'000) == 1;
-  char c = 0;
-  const bool read_one = reported && ::read(ready[0], &c, 1) == 1;
+  const std::optional<char> report = byte_within(ready[0], 10'000);
   ::close(ready[0]);
-  ASSERT_TRUE(read_one) << "the child did not report";
-  ASSERT_EQ(c, 'y') << "the child could not take the lock";
+  ASSERT_TRUE(report) << "the child did not report";
+  ASSERT_EQ(*report, 'y') << "the child could not take the lock";
 
   auto while_alive = acquire_instance_lock(dir);
   ASSERT_FALSE(while_alive.ok());
@@ -227,7 +226,7 @@ TEST_F(InstanceLockTest, AProgramStartedByTheHolderDoesNotKeepTheLock) {
   }
   Child started_program(child);
   ::close(ready[1]);
-  const bool started = byte_within(ready[0], 10'000);
+  const bool started = byte_within(ready[0], 10'000).has_value();
   ::close(ready[0]);
   ASSERT_TRUE(started) << "the started program did not report";
   *held = InstanceLock();  // the holder lets go; the started program still runs

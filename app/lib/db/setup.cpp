@@ -10,27 +10,14 @@
 #include "app/lib/db/schema.h"
 #include "app/lib/records/policies.h"
 #include "app/lib/state/auto_lock.h"
+#include "core/base/private_dir.h"
 #include "core/codec/unicode.h"
 
 namespace tarnwell::app {
 namespace {
 
-constexpr mode_t kDirMode = 0700;
 constexpr mode_t kFileMode = 0600;
 constexpr int kBusyTimeoutMs = 5000;
-
-Status<StoreError> make_private_dir(const std::filesystem::path& dir) {
-  std::filesystem::path partial;
-  for (const auto& part : dir) {
-    partial /= part;
-    if (::mkdir(partial.c_str(), kDirMode) != 0 && errno != EEXIST) return fail(StoreError::io_errno(errno));
-  }
-  struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0) return fail(StoreError::io_errno(errno));
-  if (!S_ISDIR(st.st_mode)) return fail(StoreError::io_errno(ENOTDIR));
-  if ((st.st_mode & 07777) != kDirMode && ::chmod(dir.c_str(), kDirMode) != 0) return fail(StoreError::io_errno(errno));
-  return {};
-}
 
 Status<StoreError> make_private_file(const std::filesystem::path& file) {
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
