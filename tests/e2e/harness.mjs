@@ -280,9 +280,14 @@ export const waitForView = (name) => waitForEditor({ mode: 'view', title: name }
 
 // Clicks the list row named `name` as a person would (the row takes the keyboard).
 export async function clickRow(name) {
-  const row = await driver().executeScript(
-    `return [...document.querySelectorAll('[data-testid="item-row"]')]
-       .find((r) => r.querySelector('[data-testid="item-name"]').textContent.trim() === arguments[0]) ?? null;`, name);
+  const find = () =>
+    driver().executeScript(
+      `return [...document.querySelectorAll('[data-testid="item-row"]')]
+         .find((r) => r.querySelector('[data-testid="item-name"]').textContent.trim() === arguments[0]) ?? null;`,
+      name,
+    );
+  // A row that was just saved or imported shows once the list has reloaded.
+  const row = await eventually(find, `the row ${name} is listed`).catch(() => null);
   if (!row) {
     const rows = await driver().executeScript(
       `return [...document.querySelectorAll('[data-testid="item-name"]')].map((n) => n.textContent.trim());`);
@@ -327,26 +332,58 @@ export async function press(...keys) {
 // Starts the program under test as a person starts it (no driver) with `args` and the
 // environment changed by `changes` (a value of undefined removes the variable). Its
 // output goes to <artifacts>/<name>.log and is kept. Answers { pid, exited, output,
-// stop }: `exited` settles with { code, signal }, `output()` is what it wrote so far,
-// `stop(signal)` ends it and waits (bounded; SIGKILL when it lingers).
+// stop }: `exited` settles with { code, signal } once the program has ended and its
+// output is read, `output()` is what it wrote so far, `stop(signal)` ends it and waits
+// (bounded; SIGKILL when it lingers). The program runs in a process group of its own:
+// what it started (WebKit's helper processes) is ended with it, so nothing left behind
+// holds its output open and keeps this test file from ending.
 export function launchProgram(name, args = [], changes = {}) {
   const environment = { ...process.env, ...changes };
   for (const [key, value] of Object.entries(changes)) if (value === undefined) delete environment[key];
-  const child = spawn(env('E2E_APP'), args, { env: environment, stdio: ['ignore', 'pipe', 'pipe'] });
+  const child = spawn(env('E2E_APP'), args, { env: environment, stdio: ['ignore', 'pipe', 'pipe'], detached: true });
   const log = fs.createWriteStream(path.join(env('E2E_ARTIFACTS'), `${name}.log`));
   let text = '';
   for (const stream of [child.stdout, child.stderr]) {
-    stream.on('data', (chunk) => { text += chunk; log.write(chunk); });
+    stream.on('data', (chunk) => {
+      text += chunk;
+      if (!log.writableEnded) log.write(chunk);
+    });
   }
-  const exited = new Promise((resolve) => child.once('exit', (code, signal) => { log.end(); resolve({ code, signal }); }));
+  const signalGroup = (signal) => {
+    try {
+      process.kill(-child.pid, signal);
+    } catch {
+      // the group is gone already
+    }
+  };
+  const exited = new Promise((resolve) => {
+    child.once('exit', (code, signal) => {
+      signalGroup('SIGKILL'); // whatever it left running
+      // Its output pipes close once the group is gone; should one stay open, stop
+      // reading it rather than wait.
+      const drained = new Promise((done) => child.once('close', done));
+      bounded(drained, `${name}'s output closes`, 5_000)
+        .catch(() => {
+          child.stdout.destroy();
+          child.stderr.destroy();
+        })
+        .then(() => {
+          log.end();
+          resolve({ code, signal });
+        });
+    });
+  });
   return {
     pid: child.pid,
     exited,
     output: () => text,
     async stop(signal = 'SIGTERM') {
       if (child.exitCode !== null || child.signalCode !== null) return exited;
-      child.kill(signal);
-      return bounded(exited, `${name} ends`, 10_000).catch(() => { child.kill('SIGKILL'); return exited; });
+      signalGroup(signal);
+      return bounded(exited, `${name} ends`, 10_000).catch(() => {
+        signalGroup('SIGKILL');
+        return exited;
+      });
     },
   };
 }

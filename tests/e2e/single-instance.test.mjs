@@ -169,25 +169,38 @@ describe('one data folder, no session bus', () => {
 describe('the default data folder with a session bus', () => {
   let bus = null;
 
-  // A private session bus of its own, torn down after the test.
+  // A private session bus of its own, in a process group of its own with the services
+  // it starts, torn down with them after the test.
   async function startBus() {
     const folder = tempFolder('bus');
     const child = spawn('dbus-daemon', ['--session', '--nofork', '--nopidfile', '--print-address=1'],
       { stdio: ['ignore', 'pipe', fs.openSync(path.join(env('E2E_ARTIFACTS'), 'dbus-daemon.log'), 'w')],
-        env: { ...process.env, XDG_RUNTIME_DIR: folder } });
+        env: { ...process.env, XDG_RUNTIME_DIR: folder }, detached: true });
     const exited = new Promise((resolve) => child.once('exit', resolve));
     bus = { child, exited };
     let text = '';
     child.stdout.on('data', (chunk) => { text += chunk; });
     const address = await until(() => (text.includes('\n') ? text.split('\n')[0].trim() : null),
       'the session bus prints its address', 10_000);
+    // Only the address was wanted: a service the bus starts shares this pipe, and must
+    // not keep this file from ending.
+    child.stdout.destroy();
     return address;
   }
 
+  const signalBus = (signal) => {
+    try {
+      process.kill(-bus.child.pid, signal);
+    } catch {
+      // the group is gone already
+    }
+  };
+
   after(async () => {
     if (!bus) return;
-    bus.child.kill('SIGTERM');
-    await bounded(bus.exited, 'the session bus ends', 10_000).catch(() => bus.child.kill('SIGKILL'));
+    signalBus('SIGTERM');
+    await bounded(bus.exited, 'the session bus ends', 10_000).catch(() => signalBus('SIGKILL'));
+    signalBus('SIGKILL'); // the services it started
   });
 
   test('a second start brings the hidden first window back and ends with status 0, touching no data',
