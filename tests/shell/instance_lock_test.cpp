@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarnwell::app {
@@ -174,23 +176,42 @@ std::optional<char> byte_within(int fd, int ms) {
   return c;
 }
 
-TEST_F(InstanceLockTest, AKilledHolderLeavesTheFolderFree) {
-  const fs::path dir = root_ / "data";
+// Forks a child that runs `body` with the write end of a pipe and never returns;
+// answers the child (killed when the test leaves) and the one byte it reported on that
+// pipe within 10 s, if any. Fails the test when the fork or pipe fails.
+template <typename Body>
+std::pair<std::unique_ptr<Child>, std::optional<char>> fork_reporting(Body body) {
   int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(ready[0]);
-    auto held = acquire_instance_lock(dir);
-    const char c = held.ok() ? 'y' : 'n';
-    if (::write(ready[1], &c, 1) != 1) ::_exit(2);
-    for (;;) ::pause();  // until killed, the lock still held
+  if (::pipe(ready) != 0) {
+    ADD_FAILURE() << "pipe failed";
+    return {nullptr, std::nullopt};
   }
-  Child holder(child);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(ready[0]);
+    body(ready[1]);
+    ::_exit(127);
+  }
   ::close(ready[1]);
+  if (pid < 0) {
+    ::close(ready[0]);
+    ADD_FAILURE() << "fork failed";
+    return {nullptr, std::nullopt};
+  }
+  auto child = std::make_unique<Child>(pid);
   const std::optional<char> report = byte_within(ready[0], 10'000);
   ::close(ready[0]);
+  return {std::move(child), report};
+}
+
+TEST_F(InstanceLockTest, AKilledHolderLeavesTheFolderFree) {
+  const fs::path dir = root_ / "data";
+  auto [holder, report] = fork_reporting([&](int ready) {
+    auto held = acquire_instance_lock(dir);
+    const char c = held.ok() ? 'y' : 'n';
+    if (::write(ready, &c, 1) != 1) ::_exit(2);
+    for (;;) ::pause();  // until killed, the lock still held
+  });
   ASSERT_TRUE(report) << "the child did not report";
   ASSERT_EQ(*report, 'y') << "the child could not take the lock";
 
@@ -198,7 +219,7 @@ TEST_F(InstanceLockTest, AKilledHolderLeavesTheFolderFree) {
   ASSERT_FALSE(while_alive.ok());
   EXPECT_EQ(while_alive.error().kind, InstanceLockError::Kind::kHeld);
 
-  const int status = holder.kill();
+  const int status = holder->kill();
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
   // Nothing left to clean up: the file stays, the lock is gone.
@@ -211,24 +232,14 @@ TEST_F(InstanceLockTest, AProgramStartedByTheHolderDoesNotKeepTheLock) {
   const fs::path dir = root_ / "data";
   auto held = acquire_instance_lock(dir);
   ASSERT_TRUE(held.ok()) << held.error().message();
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  auto [started_program, report] = fork_reporting([](int ready) {
     // A program the window starts (a browser, say) outlives nothing of ours: it tells
     // the test it runs, then waits to be killed.
-    ::close(ready[0]);
     // Descriptor 9: above the lock's, which it must not replace.
-    if (::dup2(ready[1], 9) != 9) ::_exit(126);
+    if (::dup2(ready, 9) != 9) ::_exit(126);
     ::execl("/bin/sh", "sh", "-c", "printf x >&9; exec sleep 30", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  Child started_program(child);
-  ::close(ready[1]);
-  const bool started = byte_within(ready[0], 10'000).has_value();
-  ::close(ready[0]);
-  ASSERT_TRUE(started) << "the started program did not report";
+  });
+  ASSERT_TRUE(report) << "the started program did not report";
   *held = InstanceLock();  // the holder lets go; the started program still runs
   auto after = acquire_instance_lock(dir);
   EXPECT_TRUE(after.ok()) << "the started program kept the lock: " << after.error().message();
