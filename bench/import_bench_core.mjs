@@ -34,6 +34,19 @@ export function generic(list) {
   });
 }
 
+// A label/value export without a first line: the title, then label and value pairs,
+// the note last.
+export function labelValue(list) {
+  const quote = (text) => `"${String(text).replaceAll('"', '""')}"`;
+  return list
+    .map((e) =>
+      [e.name, 'Username', e.username, 'Password', e.password, 'URL', e.url, 'PIN', e.fields[0]?.value ?? '', e.notes]
+        .map(quote)
+        .join(','),
+    )
+    .join('\n');
+}
+
 export function measure(label, text, expected, now) {
   const times = [];
   for (let i = 0; i < WARMUP + RUNS; i += 1) {
@@ -57,6 +70,7 @@ export function runAll(rows, now) {
     measure('CSV (Bitwarden layout)', buildCsvExport(list), rows, now),
     measure('JSON (our own format)', buildJsonExport(list), rows, now),
     measure('JSON (generic list)', generic(list), rows, now),
+    measure('CSV (label/value pairs)', labelValue(list), rows, now),
   ];
 }
 

@@ -141,30 +141,25 @@ describe('reading a file', () => {
   it('rows wider than their header: one warning in the summary, the extra cells saved as hidden fields', async () => {
     const s = savingBridge();
     mount();
-    const text = ['Title', 'GitHub,octo,hunter2', 'Mail,ada,pw-2', 'Bank,ada'].join('\n');
+    const text = ['Title,Username', 'GitHub,octo,hunter2', 'Mail,ada,pw-2,JBSWY3DPEHPK3PXP', 'Bank,ada'].join('\n');
     await choose(fileOf('old.csv', text));
     expect(screen.getAllByTestId('ie-warning').map((w) => w.textContent)).toEqual([
-      '3 row(s) had more cells than the header; the extra cells were kept as hidden fields.',
+      '2 row(s) had more cells than the header; the extra cells were kept as hidden fields.',
     ]);
     fireEvent.change(byId('ie-destination'), { target: { value: 'root' } });
     fireEvent.click(byId('ie-import'));
     await s.drain();
-    expect(savedItems(s.bridge).map((i) => [i.name, i.fields])).toEqual([
-      [
-        'GitHub',
-        [
-          { label: 'Column 2', value: 'octo', hidden: true },
-          { label: 'Column 3', value: 'hunter2', hidden: true },
-        ],
-      ],
+    expect(savedItems(s.bridge).map((i) => [i.name, i.username, i.fields])).toEqual([
+      ['GitHub', 'octo', [{ label: 'Column 3', value: 'hunter2', hidden: true }]],
       [
         'Mail',
+        'ada',
         [
-          { label: 'Column 2', value: 'ada', hidden: true },
           { label: 'Column 3', value: 'pw-2', hidden: true },
+          { label: 'Column 4', value: 'JBSWY3DPEHPK3PXP', hidden: true },
         ],
       ],
-      ['Bank', [{ label: 'Column 2', value: 'ada', hidden: true }]],
+      ['Bank', 'ada', []],
     ]);
   });
 

@@ -22,17 +22,66 @@ export const COLUMN_RULES = Object.freeze([
   ],
 ].map(([target, pattern]) => Object.freeze({ target, pattern })));
 
+// The target of the first rule that matches a name, or null when none does.
+export function columnTarget(raw) {
+  const name = String(raw).trim().toLowerCase();
+  const rule = COLUMN_RULES.find((r) => r.pattern.test(name));
+  return rule ? rule.target : null;
+}
+
 // The first rule that matches decides; a target other than `ignore` goes to the first
 // name that claims it, and a later claimant becomes a custom field.
 export function mapColumns(names) {
   const taken = new Set();
   return names.map((raw) => {
-    const name = String(raw).trim().toLowerCase();
-    const rule = COLUMN_RULES.find((r) => r.pattern.test(name));
-    if (!rule) return 'field';
-    if (rule.target === 'ignore') return 'ignore';
-    if (taken.has(rule.target)) return 'field';
-    taken.add(rule.target);
-    return rule.target;
+    const target = columnTarget(raw);
+    if (target === null) return 'field';
+    if (target === 'ignore') return 'ignore';
+    if (taken.has(target)) return 'field';
+    taken.add(target);
+    return target;
   });
+}
+
+// The column whose cells hold "label: value" lines, one custom field each.
+export const FIELDS_COLUMN = 'fields';
+
+// The distinct known columns that a row of cells names: the targets of the rules its
+// cells match (`ignore` included) and the fields column.
+export function namedColumns(cells) {
+  const named = new Set();
+  for (const cell of cells) {
+    const name = String(cell).trim().toLowerCase();
+    const target = name === FIELDS_COLUMN ? FIELDS_COLUMN : columnTarget(name);
+    if (target !== null) named.add(target);
+  }
+  return named;
+}
+
+// What a cell holds when it is a value rather than the name of a column: an address
+// ("://", or a host name with a dotted domain), an e-mail address, an IP address, a
+// number (digits with separators: amounts, dates, times, PINs), a character that
+// passwords use and column names do not, a line break, a sentence or a long text.
+// Column names are a few short words: "Login Name", "login_uri", "!group_id", "2fa",
+// "username2", "Favourite?".
+const VALUE_SHAPES = [
+  /:\/\//,
+  /@/,
+  /(^|[^\w.])[a-z0-9-]+(\.[a-z0-9-]+)*\.[a-z]{2,}(?![\w.])/i,
+  /(^|[^\d.])\d{1,3}(\.\d{1,3}){3}(?![\d.])/,
+  /^\[?[0-9a-f]{0,4}(:[0-9a-f]{0,4}){2,}(%\w+)?\]?$/i,
+  /^[-+]?[\d\s.,:/]*\d[\d\s.,:/-]*$/,
+  /[$%^*=~|\\{}<>;"`[\]]|.!|\?./,
+  /[\r\n]/,
+];
+const MAX_NAME_WORDS = 4;
+const MAX_NAME_LENGTH = 40;
+const SENTENCE_END = /[.!?](\s|$)/;
+
+export function readsAsValue(cell) {
+  const text = String(cell).trim();
+  if (text.length > MAX_NAME_LENGTH) return true;
+  const words = text === '' ? 0 : text.split(/\s+/).length;
+  if (words > MAX_NAME_WORDS || (words >= 3 && SENTENCE_END.test(text))) return true;
+  return VALUE_SHAPES.some((shape) => shape.test(text));
 }

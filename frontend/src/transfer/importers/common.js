@@ -143,6 +143,44 @@ export function appendNotes(draft, text) {
   draft.notes = draft.notes === '' ? text : `${draft.notes}\n${text}`;
 }
 
+// Puts a non-blank, trimmed cell where the column table sends it (see `mapColumns`):
+// a later value replaces an earlier one, a TOTP value that does not read keeps the
+// earlier one, notes add up. False for a custom field, which the caller adds.
+export function setColumnValue(draft, target, cell) {
+  switch (target) {
+    case 'name':
+    case 'username':
+    case 'password':
+    case 'group':
+      draft[target] = cell;
+      return true;
+    case 'url':
+      draft.url = normalizeUrl(cell);
+      return true;
+    case 'totp':
+      draft.totp = normalizeTotp(cell) || draft.totp;
+      return true;
+    case 'notes':
+      appendNotes(draft, cell);
+      return true;
+    case 'favorite':
+      draft.favorite = isFavoriteValue(cell);
+      return true;
+    case 'ignore':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A custom field from a column or a label the file names: hidden when the name reads
+// as a secret or a sensitive number; an unnamed one (its meaning unknown) always.
+export function namedField(label, value) {
+  const name = toText(label).trim();
+  if (name === '') return { label: 'Field', value, hidden: true };
+  return { label: name, value, hidden: isSecretLabel(label) || isSensitiveNumberLabel(label) };
+}
+
 // An unnamed entry is called after its address, else its user name, else "Untitled".
 export function applyNameFallback(draft) {
   if (draft.name !== '') return;

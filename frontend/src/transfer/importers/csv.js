@@ -1,16 +1,6 @@
-import { COLUMN_RULES, mapColumns } from './columns.js';
-import {
-  DraftList,
-  appendNotes,
-  emptyResult,
-  folderPath,
-  isFavoriteValue,
-  isSecretLabel,
-  isSensitiveNumberLabel,
-  newDraft,
-  normalizeTotp,
-  normalizeUrl,
-} from './common.js';
+import { FIELDS_COLUMN, mapColumns, namedColumns, readsAsValue } from './columns.js';
+import { DraftList, emptyResult, folderPath, namedField, newDraft, setColumnValue } from './common.js';
+import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
 
 const QUOTE = 34;
 const COMMA = 44;
@@ -113,24 +103,21 @@ function addFieldLines(draft, cell) {
     const label = (colon < 0 ? line : line.slice(0, colon)).trim();
     const value = colon < 0 ? '' : line.slice(colon + 1).trim();
     if (label === '' && value === '') continue;
-    draft.fields.push({
-      label: label || 'Field',
-      value,
-      hidden: isSecretLabel(label) || isSensitiveNumberLabel(label),
-    });
+    draft.fields.push(namedField(label, value));
   }
 }
 
 const foldName = (name) => String(name).trim().toLowerCase();
 
-// A first row is a header when at least one of its cells names a known column (any
-// rule, `ignore` included). A row of values only is the first record of a file
-// written without a header.
-export function isHeaderRow(row) {
-  return row.some((cell) => {
-    const name = foldName(cell);
-    return COLUMN_RULES.some((rule) => rule.pattern.test(name));
-  });
+// Whether a first row is a header, given the row under it (none for a file of one
+// row). It is one only when it reads as a row of column names: it names at least two
+// known columns, none of its cells reads as a value, and it names more columns than
+// the row under it. Any doubt makes it the first record: a real header taken for a
+// record costs one extra item of hidden cells, a record taken for a header would lose
+// that record and label every other record's cells with its values, passwords shown.
+export function isHeaderRow(row, next = []) {
+  const named = namedColumns(row).size;
+  return named >= 2 && !row.some(readsAsValue) && named > namedColumns(next).size;
 }
 
 // The target of each header column. KeePass 2 writes the entry's title under
@@ -177,9 +164,15 @@ function buttercupGroups(rows, columns) {
   return groups;
 }
 
+// A CSV file is read one of three ways. A label/value export (its first line says so,
+// or every row reads as a title and label/value pairs) is read in pairs. Otherwise a
+// first row that reads as a header names the columns of the rows under it. Otherwise
+// no cell's meaning is known and every cell is kept hidden.
 export function importCsv(text) {
   const rows = readCsv(text);
-  if (rows.length > 0 && !isHeaderRow(rows[0])) return importHeaderless(rows);
+  if (rows.length > 0 && isLabelValueHeader(rows[0])) return importLabelValue(rows.slice(1));
+  if (isLabelValueFile(rows)) return importLabelValue(rows);
+  if (rows.length > 0 && !isHeaderRow(rows[0], rows[1])) return importHeaderless(rows);
   if (rows.length < 2) return emptyResult('CSV', 'No rows found in the CSV.');
   const header = rows[0];
   const format = detectCsvSource(header);
@@ -192,9 +185,8 @@ export function importCsv(text) {
       if (name.trim().startsWith('!')) targets[col] = 'ignore';
     });
   }
-  const fieldsColumn = header.findIndex((h) => h.trim().toLowerCase() === 'fields');
-  const labels = header.map((h) => h.trim() || 'Field');
-  const hidden = header.map((h) => isSecretLabel(h) || isSensitiveNumberLabel(h));
+  const fieldsColumn = header.findIndex((h) => foldName(h) === FIELDS_COLUMN);
+  const columnFields = header.map((name) => namedField(name, ''));
   const drafts = new DraftList();
   let widerRows = 0;
   for (let r = 1; r < rows.length; r += 1) {
@@ -207,32 +199,9 @@ export function importCsv(text) {
     const width = Math.min(header.length, row.length);
     for (let col = 0; col < width; col += 1) {
       const cell = row[col].trim();
-      if (cell === '') continue;
-      switch (targets[col]) {
-        case 'name':
-        case 'username':
-        case 'password':
-        case 'group':
-          draft[targets[col]] = cell;
-          break;
-        case 'url':
-          draft.url = normalizeUrl(cell);
-          break;
-        case 'totp':
-          draft.totp = normalizeTotp(cell) || draft.totp;
-          break;
-        case 'notes':
-          appendNotes(draft, cell);
-          break;
-        case 'favorite':
-          draft.favorite = isFavoriteValue(cell);
-          break;
-        case 'ignore':
-          break;
-        default:
-          if (col === fieldsColumn) addFieldLines(draft, cell);
-          else draft.fields.push({ label: labels[col], value: cell, hidden: hidden[col] });
-      }
+      if (cell === '' || setColumnValue(draft, targets[col], cell)) continue;
+      if (col === fieldsColumn) addFieldLines(draft, cell);
+      else draft.fields.push({ ...columnFields[col], value: cell });
     }
     if (groups !== null) draft.group = folderPath(groups, cellAt(row, buttercup.groupId));
     if (keepExtraCells(draft, row, header.length)) widerRows += 1;

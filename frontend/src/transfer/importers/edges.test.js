@@ -137,14 +137,9 @@ describe('CSV mapping', () => {
       ],
     ],
     [
-      'a header of unknown names beside one known name is a header',
-      csv('Nickname,Colour,password', 'Mail,blue,pw-1'),
-      [d({ name: 'Untitled', password: 'pw-1', fields: [f('Nickname', 'Mail'), f('Colour', 'blue')] })],
-    ],
-    [
-      'a header known only by a column that is ignored is a header',
-      csv('uuid,Nickname', '7,Mail'),
-      [d({ name: 'Untitled', fields: [f('Nickname', 'Mail')] })],
+      'a header of unknown names beside known ones: the unknown ones are custom fields',
+      csv('Nickname,Colour,name,password', 'Mail,blue,Inbox,pw-1'),
+      [d({ name: 'Inbox', password: 'pw-1', fields: [f('Nickname', 'Mail'), f('Colour', 'blue')] })],
     ],
     [
       'Account alone is the user name',
@@ -162,19 +157,19 @@ describe('CSV mapping', () => {
       [d({ name: 'Forum', username: 'ada', password: 'pw', fields: [f('Login Name', 'ada2')] })],
     ],
     [
-      'fields column lines: label and value split at the first colon, "Field" for a blank label',
+      'fields column lines: label and value split at the first colon, a hidden "Field" for a blank label',
       csv('name,fields', 'x,"url: https://a:8080\r\nnote\n\n : \n: lone value\nAPI Token:abc"'),
       [
         d({
           name: 'x',
-          fields: [f('url', 'https://a:8080'), f('note', ''), f('Field', 'lone value'), f('API Token', 'abc', true)],
+          fields: [f('url', 'https://a:8080'), f('note', ''), f('Field', 'lone value', true), f('API Token', 'abc', true)],
         }),
       ],
     ],
     [
-      'a blank header gives a field named "Field"; cells are trimmed; missing cells are empty',
+      'a blank header gives a hidden field named "Field"; cells are trimmed; missing cells are empty',
       csv('name, ,password', '  x  ,  v  ', 'y'),
-      [d({ name: 'x', fields: [f('Field', 'v')] })],
+      [d({ name: 'x', fields: [f('Field', 'v', true)] })],
     ],
     [
       'an address that is only a scheme is no address',
@@ -193,7 +188,7 @@ describe('CSV mapping', () => {
     ],
     [
       'an entry without name, address or user is "Untitled"',
-      csv('memo', 'just a note'),
+      csv('memo,tags', 'just a note,'),
       [d({ name: 'Untitled', notes: 'just a note' })],
     ],
   ])('%s', (_, text, items) => {

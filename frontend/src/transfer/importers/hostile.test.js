@@ -28,7 +28,7 @@ describe('hostile files', { timeout: 120_000 }, () => {
       warnings: ['No rows found in the CSV.'],
       skipped: 0,
     });
-    const wide = parseImportText(`${'h,'.repeat(1_000_000)}password\n${','.repeat(1_000_000)}pw`);
+    const wide = parseImportText(`${'h,'.repeat(1_000_000)}name,password\n${','.repeat(1_000_000)}x,pw`);
     expect(wide.items).toHaveLength(1);
     expect(wide.items[0].password).toBe('pw');
   });
@@ -70,7 +70,7 @@ describe('hostile files', { timeout: 120_000 }, () => {
   });
 
   it('a byte-order mark in the middle', () => {
-    const r = parseImportText('\uFEFFname,pass\uFEFFword\nx\uFEFF,y');
+    const r = parseImportText('\uFEFFname,url,pass\uFEFFword\nx\uFEFF,,y');
     expect(r.items[0].name).toBe('x\uFEFF'.trim());
     expect(r.items[0].fields).toEqual([{ label: 'pass\uFEFFword', value: 'y', hidden: true }]);
     expect(parseImportText('\uFEFF\uFEFF[{"password":"p"}]').items).toHaveLength(1);

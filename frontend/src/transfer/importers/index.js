@@ -19,6 +19,7 @@ export * from './common.js';
 export * from './columns.js';
 export * from './csv.js';
 export * from './json.js';
+export * from './labelValue.js';
 
 const hasFieldLists = (items) => items.some((el) => isObject(el) && Array.isArray(el.fields));
 

@@ -280,7 +280,8 @@ function onePasswordFolders(entries) {
 // A list of entries, one object each (the lines of a JSON Lines file, the list found
 // in a document): every key mapped by name, a 1Password entry by its own layout.
 // 1Password's folder records are not entries: they name the group of the entries
-// whose `folderUuid` points at them. A 1Password entry in the trash is skipped.
+// whose `folderUuid` points at them. A 1Password entry in the trash is left out, and
+// the summary says how many were.
 export function importJsonEntries(list) {
   const folders = onePasswordFolders(list);
   const entries = list.filter((entry) => !isOnePasswordFolder(entry));
@@ -293,11 +294,16 @@ export function importJsonEntries(list) {
   const labels = keys.map(prettifyLabel);
   const hidden = keys.map(secretField);
   const drafts = new DraftList();
+  let trashed = 0;
   for (const entry of entries) {
     if (isObject(entry.secureContents)) {
+      if (entry.trashed === true) {
+        trashed += 1;
+        continue;
+      }
       const draft = read1PasswordEntry(entry);
       draft.group = folderPath(folders, toText(entry.folderUuid));
-      drafts.add(draft, entry.trashed !== true && hasContent(draft));
+      drafts.add(draft);
       continue;
     }
     const draft = newDraft();
@@ -336,8 +342,10 @@ export function importJsonEntries(list) {
     }
     drafts.add(draft);
   }
-  return drafts.result('JSON');
+  return drafts.result('JSON', trashed > 0 ? [trashedWarning(trashed)] : []);
 }
+
+const trashedWarning = (n) => (n === 1 ? '1 deleted entry left out.' : `${n} deleted entries left out.`);
 
 const DECIMAL = /^[0-9]+$/;
 

@@ -250,7 +250,9 @@ const LAYOUTS = [
     name: '1Password 1PIF with folders and a trashed entry',
     text: onePifFolders,
     format: 'JSON',
-    skipped: 1,
+    // the trashed entries are neither items nor empty entries: the summary names them
+    skipped: 0,
+    warnings: ['2 deleted entries left out.'],
     items: [
       d({ name: 'Git', username: 'ada', password: 'git-pw', url: 'https://git.example.com', group: 'Work' }),
       d({ name: 'Build box', username: 'root', password: 'box-pw', group: 'Work/Servers' }),
@@ -421,8 +423,8 @@ const LAYOUTS = [
 ];
 
 describe('known layouts', () => {
-  it.each(LAYOUTS)('$name gives its badge and drafts', ({ text, format, items, skipped }) => {
-    expect(parseImportText(text, 'export.file')).toEqual({ format, items, warnings: [], skipped });
+  it.each(LAYOUTS)('$name gives its badge and drafts', ({ text, format, items, skipped, warnings = [] }) => {
+    expect(parseImportText(text, 'export.file')).toEqual({ format, items, warnings, skipped });
   });
 
   // Every entry of a 1PIF file comes in once, under its own title, and no value the

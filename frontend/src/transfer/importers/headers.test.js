@@ -1,0 +1,213 @@
+import { describe, expect, it } from 'vitest';
+import { CSV_EXPORT_HEADER } from '../exporters/index.js';
+import { isHeaderRow, newDraft, parseImportText, readCsv, readsAsValue } from './index.js';
+
+const d = (fields) => ({ ...newDraft(), ...fields });
+const f = (label, value, hidden = false) => ({ label, value, hidden });
+const csv = (...lines) => lines.join('\n');
+const NO_HEADER = 'The file has no header row; every cell was kept as a hidden field.';
+
+// A file whose first row is a record: every row is an entry, each non-blank cell a
+// hidden field named after its position.
+const allHidden = (text) =>
+  readCsv(text).map((row) =>
+    d({
+      name: 'Untitled',
+      fields: row.flatMap((cell, i) => (cell.trim() === '' ? [] : [f(`Column ${i + 1}`, cell.trim(), true)])),
+    }),
+  );
+
+describe('a first row that is a record', () => {
+  it.each([
+    [
+      'a title "Email" beside an address, an e-mail and a password',
+      csv(
+        '"Bank","Email","alice@example.com","hunter2","https://mail.example.com","",""',
+        '"Bank","Savings","alice","b4nk-S3cret!","https://bank.example.com","",""',
+      ),
+    ],
+    ['a title "Email"', csv('Email,ada,hunter2', 'Bank,ada.l,b4nk-pw')],
+    ['a title "Login"', csv('Login,ada,Sup3r-pw', 'Bank,ada.l,b4nk-pw')],
+    ['a title "note"', csv('note,ada,hunter2', 'Bank,ada.l,b4nk-pw')],
+    ['the password "password"', csv('Router,admin,password', 'Bank,ada.l,b4nk-pw')],
+    [
+      'a TOTP URI',
+      csv('GitHub,octo,gh-pw,otpauth://totp/GitHub:octo?secret=JBSWY3DPEHPK3PXP', 'Mail,ada,pw-2,'),
+    ],
+    [
+      'a modem record',
+      csv('"Home","Router","admin","password","192.168.1.1","",""', '"Work","Laptop","ada","l4ptop-pw","10.0.0.7","",""'),
+    ],
+    ['two column names beside a host name', csv('Login,mail.example.com,ada,password', 'Bank,bank.example,ada.l,b4nk-pw')],
+    ['two column names beside an e-mail address', csv('Email,ada@example.com,password', 'Bank,ada.l,b4nk-pw')],
+    ['two column names beside an IPv6 address', csv('Login,admin,password,fe80::1', 'NAS,root,n4s-pw,fe80::2')],
+    ['two column names beside a number', csv('Login,password,1234', 'Bank,b4nk-pw,9876')],
+    ['two column names beside a date', csv('Title,Login,2024-01-31,s3cret', 'Bank,ada.l,2023-05-01,b4nk-pw')],
+    ['two column names beside a sentence', csv('Note,password,Change it every year.', 'Bank,b4nk-pw,')],
+    ['two column names beside a long text', csv(`Login,password,${'x'.repeat(41)}`, 'Bank,b4nk-pw,')],
+    ['two column names beside a password of symbols', csv('Title,Login,pa$$word', 'Bank,ada.l,b4nk')],
+    ['two column names beside a password ending in "!"', csv('Title,Login,hunter2!', 'Bank,ada.l,b4nk')],
+    ['two column names beside a note of two lines', csv('Title,Login,"first\nsecond"', 'Bank,ada.l,b4nk')],
+    ['names of one column twice', csv('Email,Login,hunter2', 'Bank,ada.l,b4nk-pw')],
+    ['a row that names as many columns as the row under it', csv('Login,ada,password', 'Email,bob,password')],
+    ['one known name beside unknown ones', csv('Nickname,Colour,password', 'Mail,blue,pw-1')],
+    ['one known name that is ignored', csv('uuid,Nickname', '7,Mail')],
+    ['a label/value record naming one known column', csv('Wifi,Password,abc123', 'Alarm,Code,4711')],
+    ['one record naming two columns and a password', csv('Login,password,hunter2!')],
+  ])('%s: every record kept, every cell hidden', (_, text) => {
+    const result = parseImportText(text);
+    expect(result).toEqual({ format: 'CSV', items: allHidden(text), warnings: [NO_HEADER], skipped: 0 });
+    expect(result.items).toHaveLength(readCsv(text).length);
+  });
+});
+
+describe('a first row that is a header', () => {
+  // Each header with a record of its layout under it; the layouts' whole files are
+  // read in layouts.test.js.
+  it.each([
+    ['our own CSV export', CSV_EXPORT_HEADER, ',false,login,GitHub,,,https://github.com,octo,hunter2,'],
+    [
+      'Bitwarden, above a row whose type "login" names a column too',
+      'folder,favorite,type,name,notes,fields,reprompt,login_uri,login_username,login_password,login_totp',
+      'Work,1,login,GitHub,,,0,https://github.com,octo,hunter2,',
+    ],
+    ['LastPass', 'url,username,password,totp,extra,name,grouping,fav', 'http://sn,,,,NoteType:Server,Secure note,Notes,0'],
+    ['Chrome', 'name,url,username,password,note', 'accounts.example.com,https://accounts.example.com/,ada,pw1,'],
+    [
+      'Firefox',
+      '"url","username","password","httpRealm","formActionOrigin","guid","timeCreated","timeLastUsed","timePasswordChanged"',
+      '"https://www.mozilla.example","ada","pw1",,"https://www.mozilla.example","{aaaa-bbbb}","1600000000000","1","1"',
+    ],
+    ['Dashlane', 'username,username2,username3,title,password,note,url,category,otpSecret', 'ada,,,Mail,pw1,,,Email,'],
+    [
+      'NordPass',
+      'name,url,additional_urls,username,password,note,cardholdername,cardnumber,cvc,pin,expirydate,zipcode,folder,full_name,phone_number,email,address1,address2,city,country,state,type,custom_fields',
+      'Shop,https://shop.example,,ada,pw1,,,,,,,,Shopping,,,,,,,,,password,',
+    ],
+    ['KeePassXC', '"Group","Title","Username","Password","URL","Notes","TOTP","Icon","Last Modified","Created"', '"Root","Forum","ada","pw1","","","","0","",""'],
+    ['KeePass 2', '"Account","Login Name","Password","Web Site","Comments"', '"Router","admin","password","http://192.168.0.1",""'],
+    ['Apple Passwords', 'Title,URL,Username,Password,Notes,OTPAuth', 'example.com (ada),https://example.com/,ada,pw1,,'],
+    ['Buttercup, above a group row', '!type,!group_id,!group_name,!group_parent,title,username,password,URL,notes', 'group,g1,General,0,,,,,'],
+    ['1Password', 'Title,Url,Username,Password,OTPAuth,Favorite,Archived,Tags,Notes', 'Mail,https://mail.example,ada,pw1,,false,false,,'],
+    ['Proton Pass', 'name,url,email,username,password,note,totp,createTime,modifyTime,vault', 'Mail,https://mail.example,ada@example.org,,pw1,,,1700000000,1700000000,Personal'],
+    ['two names above a record of values', 'name,password', 'Mail,hunter2'],
+    ['two names above a record naming one column', 'title,password', 'Email,hunter2'],
+    ['two names alone', 'name,password', undefined],
+  ])('%s', (_, header, record) => {
+    const [first, next] = readCsv(record === undefined ? header : `${header}\n${record}`);
+    expect(isHeaderRow(first, next)).toBe(true);
+  });
+
+  it('a header above a row of values that names a column reads the row by it', () => {
+    expect(parseImportText(csv('title,password', 'Email,hunter2'))).toEqual({
+      format: 'CSV',
+      items: [d({ name: 'Email', password: 'hunter2' })],
+      warnings: [],
+      skipped: 0,
+    });
+  });
+});
+
+describe('readsAsValue', () => {
+  it.each([
+    ['Login Name', false],
+    ['login_uri', false],
+    ['!group_id', false],
+    ['2fa', false],
+    ['username2', false],
+    ['Favourite?', false],
+    ['E-mail', false],
+    ['Time Password Changed', false],
+    ['', false],
+    ['https://x', true],
+    ['ada@example.org', true],
+    ['www.example.com', true],
+    ['10.0.0.1', true],
+    ['host 10.0.0.1', true],
+    ['::1', true],
+    ['[fe80::1%eth0]', true],
+    ['42', true],
+    ['12/30', true],
+    ['+44 20 7946 0000', true],
+    ['pa$$', true],
+    ['S3cret!', true],
+    ['why?not', true],
+    ['one two three four five', true],
+    ['Keep it safe.', true],
+    ['x'.repeat(41), true],
+  ])('%j: %s', (cell, value) => {
+    expect(readsAsValue(cell)).toBe(value);
+  });
+});
+
+describe('label/value files', () => {
+  const RECORDS = [
+    '"GitHub","Username","alice","Password","gh-Pw-123","URL","https://github.com",""',
+    '"Bank","login","ada.l","PASSWORD","b4nk-pw","Website","bank.example.com","PIN","4321","branch 42"',
+    '"Mail","E-mail","ada@example.org","Password","m41l-pw","Recovery phone","+44 1234","Secret answer","rex"',
+    '"Server","Password","root-pw","User","root","Host","ssh.example.com","OTP","JBSWY3DPEHPK3PXP","Colour","blue",""',
+    '"Wifi note","","","","","the code is on the router"',
+  ];
+  const ITEMS = [
+    d({ name: 'GitHub', username: 'alice', password: 'gh-Pw-123', url: 'https://github.com' }),
+    d({
+      name: 'Bank',
+      username: 'ada.l',
+      password: 'b4nk-pw',
+      url: 'bank.example.com',
+      notes: 'branch 42',
+      fields: [f('PIN', '4321', true)],
+    }),
+    d({
+      name: 'Mail',
+      username: 'ada@example.org',
+      password: 'm41l-pw',
+      fields: [f('Recovery phone', '+44 1234'), f('Secret answer', 'rex', true)],
+    }),
+    d({
+      name: 'Server',
+      username: 'root',
+      password: 'root-pw',
+      url: 'ssh.example.com',
+      totp: 'JBSWY3DPEHPK3PXP',
+      fields: [f('Colour', 'blue')],
+    }),
+    d({ name: 'Wifi note', notes: 'the code is on the router' }),
+  ];
+
+  it.each([
+    ['with the first line', csv('"Title","Field","Value","Field","Value","Field","Value","Note"', ...RECORDS)],
+    ['with a first line of other letter case and trailing blanks', csv('title,FIELD,value,Field,Value,notes,,', ...RECORDS)],
+    ['without a first line', csv(...RECORDS)],
+  ])('%s: each label goes to its place, the rest are fields, an odd last cell is the note', (_, text) => {
+    expect(parseImportText(text)).toEqual({ format: 'CSV', items: ITEMS, warnings: [], skipped: 0 });
+  });
+
+  it('with the first line, a value beside a blank label is a hidden field and a record of only a title is skipped', () => {
+    const text = csv('Title,Field,Value,Field,Value,Note', 'Safe,,12-34-56,Password,s4fe', 'Nothing');
+    expect(parseImportText(text)).toEqual({
+      format: 'CSV',
+      items: [d({ name: 'Safe', password: 's4fe', fields: [f('Field', '12-34-56', true)] })],
+      warnings: [],
+      skipped: 1,
+    });
+  });
+
+  it('with the first line only, there are no rows', () => {
+    expect(parseImportText('Title,Field,Value,Note')).toEqual({
+      format: 'CSV',
+      items: [],
+      warnings: ['No rows found in the CSV.'],
+      skipped: 0,
+    });
+  });
+
+  // Without the first line, every row must read so; otherwise no cell's meaning is known.
+  it.each([
+    ['a row whose second cell is a value', csv(RECORDS[0], '"Mail","https://mail.example","ada","m41l-pw"')],
+    ['a row whose labels name no known column', csv(RECORDS[0], '"Safe","Combination","12-34-56","Colour","blue"')],
+    ['a value beside a blank label', csv(RECORDS[0], '"Safe","","12-34-56","Password","s4fe"')],
+  ])('not read in pairs: %s', (_, text) => {
+    expect(parseImportText(text)).toEqual({ format: 'CSV', items: allHidden(text), warnings: [NO_HEADER], skipped: 0 });
+  });
+});
