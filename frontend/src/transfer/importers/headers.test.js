@@ -193,8 +193,11 @@ describe('label/value files', () => {
     });
   });
 
-  it('with the first line only, there are no rows', () => {
-    expect(parseImportText('Title,Field,Value,Note')).toEqual({
+  it.each([
+    ['the first line alone', 'Title,Field,Value,Note'],
+    ['a header alone, whose cells at every other place are labels', 'name,url,username,password,notes'],
+  ])('%s: there are no rows', (_, text) => {
+    expect(parseImportText(text)).toEqual({
       format: 'CSV',
       items: [],
       warnings: ['No rows found in the CSV.'],

@@ -32,26 +32,37 @@ function labelPositions(row) {
 // A file without that first line is read in pairs only when every row reads so: each
 // cell at a label's place is a label (a blank one only beside a blank value; never a
 // cell that reads as a value), and a row that has labels names at least two known
-// columns with them, so a row of ordinary cells, or a header above ordinary rows, is
-// not taken for labels.
+// columns with them and has a value that is not a column name, so a row of ordinary
+// cells, or a header, is not taken for labels and values.
 export function isLabelValueFile(rows) {
   // Labels repeat from row to row: each different one is read once.
   const isValue = remembered(readsAsValue);
+  const namesColumn = remembered((cell) => namedColumns([cell]).size > 0);
   const namesTwo = remembered((key) => namedColumns(JSON.parse(key)).size >= 2);
   let labelled = false;
   for (const row of rows) {
     const labels = [];
+    let valueNamesNoColumn = false;
+    let hasValue = false;
     for (const i of labelPositions(row)) {
       const label = row[i].trim();
+      const value = row[i + 1].trim();
       if (label === '') {
-        if (row[i + 1].trim() !== '') return false;
+        if (value !== '') return false;
       } else if (isValue(label)) {
         return false;
       } else {
         labels.push(label);
       }
+      if (value !== '') {
+        hasValue = true;
+        if (!namesColumn(value)) valueNamesNoColumn = true;
+      }
     }
     if (labels.length === 0) continue;
+    // A row whose values are column names too is a header ("name", "url", "username",
+    // "password", "notes"), not an entry.
+    if (hasValue && !valueNamesNoColumn) return false;
     if (!namesTwo(JSON.stringify(labels))) return false;
     labelled = true;
   }
