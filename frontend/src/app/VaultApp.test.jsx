@@ -766,6 +766,46 @@ describe('unsaved edits', () => {
     opened[to]();
   });
 
+  // WebKit gives no focus to an element inside an inert subtree (the window under an
+  // open dialog); jsdom does, so the refusal is made here.
+  const refuseFocusWhenInert = () => {
+    const focus = HTMLElement.prototype.focus;
+    vi.spyOn(HTMLElement.prototype, 'focus').mockImplementation(function focusUnlessInert(options) {
+      if (!this.closest('[inert]')) focus.call(this, options);
+    });
+  };
+  // What has the keyboard: the test id of the element (with a row's item id), or its tag.
+  const keyboardAt = () => {
+    const at = document.activeElement;
+    return [at.dataset.testid ?? at.tagName, at.dataset.id].filter(Boolean).join(' ');
+  };
+  // Where the keyboard lands when the edit is left with nothing to ask.
+  const keyboardOnOpen = { 'another item': 'item-row i2', New: 'editor-name', 'Ctrl+N': 'editor-name' };
+
+  it.each(['another item', 'New', 'Ctrl+N'])(
+    'after Discard for %s the keyboard lands where it does when nothing is asked',
+    async (to) => {
+      refuseFocusWhenInert();
+      editorBridge();
+      await mount();
+      await press(row('i1'));
+      await press(screen.getByTestId('editor-edit'));
+      screen.getByTestId('field-password').focus();
+      await leaves[to]();
+      expect(question()).toBeNull();
+      opened[to]();
+      expect(keyboardAt()).toBe(keyboardOnOpen[to]);
+
+      await editStored();
+      await leaves[to]();
+      fireEvent.click(screen.getByTestId('discard-confirm'));
+      await tick();
+      expect(question()).toBeNull();
+      opened[to]();
+      expect(keyboardAt()).toBe(keyboardOnOpen[to]);
+    },
+  );
+
   it.each([
     ['Escape', () => fireEvent.keyDown(document.activeElement, { key: 'Escape' })],
     ['a press on the backdrop', () => fireEvent.mouseDown(screen.getByTestId('discard-dialog-backdrop'))],
