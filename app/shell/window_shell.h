@@ -56,7 +56,7 @@ enum class InstanceClaim {
 
 // Brings the window forward, as another start of the program asks: a hidden window is
 // shown again, then raised and focused. False, touching nothing, while there is no
-// window (before `build`). Main thread.
+// window (before `build`, or once it was closed). Main thread.
 bool present_window();
 
 // The backend of this platform. The invoke key is generated here.

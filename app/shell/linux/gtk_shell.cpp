@@ -40,6 +40,12 @@ GtkWidget* presented_window = nullptr;
 // request on the event loop).
 void on_application_activate(GApplication* /*application*/, gpointer /*unused*/) { present_window(); }
 
+// The window is being destroyed (closed, or the program ends): a later request finds
+// nothing to bring forward.
+void forget_presented_window(GtkWidget* window, gpointer /*unused*/) {
+  if (presented_window == window) presented_window = nullptr;
+}
+
 class GtkShell;
 
 // One call's answer channel. Any thread may answer; the completion runs on the main
@@ -263,6 +269,7 @@ Status<std::string> GtkShell::build(const AppContext& context) {
     g_object_unref(loader);
   }
   g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  g_signal_connect(window_, "destroy", G_CALLBACK(&forget_presented_window), nullptr);
   presented_window = window_;
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
