@@ -7,6 +7,7 @@ import { scopeAfterReload } from './lists.js';
 import { syncFailureText, syncReportToasts } from './sync.js';
 import { pillLook } from '../vault/SyncPill.jsx';
 import { deferred, mockBridge, tick } from '../test/bridgeMock.js';
+import { refuseFocusWhenInert } from '../test/inert.js';
 import { newItemTemplate } from '../vault/itemTypes.js';
 
 const UNLOCKED = Object.freeze({
@@ -766,14 +767,6 @@ describe('unsaved edits', () => {
     opened[to]();
   });
 
-  // WebKit gives no focus to an element inside an inert subtree (the window under an
-  // open dialog); jsdom does, so the refusal is made here.
-  const refuseFocusWhenInert = () => {
-    const focus = HTMLElement.prototype.focus;
-    vi.spyOn(HTMLElement.prototype, 'focus').mockImplementation(function focusUnlessInert(options) {
-      if (!this.closest('[inert]')) focus.call(this, options);
-    });
-  };
   // What has the keyboard: the test id of the element (with a row's item id), or its tag.
   const keyboardAt = () => {
     const at = document.activeElement;

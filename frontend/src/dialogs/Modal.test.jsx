@@ -5,6 +5,7 @@ import { Modal, takeKeyboard, useUnderModals } from './Modal.jsx';
 import { PromptDialog } from './PromptDialog.jsx';
 import { ImportExportDialog } from '../transfer/ImportExportDialog.jsx';
 import { ToastProvider } from '../lib/toast.jsx';
+import { refuseFocusWhenInert } from '../test/inert.js';
 
 // Three kinds of modal, always in this tree order (the prompt first, the plain modal
 // last), opened and closed in whatever order a test likes.
@@ -304,15 +305,6 @@ describe('returnFocus names where the keyboard goes instead', () => {
 });
 
 describe('a view that takes the keyboard as a modal closes', () => {
-  // WebKit gives no focus to an element inside an inert subtree; jsdom does, so the
-  // refusal is made here.
-  const refuseFocusWhenInert = () => {
-    const focus = HTMLElement.prototype.focus;
-    vi.spyOn(HTMLElement.prototype, 'focus').mockImplementation(function focusUnlessInert(options) {
-      if (!this.closest('[inert]')) focus.call(this, options);
-    });
-  };
-
   it.each([
     ['has it once the window is no longer inert, rather than the opener', [], 'taker'],
     ['does not while a modal below keeps the window inert: the keyboard goes back into that one', ['second'], 'first-ok'],
