@@ -54,6 +54,11 @@ enum class InstanceClaim {
 // present the window from the event loop.
 [[nodiscard]] Result<InstanceClaim, std::string> claim_application(bool unique);
 
+// Brings the window forward, as another start of the program asks: a hidden window is
+// shown again, then raised and focused. False, touching nothing, while there is no
+// window (before `build`, or once it was closed). Main thread.
+bool present_window();
+
 // The backend of this platform. The invoke key is generated here.
 [[nodiscard]] std::unique_ptr<WindowShell> make_window_shell(ShellServices services);
 

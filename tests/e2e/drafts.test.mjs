@@ -1,12 +1,13 @@
 // End-to-end tests of leaving an edit in the real window: a draft with unsaved
 // changes is not dropped for another item or a new one without a question, "Keep
 // editing" gives back every typed value with the keyboard where it was, "Discard"
-// goes on; a lock asks nothing; and the next editor opens at its top.
+// goes on with the keyboard where it goes when nothing is asked; a lock asks nothing;
+// and the next editor opens at its top.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  Key, bounded, click, clickRow, driver, editorState, gone, press, register, saveItem, screenshot, startWindow,
-  stopWindow, syncNow, type, visible, waitForEditor, waitForView,
+  Key, bounded, click, clickRow, driver, editorState, gone, openRow, press, register, saveItem, screenshot,
+  startWindow, stopWindow, syncNow, type, visible, waitForEditor, waitForView,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -16,6 +17,8 @@ const EMAIL = `drafts-${process.pid}@example.com`;
 const MANY_FIELDS = Array.from({ length: 30 }, (_, i) => ({ label: `Question ${i + 1}`, value: `answer ${i + 1}`, hidden: false }));
 
 let ready = false;
+// The stored items' ids by name.
+const ids = {};
 
 before(async () => {
   await startWindow();
@@ -35,6 +38,13 @@ const keyboard = () =>
     const a = document.activeElement;
     return { testId: a?.dataset?.testid ?? a?.tagName ?? null, start: a?.selectionStart ?? null,
       end: a?.selectionEnd ?? null };`);
+
+// What has the keyboard: its test id (the tag name of an element without one, as BODY)
+// and the item id of a list row.
+const focused = () =>
+  driver().executeScript(`
+    const a = document.activeElement;
+    return { testId: a?.dataset?.testid ?? a?.tagName ?? null, id: a?.dataset?.id ?? null };`);
 
 // The question's title and buttons as shown.
 const question = async () => {
@@ -61,8 +71,8 @@ describe('leaving an edit', () => {
     const server = process.env.E2E_SERVER_URL;
     if (!server) return t.skip('the stand-in server is not built');
     await register(server, EMAIL, PASSWORD);
-    await saveItem({ name: 'Alpha', username: 'ada@example.com', password: 'old-site-password', fields: MANY_FIELDS });
-    await saveItem({ name: 'Beta', username: 'bob@example.com', password: 'beta-password', fields: MANY_FIELDS });
+    ids.Alpha = await saveItem({ name: 'Alpha', username: 'ada@example.com', password: 'old-site-password', fields: MANY_FIELDS });
+    ids.Beta = await saveItem({ name: 'Beta', username: 'bob@example.com', password: 'beta-password', fields: MANY_FIELDS });
     await syncNow();
     await clickRow('Alpha');
     await waitForView('Alpha');
@@ -145,6 +155,60 @@ describe('leaving an edit', () => {
       await click('discard-confirm');
       await gone('discard-dialog');
       await c.opened();
+    });
+  }
+
+  // Each way of leaving Alpha's edit from its password field, what opens, and where the
+  // keyboard is once it has: a new item's editor takes it into its first field, a list
+  // row keeps it.
+  const departures = [
+    {
+      name: 'Ctrl+N',
+      leave: () => press(Key.CONTROL, 'n'),
+      opened: () => waitForEditor({ mode: 'edit', name: '' }, 'a new item'),
+      keyboard: () => ({ testId: 'editor-name', id: null }),
+    },
+    {
+      name: 'New',
+      leave: () => click('new-item-button'),
+      opened: () => waitForEditor({ mode: 'edit', name: '' }, 'a new item'),
+      keyboard: () => ({ testId: 'editor-name', id: null }),
+    },
+    {
+      name: 'a click on another item',
+      leave: () => clickRow('Beta'),
+      opened: () => waitForView('Beta'),
+      keyboard: () => ({ testId: 'item-row', id: ids.Beta }),
+    },
+  ];
+
+  for (const d of departures) {
+    test(`after Discard for ${d.name} the opened item has the keyboard as when nothing was asked`, async (t) => {
+      if (!ready) return t.skip('no items');
+      // Nothing to ask: the edit holds no change.
+      await openRow('Alpha');
+      await click('editor-edit');
+      await click('field-password');
+      await d.leave();
+      await d.opened();
+      assert.deepEqual(await focused(), d.keyboard(), 'without a question');
+
+      await openRow('Alpha');
+      await click('editor-edit');
+      await type('field-password', 'never-kept');
+      await d.leave();
+      await visible('discard-dialog');
+      await click('discard-confirm');
+      await gone('discard-dialog');
+      await d.opened();
+      assert.deepEqual(await focused(), d.keyboard(), 'after Discard');
+      if (d.keyboard().testId !== 'editor-name') return;
+      // Typing lands in the new item's name, and is taken back so the next test leaves
+      // it without a question.
+      await press('Z');
+      assert.deepEqual(await values(['editor-name']), ['Z']);
+      await press(Key.BACK_SPACE);
+      assert.deepEqual(await values(['editor-name']), ['']);
     });
   }
 

@@ -37,11 +37,13 @@ GtkApplication* registered_application = nullptr;
 GtkWidget* presented_window = nullptr;
 
 // Another start of the program asked for the window (the session bus delivers the
-// request on the event loop): a hidden window is shown again, then raised and focused.
-void on_application_activate(GApplication* /*application*/, gpointer /*unused*/) {
-  if (presented_window == nullptr) return;
-  gtk_widget_show(presented_window);
-  gtk_window_present(GTK_WINDOW(presented_window));
+// request on the event loop).
+void on_application_activate(GApplication* /*application*/, gpointer /*unused*/) { present_window(); }
+
+// The window is being destroyed (closed, or the program ends): a later request finds
+// nothing to bring forward.
+void forget_presented_window(GtkWidget* window, gpointer /*unused*/) {
+  if (presented_window == window) presented_window = nullptr;
 }
 
 class GtkShell;
@@ -267,6 +269,7 @@ Status<std::string> GtkShell::build(const AppContext& context) {
     g_object_unref(loader);
   }
   g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  g_signal_connect(window_, "destroy", G_CALLBACK(&forget_presented_window), nullptr);
   presented_window = window_;
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
@@ -505,6 +508,13 @@ Result<InstanceClaim, std::string> claim_application(bool unique) {
   // Kept for the life of the process: it owns the id and answers the next starts.
   registered_application = application;
   return InstanceClaim::kFirst;
+}
+
+bool present_window() {
+  if (presented_window == nullptr) return false;
+  gtk_widget_show(presented_window);
+  gtk_window_present(GTK_WINDOW(presented_window));
+  return true;
 }
 
 std::unique_ptr<WindowShell> make_window_shell(ShellServices services) {

@@ -7,6 +7,7 @@ import { scopeAfterReload } from './lists.js';
 import { syncFailureText, syncReportToasts } from './sync.js';
 import { pillLook } from '../vault/SyncPill.jsx';
 import { deferred, mockBridge, tick } from '../test/bridgeMock.js';
+import { refuseFocusWhenInert } from '../test/inert.js';
 import { newItemTemplate } from '../vault/itemTypes.js';
 
 const UNLOCKED = Object.freeze({
@@ -765,6 +766,38 @@ describe('unsaved edits', () => {
     expect(question()).toBeNull();
     opened[to]();
   });
+
+  // What has the keyboard: the test id of the element (with a row's item id), or its tag.
+  const keyboardAt = () => {
+    const at = document.activeElement;
+    return [at.dataset.testid ?? at.tagName, at.dataset.id].filter(Boolean).join(' ');
+  };
+  // Where the keyboard lands when the edit is left with nothing to ask.
+  const keyboardOnOpen = { 'another item': 'item-row i2', New: 'editor-name', 'Ctrl+N': 'editor-name' };
+
+  it.each(['another item', 'New', 'Ctrl+N'])(
+    'after Discard for %s the keyboard lands where it does when nothing is asked',
+    async (to) => {
+      refuseFocusWhenInert();
+      editorBridge();
+      await mount();
+      await press(row('i1'));
+      await press(screen.getByTestId('editor-edit'));
+      screen.getByTestId('field-password').focus();
+      await leaves[to]();
+      expect(question()).toBeNull();
+      opened[to]();
+      expect(keyboardAt()).toBe(keyboardOnOpen[to]);
+
+      await editStored();
+      await leaves[to]();
+      fireEvent.click(screen.getByTestId('discard-confirm'));
+      await tick();
+      expect(question()).toBeNull();
+      opened[to]();
+      expect(keyboardAt()).toBe(keyboardOnOpen[to]);
+    },
+  );
 
   it.each([
     ['Escape', () => fireEvent.keyDown(document.activeElement, { key: 'Escape' })],

@@ -63,7 +63,8 @@ export function useOpenItem({ reloadLists, sync }) {
 // editor behind `editorRef` has nothing to lose; otherwise `go` waits and `asking` is
 // true. `keep` drops it and `returnFocus` then answers the editor field the keyboard
 // was last in; `discard` runs it and `returnFocus` answers nothing, so the keyboard
-// goes back to what had it when the question came. A later request while asking
+// goes back to what had it when the question came, or to where the item that opens
+// takes it (a new item's name), as when nothing is asked. A later request while asking
 // replaces the waiting one. When the vault leaves the unlocked state the question goes
 // unanswered: a lock never waits on it.
 export function useLeaveGuard(editorRef, unlocked) {

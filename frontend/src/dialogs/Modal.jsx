@@ -4,7 +4,8 @@ import React, { useEffect, useLayoutEffect, useRef, useState, useSyncExternalSto
 // top (its backdrop above every other modal's) and has the keyboard (focus moves into
 // it; the ones below, and the window under them all, are inert until it closes; Tab
 // and Shift+Tab go round its controls). When a modal closes, the keyboard goes back
-// to where it was when the modal first drew.
+// to where it was when the modal first drew, unless a view took it meanwhile
+// (takeKeyboard).
 //
 // The open modals, oldest first. Each is { panel, back, returnFocus, inherited }:
 // `panel` the ref of its dialog element; `back` where the keyboard was when it first
@@ -19,6 +20,9 @@ const FIRST_LAYER = 500;
 // How many closed modals are about to hand the keyboard back (see giveBack): while
 // one is, a modal that comes back on top leaves the focus to it.
 let returning = 0;
+// Where a view moved the keyboard of its own accord while a hand-back was coming (see
+// takeKeyboard): the hand-back puts it there.
+let taken = null;
 
 function watch(onChange) {
   watchers.add(onChange);
@@ -83,14 +87,22 @@ function reachable(element) {
 }
 
 // After the closing render (the modal below, or the window, is no longer inert): the
-// keyboard goes to the chosen element when there is one, else to where it was when
-// the modal drew, else to the modal now on top, else nowhere.
+// keyboard goes where a view moved it meanwhile (takeKeyboard), else to the chosen
+// element when there is one, else to where it was when the modal drew, else to the
+// modal now on top, else nowhere.
 function giveBack(closed) {
   returning += 1;
   queueMicrotask(() => {
     returning -= 1;
+    const moved = taken;
+    if (returning === 0) taken = null;
     // A modal mounted again at once (React's development double mount) keeps it.
     if (openModals.includes(closed)) return;
+    if (reachable(moved)) {
+      taken = null;
+      moved.focus();
+      return;
+    }
     const choice = closed.returnFocus ?? closed.inherited;
     const chosen = typeof choice === 'function' ? choice() : choice;
     if (reachable(chosen)) {
@@ -104,6 +116,21 @@ function giveBack(closed) {
     const top = openModals.at(-1)?.panel.current;
     if (top && !top.contains(document.activeElement)) top.focus({ preventScroll: true });
   });
+}
+
+// Moves the keyboard to `element` as a view does of its own accord (an editor that
+// opens a new item puts it in the item's first field). A modal that has just closed
+// and is about to hand the keyboard back would undo the move, and the window under it
+// may still be inert and refuse it: then the hand-back makes this move instead of its
+// own. Otherwise the element takes the keyboard at once, if it can (not while a modal
+// above it is open).
+export function takeKeyboard(element) {
+  if (!element) return;
+  if (returning > 0) {
+    taken = element;
+    return;
+  }
+  element.focus();
 }
 
 // A modal closed under others: those above it that were opened from inside it (or

@@ -1,10 +1,11 @@
-import React, { useState } from 'react';
+import React, { useEffect, useRef, useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { act, fireEvent, render, screen } from '@testing-library/react';
-import { Modal, useUnderModals } from './Modal.jsx';
+import { Modal, takeKeyboard, useUnderModals } from './Modal.jsx';
 import { PromptDialog } from './PromptDialog.jsx';
 import { ImportExportDialog } from '../transfer/ImportExportDialog.jsx';
 import { ToastProvider } from '../lib/toast.jsx';
+import { refuseFocusWhenInert } from '../test/inert.js';
 
 // Three kinds of modal, always in this tree order (the prompt first, the plain modal
 // last), opened and closed in whatever order a test likes.
@@ -87,10 +88,18 @@ describe('modal stacking', () => {
   });
 });
 
+// A field that takes the keyboard of its own accord when it appears, as the editor of a
+// new item does.
+function TakesKeyboard() {
+  const field = useRef(null);
+  useEffect(() => takeKeyboard(field.current), []);
+  return <input ref={field} data-testid="taker" />;
+}
+
 // A window under the modals: a button and a field, inert while any modal is open (as
 // the vault shell is), and three plain modals with controls of their own, opened and
 // closed in whatever order a test likes. `returnFocus` (by modal key) is handed to the
-// modal as given.
+// modal as given. `taker` adds a field to the window that takes the keyboard.
 const CONTROLS = {
   first: ['first-field', 'first-ok', 'first-cancel'],
   second: ['second-field', 'second-ok'],
@@ -98,7 +107,9 @@ const CONTROLS = {
 };
 
 function Window({ windowControls, returnFocus = {} }) {
-  const [open, setOpen] = useState({ first: false, second: false, third: false, prompt: false, opener: true });
+  const [open, setOpen] = useState({
+    first: false, second: false, third: false, prompt: false, opener: true, taker: false,
+  });
   windowControls.set = (key, value) => setOpen((o) => ({ ...o, [key]: value }));
   const under = useUnderModals();
   return (
@@ -110,6 +121,7 @@ function Window({ windowControls, returnFocus = {} }) {
           </button>
         ) : null}
         <input data-testid="window-field" defaultValue="hello world" />
+        {open.taker ? <TakesKeyboard /> : null}
       </div>
       {Object.entries(CONTROLS).map(([key, ids]) =>
         open[key] ? (
@@ -289,6 +301,26 @@ describe('returnFocus names where the keyboard goes instead', () => {
     await set('first', false);
     await set('second', false);
     expect(active()).toBe('window-field');
+  });
+});
+
+describe('a view that takes the keyboard as a modal closes', () => {
+  it.each([
+    ['has it once the window is no longer inert, rather than the opener', [], 'taker'],
+    ['does not while a modal below keeps the window inert: the keyboard goes back into that one', ['second'], 'first-ok'],
+  ])('%s', async (_, above, expected) => {
+    refuseFocusWhenInert();
+    render(<Window windowControls={windowControls} />);
+    byId('opener').focus();
+    await set('first', true);
+    byId('first-ok').focus();
+    for (const key of above) await set(key, true);
+    const top = above.at(-1) ?? 'first';
+    await act(async () => {
+      windowControls.set(top, false);
+      windowControls.set('taker', true);
+    });
+    expect(active()).toBe(expected);
   });
 });
 

@@ -10,6 +10,7 @@ import { LocationField } from './LocationField.jsx';
 import { TypePicker } from './TypePicker.jsx';
 import { useItemCommands } from './useItemCommands.js';
 import { draftDiffers } from './drafts.js';
+import { takeKeyboard } from '../../dialogs/Modal.jsx';
 import './editor.css';
 
 // Editor width from which the side cards stand beside the fields.
@@ -73,8 +74,10 @@ export const ItemEditor = forwardRef(function ItemEditor(
     lastField.current = null;
   }, [opened]);
 
+  // A new item opens with the keyboard in its name, also when it opens as a question
+  // about unsaved changes closes (takeKeyboard).
   useEffect(() => {
-    if (isNew) nameRef.current?.focus();
+    if (isNew) takeKeyboard(nameRef.current);
   }, [item, isNew]);
 
   useImperativeHandle(

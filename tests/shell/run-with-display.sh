@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs a command with a display of its own: Xvfb on a free display number (no TCP),
+# no session bus and no accessibility bus, its runtime folder a fresh temporary one.
+# The command runs in a process group of its own; what it started and left behind
+# (WebKit's helper processes) is given a few seconds to end, then ended, before Xvfb.
+#   run-with-display.sh <command> [args…]
+set -euo pipefail
+command -v Xvfb >/dev/null || { echo "display: Xvfb is missing (scripts/setup installs it)" >&2; exit 1; }
+work="$(mktemp -d /tmp/tarnwell-display.XXXXXX)"
+mkdir -p "$work/runtime"
+chmod 700 "$work/runtime"
+xvfb=""
+group=""
+cleanup() {
+  if [ -n "$group" ]; then
+    for _ in $(seq 50); do kill -0 -- "-$group" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL -- "-$group" 2>/dev/null || true
+  fi
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x900x24 >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "display: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR="$work/runtime"
+export DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 GTK_A11Y=none
+# setsid runs the command in place (a background job is no group leader), so its id
+# is its group's.
+setsid "$@" &
+group=$!
+status=0
+wait "$group" || status=$?
+exit "$status"
