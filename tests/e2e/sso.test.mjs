@@ -15,8 +15,9 @@
 // account with no vault opens at once (the device makes the vault key and approves
 // itself). Then a second installation signs in to the SSO-only account, waits with its
 // key fingerprint, the first window approves it, and the second opens without a
-// password and lists the first one's items.
-import { after, before, describe, test } from 'node:test';
+// password and lists the first one's items. Each test on the first window but the last
+// starts from an idle sign-in card (backToSignIn), whatever screen a failed test left.
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile, spawn } from 'node:child_process';
 import crypto from 'node:crypto';
@@ -24,8 +25,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  STEP_MS, accepts, bounded, byTestId, click, driver, env, eventually, gone, invoke, openedLinks, screenshot, startWindow,
-  stopWindow, type, useWindow, visible, controlAt, freePort } from './harness.mjs';
+  STEP_MS, accepts, bounded, byTestId, click, driver, env, eventually, gone, guardedTest, invoke, openedLinks, screenshot,
+  startWindow, stopWindow, type, useWindow, visible, controlAt, freePort } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
 // Addresses of two organisations: one offers single sign-on, one requires it.
@@ -213,6 +214,57 @@ async function signOut() {
   await visible('signin-card');
 }
 
+// Which screen the driven window shows: "unlocked", "locked", "sso" (the password or
+// waiting card after the browser), "signin" (idle), "busy" (a command of the sign-in
+// card runs) or "none" (between two).
+const screenOf = () => driver().executeScript(`
+  const has = (id) => document.querySelector('[data-testid="' + id + '"]');
+  if (has('unlocked-screen')) return 'unlocked';
+  if (has('lock-card')) return 'locked';
+  if (has('sso-password-card') || has('sso-waiting-card')) return 'sso';
+  if (!has('signin-card')) return 'none';
+  return has('auth-sso')?.disabled || has('auth-submit')?.disabled ? 'busy' : 'signin';`);
+
+// Ends a sign-in whose browser never called back as a refusing provider would: the
+// loopback listener of the last link the window opened hears an error.
+async function endBrowserWait() {
+  const port = /redirect=http%3A%2F%2F127\.0\.0\.1%3A(\d+)%2Fcb/.exec(openedLinks().at(-1) ?? '')?.[1];
+  if (!port) return;
+  await fetch(`http://127.0.0.1:${port}/cb?error=reset`, { signal: AbortSignal.timeout(5_000) }).catch(() => {});
+}
+
+// Brings the driven window to an idle sign-in card through its own controls (lock,
+// "Sign in as a different user", "Start over", a browser wait ended), and takes back a
+// provider refusal that no sign-in used. Bounded: one step's time in all.
+async function backToSignIn() {
+  await control('fail-next-sso', { error: '' });
+  let acted = { screen: null, at: 0 };
+  await eventually(async () => {
+    const screen = await screenOf();
+    if (screen === 'signin') return true;
+    // One action per screen; the same one again only when the screen stays put.
+    if (screen === acted.screen && Date.now() - acted.at < 3_000) return false;
+    acted = { screen, at: Date.now() };
+    try {
+      if (screen === 'unlocked') await click('lock-button');
+      else if (screen === 'locked') await click('lock-forget');
+      else if (screen === 'sso') await click('sso-start-over');
+      else if (screen === 'busy') await endBrowserWait();
+    } catch (e) {
+      if (e?.name !== 'StaleElementReferenceError') throw e; // the screen changed meanwhile
+    }
+    return false;
+  }, 'the window is back on the sign-in card');
+}
+
+// A test on the first window that starts from its sign-in card, skipped with
+// `skipReason()`'s answer, with a screenshot of the screen it failed on.
+const fromSignIn = (name, body, skipReason) =>
+  guardedTest(name, async (t) => {
+    await backToSignIn();
+    await body(t);
+  }, { skipReason });
+
 // The link the window handed to the browser for `email`'s sign-in.
 function assertStartLink(email) {
   const link = openedLinks().at(-1) ?? '';
@@ -248,8 +300,7 @@ describe('single sign-on in the window', () => {
   let tenantId = null;
   let ssoOnlyReady = false;
 
-  test('a password account of an organisation with no vault: browser, new master password, unlocked', async (t) => {
-    if (!server) return t.skip('no stand-in server');
+  fromSignIn('a password account of an organisation with no vault: browser, new master password, unlocked', async () => {
     ({ id: tenantId } = await control('add-tenant', { name: 'Example Org' }));
     await control('sso-domain', { domain: OPEN_DOMAIN, enabled: true, required: false, provider: 'entra', tenantId });
     await control('sso-domain', { domain: SSO_DOMAIN, enabled: true, required: true, provider: 'okta', tenantId });
@@ -286,14 +337,17 @@ describe('single sign-on in the window', () => {
     assert.equal(account.ssoOnly, false);
     await signOut();
     await typeAccount(OPEN_EMAIL);
+    // The card offers single sign-on for the address 400 ms after the typing stops;
+    // the offer goes in above the password and moves the centred card, so a click
+    // sent as it arrives would miss "Unlock vault".
+    await visible('auth-sso');
     await type('auth-password', PASSWORD);
     await click('auth-submit');
     await visible('unlocked-screen');
     await signOut();
-  });
+  }, () => (server ? null : 'no stand-in server'));
 
-  test('the identity provider refuses, then a sign-in to the vault made above asks for its password', async (t) => {
-    if (!tenantId) return t.skip('no organisation');
+  fromSignIn('the identity provider refuses, then a sign-in to the vault made above asks for its password', async () => {
     await typeAccount(OPEN_EMAIL);
     await control('fail-next-sso', { error: 'access_denied' });
     await click('auth-sso');
@@ -316,10 +370,9 @@ describe('single sign-on in the window', () => {
     await click('sso-submit');
     await visible('unlocked-screen');
     await signOut();
-  });
+  }, () => (tenantId ? null : 'no organisation'));
 
-  test('an SSO-only account with no vault: browser, then unlocked without a password', async (t) => {
-    if (!server) return t.skip('no stand-in server');
+  fromSignIn('an SSO-only account with no vault: browser, then unlocked without a password', async () => {
     await control('add-account', { email: SSO_EMAIL, ssoOnly: true, tenantId });
 
     await typeAccount(SSO_EMAIL);
@@ -356,10 +409,10 @@ describe('single sign-on in the window', () => {
     await eventually(async () => (await control('items', { email: SSO_EMAIL })).filter((i) => !i.deleted).length
       === ITEMS.length, 'the items are on the server');
     ssoOnlyReady = true;
-  });
+  }, () => (server ? null : 'no stand-in server'));
 
-  test('a second installation waits with its fingerprint, is approved by the first, and opens', async (t) => {
-    if (!ssoOnlyReady) return t.skip('the SSO-only account is not open in the first window');
+  // Needs the first window as the test above left it: open on the SSO-only account.
+  guardedTest('a second installation waits with its fingerprint, is approved by the first, and opens', async () => {
     second = await installation('second');
     const port = await freePort();
     start('WebKitWebDriver', [`--port=${port}`], { env: process.env }, 'webdriver-sso-second.log');
@@ -419,5 +472,5 @@ describe('single sign-on in the window', () => {
     await eventually(async () => JSON.stringify(await rowNames()) === JSON.stringify(ITEMS),
       'the items are back after a new sign-in');
     assert.equal((await control('devices', { email: SSO_EMAIL })).length, 2, 'no third device was registered');
-  });
+  }, { skipReason: () => (ssoOnlyReady ? null : 'the SSO-only account is not open in the first window') });
 });

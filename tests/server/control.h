@@ -21,7 +21,7 @@
 //   recovery-administrator {tenantId, email}   the stand-in holds that admin's key pair
 //   recovery-code {email} -> {code} or null    the admin turns the escrow into a code
 //   sso-domain {domain, enabled, required, provider, tenantId}
-//   fail-next-sso {error}   sso-code {email} -> {code} or null
+//   fail-next-sso {error}   ("" takes back one not used yet)   sso-code {email} -> {code} or null
 //   items {email}   folder-items {folderId}   -> [{id, blob, version, seq, deleted}]
 //   plant-item {email, id, blob, deleted} -> {version}
 //   folders -> [{id, name, tenantId, members[{userId, email, role, wrappedFolderKey}]}]

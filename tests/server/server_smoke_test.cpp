@@ -348,6 +348,10 @@ TEST_F(ServerSmoke, SingleSignOnRedirectsToTheLoopbackWithAOneTimeCode) {
   server.fail_next_sso("access_denied");
   EXPECT_EQ(start("http%3A%2F%2F127.0.0.1%3A4321%2Fcb")->get_header_value("Location"),
             "http://127.0.0.1:4321/cb?error=access_denied");
+  // A refusal taken back before any start leaves the next one a code.
+  server.fail_next_sso("access_denied");
+  server.fail_next_sso("");
+  EXPECT_EQ(start("http%3A%2F%2F127.0.0.1%3A4321%2Fcb")->get_header_value("Location").rfind(prefix, 0), 0u);
 }
 
 TEST_F(ServerSmoke, RecoveryNeedsTheClaimedTicketAndWorksOnce) {

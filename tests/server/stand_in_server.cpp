@@ -505,7 +505,11 @@ void StandInServer::set_sso_domain(const std::string& domain, const SsoDomain& c
 
 void StandInServer::fail_next_sso(const std::string& error) {
   const std::lock_guard lock(state_->mu);
-  state_->sso_error = error;
+  if (error.empty()) {
+    state_->sso_error.reset();
+  } else {
+    state_->sso_error = error;
+  }
 }
 
 std::optional<std::string> StandInServer::sso_code_for(const std::string& email) {

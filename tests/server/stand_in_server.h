@@ -255,7 +255,8 @@ class StandInServer final {
 
   // --- single sign-on ------------------------------------------------------------
   void set_sso_domain(const std::string& domain, const SsoDomain& config);
-  // The next start redirect carries "error=<error>" instead of a code.
+  // The next start redirect carries "error=<error>" instead of a code; an empty error
+  // takes back a refusal that no start has used yet.
   void fail_next_sso(const std::string& error);
   // Runs the browser's part of a sign-in for `email` without HTTP and answers the
   // exchange code (nothing when single sign-on is off for its domain).

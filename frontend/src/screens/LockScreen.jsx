@@ -5,11 +5,17 @@ import { KeyholeIcon } from '../lib/icons.jsx';
 
 // Shown while an account is stored here but no key is held: unlock with the master
 // password or an enrolled security key, or leave the account.
+//
+// The card shows once the first look for a key has answered. The key's button sits
+// above "Sign in as a different user" in a card centred in the window, so a button
+// that came later would move every control of the card: a click already on its way to
+// one of them would land on another.
 export function LockScreen({ email, onDone, onForget }) {
   const [password, setPassword] = useState('');
   const [error, setError] = useState('');
   const [busy, setBusy] = useState(false);
-  const [keyPresent, setKeyPresent] = useState(false);
+  // null until the first look has answered.
+  const [keyPresent, setKeyPresent] = useState(null);
   const [keyBusy, setKeyBusy] = useState(false);
 
   // Looks for a security key now and each time the window gains focus.
@@ -50,6 +56,8 @@ export function LockScreen({ email, onDone, onForget }) {
       setKeyBusy(false);
     }
   };
+
+  if (keyPresent === null) return null;
 
   return (
     <Card

@@ -46,6 +46,29 @@ describe('lock screen', () => {
     expect(bridge.callsOf('security_key_present')).toHaveLength(3);
   });
 
+  it('shows the card once the first look for a key has answered, with or without the key', async () => {
+    const look = deferred();
+    mockBridge({ security_key_present: () => look.promise });
+    await mount();
+    expect(maybe('lock-card')).toBeNull();
+    look.resolve(true);
+    await tick();
+    expect(byId('lock-security-key').textContent).toBe('Unlock with security key');
+    expect(byId('lock-forget')).toBeTruthy();
+    expect(document.activeElement).toBe(byId('lock-password'));
+  });
+
+  it('a failed first look for a key shows the card without the key', async () => {
+    const look = deferred();
+    mockBridge({ security_key_present: () => look.promise });
+    await mount();
+    expect(maybe('lock-card')).toBeNull();
+    look.reject('hid error');
+    await tick();
+    expect(byId('lock-forget')).toBeTruthy();
+    expect(maybe('lock-security-key')).toBeNull();
+  });
+
   it('a wrong password shows the sentence and empties the field; a right one finishes', async () => {
     const running = deferred();
     const bridge = mockBridge({ security_key_present: false, unlock: () => running.promise });
