@@ -37,7 +37,6 @@ function labelPositions(row) {
 export function isLabelValueFile(rows) {
   // Labels repeat from row to row: each different one is read once.
   const isValue = remembered(readsAsValue);
-  const namesColumn = remembered((cell) => namedColumns([cell]).size > 0);
   const namesTwo = remembered((key) => namedColumns(JSON.parse(key)).size >= 2);
   let labelled = false;
   for (const row of rows) {
@@ -56,7 +55,8 @@ export function isLabelValueFile(rows) {
       }
       if (value !== '') {
         hasValue = true;
-        if (!namesColumn(value)) valueNamesNoColumn = true;
+        // One value that names no column is enough: the rest are not looked at.
+        if (!valueNamesNoColumn && namedColumns([value]).size === 0) valueNamesNoColumn = true;
       }
     }
     if (labels.length === 0) continue;
