@@ -22,9 +22,12 @@ export const COLUMN_RULES = Object.freeze([
   ],
 ].map(([target, pattern]) => Object.freeze({ target, pattern })));
 
+// A column name as the rules read it: trimmed and lower-cased.
+export const foldName = (name) => String(name).trim().toLowerCase();
+
 // The target of the first rule that matches a name, or null when none does.
 export function columnTarget(raw) {
-  const name = String(raw).trim().toLowerCase();
+  const name = foldName(raw);
   const rule = COLUMN_RULES.find((r) => r.pattern.test(name));
   return rule ? rule.target : null;
 }
@@ -51,8 +54,7 @@ export const FIELDS_COLUMN = 'fields';
 export function namedColumns(cells) {
   const named = new Set();
   for (const cell of cells) {
-    const name = String(cell).trim().toLowerCase();
-    const target = name === FIELDS_COLUMN ? FIELDS_COLUMN : columnTarget(name);
+    const target = foldName(cell) === FIELDS_COLUMN ? FIELDS_COLUMN : columnTarget(cell);
     if (target !== null) named.add(target);
   }
   return named;

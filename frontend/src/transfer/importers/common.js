@@ -207,6 +207,9 @@ export class DraftList {
   }
 }
 
+// A CSV file of no entries (nothing, or a header or first line alone).
+export const NO_ROWS_WARNING = 'No rows found in the CSV.';
+
 export function emptyResult(format, warning) {
   return { format, items: [], warnings: warning ? [warning] : [], skipped: 0 };
 }

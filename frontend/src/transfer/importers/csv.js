@@ -1,5 +1,5 @@
-import { FIELDS_COLUMN, mapColumns, namedColumns, readsAsValue } from './columns.js';
-import { DraftList, emptyResult, folderPath, namedField, newDraft, setColumnValue } from './common.js';
+import { FIELDS_COLUMN, foldName, mapColumns, namedColumns, readsAsValue } from './columns.js';
+import { DraftList, NO_ROWS_WARNING, emptyResult, folderPath, namedField, newDraft, setColumnValue } from './common.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
 
 const QUOTE = 34;
@@ -91,7 +91,7 @@ const CSV_SOURCES = [
 
 // The badge naming the exporter, by the header's names only.
 export function detectCsvSource(header) {
-  const names = new Set(header.map((h) => String(h).trim().toLowerCase()));
+  const names = new Set(header.map(foldName));
   const hit = CSV_SOURCES.find(([test]) => test(names));
   return hit ? hit[1] : 'CSV';
 }
@@ -106,8 +106,6 @@ function addFieldLines(draft, cell) {
     draft.fields.push(namedField(label, value));
   }
 }
-
-const foldName = (name) => String(name).trim().toLowerCase();
 
 // Whether a first row is a header, given the row under it (none for a file of one
 // row). It is one only when it reads as a row of column names: it names at least two
@@ -173,7 +171,7 @@ export function importCsv(text) {
   if (rows.length > 0 && isLabelValueHeader(rows[0])) return importLabelValue(rows.slice(1));
   if (isLabelValueFile(rows)) return importLabelValue(rows);
   if (rows.length > 0 && !isHeaderRow(rows[0], rows[1])) return importHeaderless(rows);
-  if (rows.length < 2) return emptyResult('CSV', 'No rows found in the CSV.');
+  if (rows.length < 2) return emptyResult('CSV', NO_ROWS_WARNING);
   const header = rows[0];
   const format = detectCsvSource(header);
   const targets = headerTargets(header);

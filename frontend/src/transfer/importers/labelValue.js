@@ -3,15 +3,13 @@
 // for the note. Some of these files start with the line "Title", "Field", "Value",
 // "Field", "Value", …, "Note"; others have no first line at all.
 
-import { mapColumns, namedColumns, readsAsValue } from './columns.js';
-import { DraftList, appendNotes, emptyResult, namedField, newDraft, setColumnValue } from './common.js';
-
-const fold = (cell) => String(cell).trim().toLowerCase();
+import { foldName, mapColumns, namedColumns, readsAsValue } from './columns.js';
+import { DraftList, NO_ROWS_WARNING, appendNotes, emptyResult, namedField, newDraft, setColumnValue } from './common.js';
 
 // "Title", then one or more "Field", "Value" pairs, then "Note" or nothing; blank
 // cells at the end do not count.
 export function isLabelValueHeader(row) {
-  const cells = row.map(fold);
+  const cells = row.map(foldName);
   while (cells.length > 0 && cells[cells.length - 1] === '') cells.pop();
   if (cells.length > 0 && (cells[cells.length - 1] === 'note' || cells[cells.length - 1] === 'notes')) cells.pop();
   if (cells.length < 3 || cells.length % 2 === 0 || cells[0] !== 'title') return false;
@@ -84,7 +82,7 @@ function remembered(fn) {
 // becomes a custom field under it, hidden when it reads as secret; an odd last cell is
 // the note.
 export function importLabelValue(rows) {
-  if (rows.length === 0) return emptyResult('CSV', 'No rows found in the CSV.');
+  if (rows.length === 0) return emptyResult('CSV', NO_ROWS_WARNING);
   const targetsOf = remembered((key) => mapColumns(['title', ...JSON.parse(key)]).slice(1));
   const drafts = new DraftList();
   for (const row of rows) {
