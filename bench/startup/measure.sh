@@ -26,12 +26,9 @@ trap cleanup EXIT
 
 cc -shared -fPIC -O2 -o "$work/probe.so" "$here/first_command_probe.c" -ldl
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x900x24 >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+# shellcheck source=../../scripts/xvfb.sh
+. "$here/../../scripts/xvfb.sh"
+start_xvfb "$work" "$work/xvfb.log" measure
 export DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 GTK_A11Y=none
 
 # Every process below $1, itself included.

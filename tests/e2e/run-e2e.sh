@@ -53,14 +53,10 @@ wait_port() {
   done
 }
 
-# Xvfb picks a free display itself and writes its number.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x900x24 >"$artifacts/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "e2e: Xvfb did not start" >&2; cat "$artifacts/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+# shellcheck source=../../scripts/xvfb.sh
+. "$here/../../scripts/xvfb.sh"
+start_xvfb "$work" "$artifacts/xvfb.log" e2e
+pids+=("$xvfb_pid")
 
 # The opener the window calls for clicked web links: record instead of browsing.
 cat >"$work/bin/xdg-open" <<OPENER

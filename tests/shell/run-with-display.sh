@@ -6,33 +6,30 @@
 #   run-with-display.sh <command> [args…]
 set -euo pipefail
 command -v Xvfb >/dev/null || { echo "display: Xvfb is missing (scripts/setup installs it)" >&2; exit 1; }
+here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d /tmp/tarnwell-display.XXXXXX)"
 mkdir -p "$work/runtime"
 chmod 700 "$work/runtime"
-xvfb=""
+xvfb_pid=""
 group=""
 cleanup() {
   if [ -n "$group" ]; then
     for _ in $(seq 50); do kill -0 -- "-$group" 2>/dev/null || break; sleep 0.1; done
     kill -KILL -- "-$group" 2>/dev/null || true
   fi
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
   fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x900x24 >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "display: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+# shellcheck source=../../scripts/xvfb.sh
+. "$here/../../scripts/xvfb.sh"
+start_xvfb "$work" "$work/xvfb.log" display
 
-export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 export DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 GTK_A11Y=none
 # setsid runs the command in place (a background job is no group leader), so its id
 # is its group's.
