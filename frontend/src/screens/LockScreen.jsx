@@ -3,32 +3,53 @@ import { backend, errorText } from '../lib/bridge.js';
 import { Card, ErrorBox, Field, LinkButton, SubmitButton } from './Card.jsx';
 import { KeyholeIcon } from '../lib/icons.jsx';
 
+// How long the card waits for the first look for a key before it shows without one.
+const CARD_WAIT_MS = 300;
+
 // Shown while an account is stored here but no key is held: unlock with the master
 // password or an enrolled security key, or leave the account.
 //
 // The card shows once the first look for a key has answered. The key's button sits
 // above "Sign in as a different user" in a card centred in the window, so a button
 // that came later would move every control of the card: a click already on its way to
-// one of them would land on another.
+// one of them would land on another. The look can wait behind a slow native command,
+// though, so the card shows anyway CARD_WAIT_MS after it is mounted, and a key found
+// after that adds its button then.
 export function LockScreen({ email, onDone, onForget }) {
   const [password, setPassword] = useState('');
   const [error, setError] = useState('');
   const [busy, setBusy] = useState(false);
   // null until the first look has answered.
   const [keyPresent, setKeyPresent] = useState(null);
+  // True once the card has waited CARD_WAIT_MS for that answer.
+  const [waited, setWaited] = useState(false);
   const [keyBusy, setKeyBusy] = useState(false);
 
-  // Looks for a security key now and each time the window gains focus.
+  // Looks for a security key now and each time the window gains focus. An answer that
+  // comes after the card has gone is dropped.
   useEffect(() => {
+    let cancelled = false;
     const check = () => {
       backend.securityKeyPresent().then(
-        (present) => setKeyPresent(present === true),
-        () => setKeyPresent(false),
+        (present) => {
+          if (!cancelled) setKeyPresent(present === true);
+        },
+        () => {
+          if (!cancelled) setKeyPresent(false);
+        },
       );
     };
     check();
     window.addEventListener('focus', check);
-    return () => window.removeEventListener('focus', check);
+    return () => {
+      cancelled = true;
+      window.removeEventListener('focus', check);
+    };
+  }, []);
+
+  useEffect(() => {
+    const timer = setTimeout(() => setWaited(true), CARD_WAIT_MS);
+    return () => clearTimeout(timer);
   }, []);
 
   const onSubmit = async (ev) => {
@@ -57,7 +78,7 @@ export function LockScreen({ email, onDone, onForget }) {
     }
   };
 
-  if (keyPresent === null) return null;
+  if (keyPresent === null && !waited) return null;
 
   return (
     <Card

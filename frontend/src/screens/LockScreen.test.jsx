@@ -46,16 +46,50 @@ describe('lock screen', () => {
     expect(bridge.callsOf('security_key_present')).toHaveLength(3);
   });
 
-  it('shows the card once the first look for a key has answered, with or without the key', async () => {
+  it('an answer within 300 ms shows the card at once with the key, and not before', async () => {
     const look = deferred();
     mockBridge({ security_key_present: () => look.promise });
     await mount();
+    await tick(299);
     expect(maybe('lock-card')).toBeNull();
     look.resolve(true);
     await tick();
     expect(byId('lock-security-key').textContent).toBe('Unlock with security key');
     expect(byId('lock-forget')).toBeTruthy();
     expect(document.activeElement).toBe(byId('lock-password'));
+    await tick(1000);
+    expect(byId('lock-security-key')).toBeTruthy();
+  });
+
+  it('a look that has not answered after 300 ms shows the card without the key, which comes later', async () => {
+    const look = deferred();
+    mockBridge({ security_key_present: () => look.promise });
+    await mount();
+    await tick(299);
+    expect(maybe('lock-card')).toBeNull();
+    await tick(1);
+    expect(byId('lock-forget')).toBeTruthy();
+    expect(maybe('lock-security-key')).toBeNull();
+    expect(document.activeElement).toBe(byId('lock-password'));
+
+    fireEvent.change(byId('lock-password'), { target: { value: 'half typed' } });
+    await tick(60_000);
+    look.resolve(true);
+    await tick();
+    expect(byId('lock-security-key').textContent).toBe('Unlock with security key');
+    expect(byId('lock-password').value).toBe('half typed');
+    expect(document.activeElement).toBe(byId('lock-password'));
+  });
+
+  it('leaving before the card shows leaves no timer behind', async () => {
+    const look = deferred();
+    mockBridge({ security_key_present: () => look.promise });
+    const view = await mount();
+    view.unmount();
+    expect(vi.getTimerCount()).toBe(0);
+    look.resolve(true);
+    await tick(1000);
+    expect(maybe('lock-card')).toBeNull();
   });
 
   it('a failed first look for a key shows the card without the key', async () => {
