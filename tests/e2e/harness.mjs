@@ -332,11 +332,13 @@ export async function press(...keys) {
 // Starts the program under test as a person starts it (no driver) with `args` and the
 // environment changed by `changes` (a value of undefined removes the variable). Its
 // output goes to <artifacts>/<name>.log and is kept. Answers { pid, exited, output,
-// stop }: `exited` settles with { code, signal } once the program has ended and its
-// output is read, `output()` is what it wrote so far, `stop(signal)` ends it and waits
-// (bounded; SIGKILL when it lingers). The program runs in a process group of its own:
-// what it started (WebKit's helper processes) is ended with it, so nothing left behind
-// holds its output open and keeps this test file from ending.
+// stop, crash, endGroup }: `exited` settles with { code, signal } once the program has
+// ended and its output is read, `output()` is what it wrote so far, `stop(signal)` ends
+// it and waits (bounded; SIGKILL when it lingers). The program runs in a process group
+// of its own: what it started (WebKit's helper processes) is ended with it, so nothing
+// left behind holds its output open and keeps this test file from ending. `crash()`
+// kills the program alone with SIGKILL, as a crash or `kill -9` does, and waits: what
+// it started runs on until `endGroup()` (or a later `stop`) ends it.
 export function launchProgram(name, args = [], changes = {}) {
   const environment = { ...process.env, ...changes };
   for (const [key, value] of Object.entries(changes)) if (value === undefined) delete environment[key];
@@ -356,13 +358,14 @@ export function launchProgram(name, args = [], changes = {}) {
       // the group is gone already
     }
   };
+  let crashed = false;
   const exited = new Promise((resolve) => {
     child.once('exit', (code, signal) => {
-      signalGroup('SIGKILL'); // whatever it left running
-      // Its output pipes close once the group is gone; should one stay open, stop
-      // reading it rather than wait.
+      if (!crashed) signalGroup('SIGKILL'); // whatever it left running
+      // Its output pipes close once the group is gone; should one stay open (held by
+      // what a crashed program left running), stop reading it rather than wait.
       const drained = new Promise((done) => child.once('close', done));
-      bounded(drained, `${name}'s output closes`, 5_000)
+      bounded(drained, `${name}'s output closes`, crashed ? 1_000 : 5_000)
         .catch(() => {
           child.stdout.destroy();
           child.stderr.destroy();
@@ -378,12 +381,23 @@ export function launchProgram(name, args = [], changes = {}) {
     exited,
     output: () => text,
     async stop(signal = 'SIGTERM') {
-      if (child.exitCode !== null || child.signalCode !== null) return exited;
+      if (child.exitCode !== null || child.signalCode !== null) {
+        if (crashed) signalGroup('SIGKILL');
+        return exited;
+      }
       signalGroup(signal);
       return bounded(exited, `${name} ends`, 10_000).catch(() => {
         signalGroup('SIGKILL');
         return exited;
       });
+    },
+    async crash() {
+      crashed = true;
+      child.kill('SIGKILL');
+      return bounded(exited, `${name} ends when killed`, 10_000);
+    },
+    endGroup() {
+      signalGroup('SIGKILL');
     },
   };
 }

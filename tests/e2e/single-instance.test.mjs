@@ -2,7 +2,7 @@
 // - No session bus (as run-e2e.sh gives every file): a second start on a data folder
 //   in use is refused with one sentence and leaves the database untouched, while the
 //   first keeps answering; another data folder runs beside it; a folder whose program
-//   was killed with SIGKILL takes a new start.
+//   was killed with SIGKILL (the program alone, as a crash ends it) takes a new start.
 // - A private session bus: a second start on the default data folder brings the first
 //   window forward (shown again after it was hidden) and ends with status 0.
 // Every start and wait is bounded: a second start that is not refused would run on.
@@ -76,6 +76,12 @@ async function upAndShown(program, dataDir, label) {
     if (!fs.existsSync(path.join(dataDir, 'tarnwell.db'))) return null;
     return shownWindowOf(program.pid);
   }, `${label} starts and shows its window`, 30_000);
+}
+
+// The processes of the process group `pgid`.
+function groupMembers(pgid) {
+  const listed = spawnSync('pgrep', ['-g', String(pgid)], { timeout: 5_000 });
+  return (listed.stdout?.toString() ?? '').split('\n').map((line) => Number(line.trim())).filter((pid) => pid > 0);
 }
 
 // Starts a second program and waits (bounded) for it to end; answers how it ended and
@@ -153,16 +159,24 @@ describe('one data folder, no session bus', () => {
     const changes = { XDG_DATA_HOME: data };
     const first = launch('killed-first', [], changes);
     await upAndShown(first, dataDir, 'the program to be killed');
-    assert.deepEqual(await first.stop('SIGKILL'), { code: null, signal: 'SIGKILL' });
-
-    const next = launch('after-kill', [], changes);
-    await upAndShown(next, dataDir, 'the start after the kill');
-    assert.equal(next.output().includes(REFUSED), false);
-    // It holds the folder now: one more start is refused.
-    const ended = await secondStart('after-kill-second', [], changes);
-    assert.equal(ended.code, 1, ended.output);
-    assert.equal(ended.output, `${REFUSED}\n`);
-    await next.stop();
+    // The program alone, as a crash ends it: WebKit's helpers it started may outlive
+    // it for a while, and must not keep the folder taken.
+    const helpers = () => groupMembers(first.pid).filter((pid) => pid !== first.pid);
+    assert.notDeepEqual(helpers(), [], 'the window runs helper processes');
+    assert.deepEqual(await first.crash(), { code: null, signal: 'SIGKILL' });
+    try {
+      const next = launch('after-kill', [], changes);
+      await upAndShown(next, dataDir, 'the start after the kill');
+      assert.equal(next.output().includes(REFUSED), false);
+      // It holds the folder now: one more start is refused.
+      const ended = await secondStart('after-kill-second', [], changes);
+      assert.equal(ended.code, 1, ended.output);
+      assert.equal(ended.output, `${REFUSED}\n`);
+      await next.stop();
+    } finally {
+      first.endGroup();
+    }
+    await until(() => helpers().length === 0, "the killed program's helpers end", 10_000);
   });
 });
 
