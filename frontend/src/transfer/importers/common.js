@@ -2,6 +2,8 @@
 // importers run on untrusted file contents, so everything here accepts any value
 // and never throws.
 
+import { spellings } from './columns.js';
+
 // The six kinds of item the vault stores.
 export const ITEM_TYPES = Object.freeze(['login', 'note', 'apikey', 'card', 'bank', 'sslcert']);
 
@@ -106,19 +108,108 @@ export function prettifyLabel(key) {
   return text === '' ? '' : text.charAt(0).toUpperCase() + text.slice(1);
 }
 
-const SECRET_LABEL = /pass|secret|pin\b|cvv|cvc|security ?code|token|private ?key|seed/i;
+// Labels of fields that hold secrets, found anywhere in the lower-cased label: a
+// password, the answer to a security question, a PIN, a secret, a card's security
+// code, a one-time password's seed or a second factor's recovery codes. A "PIN" of
+// Cyrillic letters counts as a word of its own, not within one.
+const SECRET_ENGLISH =
+  /pass|secret|pi\u0307?n\b|(?<![а-яё])пин(?![а-яё])|cvv|cvc|security ?code|token|private ?key|seed|answer|[th]otp|\botp|2fa|mfa\b|one.?time|authenticator|(recovery|backup) ?codes?/;
+// The same words in other languages, a line a language; each is written as
+// `spellings` reads it.
+const SECRET_WORDS = [
+  'kennwort', 'antwort', 'geheim', 'prüf(ziffer|nummer|zahl|code)', 'sicherheits(code|nummer)', // German
+  '\\bmdp\\b', 'réponse', 'secrète', 'cryptogramme', 'code de sécurité', // French
+  'contraseña', 'clave', 'respuesta', 'código de seguridad', // Spanish
+  'contrasenya', 'codi de seguretat', // Catalan
+  'senha', 'resposta', 'segredo', 'código de segurança', // Portuguese
+  'risposta', 'segreto', 'codice di sicurezza', // Italian
+  'wachtwoord', 'antwoord', 'beveiligingscode', // Dutch
+  'hasło', 'odpowiedź', 'sekret', 'kod bezpieczeństwa', // Polish
+  'lösenord', '\\bsvar', 'säkerhetssvar', 'hemlig', 'säkerhetskod', // Swedish
+  'adgangskode', 'kodeord', 'sikkerhedssvar', 'hemmelig', 'sikkerhedskode', // Danish
+  'sikkerhetssvar', 'sikkerhetskode', // Norwegian
+  'salasana', 'vastaus', 'salainen', 'turvakoodi', // Finnish
+  'parool', 'vastus', 'salajane', 'turvakood', // Estonian
+  'parol', 'atbilde', 'slepen', 'drošības kods', // Latvian (and Romanian, Italian, Turkish)
+  'slapt', 'atsakymas', 'saugos kodas', // Lithuanian
+  'heslo', 'odpověď', 'tajn', 'tajemstv', 'bezpečnostní kód', 'bezpečnostný kód', // Czech, Slovak
+  'geslo', 'skrivnost', 'varnostna koda', // Slovenian
+  'lozink', 'odgovor', 'sigurnosni kod', 'лозинк', 'одговор', 'тајн', 'безбедносни код', // Croatian, Serbian
+  'jelszó', 'válasz', 'titok', 'titkos', 'biztonsági kód', // Hungarian
+  'răspuns', 'cod de securitate', // Romanian
+  'κωδικός', 'συνθηματικό', 'απάντηση', 'μυστικ', // Greek
+  'парол', 'ответ', 'секрет', 'тайн', 'код безопасности', // Russian (and Ukrainian, Bulgarian)
+  'відповід', 'таємн', 'код безпеки', // Ukrainian
+  'отговор', 'код за сигурност', // Bulgarian
+  'şifre', 'cevap', 'yanıt', 'gizli', 'güvenlik kodu', // Turkish
+  '密码', '口令', '答案', '秘密', '机密', '安全码', // Chinese (simplified)
+  '密碼', '機密', '安全碼', // Chinese (traditional)
+  'パスワード', '暗証', '答え', '回答', 'シークレット', 'セキュリティコード', // Japanese
+  '비밀', '암호', '답변', '보안 코드', // Korean
+  'mật khẩu', 'câu trả lời', 'bí mật', 'mã bảo mật', // Vietnamese
+  'kata sandi', 'jawaban', 'rahasia', 'kode keamanan', // Indonesian
+  'كلمة المرور', 'كلمة السر', 'إجابة', 'رمز الأمان', // Arabic
+  'סיסמ', 'תשובה', 'קוד אבטחה', // Hebrew
+  'पासवर्ड', 'उत्तर', 'गुप्त', 'सुरक्षा कोड', // Hindi
+];
+const SECRET_LABEL = new RegExp(`${SECRET_ENGLISH.source}|${SECRET_WORDS.map(spellings).join('|')}`);
 
 export function isSecretLabel(label) {
-  return SECRET_LABEL.test(toText(label));
+  return SECRET_LABEL.test(toText(label).toLowerCase());
 }
 
 // Card numbers and identity numbers: kept out of sight like passwords. Tested on the
-// label's letters only, so "cardNumber", "Card number" and "card_number" all match.
-const SENSITIVE_NUMBER =
-  /^(cc|card|creditcard|debitcard)(num|number|no)$|^ssn$|^socialsecuritynumber$|^passport(num|number|no)$|^(drivers)?licen[cs]e(num|number|no)$|^(national|tax)?idnumber$/;
+// label's letters only, so "cardNumber", "Card number" and "card_number" all match:
+// once on all its letters, once on a to z alone (an English label that adds a word
+// of another script). "Number" alone is a card's number in the layouts that write
+// one.
+const SENSITIVE_NUMBER_ENGLISH =
+  /^(cc|card|creditcard|debitcard)(num|number|no)$|^ssn$|^socialsecuritynumber$|^passport(num|number|no)$|^(drivers)?licen[cs]e(num|number|no)$|^(national|tax)?idnumber$|^number$|^code$|^(bank)?account(num|number|no)$|^iban$/;
+// The same in other languages, a line a language, as `spellings` reads them: a
+// number alone, then a card's number ("nº" and "n" stand for the word number).
+const SENSITIVE_NUMBER_WORDS = [
+  'nummer', '(kredit|debit|bank|ec|giro)?karten?(nummer|nr)', // German
+  'numéro', '(numéro|nº|no|n)(de|dela)?carte(bancaire|decrédit|dedébit)?', // French
+  'número', '(número|nº|no|n)(de|dela)?tarjeta(decrédito|dedébito)?', // Spanish
+  '(número|nº|n)(de|dela)?targeta(decrèdit)?', // Catalan
+  '(número|nº|no|n)(do|de|da)?cartão(decrédito|dedébito)?', // Portuguese
+  '(número|n)(di|della)?carta(dicredito|didebito)?', // Italian
+  '(credit|krediet|debit|bank)?(kaart|card)nummer', // Dutch
+  'numer', '(numer|nr)karty(kredytowej|debetowej|płatniczej)?', // Polish
+  '(kredit|bank|betal)?kort(nummer|nr)', // Swedish, Danish, Norwegian
+  '(luotto|pankki|maksu)?kort(in|ti)numero', // Finnish
+  'kaardinumber', // Estonian
+  'kartesnumurs', // Latvian
+  'kortelėsnumeris', // Lithuanian
+  'číslo', 'číslo(platební|kreditní|platobnej|kreditnej)?karty', // Czech, Slovak
+  'številkakartice', // Slovenian
+  'broj', 'brojkartice', 'број', 'бројкартице', // Croatian, Serbian
+  'szám', '(bank|hitel)?kártyaszám', // Hungarian
+  'număr', 'număr(ul)?(de)?card(ului)?', // Romanian
+  'αριθμός', 'αριθμόςκάρτας', // Greek
+  'номер', 'номер(банковской|кредитной)?карты', // Russian
+  'номеркартки', 'номеркарти', // Ukrainian
+  'номернакарта(та)?', // Bulgarian
+  'numara', '(kredi|banka)?kartı?(numarası|no)', // Turkish
+  '号码', '(银行|信用|借记)?卡号(码)?', // Chinese (simplified)
+  '號碼', '(銀行|信用|簽帳)?卡號(碼)?', // Chinese (traditional)
+  '番号', '(クレジット)?カード番号', // Japanese
+  '번호', '(신용)?카드번호', // Korean
+  'sốthẻ', // Vietnamese
+  'nomor', 'nomorkartu', // Indonesian
+  'رقمالبطاقة', // Arabic
+  'מספרכרטיס', // Hebrew
+  'कार्डनंबर', // Hindi
+];
+const SENSITIVE_NUMBER = new RegExp(
+  `${SENSITIVE_NUMBER_ENGLISH.source}|^(?:${SENSITIVE_NUMBER_WORDS.map(spellings).join('|')})$`,
+);
 
 export function isSensitiveNumberLabel(label) {
-  return SENSITIVE_NUMBER.test(toText(label).toLowerCase().replace(/[^a-z]/g, ''));
+  const lower = toText(label).toLowerCase();
+  return (
+    SENSITIVE_NUMBER.test(lower.replace(/[^\p{L}\p{M}]/gu, '')) || SENSITIVE_NUMBER.test(lower.replace(/[^a-z]/g, ''))
+  );
 }
 
 const FAVORITE_VALUE = /^(1|true|yes|y|on|fav(ou?rite)?|starred?)$/i;
@@ -144,8 +235,8 @@ export function appendNotes(draft, text) {
 }
 
 // Puts a non-blank, trimmed cell where the column table sends it (see `mapColumns`):
-// a later value replaces an earlier one, a TOTP value that does not read keeps the
-// earlier one, notes add up. False for a custom field, which the caller adds.
+// a later value replaces an earlier one, notes add up. False for a custom field,
+// which the caller adds: a TOTP value that does not read is one too.
 export function setColumnValue(draft, target, cell) {
   switch (target) {
     case 'name':
@@ -157,9 +248,13 @@ export function setColumnValue(draft, target, cell) {
     case 'url':
       draft.url = normalizeUrl(cell);
       return true;
-    case 'totp':
-      draft.totp = normalizeTotp(cell) || draft.totp;
+    case 'totp': {
+      // One that does not read is a field of its own (hidden: it may be a seed).
+      const totp = normalizeTotp(cell);
+      if (totp === '') return false;
+      draft.totp = totp;
       return true;
+    }
     case 'notes':
       appendNotes(draft, cell);
       return true;
@@ -173,12 +268,13 @@ export function setColumnValue(draft, target, cell) {
   }
 }
 
-// A custom field from a column or a label the file names: hidden when the name reads
-// as a secret or a sensitive number; an unnamed one (its meaning unknown) always.
-export function namedField(label, value) {
+// A custom field from a column or a label the file names: hidden when the file marks
+// it so (`hidden`), or the name reads as a secret or a sensitive number; an unnamed
+// one (its meaning unknown) always.
+export function namedField(label, value, hidden = false) {
   const name = toText(label).trim();
   if (name === '') return { label: 'Field', value, hidden: true };
-  return { label: name, value, hidden: isSecretLabel(label) || isSensitiveNumberLabel(label) };
+  return { label: name, value, hidden: hidden || isSecretLabel(label) || isSensitiveNumberLabel(label) };
 }
 
 // An unnamed entry is called after its address, else its user name, else "Untitled".
