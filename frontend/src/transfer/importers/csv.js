@@ -1,38 +1,67 @@
 import { FIELDS_COLUMN, foldName, mapColumns, namedColumns, readsAsValue } from './columns.js';
-import { DraftList, NO_ROWS_WARNING, emptyResult, folderPath, namedField, newDraft, setColumnValue } from './common.js';
+import {
+  DraftList,
+  NO_ROWS_WARNING,
+  emptyResult,
+  folderPath,
+  isSecretLabel,
+  isSensitiveNumberLabel,
+  namedField,
+  newDraft,
+  setColumnValue,
+} from './common.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
 
 const QUOTE = 34;
-const COMMA = 44;
+const BACKSLASH = 92;
 const CR = 13;
 const LF = 10;
 
-// Comma-separated rows. Quotes may open anywhere in a cell; inside them "" is one
-// quote and line ends are kept; outside them CR is dropped and LF ends the row. Rows
-// whose cells are all blank are dropped. Runs in one pass over the text, copying
-// slices rather than characters, so a large file costs little more than its size.
-export function readCsv(text) {
+// Separated rows. Quotes may open anywhere in a cell; inside them "" is one quote
+// (with `backslash`, \" is one quote and \\ one backslash instead, as KeePass 1.x
+// writes them) and line ends are kept; outside them CR is dropped and LF ends the
+// row. Rows whose cells are all blank are dropped. `maxRows` stops reading after
+// that many rows. Runs in one pass over the text, copying slices rather than
+// characters, so a large file costs little more than its size.
+export function readCsv(text, options = {}) {
+  return scanCsv(text, options).rows;
+}
+
+// `readCsv`'s rows, and whether a closing quote had more of its cell after it (as
+// `"a"b`), which no writer of "" quotes does.
+function scanCsv(text, { separator = ',', backslash = false, maxRows = Infinity } = {}) {
+  const SEPARATOR = separator.charCodeAt(0);
   const rows = [];
+  let textAfterQuote = false;
   let row = [];
   let cell = '';
   let inQuotes = false;
   let rowHasContent = false;
   const n = text.length;
   let i = 0;
-  while (i < n) {
+  while (i < n && rows.length < maxRows) {
     if (inQuotes) {
-      const q = text.indexOf('"', i);
+      const q = backslash ? nextQuoteOrBackslash(text, i) : text.indexOf('"', i);
       if (q < 0) {
         cell += text.slice(i);
+        i = n;
         break;
       }
-      if (text.charCodeAt(q + 1) === QUOTE) {
+      if (text.charCodeAt(q) === BACKSLASH) {
+        // An escaped quote or backslash is that character; any other backslash stays.
+        const next = text.charCodeAt(q + 1);
+        const escapes = next === QUOTE || next === BACKSLASH;
+        cell += text.slice(i, q) + (escapes ? text[q + 1] : '\\');
+        i = escapes ? q + 2 : q + 1;
+      } else if (!backslash && text.charCodeAt(q + 1) === QUOTE) {
         cell += text.slice(i, q + 1);
         i = q + 2;
       } else {
         cell += text.slice(i, q);
         inQuotes = false;
         i = q + 1;
+        const next = text.charCodeAt(i);
+        if (i < n && next !== SEPARATOR && next !== CR && next !== LF) textAfterQuote = true;
       }
       continue;
     }
@@ -40,18 +69,21 @@ export function readCsv(text) {
     let c = 0;
     while (j < n) {
       c = text.charCodeAt(j);
-      if (c === QUOTE || c === COMMA || c === CR || c === LF) break;
+      if (c === QUOTE || c === SEPARATOR || c === CR || c === LF) break;
       j += 1;
     }
     if (j > i) {
       cell += text.slice(i, j);
       rowHasContent = true;
     }
-    if (j >= n) break;
+    if (j >= n) {
+      i = n;
+      break;
+    }
     if (c === QUOTE) {
       inQuotes = true;
       rowHasContent = true;
-    } else if (c === COMMA) {
+    } else if (c === SEPARATOR) {
       row.push(cell);
       cell = '';
       rowHasContent = true;
@@ -64,11 +96,63 @@ export function readCsv(text) {
     }
     i = j + 1;
   }
-  if (rowHasContent || cell !== '' || row.length > 0) {
+  if (rows.length < maxRows && (rowHasContent || cell !== '' || row.length > 0)) {
     row.push(cell);
     rows.push(row);
   }
-  return rows.filter((r) => r.some((cellText) => cellText.trim() !== ''));
+  return { rows: rows.filter((r) => r.some((cellText) => cellText.trim() !== '')), textAfterQuote };
+}
+
+function nextQuoteOrBackslash(text, from) {
+  const q = text.indexOf('"', from);
+  const b = text.indexOf('\\', from);
+  if (b < 0) return q;
+  return q < 0 || b < q ? b : q;
+}
+
+const SEPARATORS = [',', ';', '\t'];
+const SAMPLE_ROWS = 5;
+
+// The separator of a file: of comma, semicolon and tab, the one that splits its first
+// rows into the same number of cells, more than one. A line of one cell (a title above
+// the header, a ">>>" under it) is passed over, as long as most lines split. Of two
+// separators that do, the one that splits more lines, then the one that gives more
+// cells, then comma before semicolon before tab. Comma when none does.
+export function detectSeparator(text) {
+  let best = ',';
+  let bestRank = [0, 0];
+  for (const separator of SEPARATORS) {
+    const sample = readCsv(text, { separator, maxRows: SAMPLE_ROWS });
+    const split = sample.filter((r) => r.length > 1);
+    if (split.length * 2 <= sample.length) continue;
+    const width = split[0].length;
+    if (!split.every((r) => r.length === width)) continue;
+    const rank = [split.length, width];
+    if (rank[0] > bestRank[0] || (rank[0] === bestRank[0] && rank[1] > bestRank[1])) {
+      best = separator;
+      bestRank = rank;
+    }
+  }
+  return best;
+}
+
+const sameWidth = (rows) => rows.every((r) => r.length === rows[0].length);
+
+// The rows of a CSV file as its writer meant them. KeePass 1.x (and KeePass 2's
+// export in its layout) writes a quote inside a cell as \". Read with "" for a quote,
+// such a cell ends at that quote with more of it after (`"10\" wide"`), and one with
+// an odd number of them runs on through the lines after it, so rows come out of
+// different widths or are swallowed. A file whose rows all have the first row's width
+// when \" is read as a quote, and that read with "" has a cell going on after its
+// closing quote, rows of different widths or fewer rows, is read the first way; any
+// other with "" for a quote.
+export function readCsvRows(text) {
+  const separator = detectSeparator(text);
+  const plain = scanCsv(text, { separator });
+  if (!text.includes('\\"')) return plain.rows;
+  const escaped = readCsv(text, { separator, backslash: true });
+  const plainIsOff = plain.textAfterQuote || !sameWidth(plain.rows) || plain.rows.length < escaped.length;
+  return sameWidth(escaped) && plainIsOff ? escaped : plain.rows;
 }
 
 const CSV_SOURCES = [
@@ -82,6 +166,7 @@ const CSV_SOURCES = [
       h.has('title') && h.has('username') && h.has('password') && h.has('url') && (h.has('group') || h.has('totp')),
     'KeePass (CSV)',
   ],
+  [(h) => h.has('account') && h.has('login name') && h.has('web site'), 'KeePass (CSV)'],
   [
     (h) => h.has('title') && h.has('url') && h.has('username') && h.has('password') && h.has('otpauth'),
     'Apple Passwords / Safari (CSV)',
@@ -94,6 +179,45 @@ export function detectCsvSource(header) {
   const names = new Set(header.map(foldName));
   const hit = CSV_SOURCES.find(([test]) => test(names));
   return hit ? hit[1] : 'CSV';
+}
+
+// A line's label: up to its first colon, unless that colon starts "://".
+const LABEL_LINE = /^([^:\n]{1,40}):(?!\/\/)/gm;
+
+// Whether a cell holds "label: value" lines one of whose labels reads as a secret
+// ("pin:4629", "User Name:ada\nPassword:…"): such a cell is read as the fields column's
+// lines are, each its own field, so the secret ones are hidden.
+function labelsSecrets(cell) {
+  if (!cell.includes(':')) return false;
+  for (const [, label] of cell.matchAll(LABEL_LINE)) {
+    if (isSecretLabel(label) || isSensitiveNumberLabel(label)) return true;
+  }
+  return false;
+}
+
+// What a cell that holds a JSON object or list holds (some managers write their
+// extra fields so, passwords and PINs among them): 'values', or 'nothing' when it
+// holds no text, number or true; null for any other cell. Its values cannot be told
+// apart here, so a cell of values is kept whole and hidden, and one of nothing
+// ("[]", {"extraFields":[]}) is not kept.
+function jsonCell(cell) {
+  if (cell[0] !== '{' && cell[0] !== '[') return null;
+  let doc;
+  try {
+    doc = JSON.parse(cell);
+  } catch {
+    return null;
+  }
+  const stack = [doc];
+  while (stack.length > 0) {
+    const value = stack.pop();
+    if (typeof value === 'object' && value !== null) {
+      for (const child of Object.values(value)) stack.push(child);
+    } else if (value !== null && value !== false && String(value).trim() !== '') {
+      return 'values';
+    }
+  }
+  return 'nothing';
 }
 
 // "label: value" lines of a fields column.
@@ -162,29 +286,86 @@ function buttercupGroups(rows, columns) {
   return groups;
 }
 
-// A CSV file is read one of three ways. A label/value export (its first line says so,
-// or every row reads as a title and label/value pairs) is read in pairs. Otherwise a
-// first row that reads as a header names the columns of the rows under it. Otherwise
-// no cell's meaning is known and every cell is kept hidden.
-export function importCsv(text) {
-  const rows = readCsv(text);
-  if (rows.length > 0 && isLabelValueHeader(rows[0])) return importLabelValue(rows.slice(1));
-  if (isLabelValueFile(rows)) return importLabelValue(rows);
-  if (rows.length > 0 && !isHeaderRow(rows[0], rows[1])) return importHeaderless(rows);
-  if (rows.length < 2) return emptyResult('CSV', NO_ROWS_WARNING);
-  const header = rows[0];
-  const format = detectCsvSource(header);
+// How a header's columns are read: each column's target (Buttercup's bookkeeping
+// columns ignored) and Buttercup's columns when the header has them.
+function readHeader(header) {
   const targets = headerTargets(header);
   const buttercup = buttercupColumns(header);
-  let groups = null;
   if (buttercup !== null) {
-    groups = buttercupGroups(rows, buttercup);
     header.forEach((name, col) => {
       if (name.trim().startsWith('!')) targets[col] = 'ignore';
     });
   }
+  return { targets, buttercup };
+}
+
+// An address: anything with a scheme, a network share (\\host\share), or a host
+// name, IP address or "localhost", with a port and a path or not.
+const ADDRESS =
+  /:\/\/|^\\\\[^\\\s]|^(localhost|[\p{L}\p{N}-]+(\.[\p{L}\p{N}-]+)*\.\p{L}{2,}|\d{1,3}(\.\d{1,3}){3}|\[[0-9a-f:.%\w]+\])(:\d+)?([/?#]|$)/iu;
+// A TOTP value: a URI (otpauth://, steam://) or a base32 key of 16 characters or
+// more, in groups or not.
+const TOTP_VALUE = /:\/\/|^[a-z2-7]{16,}=*$/i;
+
+// What the cells under a real header's address and TOTP columns hold.
+const COLUMN_VALUES = {
+  url: (cell) => ADDRESS.test(cell),
+  totp: (cell) => TOTP_VALUE.test(cell.replace(/[\s-]+/g, '')),
+};
+
+// Whether the rows under a header hold what it says its address and TOTP columns
+// hold: most of the non-blank cells of each such column read as addresses, or as
+// TOTP URIs or keys. A column with nothing under it proves nothing. A first record
+// whose cells happen to be column words ("Website", "user", "letmein") fails here:
+// the titles under its "Website" are not addresses.
+export function rowsFitHeader(rows, targets = readHeader(rows[0]).targets) {
+  return targets.every((target, col) => {
+    const fits = COLUMN_VALUES[target];
+    if (fits === undefined) return true;
+    let filled = 0;
+    let fitting = 0;
+    for (let r = 1; r < rows.length; r += 1) {
+      const cell = cellAt(rows[r], col);
+      if (cell === '') continue;
+      filled += 1;
+      if (fits(cell)) fitting += 1;
+    }
+    return filled === 0 || fitting * 2 > filled;
+  });
+}
+
+// Whether the first row of `rows` names the columns: it reads as a row of column
+// names and the rows under it fit them.
+export function firstRowNamesColumns(rows) {
+  return rows.length > 0 && isHeaderRow(rows[0], rows[1]) && rowsFitHeader(rows);
+}
+
+// A CSV file is read one of three ways. A label/value export (its first line says so,
+// or every row reads as a title and label/value pairs) is read in pairs. Otherwise a
+// first row that names the columns (see `firstRowNamesColumns`) is the header of the
+// rows under it. Otherwise no cell's meaning is known and every cell is kept hidden.
+// `firstRowIsHeader` (true or false) overrides the guess for a file that is not a
+// label/value export, as the person importing it decided; the answer of such a file
+// says in `firstRowIsHeader` how its first row was read.
+export function importCsv(text, { firstRowIsHeader } = {}) {
+  const rows = readCsvRows(text);
+  if (rows.length === 0) return emptyResult('CSV', NO_ROWS_WARNING);
+  if (isLabelValueHeader(rows[0])) return importLabelValue(rows.slice(1));
+  if (isLabelValueFile(rows)) return importLabelValue(rows);
+  const header = typeof firstRowIsHeader === 'boolean' ? firstRowIsHeader : firstRowNamesColumns(rows);
+  return { ...(header ? importWithHeader(rows) : importHeaderless(rows)), firstRowIsHeader: header };
+}
+
+// The rows under a header, each read by the header's columns.
+function importWithHeader(rows) {
+  if (rows.length < 2) return emptyResult('CSV', NO_ROWS_WARNING);
+  const header = rows[0];
+  const format = detectCsvSource(header);
+  const { targets, buttercup } = readHeader(header);
+  const groups = buttercup === null ? null : buttercupGroups(rows, buttercup);
   const fieldsColumn = header.findIndex((h) => foldName(h) === FIELDS_COLUMN);
-  const columnFields = header.map((name) => namedField(name, ''));
+  // A TOTP column's value that does not read is kept as a field: a hidden one.
+  const columnFields = header.map((name, col) => namedField(name, '', targets[col] === 'totp'));
   const drafts = new DraftList();
   let widerRows = 0;
   for (let r = 1; r < rows.length; r += 1) {
@@ -198,8 +379,12 @@ export function importCsv(text) {
     for (let col = 0; col < width; col += 1) {
       const cell = row[col].trim();
       if (cell === '' || setColumnValue(draft, targets[col], cell)) continue;
-      if (col === fieldsColumn) addFieldLines(draft, cell);
-      else draft.fields.push({ ...columnFields[col], value: cell });
+      if (col === fieldsColumn || labelsSecrets(cell)) {
+        addFieldLines(draft, cell);
+        continue;
+      }
+      const json = jsonCell(cell);
+      if (json !== 'nothing') draft.fields.push({ ...columnFields[col], value: cell, hidden: columnFields[col].hidden || json === 'values' });
     }
     if (groups !== null) draft.group = folderPath(groups, cellAt(row, buttercup.groupId));
     if (keepExtraCells(draft, row, header.length)) widerRows += 1;

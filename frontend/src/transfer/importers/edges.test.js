@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import {
   COLUMN_RULES,
   detectCsvSource,
+  detectSeparator,
   findEntryList,
   hasContent,
   hostOfUrl,
@@ -30,8 +31,12 @@ describe('whole files', () => {
     ['JSON lines that all fail', '{a}\n{b}', empty('JSON', 'The file looks like JSON but could not be parsed.')],
     ['JSON without a list of objects', '{"a": [1, 2], "b": {"c": []}}', empty('JSON', 'Could not find a list of entries in the JSON.')],
     ['lists that mix objects with other values', '[[1, {"a":1}], [{"a":1}, [2]]]', empty('JSON', 'Could not find a list of entries in the JSON.')],
-    ['a CSV of a header only', 'name,password\n', empty('CSV', 'No rows found in the CSV.')],
-    ['a CSV whose other rows are blank', 'name,password\n , \n,,\n', empty('CSV', 'No rows found in the CSV.')],
+    ['a CSV of a header only', 'name,password\n', { ...empty('CSV', 'No rows found in the CSV.'), firstRowIsHeader: true }],
+    [
+      'a CSV whose other rows are blank',
+      'name,password\n , \n,,\n',
+      { ...empty('CSV', 'No rows found in the CSV.'), firstRowIsHeader: true },
+    ],
   ])('%s', (_, text, expected) => {
     expect(parseImportText(text)).toEqual(expected);
   });
@@ -87,18 +92,20 @@ describe('whole files', () => {
     expect(findEntryList([[{ a: 1 }]])).toEqual([{ a: 1 }]);
   });
 
-  it('an otpauth URI with a malformed escape costs that entry its secret, not the file', () => {
+  it('an otpauth URI with a malformed escape is kept hidden as it is, and the file goes on', () => {
     const text = csv(
       'name,password,totp',
       'broken,pw1,otpauth://totp/x?secret=AB%ZZCD',
       'fine,pw2,otpauth://totp/y?secret=JBSWY3DPEHPK3PXP',
     );
     expect(parseImportText(text).items).toEqual([
-      d({ name: 'broken', password: 'pw1' }),
+      d({ name: 'broken', password: 'pw1', fields: [f('totp', 'otpauth://totp/x?secret=AB%ZZCD', true)] }),
       d({ name: 'fine', password: 'pw2', totp: 'JBSWY3DPEHPK3PXP' }),
     ]);
     const json = JSON.stringify({ items: [{ login: { username: 'u', totp: 'otpauth://totp/x?secret=%E0%A4%A' } }] });
-    expect(parseImportText(json).items).toEqual([d({ name: 'u', username: 'u' })]);
+    expect(parseImportText(json).items).toEqual([
+      d({ name: 'u', username: 'u', fields: [f('TOTP', 'otpauth://totp/x?secret=%E0%A4%A', true)] }),
+    ]);
   });
 });
 
@@ -129,12 +136,9 @@ describe('CSV mapping', () => {
       [d({ name: 'shop.example', url: 'https://www.shop.example/cart' })],
     ],
     [
-      'a tab-separated file is one column per line, and its first line names no known column',
+      'a tab-separated file is split at its tabs',
       csv('title\tusername\tpassword', 'a\tb\tc'),
-      [
-        d({ name: 'Untitled', fields: [f('Column 1', 'title\tusername\tpassword', true)] }),
-        d({ name: 'Untitled', fields: [f('Column 1', 'a\tb\tc', true)] }),
-      ],
+      [d({ name: 'a', username: 'b', password: 'c' })],
     ],
     [
       'a header of unknown names beside known ones: the unknown ones are custom fields',
@@ -182,17 +186,23 @@ describe('CSV mapping', () => {
       ['a', 'b', 'c', 'd'].map((name, i) => d({ name, password: 'p', favorite: i !== 1 })),
     ],
     [
-      'a short TOTP or one outside base32 is dropped',
-      csv('name,password,2fa', 'a,p,abcd-efg', 'b,p,JBSWY3DPEHPK3PX1'),
-      [d({ name: 'a', password: 'p' }), d({ name: 'b', password: 'p' })],
-    ],
-    [
       'an entry without name, address or user is "Untitled"',
       csv('memo,tags', 'just a note,'),
       [d({ name: 'Untitled', notes: 'just a note' })],
     ],
   ])('%s', (_, text, items) => {
     expect(parseImportText(text).items).toEqual(items);
+  });
+
+  // A TOTP column of nothing but such values would make the first row a record: the
+  // person importing says it is a header. A TOTP value that does not read is no TOTP,
+  // but it may be a seed: it is kept, hidden, under its column's name.
+  it('a short TOTP or one outside base32 is kept as a hidden field', () => {
+    const text = csv('name,password,2fa', 'a,p,abcd-efg', 'b,p,JBSWY3DPEHPK3PX1');
+    expect(parseImportText(text, '', { firstRowIsHeader: true }).items).toEqual([
+      d({ name: 'a', password: 'p', fields: [f('2fa', 'abcd-efg', true)] }),
+      d({ name: 'b', password: 'p', fields: [f('2fa', 'JBSWY3DPEHPK3PX1', true)] }),
+    ]);
   });
 
   // A first row that names no known column is a record: every row is an entry whose
@@ -242,6 +252,7 @@ describe('CSV mapping', () => {
       items,
       warnings: ['The file has no header row; every cell was kept as a hidden field.'],
       skipped: 0,
+      firstRowIsHeader: false,
     });
   });
 
@@ -281,6 +292,7 @@ describe('CSV mapping', () => {
       items,
       warnings: wider > 0 ? [warning] : [],
       skipped: 0,
+      firstRowIsHeader: true,
     });
   });
 
@@ -464,5 +476,123 @@ describe('column mapping', () => {
     [['a', 'b'], 'CSV'],
   ])('detectCsvSource(%j) is %j', (header, badge) => {
     expect(detectCsvSource(header)).toBe(badge);
+  });
+});
+
+describe('separators and quoting', () => {
+  // The separator is the one of comma, semicolon and tab that splits the first rows
+  // into as many cells each, more than one; comma when none does.
+  it.each([
+    ['commas', 'name,password\nBank,b4nk;pw', ','],
+    ['semicolons, as spreadsheets write them in many languages', 'name;password;url\nBank;b4nk,pw;bank.example\nMail;m,1;', ';'],
+    ['tabs', 'name\tpassword\nBank\tb4nk,pw;1', '\t'],
+    ['semicolons inside quoted cells do not count', 'name,password\n"a;b;c",x\n"d",y', ','],
+    ['of two that split evenly, the one that gives more cells', 'a;b,c;d\ne;f,g;h', ';'],
+    ['none splits evenly: commas', 'name;password\nBank;pw;extra\nMail', ','],
+    ['a line of one cell under the header is passed over', 'Titel;Wachtwoord;URL\n>>>\nBank;b4nk;bank.example', ';'],
+    ['rows of different widths, one of them with a semicolon: commas', 'a,b\nc,d,e\nf;g\nh,i', ','],
+    ['one cell a line: commas', 'just text\nmore text', ','],
+  ])('%s', (_, text, separator) => {
+    expect(detectSeparator(text)).toBe(separator);
+  });
+
+  it.each([
+    ['a semicolon file', 'Name;Login;Password;URL\nBank;ada;b4nk,pw;https://bank.example'],
+    ['a Dutch semicolon file with a line of ">>>"', 'Titel;Gebruikersnaam;Wachtwoord;URL\n>>>\nBank;ada;b4nk,pw;https://bank.example'],
+    ['a tab file', 'Name\tLogin\tPassword\tURL\nBank\tada\tb4nk,pw\thttps://bank.example'],
+  ])('%s reads by its header, commas in cells kept', (_, text) => {
+    expect(parseImportText(text).items).toEqual([
+      d({ name: 'Bank', username: 'ada', password: 'b4nk,pw', url: 'https://bank.example' }),
+    ]);
+  });
+
+  // KeePass 1.x (and KeePass 2's export in its layout) writes a quote inside a cell as
+  // \" and a backslash as \\.
+  const KEEPASS1 = '"Account","Login Name","Password","Web Site","Comments"';
+  it.each([
+    [
+      'a quote in a note',
+      [KEEPASS1, '"Safe","ada","s4fe","","Safe deposit box 10\\" wide"', '"Bank","ada.l","b4nk","https://bank.example",""'],
+      [
+        d({ name: 'Safe', username: 'ada', password: 's4fe', notes: 'Safe deposit box 10" wide' }),
+        d({ name: 'Bank', username: 'ada.l', password: 'b4nk', url: 'https://bank.example' }),
+      ],
+    ],
+    [
+      'a password with quotes and backslashes, and a backslash at the end of a cell',
+      [KEEPASS1, '"Mail","ada","p\\"w\\\\\\"d","","C:\\\\Users\\\\"', '"Bank","ada.l","b4nk","",""'],
+      [
+        d({ name: 'Mail', username: 'ada', password: 'p"w\\"d', notes: 'C:\\Users\\' }),
+        d({ name: 'Bank', username: 'ada.l', password: 'b4nk' }),
+      ],
+    ],
+    [
+      'a backslash before another character stays',
+      [KEEPASS1, '"Share","ada","s\\h\\"are","\\\\\\\\nas\\\\docs",""'],
+      [d({ name: 'Share', username: 'ada', password: 's\\h"are', fields: [], url: '\\\\nas\\docs' })],
+    ],
+    [
+      'a file that reads evenly with "" keeps its backslashes',
+      ['name,password', 'Mail,"a\\""b"', 'Bank,"c\\"'],
+      [d({ name: 'Mail', password: 'a\\"b' }), d({ name: 'Bank', password: 'c\\' })],
+    ],
+  ])('backslash escapes: %s', (_, lines, items) => {
+    expect(parseImportText(lines.join('\r\n')).items).toEqual(items);
+  });
+});
+
+// Cells of columns the table does not know that hold more than one value: a JSON
+// object or list, or "label: value" lines. Some managers keep extra fields so, PINs
+// and passwords among them.
+describe('cells that hold fields', () => {
+  const HEADER = 'name,password,Others';
+  it.each([
+    [
+      'a JSON list of extra fields is kept whole, hidden',
+      '"[{""label"":""pin"",""value"":""4629"",""secret"":false}]"',
+      [f('Others', '[{"label":"pin","value":"4629","secret":false}]', true)],
+    ],
+    ['JSON that holds no value is not kept', '"{""extraFields"":[]}"', []],
+    ['"label: value" lines with a secret label are fields of their own', '"pin:4629\nBranch: 42"', [f('pin', '4629', true), f('Branch', '42')]],
+    ['lines without a secret label stay one field', '"Branch: 42\nFloor: 3"', [f('Others', 'Branch: 42\nFloor: 3')]],
+    ['an address is no label', 'https://intranet.example:8443/pin', [f('Others', 'https://intranet.example:8443/pin')]],
+    ['text in brackets that is no JSON stays as it is', '[draft]', [f('Others', '[draft]')]],
+  ])('%s', (_, cell, fields) => {
+    expect(parseImportText(csv(HEADER, `Bank,b4nk,${cell}`)).items).toEqual([d({ name: 'Bank', password: 'b4nk', fields })]);
+  });
+
+  // Dashlane's payment export: a card's code and a bank account's number.
+  it('a card code and an account number are hidden', () => {
+    const text = csv(
+      'type,account_name,account_holder,cc_number,code,routing_number,account_number',
+      'credit_card,Visa,Ada,4111111111111111,123,,',
+      'bank,Savings,Ada,,,021000021,000123456789',
+    );
+    expect(parseImportText(text, '', { firstRowIsHeader: true }).items).toEqual([
+      d({ name: 'Visa', fields: [f('account_holder', 'Ada'), f('cc_number', '4111111111111111', true), f('code', '123', true)] }),
+      d({
+        name: 'Savings',
+        fields: [f('account_holder', 'Ada'), f('routing_number', '021000021'), f('account_number', '000123456789', true)],
+      }),
+    ]);
+  });
+});
+
+describe('files that are no export', () => {
+  it.each([
+    ['a KeePass XML export', '<?xml version="1.0" encoding="utf-8"?>\n<KeePassFile><Root/></KeePassFile>'],
+    ['an XML file without a declaration', '<FPM><PasswordList><PasswordItem/></PasswordList></FPM>'],
+    ['an HTML page', '<!DOCTYPE html>\n<html><body><table></table></body></html>'],
+  ])('%s imports nothing and says what it is', (_, text) => {
+    expect(parseImportText(text)).toEqual({
+      format: 'XML',
+      items: [],
+      warnings: ['This is an XML or HTML file, which is not read here; export your vault from the other manager as CSV or JSON and choose that file.'],
+      skipped: 0,
+    });
+  });
+
+  it('a CSV whose first cell starts with "<" is still a CSV', () => {
+    expect(parseImportText(csv('name,password', '<none>,pw')).items).toEqual([d({ name: '<none>', password: 'pw' })]);
   });
 });

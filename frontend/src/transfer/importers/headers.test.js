@@ -56,7 +56,7 @@ describe('a first row that is a record', () => {
     ['one record naming two columns and a password', csv('Login,password,hunter2!')],
   ])('%s: every record kept, every cell hidden', (_, text) => {
     const result = parseImportText(text);
-    expect(result).toEqual({ format: 'CSV', items: allHidden(text), warnings: [NO_HEADER], skipped: 0 });
+    expect(result).toEqual({ format: 'CSV', items: allHidden(text), warnings: [NO_HEADER], skipped: 0, firstRowIsHeader: false });
     expect(result.items).toHaveLength(readCsv(text).length);
   });
 });
@@ -104,6 +104,58 @@ describe('a first row that is a header', () => {
       items: [d({ name: 'Email', password: 'hunter2' })],
       warnings: [],
       skipped: 0,
+      firstRowIsHeader: true,
+    });
+  });
+});
+
+// A first row of column names is the header only when the rows under it fit it: its
+// address column holds addresses, its TOTP column TOTP URIs or keys.
+describe('the rows under a first row of column names', () => {
+  it.each([
+    ['a record "Website", "user", "letmein"', csv('Website,user,letmein,,', 'Bank,ada,b4nk-pw,,', 'Mail,ada.l,m41l-pw,,')],
+    [
+      'a Keeper record in the folder "Email" titled "Website"',
+      csv('"Email","Website","admin","letmein","","",""', '"Home","Router","admin","r0uter-pw","","",""'),
+    ],
+    ['an address column of titles, one of them an address', csv('name,url,password', 'x,Bank,b4nk-pw', 'y,mail.example.com,pw', 'z,Shop,pw')],
+    ['a TOTP column of passwords', csv('Title,OTP,Login', 'Bank,b4nk-pw,ada', 'Mail,JBSWY3DPEHPK3PXP,ada')],
+  ])('do not fit: %s — every row an entry, every cell hidden', (_, text) => {
+    expect(parseImportText(text)).toEqual({
+      format: 'CSV',
+      items: allHidden(text),
+      warnings: [NO_HEADER],
+      skipped: 0,
+      firstRowIsHeader: false,
+    });
+  });
+
+  it.each([
+    ['addresses of every kind', csv('name,url', 'a,https://a.example', 'b,mail.example.com:8443/x', 'c,192.168.1.1', 'd,localhost', 'e,\\\\nas\\docs', 'f,bücher.de')],
+    ['most cells addresses', csv('name,url', 'a,https://a.example', 'b,intranet', 'c,c.example')],
+    ['an address column with nothing under it', csv('name,url,password', 'a,,pw')],
+    ['TOTP URIs and keys, in groups or not', csv('name,totp', 'a,otpauth://totp/a?secret=JBSWY3DPEHPK3PXP', 'b,jbsw y3dp ehpk 3pxp', 'c,steam://ABCDE')],
+  ])('fit: %s', (_, text) => {
+    expect(parseImportText(text).firstRowIsHeader).toBe(true);
+  });
+
+  // The person importing has the last word, either way.
+  it('the choice overrides the guess', () => {
+    const record = csv('Website,user,letmein', 'Bank,ada,b4nk-pw');
+    expect(parseImportText(record, '', { firstRowIsHeader: true })).toEqual({
+      format: 'CSV',
+      items: [d({ name: 'bank', url: 'Bank', username: 'ada', fields: [f('letmein', 'b4nk-pw')] })],
+      warnings: [],
+      skipped: 0,
+      firstRowIsHeader: true,
+    });
+    const header = csv('name,password', 'Bank,b4nk-pw');
+    expect(parseImportText(header, '', { firstRowIsHeader: false })).toEqual({
+      format: 'CSV',
+      items: allHidden(header),
+      warnings: [NO_HEADER],
+      skipped: 0,
+      firstRowIsHeader: false,
     });
   });
 });
@@ -177,10 +229,26 @@ describe('label/value files', () => {
 
   it.each([
     ['with the first line', csv('"Title","Field","Value","Field","Value","Field","Value","Note"', ...RECORDS)],
+    ["with Enpass's first line, a cell of dots before the note", csv('"Title","Field","Value","Field","Value",.........,"Note"', ...RECORDS)],
+    ['with a first line whose dots end it', csv('Title,Field,Value,...', ...RECORDS)],
+    ['with a first line of an ellipsis and no note', csv('"Title","Field","Value","…",""', ...RECORDS)],
     ['with a first line of other letter case and trailing blanks', csv('title,FIELD,value,Field,Value,notes,,', ...RECORDS)],
     ['without a first line', csv(...RECORDS)],
   ])('%s: each label goes to its place, the rest are fields, an odd last cell is the note', (_, text) => {
     expect(parseImportText(text)).toEqual({ format: 'CSV', items: ITEMS, warnings: [], skipped: 0 });
+  });
+
+  // The first line is never an item and never a header, whatever entry comes first.
+  it.each([
+    ['a note', '"Wifi","the code is on the router"', d({ name: 'Wifi', notes: 'the code is on the router' })],
+    [
+      'a card',
+      '"Visa","Cardholder","Ada","Number","4111111111111111","CVC","123",""',
+      d({ name: 'Visa', fields: [f('Cardholder', 'Ada'), f('Number', '4111111111111111', true), f('CVC', '123', true)] }),
+    ],
+  ])("Enpass's first line above %s", (_, first, draft) => {
+    const text = csv('"Title","Field","Value","Field","Value",.........,"Note"', first, RECORDS[0]);
+    expect(parseImportText(text)).toEqual({ format: 'CSV', items: [draft, ITEMS[0]], warnings: [], skipped: 0 });
   });
 
   it('with the first line, a value beside a blank label is a hidden field and a record of only a title is skipped', () => {
@@ -194,14 +262,15 @@ describe('label/value files', () => {
   });
 
   it.each([
-    ['the first line alone', 'Title,Field,Value,Note'],
-    ['a header alone, whose cells at every other place are labels', 'name,url,username,password,notes'],
-  ])('%s: there are no rows', (_, text) => {
+    ['the first line alone', 'Title,Field,Value,Note', {}],
+    ['a header alone, whose cells at every other place are labels', 'name,url,username,password,notes', { firstRowIsHeader: true }],
+  ])('%s: there are no rows', (_, text, header) => {
     expect(parseImportText(text)).toEqual({
       format: 'CSV',
       items: [],
       warnings: ['No rows found in the CSV.'],
       skipped: 0,
+      ...header,
     });
   });
 
@@ -211,6 +280,6 @@ describe('label/value files', () => {
     ['a row whose labels name no known column', csv(RECORDS[0], '"Safe","Combination","12-34-56","Colour","blue"')],
     ['a value beside a blank label', csv(RECORDS[0], '"Safe","","12-34-56","Password","s4fe"')],
   ])('not read in pairs: %s', (_, text) => {
-    expect(parseImportText(text)).toEqual({ format: 'CSV', items: allHidden(text), warnings: [NO_HEADER], skipped: 0 });
+    expect(parseImportText(text)).toEqual({ format: 'CSV', items: allHidden(text), warnings: [NO_HEADER], skipped: 0, firstRowIsHeader: false });
   });
 });

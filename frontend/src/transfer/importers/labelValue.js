@@ -6,12 +6,17 @@
 import { foldName, mapColumns, namedColumns, readsAsValue } from './columns.js';
 import { DraftList, NO_ROWS_WARNING, appendNotes, emptyResult, namedField, newDraft, setColumnValue } from './common.js';
 
-// "Title", then one or more "Field", "Value" pairs, then "Note" or nothing; blank
-// cells at the end do not count.
+// A cell of dots ("........." as Enpass writes it) or an ellipsis: "and so on".
+const AND_SO_ON = /^(\.+|…)$/;
+
+// "Title", then one or more "Field", "Value" pairs, then a cell of dots or nothing,
+// then "Note" or nothing; blank cells at the end do not count.
 export function isLabelValueHeader(row) {
   const cells = row.map(foldName);
-  while (cells.length > 0 && cells[cells.length - 1] === '') cells.pop();
-  if (cells.length > 0 && (cells[cells.length - 1] === 'note' || cells[cells.length - 1] === 'notes')) cells.pop();
+  const last = () => cells[cells.length - 1];
+  while (cells.length > 0 && last() === '') cells.pop();
+  if (cells.length > 0 && (last() === 'note' || last() === 'notes')) cells.pop();
+  if (cells.length > 0 && AND_SO_ON.test(last())) cells.pop();
   if (cells.length < 3 || cells.length % 2 === 0 || cells[0] !== 'title') return false;
   for (let i = 1; i < cells.length; i += 2) {
     if (cells[i] !== 'field' || cells[i + 1] !== 'value') return false;
@@ -25,6 +30,15 @@ function labelPositions(row) {
   const positions = [];
   for (let i = 1; i + 1 < row.length; i += 2) positions.push(i);
   return positions;
+}
+
+// A label as the file writes it: Enpass marks a field the user made sensitive with a
+// "*" before its label ("*Password", "*PIN"). The label without it goes through the
+// column table; a marked value is hidden wherever it lands.
+function readLabel(cell) {
+  const text = cell.trim();
+  const marked = text.startsWith('*') && text.length > 1;
+  return { name: marked ? text.slice(1).trim() : text, marked };
 }
 
 // A file without that first line is read in pairs only when every row reads so: each
@@ -42,7 +56,7 @@ export function isLabelValueFile(rows) {
     let valueNamesNoColumn = false;
     let hasValue = false;
     for (const i of labelPositions(row)) {
-      const label = row[i].trim();
+      const label = readLabel(row[i]).name;
       const value = row[i + 1].trim();
       if (label === '') {
         if (value !== '') return false;
@@ -67,6 +81,10 @@ export function isLabelValueFile(rows) {
   return labelled;
 }
 
+// Where a value the file marks sensitive may go: out of sight. Any other target
+// (a name, user name, address, note or group) would show it, so it is a hidden field.
+const SECRET_SLOTS = new Set(['password', 'totp']);
+
 // `fn` of one text (a label, or a list of labels as JSON), computed once per
 // different text.
 function remembered(fn) {
@@ -79,8 +97,9 @@ function remembered(fn) {
 
 // Each row: the title is the name; each label goes through the column table (the
 // title holds the name already, so a "Name" label is a custom field); any other label
-// becomes a custom field under it, hidden when it reads as secret; an odd last cell is
-// the note.
+// becomes a custom field under it, hidden when it reads as secret or the file marks
+// it so; an odd last cell is the note. A label the column table ignores as a CSV
+// column ("Type", "ID") is what a person named a value here: it is a field too.
 export function importLabelValue(rows) {
   if (rows.length === 0) return emptyResult('CSV', NO_ROWS_WARNING);
   const targetsOf = remembered((key) => mapColumns(['title', ...JSON.parse(key)]).slice(1));
@@ -89,11 +108,15 @@ export function importLabelValue(rows) {
     const draft = newDraft();
     draft.name = row[0].trim();
     const positions = labelPositions(row);
-    const targets = targetsOf(JSON.stringify(positions.map((i) => row[i])));
+    const labels = positions.map((i) => readLabel(row[i]));
+    const targets = targetsOf(JSON.stringify(labels.map((l) => l.name)));
     positions.forEach((i, k) => {
       const value = row[i + 1].trim();
-      if (value === '' || setColumnValue(draft, targets[k], value)) return;
-      draft.fields.push(namedField(row[i], value));
+      if (value === '') return;
+      const { name, marked } = labels[k];
+      const target = targets[k] === 'ignore' || (marked && !SECRET_SLOTS.has(targets[k])) ? 'field' : targets[k];
+      if (setColumnValue(draft, target, value)) return;
+      draft.fields.push(namedField(name, value, marked || target === 'totp'));
     });
     if (row.length % 2 === 0) {
       const note = row[row.length - 1].trim();
