@@ -6,6 +6,8 @@ import bitwardenJson from './fixtures/bitwarden.json?raw';
 import buttercupCsv from './fixtures/buttercup.csv?raw';
 import chromeCsv from './fixtures/chrome.csv?raw';
 import dashlaneCsv from './fixtures/dashlane.csv?raw';
+import enpassCsv from './fixtures/enpass.csv?raw';
+import enpassDeCsv from './fixtures/enpass-de.csv?raw';
 import enpassJson from './fixtures/enpass.json?raw';
 import firefoxCsv from './fixtures/firefox.csv?raw';
 import genericJson from './fixtures/generic.json?raw';
@@ -46,7 +48,13 @@ const LAYOUTS = [
         totp: 'JBSWY3DP',
         favorite: true,
         group: 'Work',
-        fields: [f('Recovery email', 'me@example.org'), f('Backup', 'swordfish', true), f('API token', 'ghp_123', true)],
+        // the login's second address is a field of its own
+        fields: [
+          f('URL 2', 'https://gist.github.com'),
+          f('Recovery email', 'me@example.org'),
+          f('Backup', 'swordfish', true),
+          f('API token', 'ghp_123', true),
+        ],
       }),
       d({
         name: 'Visa',
@@ -71,7 +79,8 @@ const LAYOUTS = [
           f('License Number', 'D-99', true),
         ],
       }),
-      d({ name: 'example.net', password: 'pw', url: 'https://www.example.net/path' }),
+      // a TOTP value that does not read is kept, hidden
+      d({ name: 'example.net', password: 'pw', url: 'https://www.example.net/path', fields: [f('TOTP', 'not base32!', true)] }),
     ],
   },
   {
@@ -109,14 +118,16 @@ const LAYOUTS = [
         notes: 'main account',
         totp: TOTP,
         group: 'Personal',
+        // a second address and every extra field are kept; a TOTP extra field is a secret
         fields: [
+          f('URL 2', 'https://other.example.org'),
           f('Recovery PIN', '2468', true),
           f('Hint', 'blue', true),
-          f('Second factor', 'otpauth://totp/x?secret=ABC'),
+          f('Second factor', 'otpauth://totp/x?secret=ABC', true),
         ],
       }),
-      // "username" comes first of the three even though itemEmail is empty text
-      d({ name: 'Bank', username: 'ada', password: 'pw2', group: 'Personal' }),
+      // the first non-blank of the user keys is the user name; the other one is kept
+      d({ name: 'Bank', username: 'ada', password: 'pw2', group: 'Personal', fields: [f('Email', 'x@y')] }),
       d({ name: 'VPN', username: 'ops@example.com', group: 'Work' }),
     ],
   },
@@ -133,7 +144,6 @@ const LAYOUTS = [
         url: 'https://forum.example.org',
         notes: 'old account',
         totp: TOTP,
-        group: 'login',
         fields: [
           f('Username', 'ada'),
           f('Old password', 'oldpw', true),
@@ -142,11 +152,12 @@ const LAYOUTS = [
           f('Phone number', '+44 1234'),
         ],
       }),
-      // a TOTP value that does not normalise is lost, not kept as a field
+      // the category is the item's kind, no group; a TOTP value that does not read is
+      // kept, hidden
       d({
         name: 'Card',
-        group: 'creditcard',
-        fields: [f('Number', '4111111111111111', true), f('Field', 'loose value')],
+        // a field of neither label nor type: its meaning unknown, it is hidden
+        fields: [f('Number', '4111111111111111', true), f('Field', 'loose value', true), f('TOTP', 'short', true)],
       }),
     ],
   },
@@ -329,7 +340,7 @@ const LAYOUTS = [
   {
     name: 'KeePass 2 CSV',
     text: keepass2Csv,
-    format: 'CSV',
+    format: 'KeePass (CSV)',
     skipped: 1,
     items: [
       d({ name: 'Forum', username: 'ada', password: 'forum-pw', url: 'https://forum.example', notes: 'joined in 2019' }),
@@ -400,6 +411,82 @@ const LAYOUTS = [
       d({ name: 'example.com (ada)', username: 'ada', password: 'pw1', url: 'https://example.com/', totp: TOTP }),
     ],
   },
+  // Enpass's CSV: its first line, then an entry a row in label/value pairs, whatever
+  // its kind; a "*" marks a value the user made sensitive.
+  {
+    name: 'Enpass CSV',
+    text: enpassCsv,
+    format: 'CSV',
+    skipped: 0,
+    items: [
+      d({
+        name: 'Visa',
+        username: 'ada.bank',
+        password: 'n3t-b4nk',
+        fields: [
+          f('Cardholder', 'Ada Lovelace'),
+          f('Type', 'Visa'),
+          f('Number', '4111111111111111', true),
+          f('CVC', '123', true),
+          f('PIN', '4321', true),
+          f('Expiry date', '12/30'),
+          f('Transaction password', 'tx-9876', true),
+          f('If lost, call', '+44 20 7946 0000'),
+        ],
+      }),
+      d({
+        name: 'Mail',
+        username: 'ada',
+        password: 'm41l-pw',
+        url: 'https://mail.example.org/',
+        totp: TOTP,
+        notes: 'keep the recovery codes offline',
+        fields: [
+          f('E-mail', 'ada@example.org'),
+          f('Phone number', '+44 1234'),
+          f('Security question', 'first pet'),
+          f('Security answer', 'rex', true),
+        ],
+      }),
+      d({
+        name: 'Me',
+        fields: [
+          f('First name', 'Ada'),
+          f('Last name', 'Lovelace'),
+          f('Social Security Number', '078-05-1120', true),
+          f('E-mail', 'ada@example.org'),
+          f('Secret answer', 'babbage', true),
+        ],
+      }),
+      d({ name: 'Router', username: 'admin', password: 'r0uter-pw', fields: [f('Access', 'LAN only'), f('CustomField1', 'blue')] }),
+      d({ name: 'Wifi at home', notes: 'the code is on the router' }),
+    ],
+  },
+  {
+    name: 'Enpass CSV in German',
+    text: enpassDeCsv,
+    format: 'CSV',
+    skipped: 0,
+    items: [
+      d({
+        name: 'Tagesgeld',
+        username: 'ada.l',
+        password: 't4ges-geld',
+        url: 'https://bank.example.de',
+        fields: [f('Geheimzahl', '2468', true), f('Notizen zur Karte', 'liegt im Safe')],
+      }),
+      d({
+        name: 'Kreditkarte',
+        notes: 'Neue Karte ab März',
+        fields: [
+          f('Karteninhaber', 'Ada Lovelace'),
+          f('Kartennummer', '5500000000000004', true),
+          f('Prüfnummer', '321', true),
+          f('Gültig bis', '11/29'),
+        ],
+      }),
+    ],
+  },
   {
     name: 'generic JSON',
     text: genericJson,
@@ -415,16 +502,33 @@ const LAYOUTS = [
         totp: TOTP,
         favorite: true,
         group: 'Work',
-        fields: [f('Security Code', '4321', true), f('Memo', 'second'), f('Recovery Email', 'backup@example.org')],
+        // a nested object's values are kept under the joined keys
+        fields: [
+          f('Security Code', '4321', true),
+          f('Memo', 'second'),
+          f('Extra info nested', 'true'),
+          f('Recovery Email', 'backup@example.org'),
+        ],
       }),
-      d({ name: 'intranet.example', url: 'intranet.example', fields: [f('Pin Code', '1234')] }),
+      // the label shown reads as a PIN, so the value is hidden
+      d({ name: 'intranet.example', url: 'intranet.example', fields: [f('Pin Code', '1234', true)] }),
     ],
   },
 ];
 
 describe('known layouts', () => {
-  it.each(LAYOUTS)('$name gives its badge and drafts', ({ text, format, items, skipped, warnings = [] }) => {
-    expect(parseImportText(text, 'export.file')).toEqual({ format, items, warnings, skipped });
+  // The first row of every CSV layout but Enpass's label/value pairs names its columns.
+  it.each(LAYOUTS)('$name gives its badge and drafts', ({ name, text, format, items, skipped, warnings = [] }) => {
+    const header = format.includes('CSV') && !name.startsWith('Enpass') ? { firstRowIsHeader: true } : {};
+    expect(parseImportText(text, 'export.file')).toEqual({ format, items, warnings, skipped, ...header });
+  });
+
+  // Its rows read alike without the first line: the "*" before a label does not make
+  // the label read as a value.
+  it('Enpass CSV without its first line reads the same', () => {
+    const rows = enpassCsv.split('\n').slice(1).join('\n');
+    expect(parseImportText(rows)).toEqual(parseImportText(enpassCsv));
+    expect(parseImportText(rows).items).toHaveLength(5);
   });
 
   // Every entry of a 1PIF file comes in once, under its own title, and no value the
@@ -503,7 +607,7 @@ describe('known layouts', () => {
         ...FOLDERS.map(([id, name, parent]) => `group,${id},${name},${parent || '0'},,`),
         ...ENTRIES.map(([title, id]) => `entry,${id},,,${title},pw`),
       ].join('\n');
-      expect(parseImportText(text)).toEqual({ format: 'CSV', items: want, warnings: [], skipped: 0 });
+      expect(parseImportText(text)).toEqual({ format: 'CSV', items: want, warnings: [], skipped: 0, firstRowIsHeader: true });
     });
   });
 
