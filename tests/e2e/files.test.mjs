@@ -4,8 +4,9 @@
 // recreated; a password changed twice in the editor; the vault exported as JSON (with
 // the password history) and as CSV. Every file is read back from the
 // session's own home folder (run-e2e.sh gives each file a HOME with an empty Downloads
-// folder, E2E_HOME) and checked with node and the openssl command line. Last, an import
-// whose dialog is closed while it saves.
+// folder, E2E_HOME) and checked with node and the openssl command line. Then an import
+// whose dialog is closed while it saves, and last a file whose first row the person
+// importing reads the other way.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -14,8 +15,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  bounded, byTestId, click, driver, env, eventually, invoke, openRow, register, screenshot, startWindow, stopWindow,
-  type, visible, waitForView,
+  Key, bounded, byTestId, click, driver, env, eventually, invoke, openRow, press, register, screenshot, startWindow,
+  stopWindow, type, visible, waitForView,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -549,5 +550,72 @@ describe('an import outlives its dialog', () => {
     await eventually(async () => (await rowNames()).some((n) => n.startsWith('Later ')), 'the list reloads');
     const after = await invoke('list_items');
     assert.equal(after.value.filter((i) => i.name.startsWith('Later ')).length, count);
+  });
+});
+
+// A headerless file whose first record is made of column words: no rule can tell it
+// from a header, so the preview says how the first row was read and lets the person
+// importing decide, by mouse or keyboard; the import makes the items on screen.
+describe('the first row of a file no rule can tell', () => {
+  const previewRows = () => driver().executeScript(
+    `return [...document.querySelectorAll('[data-testid="ie-preview"] .ie-row')]
+       .map((r) => r.innerText.replace(/\\s+/g, ' ').trim());`);
+  const switchState = () => driver().executeScript(
+    `const box = document.querySelector('[data-testid="ie-first-row"]');
+     return { checked: box.checked, focused: document.activeElement === box, label: box.closest('label').innerText.trim() };`);
+
+  test('the preview follows the switch, and the import uses the choice on screen', async (t) => {
+    if (!signedIn) return t.skip('the stand-in server is not built');
+    const csv = path.join(work, 'no header.csv');
+    fs.writeFileSync(csv, ['Email,login,password,,', 'Mail,ada,m41l-pw,,', 'Bank,ada.l,b4nk-pw,,'].join('\n'));
+    const before = (await invoke('list_items')).value.length;
+    await noToasts();
+    await click('import-export-button');
+    await visible('ie-drop');
+    await bounded((await driver().findElement(byTestId('ie-file'))).sendKeys(csv), 'choose the CSV');
+    await visible('ie-first-row');
+    assert.deepEqual(await switchState(), { checked: true, focused: false, label: 'The first row names the columns' });
+    assert.match(await (await visible('ie-summary')).getText(), /2 items found/);
+    assert.deepEqual(await previewRows(), ['Mail Mail 1f', 'Bank Bank 1f']);
+
+    // The keyboard: the switch takes the focus and Space turns it.
+    await driver().executeScript('document.querySelector(\'[data-testid="ie-first-row"]\').focus();');
+    await press(Key.SPACE);
+    await eventually(async () => (await switchState()).checked === false, 'Space turns the switch off');
+    assert.equal((await switchState()).focused, true);
+    assert.match(await (await visible('ie-summary')).getText(), /3 items found/);
+    assert.deepEqual(await previewRows(), ['Untitled — 3f', 'Untitled — 3f', 'Untitled — 3f']);
+    assert.equal(await (await visible('ie-warning')).getText(),
+      'The file has no header row; every cell was kept as a hidden field.');
+    await screenshot('files-import-first-row-off');
+
+    // The mouse, on its label, turns it back and forth.
+    const label = await bounded(driver().findElement({ css: '.ie-check' }), 'find the switch label');
+    await bounded(label.click(), 'click the label');
+    await eventually(async () => (await previewRows()).length === 2, 'the header reading again');
+    await bounded(label.click(), 'click the label again');
+    await eventually(async () => (await previewRows()).length === 3, 'every row an entry again');
+    assert.equal(await (await visible('ie-import')).getText(), 'Import 3 items');
+
+    await click('ie-import');
+    await visible('ie-done-view');
+    assert.equal(await (await visible('ie-done-count')).getText(), '3');
+    await click('ie-done');
+    await dialogClosed();
+    const listed = await invoke('list_items');
+    assert.equal(listed.value.length, before + 3);
+    const untitled = listed.value.filter((i) => i.name === 'Untitled');
+    const saved = [];
+    for (const { id } of untitled) {
+      const got = await invoke('get_item', { id });
+      assert.equal(got.ok, true, got.error);
+      saved.push(got.value.fields.map((f) => [f.label, f.value, f.hidden]));
+    }
+    const cells = (...values) => values.map((value, i) => [`Column ${i + 1}`, value, true]);
+    assert.deepEqual(saved.sort((a, b) => a[0][1].localeCompare(b[0][1])), [
+      cells('Bank', 'ada.l', 'b4nk-pw'),
+      cells('Email', 'login', 'password'),
+      cells('Mail', 'ada', 'm41l-pw'),
+    ]);
   });
 });

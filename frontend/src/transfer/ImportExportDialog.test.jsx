@@ -39,7 +39,11 @@ function mount({ folders = FOLDERS, onImported = vi.fn(async () => {}) } = {}) {
   return { onClose, onImported };
 }
 
-const fileOf = (name, text) => ({ name, text: async () => text });
+// A chosen file as the page reads it: its bytes (text as UTF-8, or the bytes given).
+const fileOf = (name, content) => ({
+  name,
+  arrayBuffer: async () => (typeof content === 'string' ? new TextEncoder().encode(content) : content).buffer,
+});
 
 async function choose(file) {
   fireEvent.change(byId('ie-file'), { target: { files: [file] } });
@@ -180,10 +184,97 @@ describe('reading a file', () => {
     ]);
   });
 
+  // A headerless file whose first record is made of column words: the guess takes it
+  // for a header, and the person importing says otherwise.
+  it('the first-row switch reads the file again, and the import saves what is on screen', async () => {
+    const s = savingBridge();
+    mount();
+    await choose(fileOf('plain.csv', ['Email,login,password,,', 'Mail,ada,m41l-pw,,', 'Bank,ada.l,b4nk-pw,,'].join('\n')));
+    const box = screen.getByRole('checkbox', { name: 'The first row names the columns' });
+    expect(box.checked).toBe(true);
+    expect(byId('ie-first-row-note').textContent).toBe('Its cells were read as column names, not as an entry.');
+    expect(byId('ie-summary').textContent).toBe('CSV 2 items found · plain.csv');
+    expect(maybe('ie-warning')).toBeNull();
+
+    fireEvent.click(box);
+    expect(box.checked).toBe(false);
+    expect(byId('ie-first-row-note').textContent).toBe('It was read as an entry, like the rows under it.');
+    expect(byId('ie-summary').textContent).toBe('CSV 3 items found · plain.csv');
+    expect(byId('ie-warning').textContent).toBe('The file has no header row; every cell was kept as a hidden field.');
+    expect(within(byId('ie-preview')).getAllByRole('listitem').map((r) => r.textContent)).toEqual([
+      'Untitled—3f',
+      'Untitled—3f',
+      'Untitled—3f',
+    ]);
+    expect(byId('ie-import').textContent).toBe('Import 3 items');
+
+    fireEvent.change(byId('ie-destination'), { target: { value: 'root' } });
+    fireEvent.click(byId('ie-import'));
+    await s.drain();
+    const hidden = (...values) => values.map((value, i) => ({ label: `Column ${i + 1}`, value, hidden: true }));
+    expect(savedItems(s.bridge).map((i) => [i.name, i.username, i.password, i.fields])).toEqual([
+      ['Untitled', '', '', hidden('Email', 'login', 'password')],
+      ['Untitled', '', '', hidden('Mail', 'ada', 'm41l-pw')],
+      ['Untitled', '', '', hidden('Bank', 'ada.l', 'b4nk-pw')],
+    ]);
+  });
+
+  it('a first row read as an entry can be made the header', async () => {
+    mockBridge();
+    mount();
+    await choose(fileOf('plain.csv', ['Website,user,letmein', 'Bank,ada,b4nk-pw'].join('\n')));
+    const box = screen.getByRole('checkbox', { name: 'The first row names the columns' });
+    expect(box.checked).toBe(false);
+    expect(byId('ie-import').textContent).toBe('Import 2 items');
+    box.focus();
+    fireEvent.click(box);
+    expect(box.checked).toBe(true);
+    expect(document.activeElement).toBe(box);
+    expect(maybe('ie-warning')).toBeNull();
+    expect(within(byId('ie-preview')).getAllByRole('listitem').map((r) => r.textContent)).toEqual(['bankada1f']);
+    expect(byId('ie-import').textContent).toBe('Import 1 item');
+  });
+
+  it.each([
+    ['a label/value export', 'Title,Field,Value,Note\nBank,Password,b4nk-pw,'],
+    ['a JSON file', '[{"title":"Bank","password":"b4nk-pw"}]'],
+  ])('%s has no first-row switch', async (_, text) => {
+    mockBridge();
+    mount();
+    await choose(fileOf('f.txt', text));
+    expect(byId('ie-import').textContent).toBe('Import 1 item');
+    expect(screen.queryByRole('checkbox')).toBeNull();
+  });
+
+  it('reads a Windows-1252 file letter for letter and says so', async () => {
+    const s = savingBridge();
+    mount();
+    // "name,password" / "Bank,Paßwört1" as a spreadsheet on Windows saves it.
+    const bytes = Uint8Array.from([...'name,password\nBank,Pa\xdfw\xf6rt1\n'].map((c) => c.charCodeAt(0)));
+    await choose(fileOf('bank.csv', bytes));
+    expect(byId('ie-warning').textContent).toBe('The file is not UTF-8 text; it was read as Windows-1252 (Western European).');
+    fireEvent.change(byId('ie-destination'), { target: { value: 'root' } });
+    fireEvent.click(byId('ie-import'));
+    await s.drain();
+    expect(savedItems(s.bridge).map((i) => [i.name, i.password])).toEqual([['Bank', 'Paßwört1']]);
+  });
+
+  it('a ZIP archive imports nothing and says what it is', async () => {
+    mockBridge();
+    mount();
+    await choose(fileOf('vault.1pux', Uint8Array.from([0x50, 0x4b, 0x03, 0x04, 0x14, 0, 0, 0, 0x08, 0])));
+    expect(byId('ie-summary').textContent).toBe('ZIP archive 0 items found · vault.1pux');
+    expect(byId('ie-warning').textContent).toBe(
+      "This is a ZIP archive (such as 1Password's .1pux or a zipped export), not a text export; export your vault from the other manager as CSV or JSON and choose that file.",
+    );
+    expect(byId('ie-import').disabled).toBe(true);
+    expect(maybe('ie-preview')).toBeNull();
+  });
+
   it('a file that cannot be read shows an error toast and keeps the drop zone', async () => {
     mockBridge();
     mount();
-    fireEvent.change(byId('ie-file'), { target: { files: [{ name: 'x', text: () => Promise.reject(new Error('permission denied')) }] } });
+    fireEvent.change(byId('ie-file'), { target: { files: [{ name: 'x', arrayBuffer: () => Promise.reject(new Error('permission denied')) }] } });
     await waitFor(() => expect(toastTexts()).toEqual([['Could not read the file: permission denied', 'error']]));
     expect(maybe('ie-drop')).not.toBeNull();
   });

@@ -2,7 +2,7 @@ import React, { useRef, useState } from 'react';
 import { backend, errorText } from '../lib/bridge.js';
 import { useToast } from '../lib/toast.jsx';
 import { UploadIcon } from '../lib/icons.jsx';
-import { parseImportText } from './importers/index.js';
+import { parseImportBytes } from './importers/index.js';
 import { importToast, saveImportDrafts, throttledProgress } from './importExportActions.js';
 import { SelectField } from './SelectField.jsx';
 
@@ -10,25 +10,28 @@ const PREVIEW_ROWS = 12;
 
 const plural = (n, word) => `${word}${n === 1 ? '' : 's'}`;
 
-function readFileText(file) {
-  if (typeof file.text === 'function') return file.text();
+// The chosen file's bytes: the importers read its encoding from them.
+async function readFileBytes(file) {
+  if (typeof file.arrayBuffer === 'function') return new Uint8Array(await file.arrayBuffer());
   return new Promise((resolve, reject) => {
     const reader = new FileReader();
-    reader.onload = () => resolve(String(reader.result));
+    reader.onload = () => resolve(new Uint8Array(reader.result));
     reader.onerror = () => reject(reader.error);
-    reader.readAsText(file);
+    reader.readAsArrayBuffer(file);
   });
 }
 
 const messageOf = (err) => (err instanceof Error ? err.message : errorText(err));
 
 // The import tab's state, kept by the dialog so it outlives a switch of tabs: the
-// parsed file, the destination, the save loop's progress and, once it ended, the
-// number imported. The loop itself goes on when the dialog closes.
+// file's bytes and what they were read to, the destination, the save loop's progress
+// and, once it ended, the number imported. The loop itself goes on when the dialog
+// closes.
 export function useImport({ folders, onImported }) {
   const toast = useToast();
   const [result, setResult] = useState(null);
   const [fileName, setFileName] = useState('');
+  const [bytes, setBytes] = useState(null);
   const [destination, setDestination] = useState('recreate');
   const [saving, setSaving] = useState(false);
   const [progress, setProgress] = useState({ done: 0, total: 0 });
@@ -38,9 +41,10 @@ export function useImport({ folders, onImported }) {
   const readFile = async (file) => {
     if (!file) return;
     try {
-      const text = await readFileText(file);
-      const parsed = parseImportText(text, file.name);
+      const read = await readFileBytes(file);
+      const parsed = parseImportBytes(read, file.name);
       setResult(parsed);
+      setBytes(read);
       setFileName(file.name);
       setImported(null);
     } catch (err) {
@@ -50,7 +54,15 @@ export function useImport({ folders, onImported }) {
 
   const chooseAnother = () => {
     setResult(null);
+    setBytes(null);
     setFileName('');
+  };
+
+  // Reads the file again with the person's answer to whether its first row names the
+  // columns; what is on screen is what gets imported.
+  const setFirstRowIsHeader = (firstRowIsHeader) => {
+    if (bytes === null || savingNow.current) return;
+    setResult(parseImportBytes(bytes, fileName, { firstRowIsHeader }));
   };
 
   const startImport = async () => {
@@ -74,7 +86,19 @@ export function useImport({ folders, onImported }) {
     }
   };
 
-  return { result, fileName, destination, setDestination, saving, progress, imported, readFile, chooseAnother, startImport };
+  return {
+    result,
+    fileName,
+    destination,
+    setDestination,
+    saving,
+    progress,
+    imported,
+    readFile,
+    chooseAnother,
+    setFirstRowIsHeader,
+    startImport,
+  };
 }
 
 // The import tab: the drop zone, then the preview of the file read, then the count of
@@ -180,6 +204,9 @@ function ImportPreview({ imp, folders }) {
       {result.skipped > 0 ? (
         <p className="note" data-testid="ie-skipped">{`${result.skipped} empty row(s) skipped.`}</p>
       ) : null}
+      {typeof result.firstRowIsHeader === 'boolean' ? (
+        <FirstRowChoice checked={result.firstRowIsHeader} disabled={saving} onChange={imp.setFirstRowIsHeader} />
+      ) : null}
       {result.warnings.map((w) => (
         <div className="ie-warning" data-testid="ie-warning" key={w}>
           {w}
@@ -219,6 +246,32 @@ function ImportPreview({ imp, folders }) {
         </button>
       </div>
     </>
+  );
+}
+
+// How the first row of a CSV file was read, and the switch that reads it the other
+// way: no rule can tell every header from a first record whose cells happen to be
+// column words, so the person importing has the last word.
+function FirstRowChoice({ checked, disabled, onChange }) {
+  return (
+    <div className="ie-first-row">
+      <label className="ie-check">
+        <input
+          type="checkbox"
+          data-testid="ie-first-row"
+          aria-describedby="ie-first-row-note"
+          checked={checked}
+          disabled={disabled}
+          onChange={(ev) => onChange(ev.target.checked)}
+        />
+        The first row names the columns
+      </label>
+      <p className="note" id="ie-first-row-note" data-testid="ie-first-row-note">
+        {checked
+          ? 'Its cells were read as column names, not as an entry.'
+          : 'It was read as an entry, like the rows under it.'}
+      </p>
+    </div>
   );
 }
 
