@@ -2,7 +2,7 @@
 // (import_bench.mjs) and the WebKit run (import_bench_webkit.sh): plain modules only.
 
 import { buildCsvExport, buildJsonExport } from '../frontend/src/transfer/exporters/index.js';
-import { parseImportText } from '../frontend/src/transfer/importers/index.js';
+import { parseImportBytes, parseImportText } from '../frontend/src/transfer/importers/index.js';
 
 const WARMUP = 3;
 const RUNS = 15;
@@ -47,18 +47,21 @@ export function labelValue(list) {
     .join('\n');
 }
 
+// `text` is the file's text, or its bytes (a Uint8Array) as the page reads a chosen
+// file: decoded first, then read.
 export function measure(label, text, expected, now) {
+  const parse = typeof text === 'string' ? parseImportText : parseImportBytes;
   const times = [];
   for (let i = 0; i < WARMUP + RUNS; i += 1) {
     const t0 = now();
-    const result = parseImportText(text);
+    const result = parse(text);
     const ms = now() - t0;
     if (result.items.length !== expected) throw new Error(`${label}: ${result.items.length} items, expected ${expected}`);
     if (i >= WARMUP) times.push(ms);
   }
   times.sort((a, b) => a - b);
   const median = times[Math.floor(times.length / 2)];
-  const mb = (text.length / 1024 / 1024).toFixed(1);
+  const mb = ((typeof text === 'string' ? text.length : text.byteLength) / 1024 / 1024).toFixed(1);
   return `${label.padEnd(28)} ${String(expected).padStart(6)} entries  ${mb.padStart(5)} MB  median ${median.toFixed(1)} ms  max ${times.at(-1).toFixed(1)} ms`;
 }
 
@@ -66,8 +69,10 @@ export function measure(label, text, expected, now) {
 // Every measured line for `rows` entries.
 export function runAll(rows, now) {
   const list = entries(rows);
+  const csv = buildCsvExport(list);
   return [
-    measure('CSV (Bitwarden layout)', buildCsvExport(list), rows, now),
+    measure('CSV (Bitwarden layout)', csv, rows, now),
+    measure('CSV as bytes (decoded)', new TextEncoder().encode(csv), rows, now),
     measure('JSON (our own format)', buildJsonExport(list), rows, now),
     measure('JSON (generic list)', generic(list), rows, now),
     measure('CSV (label/value pairs)', labelValue(list), rows, now),
