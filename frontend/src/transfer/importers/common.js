@@ -268,13 +268,19 @@ export function setColumnValue(draft, target, cell) {
   }
 }
 
+// Whether a field's name says its value is to be kept out of sight: a secret or a
+// sensitive number.
+export function namesSecret(label) {
+  return isSecretLabel(label) || isSensitiveNumberLabel(label);
+}
+
 // A custom field from a column or a label the file names: hidden when the file marks
 // it so (`hidden`), or the name reads as a secret or a sensitive number; an unnamed
 // one (its meaning unknown) always.
 export function namedField(label, value, hidden = false) {
   const name = toText(label).trim();
   if (name === '') return { label: 'Field', value, hidden: true };
-  return { label: name, value, hidden: hidden || isSecretLabel(label) || isSensitiveNumberLabel(label) };
+  return { label: name, value, hidden: hidden || namesSecret(label) };
 }
 
 // An unnamed entry is called after its address, else its user name, else "Untitled".

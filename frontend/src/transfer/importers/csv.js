@@ -4,9 +4,8 @@ import {
   NO_ROWS_WARNING,
   emptyResult,
   folderPath,
-  isSecretLabel,
-  isSensitiveNumberLabel,
   namedField,
+  namesSecret,
   newDraft,
   setColumnValue,
 } from './common.js';
@@ -190,7 +189,7 @@ const LABEL_LINE = /^([^:\n]{1,40}):(?!\/\/)/gm;
 function labelsSecrets(cell) {
   if (!cell.includes(':')) return false;
   for (const [, label] of cell.matchAll(LABEL_LINE)) {
-    if (isSecretLabel(label) || isSensitiveNumberLabel(label)) return true;
+    if (namesSecret(label)) return true;
   }
   return false;
 }

@@ -10,9 +10,9 @@ import {
   hasContent,
   isFavoriteValue,
   isObject,
-  isSecretLabel,
   isSensitiveNumberLabel,
   namedField,
+  namesSecret,
   newDraft,
   normalizeTotp,
   normalizeUrl,
@@ -21,10 +21,6 @@ import {
 } from './common.js';
 
 const OTPAUTH = /^otpauth:\/\//i;
-
-function secretField(label) {
-  return isSecretLabel(label) || isSensitiveNumberLabel(label);
-}
 
 // A value the file gives as a TOTP seed: in the TOTP slot when it reads as one and
 // the slot is free; else (it does not read, or the item has a seed already) a hidden
@@ -136,7 +132,7 @@ function innerFrame(frame, part, isSecret) {
 // The values `walkValues` finds, as { key, value, hidden }.
 function nestedValues(root, rootKey = '') {
   const leaves = [];
-  walkValues(root, rootKey, secretField, (key, value, hidden) => leaves.push({ key, value, hidden }));
+  walkValues(root, rootKey, namesSecret, (key, value, hidden) => leaves.push({ key, value, hidden }));
   return leaves;
 }
 
@@ -153,17 +149,9 @@ function remembering(test) {
   };
 }
 
-// A custom field from a label the file gives, hidden also when the file (or the
-// layout) marks it so.
-function fileField(label, value, hidden = false) {
-  const field = namedField(label, value);
-  if (hidden) field.hidden = true;
-  return field;
-}
-
 // An item's addresses after the first: visible fields "URL 2", "URL 3", …
 function moreUrls(draft, urls) {
-  urls.slice(1).forEach((url, i) => draft.fields.push(fileField(`URL ${i + 2}`, url)));
+  urls.slice(1).forEach((url, i) => draft.fields.push(namedField(`URL ${i + 2}`, url)));
 }
 
 // A trashed entry is left out; the summary says how many were.
@@ -302,7 +290,7 @@ export function importBitwardenJson(doc) {
       for (const leaf of nestedValues(value)) {
         // a secure note's only key of its own is its kind, always "generic"
         if (part === 'secureNote' && leaf.key === 'type') continue;
-        draft.fields.push(fileField(prettifyLabel(leaf.key), leaf.value, leaf.hidden || Boolean(secretKeys?.has(leaf.key))));
+        draft.fields.push(namedField(prettifyLabel(leaf.key), leaf.value, leaf.hidden || Boolean(secretKeys?.has(leaf.key))));
       }
     }
     for (const f of asArray(o.fields)) {
@@ -310,7 +298,7 @@ export function importBitwardenJson(doc) {
       const label = toText(field.name);
       const value = toText(field.value);
       if (label === '' && value === '') continue;
-      draft.fields.push(fileField(label, value, field.type === 1));
+      draft.fields.push(namedField(label, value, field.type === 1));
     }
     draft.passwordHistory = readBitwardenHistory(o.passwordHistory);
     drafts.add(draft);
@@ -353,7 +341,7 @@ function protonExtraField(value) {
       .map((leaf) => leaf.value)
       .join(' ');
   if (label.trim() === '' && text.trim() === '') return null;
-  return fileField(label, text, field.type === 'hidden' || field.type === 'totp');
+  return namedField(label, text, field.type === 'hidden' || field.type === 'totp');
 }
 
 // Adds to `fields` those of a list of extra fields, or of sections of them, else
@@ -379,7 +367,7 @@ function addProtonValueFields(fields, key, value, place = '') {
   const hidden = key === 'passkeys' || PROTON_SECRET_KEYS.has(key);
   for (const leaf of nestedValues(value, place === '' ? key : `${key} ${place}`)) {
     const label = leaf.key === key && PROTON_LABELS.has(key) ? PROTON_LABELS.get(key) : prettifyLabel(leaf.key);
-    fields.push(fileField(label, leaf.value, hidden || leaf.hidden));
+    fields.push(namedField(label, leaf.value, hidden || leaf.hidden));
   }
 }
 
@@ -436,7 +424,7 @@ export function importProtonPassJson(doc) {
       const alias = toText(item.aliasEmail);
       if (alias.trim() !== '') {
         if (draft.username === '') draft.username = alias;
-        else draft.fields.push(fileField('Alias e-mail', alias));
+        else draft.fields.push(namedField('Alias e-mail', alias));
       }
       addProtonListFields(draft.fields, 'extraFields', asArray(data.extraFields));
       drafts.add(draft);
@@ -451,7 +439,7 @@ function setFolderPaths(draft, paths) {
   const distinct = [...new Set(paths.filter((path) => path !== ''))];
   if (distinct.length === 0) return;
   draft.group = distinct[0];
-  distinct.slice(1).forEach((path, i) => draft.fields.push(fileField(`Folder ${i + 2}`, path)));
+  distinct.slice(1).forEach((path, i) => draft.fields.push(namedField(`Folder ${i + 2}`, path)));
 }
 
 const isTrue = (value) => value === 1 || value === true;
@@ -493,7 +481,7 @@ export function importEnpassJson(doc) {
       else {
         const label = toText(field.label).trim() || prettifyLabel(field.type);
         const sensitive = isTrue(field.sensitive);
-        draft.fields.push(fileField(label, value, type === 'password' || sensitive || isSensitiveNumberLabel(type)));
+        draft.fields.push(namedField(label, value, type === 'password' || sensitive || isSensitiveNumberLabel(type)));
       }
     }
     drafts.add(draft);
@@ -556,7 +544,7 @@ function addKeeperCustomField(draft, key, value) {
     addTotp(draft, value);
     return;
   }
-  const secret = totp || label === '' || KEEPER_SECRET_TYPES.has(type) || secretField(type);
+  const secret = totp || label === '' || KEEPER_SECRET_TYPES.has(type) || namesSecret(type);
   if (label === '') label = 'Field';
   if (typeof value !== 'object' || value === null) {
     if (toText(value).trim() === '') return;
@@ -567,7 +555,7 @@ function addKeeperCustomField(draft, key, value) {
   }
   for (const leaf of nestedValues(value, label)) {
     const name = leaf.key === label ? label : `${label} ${prettifyLabel(leaf.key.slice(label.length + 1))}`;
-    draft.fields.push(fileField(name, leaf.value, secret || leaf.hidden));
+    draft.fields.push(namedField(name, leaf.value, secret || leaf.hidden));
   }
 }
 
@@ -592,7 +580,7 @@ export function importKeeperJson(doc) {
     setFolderPaths(draft, asArray(o.folders).map(keeperFolderPath));
     for (const [key, value] of Object.entries(o)) {
       if (KEEPER_SLOTS.has(key) || KEEPER_BOOKKEEPING.has(key)) continue;
-      for (const leaf of nestedValues(value, key)) draft.fields.push(fileField(prettifyLabel(leaf.key), leaf.value, leaf.hidden));
+      for (const leaf of nestedValues(value, key)) draft.fields.push(namedField(prettifyLabel(leaf.key), leaf.value, leaf.hidden));
     }
     drafts.add(draft);
   }
@@ -645,7 +633,7 @@ function read1PasswordEntry(entry) {
   const wallet = toText(entry.typeName).startsWith('wallet.');
   draft.name = toText(entry.title).trim();
   draft.url = normalizeUrl(entry.location);
-  const addField = (label, value, hidden) => draft.fields.push(fileField(label, value, hidden));
+  const addField = (label, value, hidden) => draft.fields.push(namedField(label, value, hidden));
   for (const f of asArray(sc.fields)) {
     const field = asObject(f);
     const value = toText(field.value).trim();
@@ -683,7 +671,7 @@ function read1PasswordEntry(entry) {
         addField(
           label,
           value,
-          field.k === 'concealed' || secretField(name) || (wallet && /^(number|ccnum|cvv|pin)$/i.test(name)),
+          field.k === 'concealed' || namesSecret(name) || (wallet && /^(number|ccnum|cvv|pin)$/i.test(name)),
         );
       }
     }
@@ -832,7 +820,7 @@ function readJsonEntries(list, drafts) {
   const folders = onePasswordFolders(list);
   const entries = list.filter((entry) => !isOnePasswordFolder(entry));
   // Each entry's values as three lists: the key's place in `keys`, the text, hidden.
-  const isSecret = remembering(secretField);
+  const isSecret = remembering(namesSecret);
   const keyIndex = new Map();
   const seeds = entries.map(authenticatorSeed);
   const rows = entries.map((entry, e) => {
@@ -857,7 +845,7 @@ function readJsonEntries(list, drafts) {
   const keys = [...keyIndex.keys()];
   const targets = mapColumns(keys);
   const labels = keys.map(prettifyLabel);
-  const hidden = keys.map(secretField);
+  const hidden = keys.map(namesSecret);
   let trashed = 0;
   entries.forEach((entry, e) => {
     if (rows[e] === null) {
@@ -885,13 +873,13 @@ function readJsonEntries(list, drafts) {
       const text = values[i].trim();
       const target = secret && SHOWN_SLOTS.has(targets[k]) ? 'field' : targets[k];
       if (placeEntryValue(draft, target, text)) continue;
-      draft.fields.push(fileField(labels[k], text, secret || hidden[k]));
+      draft.fields.push(namedField(labels[k], text, secret || hidden[k]));
     }
     // A time-based seed is the item's TOTP; a counter-based one (whose codes a TOTP
     // would get wrong) is a hidden field under its key.
     const seed = seeds[e];
     if (seed !== null && seed.timed && draft.totp === '') draft.totp = seed.seed;
-    else if (seed !== null) draft.fields.push(fileField(seed.inInfo ? 'Info secret' : 'Secret', seed.seed, true));
+    else if (seed !== null) draft.fields.push(namedField(seed.inInfo ? 'Info secret' : 'Secret', seed.seed, true));
     drafts.add(draft);
   });
   return trashed;
