@@ -251,6 +251,19 @@ describe('label/value files', () => {
     expect(parseImportText(text)).toEqual({ format: 'CSV', items: [draft, ITEMS[0]], warnings: [], skipped: 0 });
   });
 
+  // Enpass marks a value its user made sensitive with a "*" before the label: it is
+  // hidden wherever it would land in sight, and still fills a hidden slot.
+  it('a starred label hides its value', () => {
+    const text = csv('Title,Field,Value,Note', 'Mail,*E-mail,ada@example.org,*Password,m41l-pw,*Website,mail.example,');
+    expect(parseImportText(text).items).toEqual([
+      d({
+        name: 'Mail',
+        password: 'm41l-pw',
+        fields: [f('E-mail', 'ada@example.org', true), f('Website', 'mail.example', true)],
+      }),
+    ]);
+  });
+
   it('with the first line, a value beside a blank label is a hidden field and a record of only a title is skipped', () => {
     const text = csv('Title,Field,Value,Field,Value,Note', 'Safe,,12-34-56,Password,s4fe', 'Nothing');
     expect(parseImportText(text)).toEqual({
