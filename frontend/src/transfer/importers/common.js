@@ -26,6 +26,16 @@ export function newDraft() {
   };
 }
 
+// `fn` of one text (a label, a key, a list of labels as JSON), computed once per
+// different text: labels and keys repeat from entry to entry.
+export function remembering(fn) {
+  const seen = new Map();
+  return (text) => {
+    if (!seen.has(text)) seen.set(text, fn(text));
+    return seen.get(text);
+  };
+}
+
 export function isObject(value) {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
 }

@@ -17,6 +17,7 @@ import {
   normalizeTotp,
   normalizeUrl,
   prettifyLabel,
+  remembering,
   toText,
 } from './common.js';
 
@@ -134,19 +135,6 @@ function nestedValues(root, rootKey = '') {
   const leaves = [];
   walkValues(root, rootKey, namesSecret, (key, value, hidden) => leaves.push({ key, value, hidden }));
   return leaves;
-}
-
-// `test` remembering its answer for each text it was asked about.
-function remembering(test) {
-  const answers = new Map();
-  return (text) => {
-    let answer = answers.get(text);
-    if (answer === undefined) {
-      answer = test(text);
-      answers.set(text, answer);
-    }
-    return answer;
-  };
 }
 
 // An item's addresses after the first: visible fields "URL 2", "URL 3", …

@@ -4,7 +4,16 @@
 // "Field", "Value", …, "Note"; others have no first line at all.
 
 import { foldName, mapColumns, namedColumns, readsAsValue } from './columns.js';
-import { DraftList, NO_ROWS_WARNING, appendNotes, emptyResult, namedField, newDraft, setColumnValue } from './common.js';
+import {
+  DraftList,
+  NO_ROWS_WARNING,
+  appendNotes,
+  emptyResult,
+  namedField,
+  newDraft,
+  remembering,
+  setColumnValue,
+} from './common.js';
 
 // A cell of dots ("........." as Enpass writes it) or an ellipsis: "and so on".
 const AND_SO_ON = /^(\.+|…)$/;
@@ -48,8 +57,8 @@ function readLabel(cell) {
 // cells, or a header, is not taken for labels and values.
 export function isLabelValueFile(rows) {
   // Labels repeat from row to row: each different one is read once.
-  const isValue = remembered(readsAsValue);
-  const namesTwo = remembered((key) => namedColumns(JSON.parse(key)).size >= 2);
+  const isValue = remembering(readsAsValue);
+  const namesTwo = remembering((key) => namedColumns(JSON.parse(key)).size >= 2);
   let labelled = false;
   for (const row of rows) {
     const labels = [];
@@ -85,16 +94,6 @@ export function isLabelValueFile(rows) {
 // (a name, user name, address, note or group) would show it, so it is a hidden field.
 const SECRET_SLOTS = new Set(['password', 'totp']);
 
-// `fn` of one text (a label, or a list of labels as JSON), computed once per
-// different text.
-function remembered(fn) {
-  const seen = new Map();
-  return (key) => {
-    if (!seen.has(key)) seen.set(key, fn(key));
-    return seen.get(key);
-  };
-}
-
 // Each row: the title is the name; each label goes through the column table (the
 // title holds the name already, so a "Name" label is a custom field); any other label
 // becomes a custom field under it, hidden when it reads as secret or the file marks
@@ -102,7 +101,7 @@ function remembered(fn) {
 // column ("Type", "ID") is what a person named a value here: it is a field too.
 export function importLabelValue(rows) {
   if (rows.length === 0) return emptyResult('CSV', NO_ROWS_WARNING);
-  const targetsOf = remembered((key) => mapColumns(['title', ...JSON.parse(key)]).slice(1));
+  const targetsOf = remembering((key) => mapColumns(['title', ...JSON.parse(key)]).slice(1));
   const drafts = new DraftList();
   for (const row of rows) {
     const draft = newDraft();
