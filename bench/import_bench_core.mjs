@@ -86,6 +86,14 @@ export function runHostile(now) {
   const files = [
     ['CSV of 50 MB', `name,url,username,password\n${row.repeat(Math.ceil((50 * 1024 * 1024) / row.length))}`],
     ['a million commas', ','.repeat(1_000_000)],
+    [
+      'KeePass 1.x CSV, 200,000 rows',
+      [
+        '"Account","Login Name","Password","Web Site","Comments"',
+        '"Safe","ada","s4fe","","box 10\\" wide"',
+        ...Array.from({ length: 200_000 }, (_, i) => `"Site ${i}","user${i}","pw-${i}","https://s${i}.example","note ${i}"`),
+      ].join('\r\n'),
+    ],
     ['JSON nested 10,000 deep', `${'{"a":'.repeat(10_000)}[{"password":"p"}]${'}'.repeat(10_000)}`],
   ];
   return files.map(([label, text]) => {

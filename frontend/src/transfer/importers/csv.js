@@ -38,12 +38,22 @@ function scanCsv(text, { separator = ',', backslash = false, maxRows = Infinity 
   let rowHasContent = false;
   const n = text.length;
   let i = 0;
+  // The next backslash at or after `i`, looked up again only once `i` has passed it,
+  // so a file of few backslashes is not searched to its end for every quoted cell.
+  let backslashAt = -1;
+  const nextQuoteOrBackslash = () => {
+    const q = text.indexOf('"', i);
+    if (backslashAt !== n && backslashAt < i) {
+      const b = text.indexOf('\\', i);
+      backslashAt = b < 0 ? n : b;
+    }
+    return backslashAt < n && (q < 0 || backslashAt < q) ? backslashAt : q;
+  };
   while (i < n && rows.length < maxRows) {
     if (inQuotes) {
-      const q = backslash ? nextQuoteOrBackslash(text, i) : text.indexOf('"', i);
+      const q = backslash ? nextQuoteOrBackslash() : text.indexOf('"', i);
       if (q < 0) {
         cell += text.slice(i);
-        i = n;
         break;
       }
       if (text.charCodeAt(q) === BACKSLASH) {
@@ -75,10 +85,7 @@ function scanCsv(text, { separator = ',', backslash = false, maxRows = Infinity 
       cell += text.slice(i, j);
       rowHasContent = true;
     }
-    if (j >= n) {
-      i = n;
-      break;
-    }
+    if (j >= n) break;
     if (c === QUOTE) {
       inQuotes = true;
       rowHasContent = true;
@@ -100,13 +107,6 @@ function scanCsv(text, { separator = ',', backslash = false, maxRows = Infinity 
     rows.push(row);
   }
   return { rows: rows.filter((r) => r.some((cellText) => cellText.trim() !== '')), textAfterQuote };
-}
-
-function nextQuoteOrBackslash(text, from) {
-  const q = text.indexOf('"', from);
-  const b = text.indexOf('\\', from);
-  if (b < 0) return q;
-  return q < 0 || b < q ? b : q;
 }
 
 const SEPARATORS = [',', ';', '\t'];
