@@ -294,7 +294,7 @@ describe('CSV export', () => {
         group: 'Work',
         fields: [
           { label: 'PIN', value: '1234', hidden: true },
-          { label: 'Colour', value: 'blue', hidden: false },
+          { label: 'Colour', value: 'blue', hidden: true },
         ],
       },
       { ...newDraft(), name: 'Snippet', notes: 'SELECT 1;' },
@@ -314,7 +314,7 @@ describe('CSV export', () => {
     expect(draft.fields).toEqual([
       { label: 'Address', value: 'Street 1', hidden: false },
       { label: 'City', value: '', hidden: false },
-      { label: 'a', value: 'b: c', hidden: false },
+      { label: 'a', value: 'b: c', hidden: true },
     ]);
   });
 });

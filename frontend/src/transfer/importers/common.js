@@ -2,7 +2,17 @@
 // importers run on untrusted file contents, so everything here accepts any value
 // and never throws.
 
-import { spellings } from './columns.js';
+import { OTPAUTH, findSecretShapes, isOpenName, namesSecret, secretShape, toText } from './names.js';
+
+export {
+  findSecretShapes,
+  isOpenName,
+  isSecretLabel,
+  isSensitiveNumberLabel,
+  namesSecret,
+  secretShape,
+  toText,
+} from './names.js';
 
 // The six kinds of item the vault stores.
 export const ITEM_TYPES = Object.freeze(['login', 'note', 'apikey', 'card', 'bank', 'sslcert']);
@@ -51,22 +61,12 @@ export function asArray(value) {
   return Array.isArray(value) ? value : [];
 }
 
-// null, absent, objects and arrays read as ""; texts as they are; anything else
-// (numbers, booleans) as its text form.
-export function toText(value) {
-  if (value === null || value === undefined) return '';
-  if (typeof value === 'string') return value;
-  if (typeof value === 'object' || typeof value === 'function' || typeof value === 'symbol') return '';
-  return String(value);
-}
-
 export function normalizeUrl(value) {
   const url = toText(value).trim();
   if (url === '' || url === 'http://' || url === 'https://') return '';
   return url;
 }
 
-const OTPAUTH = /^otpauth:\/\//i;
 const SECRET_PARAM = /[?&]secret=([^&\s]*)/i;
 const BASE32 = /^[A-Z2-7]+=*$/;
 
@@ -116,110 +116,6 @@ export function prettifyLabel(key) {
     .replace(/\s+/g, ' ')
     .trim();
   return text === '' ? '' : text.charAt(0).toUpperCase() + text.slice(1);
-}
-
-// Labels of fields that hold secrets, found anywhere in the lower-cased label: a
-// password, the answer to a security question, a PIN, a secret, a card's security
-// code, a one-time password's seed or a second factor's recovery codes. A "PIN" of
-// Cyrillic letters counts as a word of its own, not within one.
-const SECRET_ENGLISH =
-  /pass|secret|pi\u0307?n\b|(?<![а-яё])пин(?![а-яё])|cvv|cvc|security ?code|token|private ?key|seed|answer|[th]otp|\botp|2fa|mfa\b|one.?time|authenticator|(recovery|backup) ?codes?/;
-// The same words in other languages, a line a language; each is written as
-// `spellings` reads it.
-const SECRET_WORDS = [
-  'kennwort', 'antwort', 'geheim', 'prüf(ziffer|nummer|zahl|code)', 'sicherheits(code|nummer)', // German
-  '\\bmdp\\b', 'réponse', 'secrète', 'cryptogramme', 'code de sécurité', // French
-  'contraseña', 'clave', 'respuesta', 'código de seguridad', // Spanish
-  'contrasenya', 'codi de seguretat', // Catalan
-  'senha', 'resposta', 'segredo', 'código de segurança', // Portuguese
-  'risposta', 'segreto', 'codice di sicurezza', // Italian
-  'wachtwoord', 'antwoord', 'beveiligingscode', // Dutch
-  'hasło', 'odpowiedź', 'sekret', 'kod bezpieczeństwa', // Polish
-  'lösenord', '\\bsvar', 'säkerhetssvar', 'hemlig', 'säkerhetskod', // Swedish
-  'adgangskode', 'kodeord', 'sikkerhedssvar', 'hemmelig', 'sikkerhedskode', // Danish
-  'sikkerhetssvar', 'sikkerhetskode', // Norwegian
-  'salasana', 'vastaus', 'salainen', 'turvakoodi', // Finnish
-  'parool', 'vastus', 'salajane', 'turvakood', // Estonian
-  'parol', 'atbilde', 'slepen', 'drošības kods', // Latvian (and Romanian, Italian, Turkish)
-  'slapt', 'atsakymas', 'saugos kodas', // Lithuanian
-  'heslo', 'odpověď', 'tajn', 'tajemstv', 'bezpečnostní kód', 'bezpečnostný kód', // Czech, Slovak
-  'geslo', 'skrivnost', 'varnostna koda', // Slovenian
-  'lozink', 'odgovor', 'sigurnosni kod', 'лозинк', 'одговор', 'тајн', 'безбедносни код', // Croatian, Serbian
-  'jelszó', 'válasz', 'titok', 'titkos', 'biztonsági kód', // Hungarian
-  'răspuns', 'cod de securitate', // Romanian
-  'κωδικός', 'συνθηματικό', 'απάντηση', 'μυστικ', // Greek
-  'парол', 'ответ', 'секрет', 'тайн', 'код безопасности', // Russian (and Ukrainian, Bulgarian)
-  'відповід', 'таємн', 'код безпеки', // Ukrainian
-  'отговор', 'код за сигурност', // Bulgarian
-  'şifre', 'cevap', 'yanıt', 'gizli', 'güvenlik kodu', // Turkish
-  '密码', '口令', '答案', '秘密', '机密', '安全码', // Chinese (simplified)
-  '密碼', '機密', '安全碼', // Chinese (traditional)
-  'パスワード', '暗証', '答え', '回答', 'シークレット', 'セキュリティコード', // Japanese
-  '비밀', '암호', '답변', '보안 코드', // Korean
-  'mật khẩu', 'câu trả lời', 'bí mật', 'mã bảo mật', // Vietnamese
-  'kata sandi', 'jawaban', 'rahasia', 'kode keamanan', // Indonesian
-  'كلمة المرور', 'كلمة السر', 'إجابة', 'رمز الأمان', // Arabic
-  'סיסמ', 'תשובה', 'קוד אבטחה', // Hebrew
-  'पासवर्ड', 'उत्तर', 'गुप्त', 'सुरक्षा कोड', // Hindi
-];
-const SECRET_LABEL = new RegExp(`${SECRET_ENGLISH.source}|${SECRET_WORDS.map(spellings).join('|')}`);
-
-export function isSecretLabel(label) {
-  return SECRET_LABEL.test(toText(label).toLowerCase());
-}
-
-// Card numbers and identity numbers: kept out of sight like passwords. Tested on the
-// label's letters only, so "cardNumber", "Card number" and "card_number" all match:
-// once on all its letters, once on a to z alone (an English label that adds a word
-// of another script). "Number" alone is a card's number in the layouts that write
-// one.
-const SENSITIVE_NUMBER_ENGLISH =
-  /^(cc|card|creditcard|debitcard)(num|number|no)$|^ssn$|^socialsecuritynumber$|^passport(num|number|no)$|^(drivers)?licen[cs]e(num|number|no)$|^(national|tax)?idnumber$|^number$|^code$|^(bank)?account(num|number|no)$|^iban$/;
-// The same in other languages, a line a language, as `spellings` reads them: a
-// number alone, then a card's number ("nº" and "n" stand for the word number).
-const SENSITIVE_NUMBER_WORDS = [
-  'nummer', '(kredit|debit|bank|ec|giro)?karten?(nummer|nr)', // German
-  'numéro', '(numéro|nº|no|n)(de|dela)?carte(bancaire|decrédit|dedébit)?', // French
-  'número', '(número|nº|no|n)(de|dela)?tarjeta(decrédito|dedébito)?', // Spanish
-  '(número|nº|n)(de|dela)?targeta(decrèdit)?', // Catalan
-  '(número|nº|no|n)(do|de|da)?cartão(decrédito|dedébito)?', // Portuguese
-  '(número|n)(di|della)?carta(dicredito|didebito)?', // Italian
-  '(credit|krediet|debit|bank)?(kaart|card)nummer', // Dutch
-  'numer', '(numer|nr)karty(kredytowej|debetowej|płatniczej)?', // Polish
-  '(kredit|bank|betal)?kort(nummer|nr)', // Swedish, Danish, Norwegian
-  '(luotto|pankki|maksu)?kort(in|ti)numero', // Finnish
-  'kaardinumber', // Estonian
-  'kartesnumurs', // Latvian
-  'kortelėsnumeris', // Lithuanian
-  'číslo', 'číslo(platební|kreditní|platobnej|kreditnej)?karty', // Czech, Slovak
-  'številkakartice', // Slovenian
-  'broj', 'brojkartice', 'број', 'бројкартице', // Croatian, Serbian
-  'szám', '(bank|hitel)?kártyaszám', // Hungarian
-  'număr', 'număr(ul)?(de)?card(ului)?', // Romanian
-  'αριθμός', 'αριθμόςκάρτας', // Greek
-  'номер', 'номер(банковской|кредитной)?карты', // Russian
-  'номеркартки', 'номеркарти', // Ukrainian
-  'номернакарта(та)?', // Bulgarian
-  'numara', '(kredi|banka)?kartı?(numarası|no)', // Turkish
-  '号码', '(银行|信用|借记)?卡号(码)?', // Chinese (simplified)
-  '號碼', '(銀行|信用|簽帳)?卡號(碼)?', // Chinese (traditional)
-  '番号', '(クレジット)?カード番号', // Japanese
-  '번호', '(신용)?카드번호', // Korean
-  'sốthẻ', // Vietnamese
-  'nomor', 'nomorkartu', // Indonesian
-  'رقمالبطاقة', // Arabic
-  'מספרכרטיס', // Hebrew
-  'कार्डनंबर', // Hindi
-];
-const SENSITIVE_NUMBER = new RegExp(
-  `${SENSITIVE_NUMBER_ENGLISH.source}|^(?:${SENSITIVE_NUMBER_WORDS.map(spellings).join('|')})$`,
-);
-
-export function isSensitiveNumberLabel(label) {
-  const lower = toText(label).toLowerCase();
-  return (
-    SENSITIVE_NUMBER.test(lower.replace(/[^\p{L}\p{M}]/gu, '')) || SENSITIVE_NUMBER.test(lower.replace(/[^a-z]/g, ''))
-  );
 }
 
 const FAVORITE_VALUE = /^(1|true|yes|y|on|fav(ou?rite)?|starred?)$/i;
@@ -278,19 +174,22 @@ export function setColumnValue(draft, target, cell) {
   }
 }
 
-// Whether a field's name says its value is to be kept out of sight: a secret or a
-// sensitive number.
-export function namesSecret(label) {
-  return isSecretLabel(label) || isSensitiveNumberLabel(label);
-}
-
-// A custom field from a column or a label the file names: hidden when the file marks
-// it so (`hidden`), or the name reads as a secret or a sensitive number; an unnamed
-// one (its meaning unknown) always.
+// A custom field the file names but does not mark: shown only when its name is known
+// to hold no secret (an e-mail, a city, a date...) and the file does not mark it
+// hidden; any other, an unnamed one among them, is kept out of sight.
 export function namedField(label, value, hidden = false) {
   const name = toText(label).trim();
   if (name === '') return { label: 'Field', value, hidden: true };
-  return { label: name, value, hidden: hidden || namesSecret(label) };
+  return { label: name, value, hidden: Boolean(hidden) || !isOpenName(name) };
+}
+
+// A custom field whose visibility the file marks (a field type of "text" or
+// "hidden", a "sensitive" flag): hidden when the file marks it so, its name reads as
+// a secret or a sensitive number, or it has no name.
+export function markedField(label, value, hidden = false) {
+  const name = toText(label).trim();
+  if (name === '') return { label: 'Field', value, hidden: true };
+  return { label: name, value, hidden: Boolean(hidden) || namesSecret(name) };
 }
 
 // An unnamed entry is called after its address, else its user name, else "Untitled".
@@ -301,16 +200,136 @@ export function applyNameFallback(draft) {
   else draft.name = 'Untitled';
 }
 
-// Collects drafts: names the unnamed ones, drops and counts the empty ones.
+// The labels of the fields that take a secret out of a shown place.
+const SHAPE_LABELS = Object.freeze({ otpauth: 'TOTP', privateKey: 'Private key', cardNumber: 'Card number' });
+// A secret shorter than this may stand in a shown value by chance ("1", "abc").
+const MIN_SECRET_LENGTH = 4;
+const BLANK = /\s/;
+
+// Puts a secret found in a shown place where it is not seen: an otpauth URI that
+// reads becomes the item's TOTP when it has none; anything else a hidden field.
+function putAway(draft, kind, text) {
+  if (kind === 'otpauth' && draft.totp === '') {
+    const totp = normalizeTotp(text);
+    if (totp !== '') {
+      draft.totp = totp;
+      return;
+    }
+  }
+  draft.fields.push({ label: SHAPE_LABELS[kind], value: text, hidden: true });
+}
+
+// The index where the blanks before `end` (and after `limit`) begin, and the number
+// of line breaks among them.
+function blanksBefore(text, end, limit) {
+  let at = end;
+  let breaks = 0;
+  while (at > limit && BLANK.test(text[at - 1])) {
+    at -= 1;
+    if (text[at] === '\n') breaks += 1;
+  }
+  return [at, breaks];
+}
+
+// The index where the blanks from `start` end, and the number of line breaks among
+// them.
+function blanksAfter(text, start) {
+  let at = start;
+  let breaks = 0;
+  while (at < text.length && BLANK.test(text[at])) {
+    if (text[at] === '\n') breaks += 1;
+    at += 1;
+  }
+  return [at, breaks];
+}
+
+// What joins two parts of a text that stood apart by `breaks` line breaks or more.
+const joining = (breaks) => (breaks >= 2 ? '\n\n' : breaks === 1 ? '\n' : ' ');
+
+// `text` without the secrets its shapes give away, each put away (see `putAway`).
+// Where one is cut out, the blanks around it become one: a blank line where it stood
+// between paragraphs, a line break where it had a line of its own, else a space.
+function cutSecrets(draft, text) {
+  const spans = findSecretShapes(text);
+  if (spans.length === 0) return text;
+  let kept = '';
+  let at = 0;
+  let breaks = 0;
+  const keep = (part) => {
+    if (part === '') return;
+    kept += kept === '' ? part : joining(breaks) + part;
+    breaks = 0;
+  };
+  for (const { kind, start, end } of spans) {
+    putAway(draft, kind, text.slice(start, end));
+    const [before, breaksBefore] = blanksBefore(text, start, at);
+    keep(text.slice(at, before));
+    const [after, breaksAfter] = blanksAfter(text, end);
+    breaks = Math.max(breaks, breaksBefore, breaksAfter);
+    at = after;
+  }
+  keep(text.slice(at));
+  return kept;
+}
+
+// Whether `text` holds one of the item's secrets: its password, its TOTP or a hidden
+// field's value.
+function holdsSecret(draft, text) {
+  if (text.length < MIN_SECRET_LENGTH) return false;
+  const holds = (secret) => {
+    const trimmed = toText(secret).trim();
+    return trimmed.length >= MIN_SECRET_LENGTH && text.includes(trimmed);
+  };
+  return holds(draft.password) || holds(draft.totp) || draft.fields.some((field) => field.hidden && holds(field.value));
+}
+
+// Keeps what may be a secret out of the places a person sees, whatever the reader
+// put there: otpauth URIs, private key blocks and card numbers leave the name, user
+// name, group and note (cut out of them) and the address (when it is one whole); a
+// shown field that holds one, or holds the item's password, TOTP or a hidden
+// field's value, is hidden (a shown field that is an otpauth URI becomes the TOTP
+// when the item has none).
+function guardDraft(draft) {
+  draft.name = cutSecrets(draft, draft.name);
+  draft.username = cutSecrets(draft, draft.username);
+  draft.group = cutSecrets(draft, draft.group);
+  draft.notes = cutSecrets(draft, draft.notes);
+  const urlShape = secretShape(draft.url);
+  if (urlShape !== null) {
+    putAway(draft, urlShape, draft.url.trim());
+    draft.url = '';
+  }
+  const fields = draft.fields;
+  for (let i = 0; i < fields.length; i += 1) {
+    const field = fields[i];
+    if (field.hidden || findSecretShapes(field.value).length === 0) continue;
+    if (draft.totp === '' && secretShape(field.value) === 'otpauth' && normalizeTotp(field.value) !== '') {
+      draft.totp = normalizeTotp(field.value);
+      fields.splice(i, 1);
+      i -= 1;
+    } else {
+      field.hidden = true;
+    }
+  }
+  for (const field of fields) {
+    if (!field.hidden && holdsSecret(draft, toText(field.value))) field.hidden = true;
+  }
+}
+
+// Collects drafts: keeps secrets out of sight (see `guardDraft`; `guard: false` keeps
+// every value where the file put it, as our own export's are), names the unnamed
+// ones, drops and counts the empty ones.
 export class DraftList {
-  constructor() {
+  constructor({ guard = true } = {}) {
+    this.guard = guard;
     this.items = [];
     this.skipped = 0;
   }
 
-  add(draft, keep = hasContent(draft)) {
+  add(draft, keep) {
+    if (this.guard) guardDraft(draft);
     applyNameFallback(draft);
-    if (keep) this.items.push(draft);
+    if (keep ?? hasContent(draft)) this.items.push(draft);
     else this.skipped += 1;
   }
 

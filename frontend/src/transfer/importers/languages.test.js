@@ -124,7 +124,7 @@ describe('labels of a label/value export in other languages', () => {
     const header = 'Title,Field,Value,Field,Value,Field,Value,Note';
     const text = csv(header, `Bank,${user},ada,${password},${SECRET},Colour,blue,`);
     expect(parseImportText(text).items).toEqual([
-      d({ name: 'Bank', username: 'ada', password: SECRET, fields: [f('Colour', 'blue')] }),
+      d({ name: 'Bank', username: 'ada', password: SECRET, fields: [f('Colour', 'blue', true)] }),
     ]);
   });
 
@@ -167,11 +167,17 @@ describe('secret labels', () => {
   });
 
   it.each([
-    'Colour', 'Phone number', 'Telefonnummer', 'numéro de téléphone', 'número de teléfono', 'номер телефона',
-    'Customer number', 'Kundennummer', 'Karteninhaber', 'Address', 'Adresse', 'Dirección', 'Адрес', 'Website',
+    'Phone number', 'Telefonnummer', 'numéro de téléphone', 'número de teléfono', 'номер телефона',
+    'Karteninhaber', 'Address', 'Adresse', 'Dirección', 'Адрес', 'Website',
     'Webseite', 'Security question', 'Sicherheitsfrage', 'Zip code', 'Postleitzahl', 'Código postal',
-    'Kod pocztowy', 'Ταχυδρομικός κώδικας', 'Ansvarig', 'Benutzername', 'Notizen', 'Spinne',
+    'Kod pocztowy', 'Ταχυδρομικός κώδικας', 'Benutzername', 'Notizen',
   ])('%j stays visible', (label) => {
     expect(namedField(label, 'x')).toEqual(f(label, 'x'));
+  });
+
+  // Not the name of a secret, but not one known to hold none either.
+  it.each(['Colour', 'Customer number', 'Kundennummer', 'Ansvarig', 'Spinne'])('%j is no secret label, and hidden', (label) => {
+    expect(isSecretLabel(label) || isSensitiveNumberLabel(label)).toBe(false);
+    expect(namedField(label, 'x')).toEqual(f(label, 'x', true));
   });
 });

@@ -1,0 +1,828 @@
+// What a name or a value says about a secret: the words of the column table, the
+// names that mark a secret, the names known to hold none, and the shapes that give a
+// secret away whatever it is called. Plain functions over any value; none throws.
+
+// null, absent, objects and arrays read as ""; texts as they are; anything else
+// (numbers, booleans) as its text form.
+export function toText(value) {
+  if (value === null || value === undefined) return '';
+  if (typeof value === 'string') return value;
+  if (typeof value === 'object' || typeof value === 'function' || typeof value === 'symbol') return '';
+  return String(value);
+}
+
+
+const MARKS = '[\\u0300-\\u036f]*';
+const STAND_INS = new Map([
+  ['i', 'i\\u0307?'],
+  ['ı', '[ıi]'],
+  ['ł', '[łl]'],
+  ['ø', '[øo]'],
+  ['ß', '(?:ß|ss)'],
+  ['ς', '[ςσ]'],
+  [' ', '[\\s_-]?'],
+  ['-', '[\\s_-]?'],
+  ["'", "['’ʼ]?"],
+]);
+const ACCENTED_RANGES = [
+  [0xc0, 0x24f],
+  [0x370, 0x3ff],
+  [0x1e00, 0x1eff],
+];
+const sameLetters = new Map();
+
+// `base` and every lower-case letter that is `base` with an accent.
+function sameLetter(base) {
+  if (!sameLetters.has(base)) {
+    let letters = base;
+    for (const [from, to] of ACCENTED_RANGES) {
+      for (let code = from; code <= to; code += 1) {
+        const letter = String.fromCharCode(code);
+        const parts = letter.normalize('NFD');
+        if (parts.length > 1 && parts[0] === base && letter.toLowerCase() === letter) letters += letter;
+      }
+    }
+    sameLetters.set(base, letters);
+  }
+  return sameLetters.get(base);
+}
+
+// A lower-case word as a pattern that also takes the spellings a file may hold: an
+// accented letter with any accent on the same letter, without one, or with the
+// accent as a mark of its own (decomposed text); "i" with the dot that a lower-cased
+// "İ" keeps; the plain stand-ins of letters that have no accent to drop (ı, ł, ø, ß,
+// and σ for a final ς). A space or a hyphen matches either, "_" or nothing; an
+// apostrophe the typographic ones or nothing. A word may hold groups and "?" but no
+// character classes.
+export function spellings(word) {
+  let pattern = '';
+  for (const ch of word) {
+    const parts = ch.normalize('NFD');
+    if (STAND_INS.has(ch)) pattern += STAND_INS.get(ch);
+    else if (parts.length > 1 && /[a-zα-ω]/.test(parts[0])) pattern += `[${sameLetter(parts[0])}]${MARKS}`;
+    else pattern += ch;
+  }
+  return pattern;
+}
+
+// The words of each rule, a line a language. A language's word is left out where it
+// is the English one, where it is also an ordinary value a record's cell may hold
+// ("map" and "pasta" are Dutch and Portuguese folders, "tên" a Vietnamese name that
+// reads as "ten" without its accent), or where it names something else too ("Adresse"
+// and "адрес" are postal addresses as well as web ones).
+export const PASSWORD_WORDS = [
+  'passwort', 'kennwort', 'paßwort', // German
+  'mot de passe', 'mdp', // French
+  'contraseña', 'clave', // Spanish
+  'contrasenya', // Catalan
+  'senha', 'palavra-passe', // Portuguese
+  "parola d'ordine", 'parola chiave', // Italian
+  'wachtwoord', // Dutch
+  'hasło', // Polish
+  'lösenord', // Swedish
+  'adgangskode', 'kodeord', // Danish
+  'passord', // Norwegian
+  'salasana', // Finnish
+  'parool', // Estonian
+  'parole', // Latvian
+  'slaptažodis', // Lithuanian
+  'heslo', // Czech, Slovak
+  'geslo', // Slovenian
+  'lozinka', 'лозинка', // Croatian, Serbian
+  'jelszó', // Hungarian
+  'parolă', // Romanian
+  'κωδικός', 'κωδικός πρόσβασης', 'συνθηματικό', // Greek
+  'пароль', // Russian, Ukrainian
+  'парола', // Bulgarian
+  'şifre', 'parola', // Turkish (and Italian, Romanian)
+  '密码', '口令', // Chinese (simplified)
+  '密碼', // Chinese (traditional)
+  'パスワード', // Japanese
+  '비밀번호', '암호', // Korean
+  'mật khẩu', // Vietnamese
+  'kata sandi', // Indonesian
+  'كلمة المرور', 'كلمة السر', // Arabic
+  'סיסמה', 'סיסמא', // Hebrew
+  'पासवर्ड', // Hindi
+];
+
+export const USERNAME_WORDS = [
+  'benutzername', 'benutzer', 'anmeldename', 'nutzername', 'benutzerkennung', // German
+  "nom d'utilisateur", 'utilisateur', 'identifiant', // French
+  'nombre de usuario', 'usuario', // Spanish
+  "nom d'usuari", 'usuari', // Catalan
+  'nome de usuário', 'usuário', 'nome de utilizador', 'utilizador', // Portuguese
+  'nome utente', 'utente', // Italian
+  'gebruikersnaam', 'gebruiker', // Dutch
+  'nazwa użytkownika', 'użytkownik', // Polish
+  'användarnamn', 'användare', // Swedish
+  'brugernavn', 'bruger', // Danish
+  'brukernavn', 'bruker', // Norwegian
+  'käyttäjätunnus', 'käyttäjänimi', 'käyttäjä', // Finnish
+  'kasutajanimi', 'kasutaja', // Estonian
+  'lietotājvārds', 'lietotājs', // Latvian
+  'naudotojo vardas', 'vartotojo vardas', 'naudotojas', 'vartotojas', // Lithuanian
+  'uživatelské jméno', 'uživatel', 'používateľské meno', 'používateľ', // Czech, Slovak
+  'uporabniško ime', 'uporabnik', // Slovenian
+  'korisničko ime', 'korisnik', 'корисничко име', 'корисник', // Croatian, Serbian
+  'felhasználónév', 'felhasználó', // Hungarian
+  'nume de utilizator', 'utilizator', // Romanian
+  'όνομα χρήστη', 'χρήστης', // Greek
+  'имя пользователя', 'пользователь', 'логин', // Russian
+  "ім'я користувача", 'користувач', 'логін', // Ukrainian
+  'потребителско име', 'потребител', // Bulgarian
+  'kullanıcı adı', 'kullanıcı', // Turkish
+  '用户名', '用户', '账号', '帐号', // Chinese (simplified)
+  '用戶名', '使用者名稱', '用戶', '帳號', // Chinese (traditional)
+  'ユーザー名', 'ユーザ名', 'ユーザーid', 'ユーザー', // Japanese
+  '사용자 이름', '사용자명', '아이디', // Korean
+  'tên người dùng', 'tên đăng nhập', // Vietnamese
+  'nama pengguna', 'pengguna', // Indonesian
+  'اسم المستخدم', // Arabic
+  'שם משתמש', // Hebrew
+  'उपयोगकर्ता नाम', // Hindi
+];
+
+export const URL_WORDS = [
+  'webseite', 'webadresse', 'internetseite', 'internetadresse', // German
+  'site web', 'site internet', 'adresse web', 'adresse du site', 'lien', // French
+  'sitio web', 'sitio', 'página web', 'dirección web', 'enlace', // Spanish
+  'lloc web', 'enllaç', // Catalan
+  'endereço do site', 'endereço web', 'sítio web', // Portuguese
+  'sito web', 'sito', 'indirizzo web', 'collegamento', // Italian
+  'webadres', 'webpagina', // Dutch
+  'strona www', 'strona internetowa', 'adres www', 'adres strony', 'witryna', // Polish
+  'webbplats', 'webbadress', 'webbsida', 'länk', // Swedish
+  'hjemmeside', 'websted', // Danish
+  'nettside', 'nettsted', 'nettadresse', 'lenke', // Norwegian
+  'verkkosivusto', 'verkkosivu', 'verkko-osoite', 'sivusto', 'linkki', // Finnish
+  'veebisait', 'veebileht', 'veebiaadress', // Estonian
+  'tīmekļa vietne', 'saite', // Latvian
+  'svetainė', 'nuoroda', // Lithuanian
+  'webová stránka', 'webová adresa', 'odkaz', // Czech, Slovak
+  'spletna stran', 'povezava', // Slovenian
+  'web stranica', 'web adresa', 'poveznica', 'веб-сајт', // Croatian, Serbian
+  'weboldal', 'webcím', 'honlap', // Hungarian
+  'adresă web', 'pagină web', // Romanian
+  'ιστότοπος', 'ιστοσελίδα', 'σύνδεσμος', // Greek
+  'сайт', 'веб-сайт', 'адрес сайта', 'веб-адрес', 'ссылка', // Russian
+  'вебсайт', 'адреса сайту', 'посилання', // Ukrainian
+  'уебсайт', 'връзка', // Bulgarian
+  'web sitesi', 'web adresi', 'bağlantı', // Turkish
+  '网址', '网站', '链接', // Chinese (simplified)
+  '網址', '網站', '連結', // Chinese (traditional)
+  'ウェブサイト', 'サイト', 'リンク', // Japanese
+  '웹사이트', '사이트', '링크', // Korean
+  'trang web', // Vietnamese
+  'situs web', 'situs', 'tautan', // Indonesian
+  'الموقع', 'رابط', // Arabic
+  'אתר', // Hebrew
+  'वेबसाइट', // Hindi
+];
+
+export const NAME_WORDS = [
+  'titel', 'bezeichnung', // German, Dutch, Swedish, Danish
+  'titre', 'nom', 'libellé', // French, Catalan
+  'título', 'nombre', // Spanish, Portuguese
+  'títol', // Catalan
+  'nome', 'titolo', // Portuguese, Italian
+  'naam', // Dutch
+  'tytuł', 'nazwa', // Polish
+  'namn', // Swedish
+  'navn', 'tittel', // Danish, Norwegian
+  'otsikko', 'nimi', // Finnish
+  'pealkiri', 'nimetus', // Estonian
+  'nosaukums', // Latvian
+  'pavadinimas', // Lithuanian
+  'název', 'názov', // Czech, Slovak
+  'naslov', 'naziv', 'наслов', // Slovenian, Croatian, Serbian
+  'név', 'megnevezés', // Hungarian
+  'titlu', 'nume', 'denumire', // Romanian
+  'τίτλος', 'όνομα', // Greek
+  'название', 'заголовок', // Russian
+  'назва', // Ukrainian
+  'заглавие', 'име', // Bulgarian
+  'başlık', 'isim', // Turkish
+  '标题', '名称', // Chinese (simplified)
+  '標題', '名稱', // Chinese (traditional)
+  'タイトル', '名前', // Japanese
+  '제목', '이름', // Korean
+  'tiêu đề', // Vietnamese
+  'judul', 'nama', // Indonesian
+  'العنوان', 'الاسم', // Arabic
+  'כותרת', 'שם', // Hebrew
+  'शीर्षक', 'नाम', // Hindi
+];
+
+export const NOTES_WORDS = [
+  'notizen', 'notiz', 'bemerkungen', 'bemerkung', 'anmerkungen', 'anmerkung', 'kommentare', 'kommentar', // German
+  'remarques', 'remarque', 'commentaires', 'commentaire', // French
+  'notas', 'nota', 'comentarios', 'comentario', 'observaciones', // Spanish, Portuguese
+  'comentaris', // Catalan
+  'observações', 'comentários', // Portuguese
+  'commenti', 'annotazioni', // Italian
+  'notities', 'notitie', 'opmerkingen', 'opmerking', // Dutch
+  'notatki', 'notatka', 'uwagi', // Polish
+  'anteckningar', 'anteckning', 'kommentarer', // Swedish, Danish, Norwegian
+  'noter', 'bemærkninger', // Danish
+  'notater', 'merknader', // Norwegian
+  'muistiinpanot', 'muistiinpano', 'huomautukset', 'lisätiedot', // Finnish
+  'märkmed', 'märkused', // Estonian
+  'piezīmes', // Latvian
+  'pastabos', // Lithuanian
+  'poznámky', 'poznámka', // Czech, Slovak
+  'opombe', // Slovenian
+  'bilješke', 'napomene', 'белешке', // Croatian, Serbian
+  'jegyzetek', 'jegyzet', 'megjegyzések', 'megjegyzés', // Hungarian
+  'notițe', // Romanian
+  'σημειώσεις', // Greek
+  'заметки', 'заметка', 'примечания', 'примечание', 'комментарий', // Russian
+  'нотатки', 'примітки', // Ukrainian
+  'бележки', // Bulgarian
+  'notlar', 'açıklama', // Turkish
+  '备注', '笔记', // Chinese (simplified)
+  '備註', '筆記', // Chinese (traditional)
+  'メモ', '備考', 'ノート', // Japanese
+  '메모', '노트', // Korean
+  'ghi chú', // Vietnamese
+  'catatan', // Indonesian
+  'ملاحظات', // Arabic
+  'הערות', // Hebrew
+  'टिप्पणी', // Hindi
+];
+
+export const GROUP_WORDS = [
+  'ordner', 'gruppe', 'kategorie', // German, Danish
+  'dossier', 'groupe', 'catégorie', // French
+  'carpeta', 'grupo', 'categoría', // Spanish, Catalan, Portuguese
+  'categoria', // Portuguese, Italian
+  'cartella', 'gruppo', // Italian
+  'groep', 'categorie', // Dutch, Romanian
+  'grupa', 'kategoria', // Polish, Croatian, Finnish
+  'mapp', 'grupp', 'kategori', // Swedish, Danish, Norwegian
+  'mappe', // Danish, Norwegian
+  'kansio', 'ryhmä', // Finnish
+  'kaust', 'rühm', // Estonian
+  'mape', // Latvian
+  'aplankas', 'grupė', // Lithuanian
+  'složka', 'skupina', 'priečinok', // Czech, Slovak
+  'csoport', 'kategória', // Hungarian
+  'dosar', 'grup', // Romanian, Turkish, Catalan
+  'φάκελος', 'ομάδα', 'κατηγορία', // Greek
+  'папка', 'группа', 'категория', // Russian
+  'тека', 'група', 'категорія', // Ukrainian
+  'klasör', // Turkish
+  '文件夹', '分组', '分类', // Chinese (simplified)
+  '資料夾', '文件夾', '分組', '分類', // Chinese (traditional)
+  'フォルダ', 'フォルダー', 'グループ', 'カテゴリ', 'カテゴリー', // Japanese
+  '폴더', '그룹', // Korean
+  'thư mục', 'nhóm', // Vietnamese
+  'kelompok', // Indonesian
+  'مجلد', // Arabic
+  'תיקייה', // Hebrew
+  'फ़ोल्डर', // Hindi
+];
+
+// Labels of fields that hold secrets, found anywhere in the lower-cased label: a
+// password ("PW" and "PWD" among them), the answer to a security question, a
+// memorable word or a maiden name, a PIN or PUK in any spelling ("PIN1", "Pincode",
+// "PIN-Code"), a secret, a card's security code, a key (a Wi-Fi, recovery, SSH or
+// API key), the code of a door or an alarm, a one-time password's seed or a second
+// factor's recovery codes. A "PIN" of Cyrillic letters counts as a word of its own,
+// not within one.
+const SECRET_ENGLISH = new RegExp(
+  [
+    /pass|secret|\bpwd?\d*\b/,
+    /pi\u0307?n(?:[\s_-]?(?:code|kod|kode|koodi|nummer|number|nr|no))?(?:[\s_-]?\d+)?(?![a-z])/,
+    /\bpuk(?:[\s_-]?(?:code|kod|kode|nummer))?(?:[\s_-]?\d+)?(?![a-z])/,
+    /(?<![а-яё])пин(?![а-яё])/,
+    /cvv|cvc|\bcsc\b|\bcvn\b|\bcv2\b|security ?code|card[\s_-]?(?:code|verification)|verification[\s_-]?(?:code|value|number)/,
+    /token|private ?key|\bpsk\b|^key$/,
+    /(?:wpa\d?|wep|psk|pre[\s_-]?shared|network|wi-?fi|wlan|wireless|recovery|ssh|api|access|encryption|decryption|licen[cs]e|product|serial|activation|registration|master|backup|restore|unlock|bitlocker|signing|gpg|pgp)[\s_-]?key/,
+    /(?:door|gate|alarm|garage|lock|unlock|access|entry|safe|keypad|login|auth|sms)[\s_-]?code/,
+    /seed|answer|memorable|maiden|[th]otp|\botp|2fa|mfa\b|one.?time|authenticator/,
+    /(?:recovery|backup|scratch|rescue|emergency)[\s_-]?codes?/,
+  ]
+    .map((pattern) => pattern.source)
+    .join('|'),
+);
+// The same words in other languages, a line a language; each is written as
+// `spellings` reads it.
+const SECRET_WORDS = [
+  'kennwort', 'antwort', 'geheim', 'prüf(ziffer|nummer|zahl|code)', 'sicherheits(code|nummer)', 'schlüssel', 'einmal code',
+  'wiederherstellungscode', 'zugangscode', 'türcode', 'alarmcode', 'mädchenname', 'geburtsname', // German
+  '\\bmdp\\b', 'réponse', 'secrète', 'cryptogramme', 'code de sécurité', 'code confidentiel', 'clé',
+  "code d'accès", 'usage unique', 'code de récupération', 'codes de secours', 'nom de jeune fille', // French
+  'contraseña', 'clave', 'respuesta', 'código de seguridad', 'código de acceso', 'un solo uso', 'uso único',
+  'código de recuperación', 'códigos de respaldo', 'apellido de soltera', // Spanish
+  'contrasenya', 'codi de seguretat', // Catalan
+  'senha', 'resposta', 'segredo', 'código de segurança', 'chave', 'código de recuperação',
+  'nome de solteira', // Portuguese
+  'risposta', 'segreto', 'codice di sicurezza', 'chiave', 'codice di accesso', 'monouso',
+  'codice di recupero', 'da nubile', // Italian
+  'wachtwoord', 'antwoord', 'beveiligingscode', 'sleutel', 'toegangscode', 'eenmalige code', 'herstelcode',
+  'meisjesnaam', // Dutch
+  'hasło', 'odpowiedź', 'sekret', 'kod bezpieczeństwa', 'klucz', 'kod dostępu', 'jednorazow',
+  'kod odzyskiwania', 'kody zapasowe', 'nazwisko panieńskie', // Polish
+  'lösenord', '\\bsvar', 'säkerhetssvar', 'hemlig', 'säkerhetskod', 'nyckel', 'engångskod', 'återställningskod',
+  'flicknamn', // Swedish
+  'adgangskode', 'kodeord', 'sikkerhedssvar', 'hemmelig', 'sikkerhedskode', 'nøgle', 'engangskode',
+  'gendannelseskode', 'pigenavn', // Danish
+  'sikkerhetssvar', 'sikkerhetskode', 'nøkkel', 'gjenopprettingskode', 'pikenavn', // Norwegian
+  'salasana', 'vastaus', 'salainen', 'turvakoodi', 'avain', 'kertakäyttö', 'palautuskoodi', 'varmuuskoodi',
+  'tyttönimi', // Finnish
+  'parool', 'vastus', 'salajane', 'turvakood', // Estonian
+  'parol', 'atbilde', 'slepen', 'drošības kods', // Latvian (and Romanian, Italian, Turkish)
+  'slapt', 'atsakymas', 'saugos kodas', // Lithuanian
+  'heslo', 'odpověď', 'tajn', 'tajemstv', 'bezpečnostní kód', 'bezpečnostný kód', 'klíč', 'kľúč',
+  'jednorázov', 'obnovovací kód', 'rodné příjmení', // Czech, Slovak
+  'geslo', 'skrivnost', 'varnostna koda', // Slovenian
+  'lozink', 'odgovor', 'sigurnosni kod', 'лозинк', 'одговор', 'тајн', 'безбедносни код', // Croatian, Serbian
+  'jelszó', 'válasz', 'titok', 'titkos', 'biztonsági kód', // Hungarian
+  'răspuns', 'cod de securitate', // Romanian
+  'κωδικός', 'συνθηματικό', 'απάντηση', 'μυστικ', // Greek
+  'парол', 'ответ', 'секрет', 'тайн', 'код безопасности', 'ключ', 'одноразов', 'код доступа',
+  'код восстановления', 'резервные коды', 'кодовое слово', 'девичья фамилия', // Russian (and Ukrainian, Bulgarian)
+  'відповід', 'таємн', 'код безпеки', 'код відновлення', 'кодове слово', 'дівоче прізвище', // Ukrainian
+  'отговор', 'код за сигурност', // Bulgarian
+  'şifre', 'cevap', 'yanıt', 'gizli', 'güvenlik kodu', 'anahtar', 'tek kullanımlık', 'kurtarma kodu',
+  'yedek kod', 'kızlık soyadı', // Turkish
+  '密码', '口令', '答案', '秘密', '机密', '安全码', '密钥', '一次性', '恢复码', '备用码', '验证码', '娘家姓', // Chinese (simplified)
+  '密碼', '機密', '安全碼', '密鑰', '恢復碼', '備用碼', '驗證碼', // Chinese (traditional)
+  'パスワード', '暗証', '答え', '回答', 'シークレット', 'セキュリティコード', 'キー', '鍵', 'ワンタイム',
+  'リカバリーコード', 'バックアップコード', '確認コード', '認証コード', '旧姓', // Japanese
+  '비밀', '암호', '답변', '보안 코드', '키', '일회용', '복구 코드', '백업 코드', '인증 코드', '인증번호', // Korean
+  'mật khẩu', 'câu trả lời', 'bí mật', 'mã bảo mật', // Vietnamese
+  'kata sandi', 'jawaban', 'rahasia', 'kode keamanan', // Indonesian
+  'كلمة المرور', 'كلمة السر', 'إجابة', 'رمز الأمان', // Arabic
+  'סיסמ', 'תשובה', 'קוד אבטחה', // Hebrew
+  'पासवर्ड', 'उत्तर', 'गुप्त', 'सुरक्षा कोड', // Hindi
+];
+const SECRET_LABEL = new RegExp(`${SECRET_ENGLISH.source}|${SECRET_WORDS.map(spellings).join('|')}`);
+
+export function isSecretLabel(label) {
+  return SECRET_LABEL.test(toText(label).toLowerCase());
+}
+
+// Card numbers and identity numbers: kept out of sight like passwords. Tested on the
+// label's letters only, so "cardNumber", "Card number" and "card_number" all match:
+// once on all its letters, once on a to z alone (an English label that adds a word
+// of another script). "Number" alone is a card's number in the layouts that write
+// one.
+const SENSITIVE_NUMBER_ENGLISH =
+  /^(cc|card|creditcard|debitcard)(num|number|no)$|^ssn$|^socialsecuritynumber$|^passport(num|number|no)$|^(drivers)?licen[cs]e(num|number|no)$|^(national|tax)?idnumber$|^number$|^code$|^(bank)?account(num|number|no)$|^iban$/;
+// The same in other languages, a line a language, as `spellings` reads them: a
+// number alone, then a card's number ("nº" and "n" stand for the word number).
+const SENSITIVE_NUMBER_WORDS = [
+  'nummer', '(kredit|debit|bank|ec|giro)?karten?(nummer|nr)', // German
+  'numéro', '(numéro|nº|no|n)(de|dela)?carte(bancaire|decrédit|dedébit)?', // French
+  'número', '(número|nº|no|n)(de|dela)?tarjeta(decrédito|dedébito)?', // Spanish
+  '(número|nº|n)(de|dela)?targeta(decrèdit)?', // Catalan
+  '(número|nº|no|n)(do|de|da)?cartão(decrédito|dedébito)?', // Portuguese
+  '(número|n)(di|della)?carta(dicredito|didebito)?', // Italian
+  '(credit|krediet|debit|bank)?(kaart|card)nummer', // Dutch
+  'numer', '(numer|nr)karty(kredytowej|debetowej|płatniczej)?', // Polish
+  '(kredit|bank|betal)?kort(nummer|nr)', // Swedish, Danish, Norwegian
+  '(luotto|pankki|maksu)?kort(in|ti)numero', // Finnish
+  'kaardinumber', // Estonian
+  'kartesnumurs', // Latvian
+  'kortelėsnumeris', // Lithuanian
+  'číslo', 'číslo(platební|kreditní|platobnej|kreditnej)?karty', // Czech, Slovak
+  'številkakartice', // Slovenian
+  'broj', 'brojkartice', 'број', 'бројкартице', // Croatian, Serbian
+  'szám', '(bank|hitel)?kártyaszám', // Hungarian
+  'număr', 'număr(ul)?(de)?card(ului)?', // Romanian
+  'αριθμός', 'αριθμόςκάρτας', // Greek
+  'номер', 'номер(банковской|кредитной)?карты', // Russian
+  'номеркартки', 'номеркарти', // Ukrainian
+  'номернакарта(та)?', // Bulgarian
+  'numara', '(kredi|banka)?kartı?(numarası|no)', // Turkish
+  '号码', '(银行|信用|借记)?卡号(码)?', // Chinese (simplified)
+  '號碼', '(銀行|信用|簽帳)?卡號(碼)?', // Chinese (traditional)
+  '番号', '(クレジット)?カード番号', // Japanese
+  '번호', '(신용)?카드번호', // Korean
+  'sốthẻ', // Vietnamese
+  'nomor', 'nomorkartu', // Indonesian
+  'رقمالبطاقة', // Arabic
+  'מספרכרטיס', // Hebrew
+  'कार्डनंबर', // Hindi
+];
+const SENSITIVE_NUMBER = new RegExp(
+  `${SENSITIVE_NUMBER_ENGLISH.source}|^(?:${SENSITIVE_NUMBER_WORDS.map(spellings).join('|')})$`,
+);
+
+export function isSensitiveNumberLabel(label) {
+  const lower = toText(label).toLowerCase();
+  return (
+    SENSITIVE_NUMBER.test(lower.replace(/[^\p{L}\p{M}]/gu, '')) || SENSITIVE_NUMBER.test(lower.replace(/[^a-z]/g, ''))
+  );
+}
+
+
+// Whether a field's name says its value is to be kept out of sight: a secret or a
+// sensitive number.
+export function namesSecret(label) {
+  return isSecretLabel(label) || isSensitiveNumberLabel(label);
+}
+
+// Names known to hold no secret, in English, as `spellings` reads them: contact
+// details, a person's and a company's names, a postal address, dates, kinds, a card's
+// brand and holder, a security question (not its answer), a bank's name and branch
+// and the numbers that name a bank rather than an account (routing number, sort
+// code, SWIFT/BIC: printed on every statement), a server's address, port and
+// database, a network's name, and the item's own columns (a "Notes" field holds the
+// same kind of text as the note, which is shown too).
+const OPEN_ENGLISH = [
+  '((home|work|office|business|personal|private|primary|secondary|other|alternate|alternative|main|contact|recovery|backup) )?(e mail|mail)( address)?',
+  '((home|work|office|business|personal|private|primary|secondary|other|alternate|main|contact|recovery|backup|mobile|cell|day|evening|emergency) )?(phone|telephone|tel|mobile|cell|cellphone|fax)( (number|no|nr|num))?',
+  '(company|organisation|organization|employer|business|firm)( name)?', 'department', 'division',
+  '(job )?title', 'job', 'position', 'occupation', 'profession', 'gender', 'sex', 'nationality', 'citizenship',
+  'time zone', 'language', 'locale',
+  '(first|given|middle|last|family|full|display|real|legal|preferred|account|bank|card|network|server|database|host|branch|company|business) name',
+  'name', 'nickname', 'surname', 'forename', 'initials?', 'salutation', 'prefix', 'suffix',
+  '((home|work|billing|shipping|postal|mailing|street|business|delivery|branch|bank) )?address( line)?',
+  'street( address| name| number)?', 'house( number| no| nr)?', 'building', 'apartment', 'apt', 'suite', 'floor', 'po box',
+  'city', 'town', 'village', 'locality', 'zip( code)?', 'post code', 'postal code', 'state', 'province', 'region',
+  'county', 'country', 'country code', 'district',
+  '((start|end|expiry|expiration|issue|issued|issuing|birth|creation|created|modified|modification|update|updated|purchase|renewal|due) )?date',
+  'date of (birth|issue|expiry)', 'birthday', 'dob', '(created|modified|updated)( at| on)?',
+  'last (modified|updated|used|changed)', 'expires( on| at)?', '(expiry|expiration|exp)( date| month| year)?',
+  'valid (from|until|to|thru|through|till)', 'issued( on| by| at)?', 'since', 'year', 'month',
+  '((item|entry|record|account|card|connection|network|security|encryption|server|database|login|document) )?(type|kind|category)',
+  'encryption( method)?', 'protocol',
+  '(card )?brand', '(card )?holder( name)?', 'name on card', '(card )?issuer', 'issuing (bank|country|authority)',
+  '(security )?question', 'bank', 'account holder( name)?', 'routing( number| no)?', 'aba( number)?', 'sort code',
+  '(swift|bic)( code)?', 'swift bic', 'branch( code| number)?', 'bsb', 'currency',
+  '(host|server)( address)?', 'hostname', 'ip( address)?', 'port', 'database', 'db', 'ssid', 'network',
+  'connection', 'mac address', 'public key', '(key )?fingerprint', 'location',
+  // a one-time password's settings, not its seed
+  '(otp )?(digits|period|interval|algorithm|algo|counter)',
+  'tags?', 'label', 'notes?', 'comments?', 'description', 'remarks?', 'memo',
+  'user( name| id)?', 'login( name| id)?', '(login )?ur[li]s?', 'website', 'web site', 'web address', 'site', 'link', 'domain',
+  'folder', 'group', 'collection', 'vault', 'favou?rite',
+];
+
+// The same names in other languages, a line a language; the column table's own words
+// are added from their lists.
+const OPEN_WORDS = [
+  // German
+  'e-mail-adresse', 'telefon', 'telefonnummer', 'handy', 'handynummer', 'mobil', 'mobilnummer', 'mobiltelefon',
+  'faxnummer', 'firma', 'unternehmen', 'vorname', 'nachname', 'familienname', 'zuname', 'vollständiger name',
+  'spitzname', 'anrede', 'adresse', 'anschrift', 'straße', 'hausnummer', 'stadt', 'ort', 'wohnort', 'postleitzahl',
+  'plz', 'bundesland', 'land', 'staat', 'datum', 'erstellt', 'geändert', 'ablaufdatum', 'gültig bis', 'gültig ab',
+  'läuft ab', 'geburtstag', 'geburtsdatum', 'startdatum', 'ausgestellt', 'ausstellungsdatum', 'typ', 'art',
+  'karteninhaber', 'name auf der karte', 'kartentyp', 'kartenmarke', 'sicherheitsfrage', 'bankname', 'kontotyp',
+  'kontoart', 'kontoinhaber', 'bankleitzahl', 'blz', 'filiale', 'datenbank', 'netzwerkname', 'sprache',
+  'schlagwörter', 'stichwörter', 'geschlecht', 'beruf', 'abteilung', 'berufsbezeichnung', 'staatsangehörigkeit',
+  'nationalität', 'zeitzone',
+  // French
+  'adresse e-mail', 'courriel', 'adresse électronique', 'téléphone', 'tél', 'numéro de téléphone', 'portable',
+  'téléphone portable', 'société', 'entreprise', 'prénom', 'nom de famille', 'nom complet', 'surnom', 'pseudo',
+  'civilité', 'rue', 'ville', 'code postal', 'état', 'région', 'pays', 'créé', 'créé le', 'modifié', 'modifié le',
+  "date d'expiration", 'expire', "valable jusqu'au", "valide jusqu'au", 'date de naissance', 'anniversaire',
+  'date de début', 'délivré le', 'date de délivrance', 'genre', 'titulaire', 'titulaire de la carte',
+  'nom sur la carte', 'type de carte', 'question de sécurité', 'nom de la banque', 'banque', 'type de compte',
+  'titulaire du compte', 'code banque', 'code guichet', 'agence', 'serveur', 'hôte', 'base de données',
+  'nom du réseau', 'langue', 'étiquettes', 'sexe', 'métier', 'service', 'département', 'poste', 'nationalité',
+  'fuseau horaire',
+  // Spanish
+  'correo electrónico', 'correo', 'teléfono', 'número de teléfono', 'móvil', 'celular', 'empresa', 'compañía',
+  'organización', 'apellido', 'apellidos', 'nombre completo', 'apodo', 'dirección', 'calle', 'ciudad', 'localidad',
+  'código postal', 'estado', 'provincia', 'región', 'país', 'fecha', 'creado', 'modificado', 'fecha de caducidad',
+  'fecha de vencimiento', 'caducidad', 'vencimiento', 'válido hasta', 'fecha de nacimiento', 'cumpleaños',
+  'fecha de inicio', 'fecha de emisión', 'tipo', 'titular', 'titular de la tarjeta', 'nombre en la tarjeta',
+  'tipo de tarjeta', 'pregunta de seguridad', 'nombre del banco', 'banco', 'tipo de cuenta', 'titular de la cuenta',
+  'sucursal', 'servidor', 'puerto', 'base de datos', 'nombre de red', 'idioma', 'etiquetas', 'género', 'sexo',
+  'ocupación', 'profesión', 'departamento', 'cargo', 'puesto', 'nacionalidad', 'zona horaria',
+  // Italian
+  'indirizzo email', 'posta elettronica', 'telefono', 'numero di telefono', 'cellulare', 'azienda', 'società',
+  'organizzazione', 'cognome', 'nome completo', 'soprannome', 'indirizzo', 'via', 'numero civico', 'città', 'cap',
+  'codice postale', 'stato', 'regione', 'paese', 'nazione', 'data', 'creato', 'modificato', 'data di scadenza',
+  'scadenza', 'valido fino al', 'data di nascita', 'compleanno', 'data di inizio', 'data di rilascio', 'titolare',
+  'titolare della carta', 'nome sulla carta', 'tipo di carta', 'circuito', 'domanda di sicurezza', 'nome della banca',
+  'banca', 'tipo di conto', 'intestatario', 'intestatario del conto', 'filiale', 'porta', 'nome della rete', 'lingua',
+  'etichette', 'genere', 'sesso', 'occupazione', 'professione', 'reparto', 'dipartimento', 'qualifica', 'nazionalità',
+  'fuso orario',
+  // Portuguese
+  'endereço de e-mail', 'telefone', 'número de telefone', 'telemóvel', 'organização', 'primeiro nome', 'sobrenome',
+  'apelido', 'endereço', 'morada', 'rua', 'cidade', 'cep', 'província', 'região', 'país', 'criado', 'data de validade',
+  'validade', 'válido até', 'data de nascimento', 'aniversário', 'data de início', 'data de emissão',
+  'titular do cartão', 'nome no cartão', 'tipo de cartão', 'bandeira', 'pergunta de segurança', 'nome do banco',
+  'tipo de conta', 'titular da conta', 'agência', 'banco de dados', 'nome da rede', 'língua', 'gênero', 'ocupação',
+  'profissão', 'nacionalidade', 'fuso horário',
+  // Dutch
+  'e-mailadres', 'telefoon', 'telefoonnummer', 'mobiel', 'mobiel nummer', 'gsm', 'bedrijf', 'organisatie',
+  'voornaam', 'achternaam', 'tussenvoegsel', 'volledige naam', 'bijnaam', 'adres', 'straat', 'straatnaam',
+  'huisnummer', 'plaats', 'woonplaats', 'stad', 'postcode', 'provincie', 'regio', 'datum', 'aangemaakt', 'gemaakt',
+  'gewijzigd', 'vervaldatum', 'verloopt', 'geldig tot', 'geboortedatum', 'verjaardag', 'uitgiftedatum', 'soort',
+  'kaarthouder', 'naam op kaart', 'kaarttype', 'beveiligingsvraag', 'naam bank', 'banknaam', 'rekeningtype',
+  'rekeninghouder', 'filiaal', 'poort', 'netwerknaam', 'taal', 'labels', 'geslacht', 'beroep', 'afdeling', 'functie',
+  'functietitel', 'nationaliteit', 'tijdzone',
+  // Polish
+  'adres e-mail', 'numer telefonu', 'komórka', 'telefon komórkowy', 'faks', 'organizacja', 'imię', 'drugie imię',
+  'nazwisko', 'imię i nazwisko', 'pseudonim', 'ulica', 'numer domu', 'miasto', 'miejscowość', 'kod pocztowy',
+  'województwo', 'kraj', 'utworzono', 'zmodyfikowano', 'data ważności', 'ważna do', 'ważny do', 'data urodzenia',
+  'urodziny', 'data rozpoczęcia', 'data wydania', 'rodzaj', 'posiadacz karty', 'właściciel karty', 'typ karty',
+  'pytanie bezpieczeństwa', 'pytanie zabezpieczające', 'nazwa banku', 'typ konta', 'właściciel konta', 'oddział',
+  'serwer', 'baza danych', 'nazwa sieci', 'język', 'tagi', 'płeć', 'zawód', 'dział', 'stanowisko', 'obywatelstwo',
+  'narodowość', 'strefa czasowa',
+  // Swedish
+  'e-postadress', 'e-post', 'mobilnummer', 'företag', 'förnamn', 'efternamn', 'fullständigt namn', 'smeknamn',
+  'adress', 'gatuadress', 'gata', 'husnummer', 'postnummer', 'postort', 'län', 'delstat', 'skapad', 'ändrad',
+  'utgångsdatum', 'giltig till', 'födelsedatum', 'födelsedag', 'utfärdad', 'utfärdandedatum', 'kortinnehavare',
+  'namn på kortet', 'korttyp', 'säkerhetsfråga', 'banknamn', 'kontotyp', 'kontoinnehavare', 'clearingnummer',
+  'databas', 'nätverksnamn', 'språk', 'taggar', 'kön', 'yrke', 'avdelning', 'befattning', 'nationalitet',
+  'medborgarskap', 'tidszon',
+  // Danish
+  'e-mailadresse', 'virksomhed', 'fornavn', 'efternavn', 'mellemnavn', 'fulde navn', 'kaldenavn', 'vejnavn', 'gade',
+  'by', 'dato', 'oprettet', 'ændret', 'udløbsdato', 'udløber', 'fødselsdato', 'fødselsdag', 'startdato', 'udstedt',
+  'kortholder', 'navn på kort', 'sikkerhedsspørgsmål', 'banknavn', 'kontotype', 'kontohaver', 'registreringsnummer',
+  'netværksnavn', 'sprog', 'køn', 'stilling', 'erhverv', 'afdeling', 'jobtitel', 'tidszone',
+  // Norwegian
+  'e-postadresse', 'faks', 'bedrift', 'organisasjon', 'etternavn', 'mellomnavn', 'fullt navn', 'kallenavn',
+  'gateadresse', 'sted', 'poststed', 'fylke', 'opprettet', 'endret', 'utløpsdato', 'fødselsdato', 'bursdag',
+  'kortinnehaver', 'navn på kortet', 'sikkerhetsspørsmål', 'kontoinnehaver', 'nettverksnavn', 'språk', 'kjønn',
+  'avdeling', 'stillingstittel', 'nasjonalitet', 'statsborgerskap', 'tidssone',
+  // Finnish
+  'sähköpostiosoite', 'sähköposti', 'puhelin', 'puhelinnumero', 'matkapuhelin', 'faksi', 'yritys', 'organisaatio',
+  'etunimi', 'sukunimi', 'koko nimi', 'lempinimi', 'osoite', 'katuosoite', 'katu', 'kaupunki', 'postitoimipaikka',
+  'postinumero', 'maakunta', 'osavaltio', 'alue', 'maa', 'päivämäärä', 'luotu', 'muokattu', 'vanhenee', 'voimassa',
+  'syntymäaika', 'syntymäpäivä', 'alkamispäivä', 'myönnetty', 'tyyppi', 'luokka', 'kortinhaltija', 'nimi kortissa',
+  'korttityyppi', 'turvakysymys', 'pankin nimi', 'pankki', 'tilityyppi', 'tilinomistaja', 'konttori', 'palvelin',
+  'portti', 'tietokanta', 'verkon nimi', 'kieli', 'tunnisteet', 'sukupuoli', 'ammatti', 'osasto', 'tehtävänimike',
+  'kansalaisuus', 'aikavyöhyke',
+  // Czech, Slovak
+  'e-mailová adresa', 'telefonní číslo', 'telefónne číslo', 'mobilní telefon', 'společnost', 'organizace', 'jméno',
+  'křestní jméno', 'příjmení', 'celé jméno', 'přezdívka', 'adresa', 'ulice', 'číslo popisné', 'město', 'obec', 'psč',
+  'stát', 'země', 'datum platnosti', 'platnost do', 'platí do', 'datum narození', 'narozeniny', 'datum vydání', 'druh',
+  'kategorie', 'držitel karty', 'jméno na kartě', 'typ karty', 'bezpečnostní otázka', 'název banky', 'banka',
+  'typ účtu', 'majitel účtu', 'kód banky', 'pobočka', 'databáze', 'název sítě', 'jazyk', 'štítky', 'pohlaví',
+  'povolání', 'oddělení', 'pracovní pozice', 'národnost', 'státní příslušnost', 'časové pásmo', 'meno',
+  'priezvisko', 'ulica', 'mesto', 'krajina', 'dátum', 'dátum narodenia', 'kategória', 'držiteľ karty',
+  'bezpečnostná otázka', 'pohlavie', 'povolanie', 'oddelenie', 'národnosť',
+  // Russian
+  'электронная почта', 'адрес электронной почты', 'эл почта', 'почта', 'телефон', 'номер телефона', 'мобильный',
+  'мобильный телефон', 'факс', 'компания', 'организация', 'имя', 'отчество', 'фамилия', 'полное имя', 'фио',
+  'псевдоним', 'никнейм', 'адрес', 'улица', 'номер дома', 'дом', 'город', 'населенный пункт', 'почтовый индекс',
+  'индекс', 'область', 'регион', 'штат', 'край', 'страна', 'дата', 'создано', 'изменено', 'срок действия',
+  'действует до', 'действителен до', 'дата окончания', 'дата рождения', 'день рождения', 'дата начала',
+  'дата выдачи', 'кем выдан', 'тип', 'вид', 'владелец карты', 'держатель карты', 'имя на карте', 'тип карты',
+  'платежная система', 'контрольный вопрос', 'название банка', 'банк', 'тип счета', 'владелец счета', 'бик',
+  'отделение', 'филиал', 'сервер', 'хост', 'порт', 'база данных', 'имя сети', 'язык', 'теги', 'метки', 'пол',
+  'род занятий', 'профессия', 'отдел', 'должность', 'гражданство', 'национальность', 'часовой пояс',
+  // Ukrainian
+  'електронна пошта', 'пошта', 'номер телефону', 'мобільний', 'компанія', 'організація', "ім'я", 'по батькові',
+  'прізвище', "повне ім'я", 'псевдонім', 'адреса', 'вулиця', 'номер будинку', 'місто', 'поштовий індекс', 'регіон',
+  'країна', 'створено', 'змінено', 'термін дії', 'дійсний до', 'дата народження', 'день народження', 'дата видачі',
+  'категорія', 'власник картки', 'тримач картки', "ім'я на картці", 'тип картки', 'контрольне питання',
+  'назва банку', 'тип рахунку', 'власник рахунку', 'мфо', 'відділення', 'база даних', 'назва мережі', 'мова',
+  'мітки', 'стать', 'професія', 'відділ', 'посада', 'громадянство', 'національність', 'часовий пояс',
+  // Turkish
+  'e-posta adresi', 'e-posta', 'telefon numarası', 'cep telefonu', 'şirket', 'kuruluş', 'ad', 'adı', 'soyad',
+  'soyadı', 'ad soyad', 'tam ad', 'takma ad', 'sokak', 'cadde', 'şehir', 'il', 'ilçe', 'posta kodu', 'eyalet',
+  'bölge', 'ülke', 'tarih', 'oluşturulma tarihi', 'son kullanma tarihi', 'geçerlilik tarihi', 'doğum tarihi',
+  'doğum günü', 'başlangıç tarihi', 'veriliş tarihi', 'tür', 'kart sahibi', 'kart üzerindeki isim', 'kart türü',
+  'güvenlik sorusu', 'banka adı', 'banka', 'hesap türü', 'hesap sahibi', 'şube', 'sunucu', 'bağlantı noktası',
+  'veritabanı', 'ağ adı', 'dil', 'etiketler', 'cinsiyet', 'meslek', 'departman', 'bölüm', 'unvan', 'uyruk',
+  'saat dilimi',
+  // Chinese (simplified)
+  '电子邮件', '邮箱', '电子邮箱', '邮件地址', '电话', '电话号码', '手机', '手机号', '手机号码', '传真', '公司', '组织',
+  '单位', '名', '名字', '姓', '姓氏', '姓名', '全名', '昵称', '地址', '街道', '门牌号', '城市', '邮政编码', '邮编', '省',
+  '省份', '州', '地区', '国家', '日期', '创建时间', '创建日期', '修改时间', '修改日期', '有效期', '到期日', '过期时间',
+  '有效期至', '出生日期', '生日', '开始日期', '签发日期', '类型', '种类', '类别', '持卡人', '卡类型', '卡片类型',
+  '安全问题', '密保问题', '银行名称', '银行', '开户行', '账户类型', '账户持有人', '开户人', '支行', '服务器', '主机',
+  '端口', '数据库', '网络名称', '语言', '标签', '性别', '职业', '部门', '职位', '职务', '国籍', '时区',
+  // Chinese (traditional)
+  '電子郵件', '電郵', '電話', '電話號碼', '手機', '手機號碼', '傳真', '組織', '暱稱', '郵遞區號', '郵政編碼', '地區',
+  '國家', '建立時間', '建立日期', '修改時間', '開始日期', '發證日期', '類型', '種類', '類別', '卡片類型', '安全問題',
+  '銀行名稱', '銀行', '帳戶類型', '帳戶持有人', '分行', '伺服器', '主機', '連接埠', '資料庫', '網路名稱', '語言',
+  '標籤', '性別', '職業', '職稱', '國籍', '時區',
+  // Japanese
+  'メールアドレス', 'メール', 'eメール', '電子メール', '電話', '電話番号', '携帯', '携帯電話', '携帯番号', 'ファックス',
+  '会社', '会社名', '組織', '勤務先', '氏名', 'フルネーム', 'ニックネーム', 'ふりがな', 'フリガナ', '住所', '番地',
+  '市区町村', '都市', '郵便番号', '都道府県', '地域', '国', '日付', '作成日', '作成日時', '更新日', '更新日時', '変更日',
+  '有効期限', '有効期間', '生年月日', '誕生日', '開始日', '発行日', '種類', 'タイプ', '種別', 'カード名義', 'カード名義人',
+  '名義人', 'カードの種類', 'カードブランド', 'ブランド', 'セキュリティ質問', '質問', '銀行名', '口座種別', '口座名義',
+  '口座名義人', '支店', '支店名', 'サーバー', 'サーバ', 'ホスト', 'ホスト名', 'ポート', 'データベース', 'ネットワーク名',
+  '言語', 'タグ', '性別', '職業', '部署', '役職', '国籍', 'タイムゾーン',
+  // Korean
+  '이메일', '이메일 주소', '전자우편', '전화', '전화번호', '휴대폰', '휴대전화', '휴대폰 번호', '팩스', '회사', '회사명',
+  '조직', '성', '성명', '전체 이름', '별명', '닉네임', '주소', '도로명', '번지', '도시', '우편번호', '주', '지역', '국가',
+  '날짜', '생성일', '수정일', '만료일', '유효기간', '생년월일', '생일', '시작일', '발급일', '유형', '종류', '카테고리',
+  '분류', '카드 소유자', '카드 소지자', '카드 명의', '카드 종류', '카드 브랜드', '보안 질문', '은행 이름', '은행명',
+  '은행', '계좌 유형', '예금주', '계좌 소유자', '지점', '서버', '호스트', '포트', '데이터베이스', '네트워크 이름', '언어',
+  '태그', '성별', '직업', '부서', '직책', '직함', '국적', '시간대',
+  // Greek
+  'τηλέφωνο', 'κινητό', 'εταιρεία', 'επώνυμο', 'διεύθυνση', 'οδός', 'πόλη', 'ταχυδρομικός κώδικας', 'χώρα',
+  'ημερομηνία', 'ημερομηνία λήξης', 'ημερομηνία γέννησης', 'τύπος', 'κάτοχος κάρτας', 'ερώτηση ασφαλείας',
+  'τράπεζα', 'γλώσσα', 'φύλο',
+];
+
+// The open names by their first letter without its accent (a name that opens with a
+// choice of words, under every letter), each letter's names compiled into one
+// pattern, matched whole, the first time a name of that letter is looked up (the
+// letters no open name starts with share one): a lookup tries the few names of its
+// letter, not all of them. A number after the name ("Phone 2", "address1") is part of
+// it.
+const LETTER_STAND_INS = new Map([
+  ['ı', 'i'],
+  ['ł', 'l'],
+  ['ø', 'o'],
+]);
+const firstLetter = (text) => {
+  const letter = text.charAt(0).normalize('NFD').charAt(0);
+  return LETTER_STAND_INS.get(letter) ?? letter;
+};
+const OPEN_NAMES = new Map();
+const ANY_LETTER = [];
+for (const word of [...OPEN_ENGLISH, ...OPEN_WORDS, ...USERNAME_WORDS, ...URL_WORDS, ...NAME_WORDS, ...NOTES_WORDS, ...GROUP_WORDS]) {
+  if (word.startsWith('(')) {
+    ANY_LETTER.push(word);
+  } else {
+    const letter = firstLetter(word);
+    if (!OPEN_NAMES.has(letter)) OPEN_NAMES.set(letter, []);
+    OPEN_NAMES.get(letter).push(word);
+  }
+}
+const openPatterns = new Map();
+
+function openPattern(letter) {
+  const key = OPEN_NAMES.has(letter) ? letter : '';
+  if (!openPatterns.has(key)) {
+    const words = [...(OPEN_NAMES.get(key) ?? []), ...ANY_LETTER];
+    openPatterns.set(key, new RegExp(`^(?:${words.map(spellings).join('|')})(?:[\\s_-]?\\d{1,2})?$`));
+  }
+  return openPatterns.get(key);
+}
+
+const CAMEL_CASE = /(\p{Ll})(\p{Lu})/gu;
+const SEPARATORS = /[\s_.]+/g;
+
+// A label as the open names are matched: camelCase keys split into words
+// ("cardholderName" → "cardholder name"), lower-cased, a run of blanks, underscores
+// or dots one blank, and a closing colon dropped.
+function foldLabel(label) {
+  const text = toText(label).replace(CAMEL_CASE, '$1 $2').toLowerCase().replace(SEPARATORS, ' ').trim();
+  return text.endsWith(':') ? text.slice(0, -1).trimEnd() : text;
+}
+
+// The answers of `isOpenName` so far: a file repeats its labels from entry to entry.
+// Cleared when full, so a file of ever new labels costs no more memory than this.
+const openAnswers = new Map();
+const MAX_OPEN_ANSWERS = 10_000;
+
+// Whether a field's name is known to hold no secret, so its value may be shown: one
+// of the open names whole (never a part of a longer name), and no name of a secret.
+export function isOpenName(label) {
+  const text = toText(label);
+  let open = openAnswers.get(text);
+  if (open === undefined) {
+    const name = foldLabel(text);
+    open = name !== '' && openPattern(firstLetter(name)).test(name) && !namesSecret(name);
+    if (openAnswers.size >= MAX_OPEN_ANSWERS) openAnswers.clear();
+    openAnswers.set(text, open);
+  }
+  return open;
+}
+
+// An otpauth URI, as a TOTP value begins.
+export const OTPAUTH = /^otpauth:\/\//i;
+
+// Where a value's shape gives a secret away whatever its field is called: one pattern
+// finds the next otpauth URI (up to a blank, a quote or an angle bracket), first line
+// of a private key block (PEM, OpenSSH, PGP) or digit, where a run of digit groups
+// may hold a card number.
+const SHAPES = /otpauth:\/\/[^\s"'<>`]*|-----BEGIN [A-Z0-9 ]{0,40}?PRIVATE KEY(?: BLOCK)?-----|\d/gi;
+const KEY_END = /-----END [A-Z0-9 ]{0,40}?PRIVATE KEY(?: BLOCK)?-----/iy;
+const WORD_CHARACTER = /[\p{L}\p{N}_]/u;
+// No shape is shorter than "otpauth://".
+const MIN_SHAPE_LENGTH = 10;
+const NO_SPANS = Object.freeze([]);
+const MIN_CARD_DIGITS = 13;
+const MAX_CARD_DIGITS = 19;
+const MIN_GROUP = 3;
+const MAX_GROUP = 6;
+
+const isDigit = (code) => code >= 48 && code <= 57;
+// A blank, a tab, a no-break space or a dash: what may stand between digit groups.
+const isGroupSeparator = (code) => code === 32 || code === 9 || code === 160 || code === 45;
+
+// The end of the private key block whose first line ends at `from`: the end of its
+// last line, or of the text when the block is cut short.
+function keyBlockEnd(text, from) {
+  for (let at = text.indexOf('-----END ', from); at >= 0; at = text.indexOf('-----END ', at + 1)) {
+    KEY_END.lastIndex = at;
+    if (KEY_END.test(text)) return KEY_END.lastIndex;
+  }
+  return text.length;
+}
+
+// The end of the run of digit groups, each joined to the next by one separator, that
+// starts at `at`.
+function digitRunEnd(text, at) {
+  let end = at;
+  for (;;) {
+    while (end < text.length && isDigit(text.charCodeAt(end))) end += 1;
+    if (!isGroupSeparator(text.charCodeAt(end)) || !isDigit(text.charCodeAt(end + 1))) return end;
+    end += 1;
+  }
+}
+
+// Whether the digits in [start, end) pass the Luhn check (separators skipped).
+function passesLuhn(text, start, end) {
+  let sum = 0;
+  let double = false;
+  for (let i = end - 1; i >= start; i -= 1) {
+    const code = text.charCodeAt(i);
+    if (!isDigit(code)) continue;
+    let digit = code - 48;
+    if (double) digit = digit > 4 ? digit * 2 - 9 : digit * 2;
+    sum += digit;
+    double = !double;
+  }
+  return sum % 10 === 0;
+}
+
+// The card numbers in the run of digit groups at [start, end), added to `spans`: 13
+// to 19 digits that pass the Luhn check, written as one group or as groups of 3 to 6
+// digits (4-4-4-4, 4-6-5), the longest such from each group on, left to right. A group
+// glued to a letter or digit (or to a "+", as a phone number opens) is no part of one,
+// and neither is a group of more than 19 digits.
+function addCardNumbers(text, start, end, spans) {
+  const groupEnd = (at) => {
+    let i = at;
+    while (i < end && isDigit(text.charCodeAt(i))) i += 1;
+    return i;
+  };
+  const gluedAfter = end < text.length && WORD_CHARACTER.test(text[end]);
+  const gluedBefore = start > 0 && (text[start - 1] === '+' || WORD_CHARACTER.test(text[start - 1]));
+  let first = gluedBefore ? groupEnd(start) + 1 : start;
+  while (first < end) {
+    const firstEnd = groupEnd(first);
+    let found = -1;
+    let digits = 0;
+    for (let at = first, atEnd = firstEnd; ; at = atEnd + 1, atEnd = groupEnd(at)) {
+      const length = atEnd - at;
+      const single = at === first && length >= MIN_CARD_DIGITS;
+      if (!single && (length < MIN_GROUP || length > MAX_GROUP)) break;
+      digits += length;
+      if (digits > MAX_CARD_DIGITS) break;
+      if (digits >= MIN_CARD_DIGITS && (atEnd < end || !gluedAfter) && passesLuhn(text, first, atEnd)) found = atEnd;
+      if (single || atEnd >= end) break;
+    }
+    if (found >= 0) spans.push({ kind: 'cardNumber', start: first, end: found });
+    first = (found >= 0 ? found : firstEnd) + 1;
+  }
+}
+
+// Whether a text is long enough for a shape and holds what each needs ("://", the
+// dashes of a key's first line, 13 digits): most texts hold none, and are passed
+// over without a search.
+function mayHoldShape(text) {
+  if (text.length < MIN_SHAPE_LENGTH) return false;
+  if (text.includes('://') || text.includes('-----BEGIN ')) return true;
+  let digits = 0;
+  for (let i = 0; i < text.length; i += 1) {
+    if (isDigit(text.charCodeAt(i))) {
+      digits += 1;
+      if (digits >= MIN_CARD_DIGITS) return true;
+    }
+  }
+  return false;
+}
+
+// The secrets a longer text (a note) gives away by their shape: spans { kind, start,
+// end } in the order they stand, `kind` one of 'otpauth', 'privateKey', 'cardNumber'.
+// A private key block runs from its first line to its last, or to the end of the text
+// when it is cut short. One pass over the text, whatever it holds.
+export function findSecretShapes(text) {
+  if (typeof text !== 'string' || !mayHoldShape(text)) return NO_SPANS;
+  const spans = [];
+  SHAPES.lastIndex = 0;
+  for (let match = SHAPES.exec(text); match !== null; match = SHAPES.exec(text)) {
+    const start = match.index;
+    const first = text.charCodeAt(start);
+    if (isDigit(first)) {
+      const end = digitRunEnd(text, start);
+      if (end - start >= MIN_CARD_DIGITS) addCardNumbers(text, start, end, spans);
+      SHAPES.lastIndex = end;
+    } else if (first === 45) {
+      const end = keyBlockEnd(text, SHAPES.lastIndex);
+      spans.push({ kind: 'privateKey', start, end });
+      SHAPES.lastIndex = end;
+    } else {
+      spans.push({ kind: 'otpauth', start, end: SHAPES.lastIndex });
+    }
+  }
+  return spans.length === 0 ? NO_SPANS : spans;
+}
+
+// The kind of secret a whole value is by its shape ('otpauth', 'privateKey',
+// 'cardNumber'), blanks around it aside; null when it is none of them.
+export function secretShape(text) {
+  const value = toText(text).trim();
+  const first = value.charCodeAt(0);
+  if (!isDigit(first) && first !== 45 && !OTPAUTH.test(value)) return null;
+  const spans = findSecretShapes(value);
+  return spans.length === 1 && spans[0].start === 0 && spans[0].end === value.length ? spans[0].kind : null;
+}
