@@ -9,175 +9,55 @@ import {
   newDraft,
   setColumnValue,
 } from './common.js';
+import { readCsvRows } from './csvRows.js';
+import { findSecretShapes } from './names.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
+import { LASTPASS_CSV } from './lastpass.js';
+import { PASSWORD_SAFE_TXT } from './passwordSafe.js';
+import { ROBOFORM_CSV } from './roboform.js';
 
-const QUOTE = 34;
-const BACKSLASH = 92;
-const CR = 13;
-const LF = 10;
+// The rows' reader, offered here beside the layouts read from them.
+export { detectSeparator, readCsv, readCsvRows } from './csvRows.js';
 
-// Separated rows. Quotes may open anywhere in a cell; inside them "" is one quote
-// (with `backslash`, \" is one quote and \\ one backslash instead, as KeePass 1.x
-// writes them) and line ends are kept; outside them CR is dropped and LF ends the
-// row. Rows whose cells are all blank are dropped. `maxRows` stops reading after
-// that many rows. Runs in one pass over the text, copying slices rather than
-// characters, so a large file costs little more than its size.
-export function readCsv(text, options = {}) {
-  return scanCsv(text, options).rows;
-}
-
-// `readCsv`'s rows, and whether a closing quote had more of its cell after it (as
-// `"a"b`), which no writer of "" quotes does.
-function scanCsv(text, { separator = ',', backslash = false, maxRows = Infinity } = {}) {
-  const SEPARATOR = separator.charCodeAt(0);
-  const rows = [];
-  let textAfterQuote = false;
-  let row = [];
-  let cell = '';
-  let inQuotes = false;
-  let rowHasContent = false;
-  const n = text.length;
-  let i = 0;
-  // The next backslash at or after `i`, looked up again only once `i` has passed it,
-  // so a file of few backslashes is not searched to its end for every quoted cell.
-  let backslashAt = -1;
-  const nextQuoteOrBackslash = () => {
-    const q = text.indexOf('"', i);
-    if (backslashAt !== n && backslashAt < i) {
-      const b = text.indexOf('\\', i);
-      backslashAt = b < 0 ? n : b;
-    }
-    return backslashAt < n && (q < 0 || backslashAt < q) ? backslashAt : q;
-  };
-  while (i < n && rows.length < maxRows) {
-    if (inQuotes) {
-      const q = backslash ? nextQuoteOrBackslash() : text.indexOf('"', i);
-      if (q < 0) {
-        cell += text.slice(i);
-        break;
-      }
-      if (text.charCodeAt(q) === BACKSLASH) {
-        // An escaped quote or backslash is that character; any other backslash stays.
-        const next = text.charCodeAt(q + 1);
-        const escapes = next === QUOTE || next === BACKSLASH;
-        cell += text.slice(i, q) + (escapes ? text[q + 1] : '\\');
-        i = escapes ? q + 2 : q + 1;
-      } else if (!backslash && text.charCodeAt(q + 1) === QUOTE) {
-        cell += text.slice(i, q + 1);
-        i = q + 2;
-      } else {
-        cell += text.slice(i, q);
-        inQuotes = false;
-        i = q + 1;
-        const next = text.charCodeAt(i);
-        if (i < n && next !== SEPARATOR && next !== CR && next !== LF) textAfterQuote = true;
-      }
-      continue;
-    }
-    let j = i;
-    let c = 0;
-    while (j < n) {
-      c = text.charCodeAt(j);
-      if (c === QUOTE || c === SEPARATOR || c === CR || c === LF) break;
-      j += 1;
-    }
-    if (j > i) {
-      cell += text.slice(i, j);
-      rowHasContent = true;
-    }
-    if (j >= n) break;
-    if (c === QUOTE) {
-      inQuotes = true;
-      rowHasContent = true;
-    } else if (c === SEPARATOR) {
-      row.push(cell);
-      cell = '';
-      rowHasContent = true;
-    } else if (c === LF) {
-      row.push(cell);
-      rows.push(row);
-      row = [];
-      cell = '';
-      rowHasContent = false;
-    }
-    i = j + 1;
-  }
-  if (rows.length < maxRows && (rowHasContent || cell !== '' || row.length > 0)) {
-    row.push(cell);
-    rows.push(row);
-  }
-  return { rows: rows.filter((r) => r.some((cellText) => cellText.trim() !== '')), textAfterQuote };
-}
-
-const SEPARATORS = [',', ';', '\t'];
-const SAMPLE_ROWS = 5;
-
-// The separator of a file: of comma, semicolon and tab, the one that splits its first
-// rows into the same number of cells, more than one. A line of one cell (a title above
-// the header, a ">>>" under it) is passed over, as long as most lines split. Of two
-// separators that do, the one that splits more lines, then the one that gives more
-// cells, then comma before semicolon before tab. Comma when none does.
-export function detectSeparator(text) {
-  let best = ',';
-  let bestRank = [0, 0];
-  for (const separator of SEPARATORS) {
-    const sample = readCsv(text, { separator, maxRows: SAMPLE_ROWS });
-    const split = sample.filter((r) => r.length > 1);
-    if (split.length * 2 <= sample.length) continue;
-    const width = split[0].length;
-    if (!split.every((r) => r.length === width)) continue;
-    const rank = [split.length, width];
-    if (rank[0] > bestRank[0] || (rank[0] === bestRank[0] && rank[1] > bestRank[1])) {
-      best = separator;
-      bestRank = rank;
-    }
-  }
-  return best;
-}
-
-const sameWidth = (rows) => rows.every((r) => r.length === rows[0].length);
-
-// The rows of a CSV file as its writer meant them. KeePass 1.x (and KeePass 2's
-// export in its layout) writes a quote inside a cell as \". Read with "" for a quote,
-// such a cell ends at that quote with more of it after (`"10\" wide"`), and one with
-// an odd number of them runs on through the lines after it, so rows come out of
-// different widths or are swallowed. A file whose rows all have the first row's width
-// when \" is read as a quote, and that read with "" has a cell going on after its
-// closing quote, rows of different widths or fewer rows, is read the first way; any
-// other with "" for a quote.
-export function readCsvRows(text) {
-  const separator = detectSeparator(text);
-  const plain = scanCsv(text, { separator });
-  if (!text.includes('\\"')) return plain.rows;
-  const escaped = readCsv(text, { separator, backslash: true });
-  const plainIsOff = plain.textAfterQuote || !sameWidth(plain.rows) || plain.rows.length < escaped.length;
-  return sameWidth(escaped) && plainIsOff ? escaped : plain.rows;
-}
-
+// The exporters a header names, in order: each entry's `test` gets the set of the
+// header's folded names, `format` is its badge, and `columns` (folded name → reader)
+// reads the columns of its own shape. A reader gets the draft, the cell (trimmed, not
+// blank) and the row, after the row's other cells are placed, and answers true when
+// it placed the cell; otherwise the cell is read as any other column's.
 const CSV_SOURCES = [
-  [(h) => h.has('login_password') || (h.has('login_username') && h.has('login_uri')), 'Bitwarden (CSV)'],
-  [(h) => h.has('otpsecret') || h.has('username2'), 'Dashlane (CSV)'],
-  [(h) => h.has('grouping') && h.has('extra'), 'LastPass (CSV)'],
-  [(h) => h.has('httprealm') || h.has('formactionorigin'), 'Firefox (CSV)'],
-  [(h) => h.has('cardnumber') && h.has('folder'), 'NordPass (CSV)'],
-  [
-    (h) =>
+  { test: (h) => h.has('login_password') || (h.has('login_username') && h.has('login_uri')), format: 'Bitwarden (CSV)' },
+  { test: (h) => h.has('otpsecret') || h.has('username2'), format: 'Dashlane (CSV)' },
+  LASTPASS_CSV,
+  ROBOFORM_CSV,
+  PASSWORD_SAFE_TXT,
+  { test: (h) => h.has('httprealm') || h.has('formactionorigin'), format: 'Firefox (CSV)' },
+  { test: (h) => h.has('cardnumber') && h.has('folder'), format: 'NordPass (CSV)' },
+  {
+    test: (h) =>
       h.has('title') && h.has('username') && h.has('password') && h.has('url') && (h.has('group') || h.has('totp')),
-    'KeePass (CSV)',
-  ],
-  [(h) => h.has('account') && h.has('login name') && h.has('web site'), 'KeePass (CSV)'],
-  [
-    (h) => h.has('title') && h.has('url') && h.has('username') && h.has('password') && h.has('otpauth'),
-    'Apple Passwords / Safari (CSV)',
-  ],
-  [(h) => h.has('name') && h.has('url') && h.has('username') && h.has('password'), 'Chrome / Edge / Brave (CSV)'],
+    format: 'KeePass (CSV)',
+  },
+  { test: (h) => h.has('account') && h.has('login name') && h.has('web site'), format: 'KeePass (CSV)' },
+  {
+    test: (h) => h.has('title') && h.has('url') && h.has('username') && h.has('password') && h.has('otpauth'),
+    format: 'Apple Passwords / Safari (CSV)',
+  },
+  {
+    test: (h) => h.has('name') && h.has('url') && h.has('username') && h.has('password'),
+    format: 'Chrome / Edge / Brave (CSV)',
+  },
 ];
+const ANY_CSV = Object.freeze({ format: 'CSV', columns: {} });
+
+// The exporter a header names (see CSV_SOURCES), or a plain CSV's entry.
+function csvSource(header) {
+  const names = new Set(header.map(foldName));
+  return CSV_SOURCES.find(({ test }) => test(names)) ?? ANY_CSV;
+}
 
 // The badge naming the exporter, by the header's names only.
 export function detectCsvSource(header) {
-  const names = new Set(header.map(foldName));
-  const hit = CSV_SOURCES.find(([test]) => test(names));
-  return hit ? hit[1] : 'CSV';
+  return csvSource(header).format;
 }
 
 // A line's label: up to its first colon, unless that colon starts "://".
@@ -285,10 +165,46 @@ function buttercupGroups(rows, columns) {
   return groups;
 }
 
-// How a header's columns are read: each column's target (Buttercup's bookkeeping
-// columns ignored) and Buttercup's columns when the header has them.
-function readHeader(header) {
+// A sheet's column of log-in names where the sheet calls them IDs: "ID" (as Japanese
+// and Korean sheets name the login), "Login ID", "User ID", "ユーザーID", "아이디",
+// in full-width letters or not.
+const ID_COLUMN = /^(login|user|ログイン|ユーザー?|로그인|사용자)?[\s_-]?id$|^아이디$/;
+// A record's own id: a UUID, in braces or not, or 32 hex digits.
+const RECORD_ID = /^\{?[0-9a-f]{8}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{12}\}?$/i;
+const WHOLE_NUMBER = /^\d{1,15}$/;
+
+// Whether the cells of an ID column under the header are user names: there are some,
+// none is a record's own id, and they do not number the rows (1, 2, 3 …).
+function holdsUserNames(rows, col) {
+  let filled = 0;
+  let counting = true;
+  let previous = 0;
+  for (let r = 1; r < rows.length; r += 1) {
+    const cell = cellAt(rows[r], col);
+    if (cell === '') continue;
+    if (RECORD_ID.test(cell)) return false;
+    counting = counting && WHOLE_NUMBER.test(cell) && (filled === 0 || Number(cell) === previous + 1);
+    previous = Number(cell);
+    filled += 1;
+  }
+  return filled > 0 && !(counting && filled > 1);
+}
+
+// In a file without a user-name column, the first ID column that holds user names
+// (see `holdsUserNames`) is the user name; one of record ids stays as it was.
+function readIdAsUserName(header, rows, targets) {
+  if (targets.includes('username')) return;
+  const col = header.findIndex((name, c) => ID_COLUMN.test(foldName(name.normalize('NFKC'))) && holdsUserNames(rows, c));
+  if (col >= 0) targets[col] = 'username';
+}
+
+// How a header's columns are read, given the rows under it: each column's target
+// (Buttercup's bookkeeping columns ignored, an ID column of user names read so) and
+// Buttercup's columns when the header has them.
+function readHeader(header, rows = [header]) {
   const targets = headerTargets(header);
+  readIdAsUserName(header, rows, targets);
+  readSiteNamesAsTitle(rows, targets);
   const buttercup = buttercupColumns(header);
   if (buttercup !== null) {
     header.forEach((name, col) => {
@@ -317,20 +233,34 @@ const COLUMN_VALUES = {
 // TOTP URIs or keys. A column with nothing under it proves nothing. A first record
 // whose cells happen to be column words ("Website", "user", "letmein") fails here:
 // the titles under its "Website" are not addresses.
-export function rowsFitHeader(rows, targets = readHeader(rows[0]).targets) {
-  return targets.every((target, col) => {
-    const fits = COLUMN_VALUES[target];
-    if (fits === undefined) return true;
-    let filled = 0;
-    let fitting = 0;
-    for (let r = 1; r < rows.length; r += 1) {
-      const cell = cellAt(rows[r], col);
-      if (cell === '') continue;
-      filled += 1;
-      if (fits(cell)) fitting += 1;
-    }
-    return filled === 0 || fitting * 2 > filled;
-  });
+export function rowsFitHeader(rows, targets = readHeader(rows[0], rows).targets) {
+  return targets.every((target, col) => COLUMN_VALUES[target] === undefined || columnFits(rows, col, COLUMN_VALUES[target]));
+}
+
+// Whether most of the non-blank cells under the header in column `col` are what
+// `fits` takes; a column with nothing under it proves nothing.
+function columnFits(rows, col, fits) {
+  let filled = 0;
+  let fitting = 0;
+  for (let r = 1; r < rows.length; r += 1) {
+    const cell = cellAt(rows[r], col);
+    if (cell === '') continue;
+    filled += 1;
+    if (fits(cell)) fitting += 1;
+  }
+  return filled === 0 || fitting * 2 > filled;
+}
+
+// Sheets people keep by hand often call the site's name "Site" ("Sitio", "Сайт") and
+// have no title column. When a header names the password and at least two other known
+// columns but no title, an address column whose cells are not addresses is the title:
+// the header stands. A first record made of column words names fewer columns, and its
+// "address" column still fails the fit.
+function readSiteNamesAsTitle(rows, targets) {
+  const col = targets.indexOf('url');
+  if (col < 0 || targets.includes('name') || !targets.includes('password')) return;
+  if (targets.filter((t) => t !== 'field' && t !== 'ignore').length < 3) return;
+  if (!columnFits(rows, col, COLUMN_VALUES.url)) targets[col] = 'name';
 }
 
 // Whether the first row of `rows` names the columns: it reads as a row of column
@@ -339,32 +269,74 @@ export function firstRowNamesColumns(rows) {
   return rows.length > 0 && isHeaderRow(rows[0], rows[1]) && rowsFitHeader(rows);
 }
 
+const MAX_TITLE_LINES = 3;
+const MAX_TITLE_LENGTH = 200;
+
+// The text of a row that may be a title: its one non-blank cell, a line of no more
+// than a title's length that gives no secret away by its shape; otherwise null.
+function titleText(row) {
+  const filled = row.filter((cell) => cell.trim() !== '');
+  if (filled.length !== 1) return null;
+  const text = filled[0].trim();
+  if (text.length > MAX_TITLE_LENGTH || /[\r\n]/.test(text) || findSecretShapes(text).length > 0) return null;
+  return text;
+}
+
+// The lines of one cell above the column names (a sheet's own title, the table name
+// Numbers writes above a table): their texts, when the row under them names the
+// columns (see `firstRowNamesColumns`); none otherwise.
+function titleLines(rows) {
+  const titles = [];
+  while (titles.length < MAX_TITLE_LINES && titles.length < rows.length) {
+    const text = titleText(rows[titles.length]);
+    if (text === null) break;
+    titles.push(text);
+  }
+  return titles.length > 0 && firstRowNamesColumns(rows.slice(titles.length)) ? titles : [];
+}
+
+const titleWarning = (title) => `The line "${title}" above the column names was taken for the file's title.`;
+
 // A CSV file is read one of three ways. A label/value export (its first line says so,
 // or every row reads as a title and label/value pairs) is read in pairs. Otherwise a
 // first row that names the columns (see `firstRowNamesColumns`) is the header of the
-// rows under it. Otherwise no cell's meaning is known and every cell is kept hidden.
-// `firstRowIsHeader` (true or false) overrides the guess for a file that is not a
-// label/value export, as the person importing it decided; the answer of such a file
-// says in `firstRowIsHeader` how its first row was read.
+// rows under it, and so is one under lines of the file's title (see `titleLines`),
+// which are named in a warning. Otherwise no cell's meaning is known and every cell
+// is kept hidden. `firstRowIsHeader` (true or false) overrides the guess for a file
+// that is not a label/value export, as the person importing it decided; the answer of
+// such a file says in `firstRowIsHeader` how its first row was read.
 export function importCsv(text, { firstRowIsHeader } = {}) {
   const rows = readCsvRows(text);
   if (rows.length === 0) return emptyResult('CSV', NO_ROWS_WARNING);
   if (isLabelValueHeader(rows[0])) return importLabelValue(rows.slice(1));
   if (isLabelValueFile(rows)) return importLabelValue(rows);
-  const header = typeof firstRowIsHeader === 'boolean' ? firstRowIsHeader : firstRowNamesColumns(rows);
-  return { ...(header ? importWithHeader(rows) : importHeaderless(rows)), firstRowIsHeader: header };
+  const titles = firstRowIsHeader === false ? [] : titleLines(rows);
+  const header = typeof firstRowIsHeader === 'boolean' ? firstRowIsHeader : titles.length > 0 || firstRowNamesColumns(rows);
+  if (!header) return { ...importHeaderless(rows), firstRowIsHeader: false };
+  const result = importWithHeader(titles.length > 0 ? rows.slice(titles.length) : rows);
+  return { ...result, warnings: [...titles.map(titleWarning), ...result.warnings], firstRowIsHeader: true };
 }
 
 // The rows under a header, each read by the header's columns.
 function importWithHeader(rows) {
   if (rows.length < 2) return emptyResult('CSV', NO_ROWS_WARNING);
   const header = rows[0];
-  const format = detectCsvSource(header);
-  const { targets, buttercup } = readHeader(header);
+  const { format, columns = {} } = csvSource(header);
+  const readers = header.map((name) => (Object.hasOwn(columns, foldName(name)) ? columns[foldName(name)] : null));
+  const { targets, buttercup } = readHeader(header, rows);
   const groups = buttercup === null ? null : buttercupGroups(rows, buttercup);
   const fieldsColumn = header.findIndex((h) => foldName(h) === FIELDS_COLUMN);
   // A TOTP column's value that does not read is kept as a field: a hidden one.
   const columnFields = header.map((name, col) => namedField(name, '', targets[col] === 'totp'));
+  const placeCell = (draft, col, cell) => {
+    if (setColumnValue(draft, targets[col], cell)) return;
+    if (col === fieldsColumn || labelsSecrets(cell)) {
+      addFieldLines(draft, cell);
+      return;
+    }
+    const json = jsonCell(cell);
+    if (json !== 'nothing') draft.fields.push({ ...columnFields[col], value: cell, hidden: columnFields[col].hidden || json === 'values' });
+  };
   const drafts = new DraftList();
   let widerRows = 0;
   for (let r = 1; r < rows.length; r += 1) {
@@ -377,13 +349,12 @@ function importWithHeader(rows) {
     const width = Math.min(header.length, row.length);
     for (let col = 0; col < width; col += 1) {
       const cell = row[col].trim();
-      if (cell === '' || setColumnValue(draft, targets[col], cell)) continue;
-      if (col === fieldsColumn || labelsSecrets(cell)) {
-        addFieldLines(draft, cell);
-        continue;
-      }
-      const json = jsonCell(cell);
-      if (json !== 'nothing') draft.fields.push({ ...columnFields[col], value: cell, hidden: columnFields[col].hidden || json === 'values' });
+      if (cell !== '' && readers[col] === null) placeCell(draft, col, cell);
+    }
+    // The source's own readers come last, so they see the row's user name and password.
+    for (let col = 0; col < width; col += 1) {
+      const cell = row[col].trim();
+      if (cell !== '' && readers[col] !== null && !readers[col](draft, cell, row)) placeCell(draft, col, cell);
     }
     if (groups !== null) draft.group = folderPath(groups, cellAt(row, buttercup.groupId));
     if (keepExtraCells(draft, row, header.length)) widerRows += 1;

@@ -3,7 +3,7 @@ import {
   COLUMN_RULES,
   detectCsvSource,
   detectSeparator,
-  findEntryList,
+  findEntryLists,
   hasContent,
   hostOfUrl,
   isFavoriteValue,
@@ -28,7 +28,11 @@ describe('whole files', () => {
     ['an empty file', '', empty('empty', 'The file is empty.')],
     ['blanks and a byte-order mark only', '\uFEFF  \n\t ', empty('empty', 'The file is empty.')],
     ['JSON that does not parse', '{"items": [', empty('JSON', 'The file looks like JSON but could not be parsed.')],
-    ['JSON lines that all fail', '{a}\n{b}', empty('JSON', 'The file looks like JSON but could not be parsed.')],
+    [
+      'JSON lines that all fail: where the first error is',
+      '{a}\n{b}',
+      empty('JSON', 'The file looks like JSON but could not be parsed; the first error is on line 1.'),
+    ],
     ['JSON without a list of objects', '{"a": [1, 2], "b": {"c": []}}', empty('JSON', 'Could not find a list of entries in the JSON.')],
     ['lists that mix objects with other values', '[[1, {"a":1}], [{"a":1}, [2]]]', empty('JSON', 'Could not find a list of entries in the JSON.')],
     ['a CSV of a header only', 'name,password\n', { ...empty('CSV', 'No rows found in the CSV.'), firstRowIsHeader: true }],
@@ -43,8 +47,9 @@ describe('whole files', () => {
 
   it.each([
     ['a leading byte-order mark is removed before detection', '\uFEFF{"items":[{"login":{"username":"u"}}]}', 'Bitwarden (JSON)'],
-    ['items with an empty folders list', '{"folders":[],"items":[{"name":"n","notes":"x"}]}', 'Bitwarden (JSON)'],
-    ['items with collections', '{"collections":{},"items":[]}', 'Bitwarden (JSON)'],
+    ['items beside "encrypted": false', '{"encrypted":false,"folders":[],"items":[{"name":"n","notes":"x"}]}', 'Bitwarden (JSON)'],
+    ['no items beside "encrypted": false', '{"encrypted":false,"collections":[],"items":[]}', 'Bitwarden (JSON)'],
+    ['items of no Bitwarden mark beside a folder list', '{"folders":[],"items":[{"name":"n","notes":"x"}]}', 'JSON'],
     ['items of a numeric type', '{"items":[{"type":1,"name":"n","notes":"x"}]}', 'Bitwarden (JSON)'],
     ['Bitwarden wins over Enpass', '{"items":[{"type":1,"fields":[]}]}', 'Bitwarden (JSON)'],
     ['vaults as an object', '{"vaults":{}}', 'Proton Pass (JSON)'],
@@ -59,7 +64,7 @@ describe('whole files', () => {
     expect(parseImportText(text).format).toBe(format);
   });
 
-  it('reads objects one per line between separator lines, and drops lines that do not parse', () => {
+  it('reads objects one per line between separator lines, and names the lines that do not parse', () => {
     const text = [
       '{"title":"One","password":"p1"}',
       '***5642bee8-a5ff-11dc-8314-0800200c9a66***',
@@ -70,26 +75,26 @@ describe('whole files', () => {
     expect(parseImportText(text)).toEqual({
       format: 'JSON',
       items: [d({ name: 'One', password: 'p1' }), d({ name: 'Three', username: 'u3' })],
-      warnings: [],
+      warnings: ['Line 3 could not be read and was left out.'],
       skipped: 0,
     });
   });
 
-  it('takes the longest list of objects anywhere, even one nested inside an entry', () => {
+  it('a list nested inside an entry is that entry\'s, however long', () => {
     const doc = {
       entries: [
         { title: 'outer', password: 'p', history: [{ title: 'a', password: '1' }, { title: 'b', password: '2' }, { title: 'c', password: '3' }] },
         { title: 'outer 2', password: 'q' },
       ],
     };
-    expect(parseImportText(JSON.stringify(doc)).items.map((x) => x.name)).toEqual(['a', 'b', 'c']);
+    expect(parseImportText(JSON.stringify(doc)).items.map((x) => x.name)).toEqual(['outer', 'outer 2']);
   });
 
-  it('of two lists of the same length the first found stays', () => {
+  it('lists beside each other are all read, in order; a list inside lists is found', () => {
     const first = [{ a: 1 }, { a: 2 }];
-    const doc = { x: first, y: [{ b: 1 }, { b: 2 }] };
-    expect(findEntryList(doc)).toBe(first);
-    expect(findEntryList([[{ a: 1 }]])).toEqual([{ a: 1 }]);
+    const second = [{ b: 1 }];
+    expect(findEntryLists({ x: first, y: second }).map((found) => found.list)).toEqual([first, second]);
+    expect(findEntryLists([[{ a: 1 }]])).toEqual([{ list: [{ a: 1 }], path: [] }]);
   });
 
   it('an otpauth URI with a malformed escape is kept hidden as it is, and the file goes on', () => {
@@ -143,7 +148,7 @@ describe('CSV mapping', () => {
     [
       'a header of unknown names beside known ones: the unknown ones are custom fields',
       csv('Nickname,Colour,name,password', 'Mail,blue,Inbox,pw-1'),
-      [d({ name: 'Inbox', password: 'pw-1', fields: [f('Nickname', 'Mail'), f('Colour', 'blue')] })],
+      [d({ name: 'Inbox', password: 'pw-1', fields: [f('Nickname', 'Mail'), f('Colour', 'blue', true)] })],
     ],
     [
       'Account alone is the user name',
@@ -306,13 +311,13 @@ describe('CSV mapping', () => {
 describe('readCsv', () => {
   it.each([
     ['plain cells', 'a,b\nc,d', [['a', 'b'], ['c', 'd']]],
-    ['a quoted part in the middle of a cell', 'a"b,c"d,e', [['ab,cd', 'e']]],
+    ['a quote in the middle of a cell is a character', 'a"b,c"d,e', [['a"b', 'c"d', 'e']]],
     ['doubled quotes are one quote', '"say ""hi""",x', [['say "hi"', 'x']]],
-    ['line ends inside quotes are kept, CR outside is dropped', '"a\r\nb",c\r\nd,e\r\n', [['a\r\nb', 'c'], ['d', 'e']]],
+    ['line ends inside quotes are kept, CR LF outside ends the row', '"a\r\nb",c\r\nd,e\r\n', [['a\r\nb', 'c'], ['d', 'e']]],
     ['a final line end adds no row', 'a\n', [['a']]],
     ['blank rows are dropped', 'a\n\n , \nb', [['a'], ['b']]],
     ['a trailing comma keeps an empty last cell', 'a,', [['a', '']]],
-    ['an unterminated quote runs to the end', 'a,"b\nc', [['a', 'b\nc']]],
+    ['an unterminated quote is a character', 'a,"b\nc', [['a', '"b'], ['c']]],
     ['a lone empty quoted cell is a blank row', '""', []],
     ['tabs and semicolons are not separators', 'a;b\tc', [['a;b\tc']]],
     ['a byte-order mark in the middle is a character', 'a\uFEFFb,c', [['a\uFEFFb', 'c']]],
@@ -394,7 +399,7 @@ describe('helpers', () => {
     ['passcode', true],
     ['PIN', true],
     ['pin code', true],
-    ['pinCode', false],
+    ['pinCode', true],
     ['spinning', false],
     ['CVV', true],
     ['Security Code', true],
@@ -506,8 +511,7 @@ describe('separators and quoting', () => {
     ]);
   });
 
-  // KeePass 1.x (and KeePass 2's export in its layout) writes a quote inside a cell as
-  // \" and a backslash as \\.
+  // KeePass 1.x writes a quote inside a cell as \" and a backslash as \\.
   const KEEPASS1 = '"Account","Login Name","Password","Web Site","Comments"';
   it.each([
     [
@@ -554,9 +558,9 @@ describe('cells that hold fields', () => {
     ],
     ['JSON that holds no value is not kept', '"{""extraFields"":[]}"', []],
     ['"label: value" lines with a secret label are fields of their own', '"pin:4629\nBranch: 42"', [f('pin', '4629', true), f('Branch', '42')]],
-    ['lines without a secret label stay one field', '"Branch: 42\nFloor: 3"', [f('Others', 'Branch: 42\nFloor: 3')]],
-    ['an address is no label', 'https://intranet.example:8443/pin', [f('Others', 'https://intranet.example:8443/pin')]],
-    ['text in brackets that is no JSON stays as it is', '[draft]', [f('Others', '[draft]')]],
+    ['lines without a secret label stay one field', '"Branch: 42\nFloor: 3"', [f('Others', 'Branch: 42\nFloor: 3', true)]],
+    ['an address is no label', 'https://intranet.example:8443/pin', [f('Others', 'https://intranet.example:8443/pin', true)]],
+    ['text in brackets that is no JSON stays as it is', '[draft]', [f('Others', '[draft]', true)]],
   ])('%s', (_, cell, fields) => {
     expect(parseImportText(csv(HEADER, `Bank,b4nk,${cell}`)).items).toEqual([d({ name: 'Bank', password: 'b4nk', fields })]);
   });

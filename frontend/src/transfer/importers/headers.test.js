@@ -139,12 +139,29 @@ describe('the rows under a first row of column names', () => {
     expect(parseImportText(text).firstRowIsHeader).toBe(true);
   });
 
+  // A sheet kept by hand names its sites under "Site" and has no title column.
+  it.each([
+    ['Site,User,Password,Notes', 'Zürich Bank,hmarsh,Grüezi-Konto9!,Konto privat', 'Café,helen@example.org,Crème-77,'],
+    ['Сайт;Логин;Пароль;Заметки', 'Zürich Bank;hmarsh;Grüezi-Konto9!;Konto privat', 'Café;helen@example.org;Crème-77;'],
+  ])('a "Site" column of names beside the password is the title: %s', (...lines) => {
+    expect(parseImportText(csv(...lines))).toEqual({
+      format: 'CSV',
+      items: [
+        d({ name: 'Zürich Bank', username: 'hmarsh', password: 'Grüezi-Konto9!', notes: 'Konto privat' }),
+        d({ name: 'Café', username: 'helen@example.org', password: 'Crème-77' }),
+      ],
+      warnings: [],
+      skipped: 0,
+      firstRowIsHeader: true,
+    });
+  });
+
   // The person importing has the last word, either way.
   it('the choice overrides the guess', () => {
     const record = csv('Website,user,letmein', 'Bank,ada,b4nk-pw');
     expect(parseImportText(record, '', { firstRowIsHeader: true })).toEqual({
       format: 'CSV',
-      items: [d({ name: 'bank', url: 'Bank', username: 'ada', fields: [f('letmein', 'b4nk-pw')] })],
+      items: [d({ name: 'bank', url: 'Bank', username: 'ada', fields: [f('letmein', 'b4nk-pw', true)] })],
       warnings: [],
       skipped: 0,
       firstRowIsHeader: true,
@@ -222,7 +239,7 @@ describe('label/value files', () => {
       password: 'root-pw',
       url: 'ssh.example.com',
       totp: 'JBSWY3DPEHPK3PXP',
-      fields: [f('Colour', 'blue')],
+      fields: [f('Colour', 'blue', true)],
     }),
     d({ name: 'Wifi note', notes: 'the code is on the router' }),
   ];

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { parseImportText } from './index.js';
+import { parseImportBytes, parseImportText } from './index.js';
 
 // Files built to hurt: each must come back as an ordinary result (no exception, no
 // stack overflow, no endless loop) so the page stays usable. The generous time limit
@@ -15,10 +15,45 @@ describe('hostile files', { timeout: 120_000 }, () => {
     expect(r.items[0].username).toBe('user, "quoted"');
   });
 
-  it('a 50 MB quoted cell that never closes', () => {
-    const r = parseImportText(`name,notes\nx,"${'a""b,\n'.repeat(8 * 1024 * 1024)}`);
-    expect(r.items).toHaveLength(1);
-    expect(r.items[0].notes.length).toBe(5 * 8 * 1024 * 1024 - 1);
+  it('a 50 MB UTF-8 file whose last line holds a byte that is not UTF-8', () => {
+    const encode = (text) => [...new TextEncoder().encode(text)];
+    const header = encode('name,url,username,password\n');
+    const row = encode('Site,https://www.example.com/login,user,p\u00e4ss\n');
+    const last = [...encode('Last,,user,p'), 0xe9, ...encode('ss\n')];
+    const rows = Math.ceil((50 * 1024 * 1024) / row.length);
+    const bytes = new Uint8Array(header.length + rows * row.length + last.length);
+    bytes.set(header);
+    for (let i = 0; i < rows; i += 1) bytes.set(row, header.length + i * row.length);
+    bytes.set(last, bytes.length - last.length);
+    const r = parseImportBytes(bytes);
+    expect(r.items).toHaveLength(rows + 1);
+    expect([r.items[0].password, r.items[rows].password]).toEqual(['p\u00e4ss', 'p\u00e9ss']);
+    expect(r.warnings[0]).toBe(
+      `1 byte of the file is not UTF-8 (on line ${rows + 2}); it was read as Windows-1252 (Western European).`,
+    );
+  });
+
+  it('a megabyte of noise', () => {
+    let seed = 1;
+    const noise = Uint8Array.from({ length: 1024 * 1024 }, () => {
+      seed = (seed * 1103515245 + 12345) % 2 ** 31;
+      return seed >>> 16;
+    });
+    expect(parseImportBytes(noise)).toMatchObject({ format: 'Binary file', items: [] });
+  });
+
+  it('a 40 MB quoted cell that never closes', () => {
+    const cell = `"${'a""b '.repeat(8 * 1024 * 1024)}`;
+    const r = parseImportText(`name,notes\nx,${cell}\ny,z`);
+    expect(r.items).toHaveLength(2);
+    expect(r.items[0].notes).toBe(cell.trim());
+  });
+
+  it.each([
+    ['a KeePass 1.x cell of 5.6 MB of backslashes', `"Account","Login Name","Password","Web Site","Comments"\r\n"x","u","${'\\\\'.repeat(2_800_000)}","",""`, 1],
+    ['20 MB of quotes', '"'.repeat(20 * 1024 * 1024), 1],
+  ])('%s', (_, text, entries) => {
+    expect(parseImportText(text).items).toHaveLength(entries);
   });
 
   it('a line of a million commas', () => {
@@ -76,8 +111,27 @@ describe('hostile files', { timeout: 120_000 }, () => {
     expect(parseImportText('\uFEFF\uFEFF[{"password":"p"}]').items).toHaveLength(1);
   });
 
+  // A megabyte of the beginnings of secret shapes that never complete: digit groups
+  // too short or glued to a letter or a "+", key lines of other blocks, otpauth cut
+  // short. Read as it stands; and behind the first line of a private key, whole.
+  const almostSecrets = ['1 ', '111 ', '-----BEGIN CERTIFICATE-----\n', '-----END CERTIFICATE-----', 'otpauth:/', '+4111111111111111 ', 'a4111 ']
+    .map((part) => part.repeat(Math.ceil(150_000 / part.length)))
+    .join('')
+    .trim();
+  it.each([
+    ['stays in the note', almostSecrets, { notes: almostSecrets, fields: [] }],
+    [
+      'behind a private key line is that key',
+      `-----BEGIN OPENSSH PRIVATE KEY-----\n${almostSecrets}`,
+      { notes: '', fields: [{ label: 'Private key', value: `-----BEGIN OPENSSH PRIVATE KEY-----\n${almostSecrets}`, hidden: true }] },
+    ],
+  ])('a megabyte note of almost-secrets %s', (_, note, expected) => {
+    const [item] = parseImportText(`name,password,notes\nBox,pw,"${note}"`).items;
+    expect({ notes: item.notes, fields: item.fields }).toEqual(expected);
+  });
+
   it('a JSON file of empty lines and braces', () => {
     const r = parseImportText(`{\n${'{}\n'.repeat(200_000)}`);
-    expect(r).toEqual({ format: 'JSON', items: [], warnings: [], skipped: 200_000 });
+    expect(r).toEqual({ format: 'JSON', items: [], warnings: ['Line 1 could not be read and was left out.'], skipped: 200_000 });
   });
 });

@@ -1,0 +1,253 @@
+// The rows of a CSV file: its separator, its quoting and its line ends, read as
+// spreadsheets and scripts write them. What the rows mean is csv.js's business.
+//
+// Two readers differ only in how a quoted cell is written inside its quotes: the
+// doubled-quote reader (spreadsheets, most exporters) takes "" for one quote; the
+// backslash reader (KeePass 1.x) takes \" for one quote and \\ for one backslash.
+// Every other rule is the same for both:
+//
+// - A quote opens a quoted cell only at the start of a cell (blanks before it are
+//   dropped); anywhere else it is an ordinary character (`My"Secret1`).
+// - A quoted cell ends at its closing quote, which a separator, a line end or the end
+//   of the file follows (blanks between are dropped). Inside it, separators and line
+//   ends are part of the value as written.
+// - A quoted cell that never closes, or whose closing quote has more of its cell
+//   after it (`"a"b`), was no quoted cell: it is read up to its separator or line
+//   end as it stands, its quotes ordinary characters, and nothing after it is lost.
+// - A line ends at LF, at CR LF, or at CR alone (classic Mac).
+// - Rows whose cells are all blank are dropped.
+//
+// Each reading takes time in proportion to the text's length, whatever quotes and
+// backslashes it holds, and copies slices rather than characters.
+
+const QUOTE = 34;
+const BACKSLASH = 92;
+const CR = 13;
+const LF = 10;
+const SPACE = 32;
+const TAB = 9;
+
+// How the doubled-quote reader reads a quoted cell: `closeOf(open)` is where the cell
+// that opens at `open` closes (the index of its closing quote), or -1 when it never
+// closes; `valueOf(open, close)` is its value. "" is one quote: in a run of quotes,
+// pairs are quotes of the value and an odd one out closes the cell.
+function doubledQuotes(text) {
+  const n = text.length;
+  // The end of the run of quotes that starts at `q`.
+  const runEnd = (q) => {
+    let end = q + 1;
+    while (end < n && text.charCodeAt(end) === QUOTE) end += 1;
+    return end;
+  };
+  return {
+    closeOf(open) {
+      for (let from = open + 1; ; ) {
+        const q = text.indexOf('"', from);
+        if (q < 0) return -1;
+        from = runEnd(q);
+        if ((from - q) % 2 === 1) return from - 1;
+      }
+    },
+    valueOf(open, close) {
+      const parts = [];
+      let from = open + 1;
+      for (let q = text.indexOf('"', from); q < close; q = from < close ? text.indexOf('"', from) : close) {
+        const end = runEnd(q);
+        parts.push(text.slice(from, q), '"'.repeat((end - q) >> 1));
+        from = end;
+      }
+      parts.push(text.slice(from, close));
+      return parts.length === 1 ? parts[0] : parts.join('');
+    },
+  };
+}
+
+// The index of the next `ch` at or after a position, or the text's length when there
+// is none. The answer holds for every position up to it, so a text asked about from
+// left to right is searched once over, however often it is asked.
+function nextOf(text, ch) {
+  let from = 0;
+  let at = -1;
+  return (i) => {
+    if (i < from || i > at) {
+      const found = text.indexOf(ch, i);
+      from = i;
+      at = found < 0 ? text.length : found;
+    }
+    return at;
+  };
+}
+
+// How the backslash reader reads a quoted cell (see `doubledQuotes`): \" is one quote
+// and \\ one backslash; a backslash before any other character stays. A quote closes
+// the cell when the run of backslashes before it is even. The next quote and the next
+// backslash are each remembered, so no cell searches the text past its end again.
+function backslashEscapes(text) {
+  const nextQuote = nextOf(text, '"');
+  const nextBackslash = nextOf(text, '\\');
+  return {
+    closeOf(open) {
+      for (let from = open + 1; ; ) {
+        const q = nextQuote(from);
+        if (q >= text.length) return -1;
+        let b = q;
+        while (b > from && text.charCodeAt(b - 1) === BACKSLASH) b -= 1;
+        if ((q - b) % 2 === 0) return q;
+        from = q + 1;
+      }
+    },
+    valueOf(open, close) {
+      const parts = [];
+      let from = open + 1;
+      for (let b = nextBackslash(from); b < close; b = nextBackslash(b)) {
+        let end = b + 1;
+        while (text.charCodeAt(end) === BACKSLASH) end += 1;
+        const run = end - b;
+        parts.push(text.slice(from, b), '\\'.repeat(run >> 1));
+        const escapesQuote = run % 2 === 1 && text.charCodeAt(end) === QUOTE;
+        if (escapesQuote) parts.push('"');
+        // A backslash left over before another character stays, read with it.
+        from = escapesQuote ? end + 1 : end - (run % 2);
+        b = end;
+      }
+      parts.push(text.slice(from, close));
+      return parts.length === 1 ? parts[0] : parts.join('');
+    },
+  };
+}
+
+// The rows of `text` (see the rules above) read with `quotes`, and `strayQuote`:
+// whether a quote at the start of a cell did not make a quoted cell (it never closed,
+// or more of its cell followed it), which no writer of such quotes does. `maxRows`
+// stops reading after that many rows.
+function scanCsv(text, separator, quotes, maxRows = Infinity) {
+  const SEPARATOR = separator.charCodeAt(0);
+  const isBlank = (c) => (c === SPACE || c === TAB) && c !== SEPARATOR;
+  const n = text.length;
+  const rows = [];
+  let row = [];
+  let strayQuote = false;
+  let i = 0;
+  while (rows.length < maxRows) {
+    // At the start of a cell.
+    let cell = null;
+    let j = i;
+    while (j < n && isBlank(text.charCodeAt(j))) j += 1;
+    if (j < n && text.charCodeAt(j) === QUOTE) {
+      const close = quotes.closeOf(j);
+      if (close >= 0) {
+        let k = close + 1;
+        while (k < n && isBlank(text.charCodeAt(k))) k += 1;
+        const c = text.charCodeAt(k);
+        if (k >= n || c === SEPARATOR || c === CR || c === LF) {
+          cell = quotes.valueOf(j, close);
+          i = k;
+        }
+      }
+      if (cell === null) strayQuote = true;
+    }
+    if (cell === null) {
+      j = i;
+      while (j < n) {
+        const c = text.charCodeAt(j);
+        if (c === SEPARATOR || c === CR || c === LF) break;
+        j += 1;
+      }
+      cell = text.slice(i, j);
+      i = j;
+    }
+    row.push(cell);
+    // At the cell's end: a separator, a line end or the end of the text.
+    if (i >= n) break;
+    const c = text.charCodeAt(i);
+    i += c === CR && text.charCodeAt(i + 1) === LF ? 2 : 1;
+    if (c !== SEPARATOR) {
+      rows.push(row);
+      row = [];
+      if (i >= n) break;
+    }
+  }
+  if (row.length > 0 && rows.length < maxRows) rows.push(row);
+  return { rows: rows.filter((r) => r.some((cellText) => cellText.trim() !== '')), strayQuote };
+}
+
+// The doubled-quote reader's rows, or with `backslash` the backslash reader's (see
+// the top of this file). `maxRows` stops reading after that many rows.
+export function readCsv(text, { separator = ',', backslash = false, maxRows = Infinity } = {}) {
+  const quotes = backslash ? backslashEscapes(text) : doubledQuotes(text);
+  return scanCsv(text, separator, quotes, maxRows).rows;
+}
+
+// A first line "sep=;" (in any case, quoted or not), as Excel reads and some scripts
+// write it: it names the separator and is no row.
+const SEPARATOR_LINE = /^"?sep=([^"\r\n])"?[ \t]*(\r\n|\r|\n|$)/i;
+
+const SEPARATORS = [',', ';', '\t'];
+const SAMPLE_ROWS = 5;
+const SAMPLE_LENGTH = 64 * 1024;
+
+// The start of a file that the separator is told by: its first 64 KiB, cut at their
+// last line end, so a huge first cell or a file without line ends costs no more.
+function sampleOf(text) {
+  if (text.length <= SAMPLE_LENGTH) return text;
+  const sample = text.slice(0, SAMPLE_LENGTH);
+  const end = Math.max(sample.lastIndexOf('\n'), sample.lastIndexOf('\r'));
+  return end > 0 ? sample.slice(0, end) : sample;
+}
+
+// The separator of a file: the one its "sep=" line names; otherwise, of comma,
+// semicolon and tab, the one that splits its first rows into the same number of
+// cells, more than one. A line of one cell (a title above the header, a ">>>" under
+// it) is passed over, as long as most lines split. Of two separators that do, the one
+// that splits more lines, then the one that gives more cells, then comma before
+// semicolon before tab. Comma when none does.
+export function detectSeparator(text) {
+  const line = SEPARATOR_LINE.exec(text);
+  if (line !== null) return line[1];
+  const sample = sampleOf(text);
+  let best = ',';
+  let bestRank = [0, 0];
+  for (const separator of SEPARATORS) {
+    const rows = readCsv(sample, { separator, maxRows: SAMPLE_ROWS });
+    const split = rows.filter((r) => r.length > 1);
+    if (split.length * 2 <= rows.length) continue;
+    const width = split[0].length;
+    if (!split.every((r) => r.length === width)) continue;
+    const rank = [split.length, width];
+    if (rank[0] > bestRank[0] || (rank[0] === bestRank[0] && rank[1] > bestRank[1])) {
+      best = separator;
+      bestRank = rank;
+    }
+  }
+  return best;
+}
+
+// KeePass 1.x's header, every cell quoted as it writes them (KeePass 2 writes it too,
+// with "" for a quote).
+const KEEPASS1_HEADER = /^"Account","Login Name","Password","Web Site","Comments"(,"[^"\r\n]*")*[ \t]*(\r|\n|$)/;
+
+const sameWidth = (rows) => rows.every((r) => r.length === rows[0].length);
+
+// The rows of a CSV file as its writer meant them, its "sep=" line left out. A file
+// under KeePass 1.x's header is read by the backslash reader, whether or not a \"
+// occurs in it, when that reading has no stray quote and rows of one width. Any other
+// file that holds a \" may have been written so too: read by the doubled-quote
+// reader, such a cell ends at that quote with more of it after (`"10\" wide"`) or
+// never closes, so rows come out of different widths or with a stray quote. A file
+// whose rows all have the first row's width when read with backslashes, and that
+// read with "" has a stray quote, rows of different widths or fewer rows, is read with
+// backslashes; any other with "".
+export function readCsvRows(text) {
+  const line = SEPARATOR_LINE.exec(text);
+  const body = line === null ? text : text.slice(line[0].length);
+  const separator = line === null ? detectSeparator(text) : line[1];
+  if (KEEPASS1_HEADER.test(body)) {
+    const keepass = scanCsv(body, ',', backslashEscapes(body));
+    if (!keepass.strayQuote && sameWidth(keepass.rows)) return keepass.rows;
+  }
+  const plain = scanCsv(body, separator, doubledQuotes(body));
+  if (!body.includes('\\"')) return plain.rows;
+  const escaped = readCsv(body, { separator, backslash: true });
+  const plainIsOff = plain.strayQuote || !sameWidth(plain.rows) || plain.rows.length < escaped.length;
+  return sameWidth(escaped) && plainIsOff ? escaped : plain.rows;
+}
