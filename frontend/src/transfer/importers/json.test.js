@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { newDraft, parseImportText } from './index.js';
+import { namedField, newDraft, parseImportText } from './index.js';
 import keeper from './fixtures/json-keeper.json?raw';
 import protonKinds from './fixtures/json-protonpass-kinds.json?raw';
 
@@ -81,6 +81,7 @@ describe('Bitwarden', () => {
         d({
           name: 'Deploy key',
           fields: [
+            // the key's values are named, not marked: none is a name known to be open
             f('Private Key', key, true),
             f('Public Key', 'ssh-ed25519 AAAAmadeup'),
             f('Key Fingerprint', 'SHA256:madeup'),
@@ -102,7 +103,7 @@ describe('Bitwarden', () => {
       revisionDate: '2024-05-01T10:00:00.000Z',
     });
     expect(parseImportText(text).items).toEqual([
-      d({ name: 'Note', fields: [f('Extra', 'kept'), f('Plate', 'AB-12'), f('Pin', '7788', true)] }),
+      d({ name: 'Note', fields: [f('Extra', 'kept', true), f('Plate', 'AB-12', true), f('Pin', '7788', true)] }),
     ]);
   });
 
@@ -133,8 +134,7 @@ describe('Bitwarden', () => {
     ]);
   });
 
-  const WARNING =
-    'This Bitwarden export is encrypted; export the vault again from Bitwarden as unencrypted JSON or CSV and choose that file.';
+  const WARNING = 'This Bitwarden export is encrypted; export it again unencrypted as CSV or JSON.';
   it.each([
     [
       'by the account',
@@ -177,9 +177,10 @@ describe('Proton Pass', () => {
         fields: [
           f('E-mail', 'ada@example.org'),
           f('URL 2', 'https://m.forum.example.org'),
-          f('Passkeys key Id', 'k-1', true),
-          f('Passkeys content', 'cGFzc2tleS1zZWNyZXQ=', true),
-          f('Passkeys domain', 'forum.example.org', true),
+          // a passkey's site is shown, the rest of it hidden
+          f('Passkey Key Id', 'k-1', true),
+          f('Passkey Content', 'cGFzc2tleS1zZWNyZXQ=', true),
+          f('Passkey Domain', 'forum.example.org'),
           f('Backup code', 'KRUGS4ZANFZSAYLO', true),
           f('Colour', 'green'),
         ],
@@ -195,7 +196,7 @@ describe('Proton Pass', () => {
           f('Pin', '9876', true),
         ],
       }),
-      home({ name: 'Home Wi-Fi', password: 'wifi-pw', fields: [f('Ssid', 'HomeNet'), f('Security', '2')] }),
+      home({ name: 'Home Wi-Fi', password: 'wifi-pw', fields: [f('Ssid', 'HomeNet'), f('Security', '2', true)] }),
       home({
         name: 'Build key',
         fields: [
@@ -210,8 +211,8 @@ describe('Proton Pass', () => {
           f('Full Name', 'Ada Lovelace'),
           f('Nickname', 'Countess'),
           f('Social Security Number', '078-05-1120', true),
-          f('Work Details company', 'Engines Ltd'),
-          f('Work Details job Title', 'Analyst'),
+          f('Work Details company', 'Engines Ltd', true),
+          f('Work Details job Title', 'Analyst', true),
           f('Badge', 'B-42', true),
           f('Card', 'L-7'),
         ],
@@ -280,14 +281,14 @@ describe('generic JSON', () => {
           totp: 'JBSWY3DPEHPK3PXP',
           fields: [
             f('Issuer', 'GitHub'),
-            f('Info digits', '6'),
-            f('Info period', '30'),
-            f('Info algo', 'SHA1'),
-            f('Groups', 'g-1'),
-            f('Groups 2', 'g-2'),
+            f('Info digits', '6', true),
+            f('Info period', '30', true),
+            f('Info algo', 'SHA1', true),
+            f('Groups', 'g-1', true),
+            f('Groups 2', 'g-2', true),
           ],
         }),
-        d({ name: 'Untitled', fields: [f('Issuer', 'Shop'), f('Info counter', '3'), f('Info secret', 'KRUGS4ZANFZSAYLO', true)] }),
+        d({ name: 'Untitled', fields: [f('Issuer', 'Shop'), f('Info counter', '3', true), f('Info secret', 'KRUGS4ZANFZSAYLO', true)] }),
       ],
       warnings: [],
       skipped: 0,
@@ -305,18 +306,18 @@ describe('generic JSON', () => {
       { title: 'T', info: { a: { b: 'x' } }, passwords: { old: 'o' }, card: { number: '4111' }, private: { key: 'k' } },
       d({
         name: 'T',
-        fields: [f('Info a b', 'x'), f('Passwords old', 'o', true), f('Card number', '4111', true), f('Private key', 'k', true)],
+        fields: [f('Info a b', 'x', true), f('Passwords old', 'o', true), f('Card number', '4111', true), f('Private key', 'k', true)],
       }),
     ],
     [
       'a list of values keeps each one under its place',
       { title: 'T', tags: ['Work', 'Mail'], codes: [[1, 2], []] },
-      d({ name: 'T', group: 'Work', fields: [f('Tags 2', 'Mail'), f('Codes', '1'), f('Codes 2', '2')] }),
+      d({ name: 'T', group: 'Work', fields: [f('Tags 2', 'Mail'), f('Codes', '1', true), f('Codes 2', '2', true)] }),
     ],
     [
       'an entry of nested values only is no empty entry',
       { meta: { note: 'kept' } },
-      d({ name: 'Untitled', fields: [f('Meta note', 'kept')] }),
+      d({ name: 'Untitled', fields: [f('Meta note', 'kept', true)] }),
     ],
   ])('%s', (_, entry, draft) => {
     expect(parseImportText(json([entry]))).toEqual({ format: 'JSON', items: [draft], warnings: [], skipped: 0 });
@@ -331,7 +332,7 @@ describe('generic JSON', () => {
     expect(performance.now() - t0).toBeLessThan(2000);
     expect(one.fields).toEqual([f('Deep a a a a a …', 'x', true)]);
     expect(many.fields).toHaveLength(10_001);
-    expect(many.fields.slice(0, 2)).toEqual([f('Deep v', '1'), f('Deep a v', '1')]);
+    expect(many.fields.slice(0, 2)).toEqual([f('Deep v', '1', true), f('Deep a v', '1', true)]);
     expect(many.fields.slice(5).every((x) => x.hidden && x.label === 'Deep a a a a a …')).toBe(true);
   });
 });
@@ -348,7 +349,8 @@ describe('Keeper', () => {
           url: 'https://bank.example',
           notes: 'call first',
           group: 'Money\\Bank',
-          fields: [f('Member no', 'M-1'), f('Security answer', 'rex', true)],
+          // an untyped field goes by its name
+          fields: [f('Member no', 'M-1', true), f('Security answer', 'rex', true)],
         }),
         d({
           name: 'Shop',
@@ -440,8 +442,7 @@ describe('TOTP values that do not go to the TOTP slot', () => {
 });
 
 describe('encrypted exports', () => {
-  const said = (app) =>
-    `This ${app} export is encrypted; export the vault again from ${app} without encryption and choose that file.`;
+  const said = (app) => `This ${app} export is encrypted; export it again unencrypted as CSV or JSON.`;
   it.each([
     [
       'Aegis',
@@ -481,7 +482,7 @@ describe('authenticator apps', () => {
     [
       "FreeOTP: the seed's bytes in base32",
       { algo: 'SHA1', digits: 6, issuerExt: 'Shop', label: 'ada', period: 30, secret: bytes, type: 'TOTP' },
-      d({ name: 'ada', totp: 'AEBAGBAF777P37H3', fields: [f('Algo', 'SHA1'), f('Digits', '6'), f('Issuer Ext', 'Shop'), f('Period', '30')] }),
+      d({ name: 'ada', totp: 'AEBAGBAF777P37H3', fields: [f('Algo', 'SHA1'), f('Digits', '6'), f('Issuer Ext', 'Shop', true), f('Period', '30')] }),
     ],
   ])('%s', (_, entry, draft) => {
     expect(parseImportText(json([entry])).items).toEqual([draft]);
@@ -518,10 +519,10 @@ describe('several lists of entries in one document', () => {
       0,
     ],
     [
-      'a list of folders without content is counted as empty entries',
-      { folders: [{ id: 'f-1' }, { id: 'f-2' }], entries: [{ title: 'A', password: '1' }, { title: 'B', password: '2' }, { title: 'C', password: '3' }] },
-      [d({ name: 'A', password: '1' }), d({ name: 'B', password: '2' }), d({ name: 'C', password: '3' })],
-      2,
+      'a list of folder ids: each keeps its text, an entry of a number alone is empty',
+      { folders: [{ id: 'f-1' }, { id: 2 }], entries: [{ title: 'A', password: '1' }, { title: 'B', password: '2' }] },
+      [d({ name: 'Untitled', fields: [namedField('Id', 'f-1')] }), d({ name: 'A', password: '1' }), d({ name: 'B', password: '2' })],
+      1,
     ],
   ])('%s', (_, doc, items, skipped) => {
     expect(parseImportText(json(doc))).toEqual({ format: 'JSON', items, warnings: [], skipped });

@@ -98,7 +98,7 @@ const LAYOUTS = [
         totp: TOTP,
         favorite: true,
         group: 'Work',
-        fields: [f('PIN', '1234', true), f('Colour', 'blue')],
+        fields: [f('PIN', '1234', true), f('Colour', 'blue', true)],
       }),
       d({ name: 'Wifi', notes: 'The code is "open sesame"' }),
       d({ name: 'Router', username: 'admin', password: 'admin', group: 'Home' }),
@@ -181,6 +181,8 @@ const LAYOUTS = [
           f('mobile', 'https://m.shop.example.com'),
           f('member number', 'M-77'),
           f('hint', 'blue', true),
+          // an address gives a field per part
+          f('address city', 'Leeds'),
         ],
       }),
       d({
@@ -198,7 +200,7 @@ const LAYOUTS = [
       d({
         name: 'Plain entry',
         username: 'x',
-        fields: [f('Location', 'https://plain.example.com'), f('Type Name', 'webforms.WebForm')],
+        fields: [f('Location', 'https://plain.example.com'), f('Type Name', 'webforms.WebForm', true)],
       }),
     ],
   },
@@ -286,7 +288,8 @@ const LAYOUTS = [
         favorite: true,
         group: 'Email',
       }),
-      d({ name: 'Secure note', url: 'http://sn', notes: 'NoteType:Server', group: 'Notes' }),
+      // a secure note's form: its kind a field, its address "http://sn" none
+      d({ name: 'Secure note', fields: [f('Kind', 'Server')], group: 'Notes' }),
     ],
   },
   {
@@ -431,7 +434,7 @@ const LAYOUTS = [
           f('PIN', '4321', true),
           f('Expiry date', '12/30'),
           f('Transaction password', 'tx-9876', true),
-          f('If lost, call', '+44 20 7946 0000'),
+          f('If lost, call', '+44 20 7946 0000', true),
         ],
       }),
       d({
@@ -458,7 +461,7 @@ const LAYOUTS = [
           f('Secret answer', 'babbage', true),
         ],
       }),
-      d({ name: 'Router', username: 'admin', password: 'r0uter-pw', fields: [f('Access', 'LAN only'), f('CustomField1', 'blue')] }),
+      d({ name: 'Router', username: 'admin', password: 'r0uter-pw', fields: [f('Access', 'LAN only', true), f('CustomField1', 'blue', true)] }),
       d({ name: 'Wifi at home', notes: 'the code is on the router' }),
     ],
   },
@@ -473,7 +476,7 @@ const LAYOUTS = [
         username: 'ada.l',
         password: 't4ges-geld',
         url: 'https://bank.example.de',
-        fields: [f('Geheimzahl', '2468', true), f('Notizen zur Karte', 'liegt im Safe')],
+        fields: [f('Geheimzahl', '2468', true), f('Notizen zur Karte', 'liegt im Safe', true)],
       }),
       d({
         name: 'Kreditkarte',
@@ -491,7 +494,8 @@ const LAYOUTS = [
     name: 'generic JSON',
     text: genericJson,
     format: 'JSON',
-    skipped: 1,
+    // the tags list beside the accounts is read too: its one entry holds no text
+    skipped: 2,
     items: [
       d({
         name: 'Portal',
@@ -506,7 +510,7 @@ const LAYOUTS = [
         fields: [
           f('Security Code', '4321', true),
           f('Memo', 'second'),
-          f('Extra info nested', 'true'),
+          f('Extra info nested', 'true', true),
           f('Recovery Email', 'backup@example.org'),
         ],
       }),

@@ -1,0 +1,51 @@
+// Small helpers the JSON readers share: the TOTP slot, further addresses and
+// folders, old passwords, the summary's count of deleted entries.
+
+import { asArray, asObject, namedField, normalizeTotp, toText } from '../common.js';
+
+// A value the file gives as a TOTP seed: in the TOTP slot when it reads as one and
+// the slot is free; else (it does not read, or the item has a seed already) a hidden
+// field "TOTP", since whatever it is, it is as secret as a seed. The same seed twice
+// is kept once.
+export function addTotp(draft, value) {
+  const text = toText(value).trim();
+  if (text === '') return;
+  const seed = normalizeTotp(text);
+  if (seed !== '' && draft.totp === '') draft.totp = seed;
+  else if (seed === '' || seed !== draft.totp) draft.fields.push({ label: 'TOTP', value: text, hidden: true });
+}
+
+// An item's addresses after the first: visible fields "URL 2", "URL 3", …
+export function moreUrls(draft, urls) {
+  urls.slice(1).forEach((url, i) => draft.fields.push(namedField(`URL ${i + 2}`, url)));
+}
+
+// An item's group from the paths of the folders it is in: the first path; each
+// further one (once) is a visible field "Folder 2", "Folder 3", ….
+export function setFolderPaths(draft, paths) {
+  const distinct = [...new Set(paths.filter((path) => path !== ''))];
+  if (distinct.length === 0) return;
+  draft.group = distinct[0];
+  distinct.slice(1).forEach((path, i) => draft.fields.push(namedField(`Folder ${i + 2}`, path)));
+}
+
+// An item's old passwords, in the file's order, as the vault keeps them: `read(entry)`
+// gives an entry's { password, ms }, its time in Unix milliseconds (NaN when it has
+// none that reads). The time is kept as decimal text, "0" when unknown (the editor
+// shows no time); an entry without a password is dropped.
+export function readOldPasswords(list, read) {
+  const history = [];
+  for (const el of asArray(list)) {
+    const { password, ms } = read(asObject(el));
+    if (typeof password !== 'string' || password === '') continue;
+    history.push({ password, changedAt: Number.isFinite(ms) && ms > 0 ? String(Math.round(ms)) : '0' });
+  }
+  return history;
+}
+
+// A trashed entry is left out; the summary says how many were: the warnings for
+// `count` entries left out (none for none).
+export function trashedWarnings(count) {
+  if (count === 0) return [];
+  return [count === 1 ? '1 deleted entry left out.' : `${count} deleted entries left out.`];
+}

@@ -1,0 +1,119 @@
+import { describe, expect, it } from 'vitest';
+import { namedField, newDraft, parseImportText } from '../index.js';
+
+const d = (fields) => ({ ...newDraft(), ...fields });
+const f = (label, value) => namedField(label, value);
+const secret = (label, value) => ({ label, value, hidden: true });
+const json = (doc) => JSON.stringify(doc);
+const result = (items, warnings = [], format = 'JSON') => ({ format, items, warnings, skipped: 0 });
+
+describe('the lists of entries in a document', () => {
+  it.each([
+    [
+      "an entry's own list of old passwords stays the entry's",
+      [{ title: 'Bank', password: 'pw', history: [{ password: 'old1' }, { password: 'old2' }] }],
+      [d({ name: 'Bank', password: 'pw', fields: [secret('History password', 'old1'), secret('History 2 password', 'old2')] })],
+    ],
+    [
+      'lists beside each other below the top are all read',
+      { vault: { logins: [{ title: 'Mail', password: 'pw' }], cards: [{ title: 'Visa', pin: '1234' }] } },
+      [d({ name: 'Mail', password: 'pw' }), d({ name: 'Visa', fields: [secret('Pin', '1234')] })],
+    ],
+    [
+      'lists at different depths are all read',
+      { logins: [{ title: 'Mail', password: 'pw' }], more: { notes: [{ title: 'Door', notes: 'in the safe' }] } },
+      [d({ name: 'Mail', password: 'pw' }), d({ name: 'Door', notes: 'in the safe' })],
+    ],
+    [
+      'an entry of texts that go nowhere keeps them as fields',
+      [{ id: 'a-1', type: 'wifi' }],
+      [d({ name: 'Untitled', fields: [f('Id', 'a-1'), f('Type', 'wifi')] })],
+    ],
+  ])('%s', (_, doc, items) => {
+    expect(parseImportText(json(doc))).toEqual(result(items));
+  });
+
+  it('Psono: prefixed keys are read without their prefix, nested folders give the group', () => {
+    const login = (name, extra) => ({
+      type: 'website_password',
+      name,
+      website_password_title: name,
+      website_password_username: 'ada',
+      website_password_password: `${name}-pw`,
+      ...extra,
+    });
+    const doc = {
+      folders: [
+        {
+          name: 'Work',
+          items: [login('Mail', { website_password_url: 'https://mail.example' })],
+          folders: [{ name: 'Ops', items: [login('DB', { website_password_notes: 'port 5432' })], folders: [] }],
+        },
+      ],
+      items: [login('Shop')],
+    };
+    expect(parseImportText(json(doc))).toEqual(
+      result(
+        [
+          d({ name: 'Mail', username: 'ada', password: 'Mail-pw', url: 'https://mail.example', group: 'Work' }),
+          d({ name: 'DB', username: 'ada', password: 'DB-pw', notes: 'port 5432', group: 'Work/Ops' }),
+          d({ name: 'Shop', username: 'ada', password: 'Shop-pw' }),
+        ],
+        [],
+        'Psono (JSON)',
+      ),
+    );
+  });
+});
+
+describe('JSON that does not parse whole', () => {
+  const a = d({ name: 'a', password: '1' });
+  const e = d({ name: 'e', password: '5' });
+  it.each([
+    [
+      'a document with a bad escape gives nothing and says where',
+      '{"items":[\n{"title":"a","password":"1"},\n{"title":"b","password":"2\\x"},\n{"title":"c","password":"3"}\n]}',
+      result([], ['The file looks like JSON but could not be parsed; the first error is on line 3.']),
+    ],
+    [
+      'a document of hand-edited lines with trailing commas is read',
+      '[\n{"title":"a","password":"1"},\n{"title":"e","password":"5",},\n]',
+      result([a, e]),
+    ],
+    [
+      "a document whose note holds a raw line break is read",
+      '[{"title":"a","password":"1","notes":"first\nsecond"}]',
+      result([d({ name: 'a', password: '1', notes: 'first\nsecond' })]),
+    ],
+    [
+      "JSON Lines: a note's raw line break is read, a broken line is named",
+      '{"title":"a","password":"1"}\n{"title":"b","password":"2","notes":"first\nsecond"}\n{"title":"c","password":"3\\x"}\n{"title":"e","password":"5"}',
+      result([a, d({ name: 'b', password: '2', notes: 'first\nsecond' }), e], ['Line 4 could not be read and was left out.']),
+    ],
+    [
+      'JSON Lines: the lines left out are counted',
+      '{"title":"a","password":"1"}\n{"title":"b",\n{"title":"c","password":"3"}\n{x}\n{"title":"e","password":"5"}',
+      result([a, d({ name: 'c', password: '3' }), e], ['2 lines could not be read and were left out (lines 2, 4).']),
+    ],
+  ])('%s', (_, text, expected) => {
+    expect(parseImportText(text)).toEqual(expected);
+  });
+});
+
+describe('authenticator apps', () => {
+  it.each([
+    [
+      '2FAS, time-based: the seed is the TOTP, the account the user name',
+      { name: 'GitHub', secret: 'JBSWY3DPEHPK3PXP', otp: { issuer: 'GitHub', account: 'ada', digits: 6, tokenType: 'TOTP' } },
+      d({ name: 'GitHub', username: 'ada', totp: 'JBSWY3DPEHPK3PXP', fields: [f('Digits', '6')] }),
+    ],
+    [
+      '2FAS, counter-based: named by its issuer, in its group, the seed hidden',
+      { secret: 'KRUGS4ZANFZSAYLO', otp: { issuer: 'Shop', account: 'bob', counter: 3, tokenType: 'HOTP' }, groupId: 'g' },
+      d({ name: 'Shop', username: 'bob', group: 'Work', fields: [f('Group Id', 'g'), f('Counter', '3'), secret('Secret', 'KRUGS4ZANFZSAYLO')] }),
+    ],
+  ])('%s', (_, service, draft) => {
+    const doc = { schemaVersion: 4, services: [service], groups: [{ id: 'g', name: 'Work' }] };
+    expect(parseImportText(json(doc))).toEqual(result([draft], [], '2FAS (JSON)'));
+  });
+});
