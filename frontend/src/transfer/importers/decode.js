@@ -1,9 +1,19 @@
-// Turning the bytes of a chosen file into text before any importer reads it. Exports
-// come as UTF-8, UTF-16 (spreadsheets' "Unicode text") or Windows-1252 (spreadsheets'
-// plain CSV on Windows); a file of another kind (an archive, a database) is named so
-// the page can say what to choose instead. Nothing here throws, and no character is
-// ever replaced by U+FFFD: a byte that does not read in one encoding sends the whole
-// file on to the next.
+// Turning the bytes of a chosen file into text before any importer reads it, in the
+// character set the file was written in. Exports come as UTF-8, as UTF-16 (spreadsheets'
+// "Unicode text"), or as a spreadsheet's plain CSV in the system's legacy code page
+// (Windows-1250 to 1257, Mac Roman, Shift_JIS, GBK, Big5, EUC-KR).
+//
+// A byte-order mark names UTF-8 or UTF-16; without one, UTF-16 is known by its byte
+// pattern, then UTF-8 by its sequences. A UTF-8 file with a few bytes that are not UTF-8
+// stays UTF-8: only those bytes are read in a legacy set. Any other file is read in the
+// legacy set that reads it best: one that decodes it without error, whose first line
+// names known columns, and whose letters form words rather than symbols. A broken
+// UTF-16 unit reads as U+FFFD; every replaced or guessed character is named in a
+// warning, so no password changes in silence. The person may choose the set instead.
+// A file of another kind (an archive, a database) is named so the page can say what to
+// choose instead. Nothing here throws.
+
+import { namedColumns } from './columns.js';
 
 export const ZIP_ARCHIVE = Object.freeze({
   format: 'ZIP archive',
@@ -28,7 +38,50 @@ export const MARKUP_FILE = Object.freeze({
     'This is an XML or HTML file, which is not read here; export your vault from the other manager as CSV or JSON and choose that file.',
 });
 
-export const WINDOWS_1252_WARNING = 'The file is not UTF-8 text; it was read as Windows-1252 (Western European).';
+// The character sets a person may choose, in the order the page lists them: the
+// Unicode ones, then the legacy code pages, Western first.
+export const CHARACTER_SETS = Object.freeze(
+  [
+    ['utf-8', 'UTF-8'],
+    ['utf-16le', 'UTF-16 LE'],
+    ['utf-16be', 'UTF-16 BE'],
+    ['windows-1252', 'Windows-1252 (Western European)'],
+    ['windows-1250', 'Windows-1250 (Central European)'],
+    ['windows-1251', 'Windows-1251 (Cyrillic)'],
+    ['windows-1253', 'Windows-1253 (Greek)'],
+    ['windows-1254', 'Windows-1254 (Turkish)'],
+    ['windows-1257', 'Windows-1257 (Baltic)'],
+    ['macintosh', 'Mac Roman (Western, Mac)'],
+    ['shift_jis', 'Shift_JIS (Japanese)'],
+    ['gbk', 'GBK (Simplified Chinese)'],
+    ['big5', 'Big5 (Traditional Chinese)'],
+    ['euc-kr', 'EUC-KR (Korean)'],
+  ].map(([id, label]) => Object.freeze({ id, label })),
+);
+
+const LABELS = new Map(CHARACTER_SETS.map((set) => [set.id, set.label]));
+const UNICODE_SETS = ['utf-8', 'utf-16le', 'utf-16be'];
+// The legacy sets the guess tries, in the order that settles a tie: Western first, and
+// Korean before Chinese, since Korean text also reads as common Chinese characters
+// while Chinese text read as Korean mixes Hangul with Hanja inside words.
+const LEGACY_SETS = [
+  'windows-1252',
+  'windows-1250',
+  'windows-1251',
+  'windows-1254',
+  'windows-1253',
+  'windows-1257',
+  'macintosh',
+  'shift_jis',
+  'euc-kr',
+  'gbk',
+  'big5',
+];
+// GB18030 reads every GBK file and is the name decoders know it by.
+const DECODER_NAMES = new Map([['gbk', 'gb18030']]);
+
+const notUtf8Warning = (id) => `The file is not UTF-8 text; it was read as ${LABELS.get(id)}.`;
+export const WINDOWS_1252_WARNING = notUtf8Warning('windows-1252');
 
 const EMPTY = new Uint8Array(0);
 
@@ -71,12 +124,15 @@ export function notAnExport(bytes) {
   return null;
 }
 
-// The text of `bytes` in `encoding`, or null when they do not read in it. `ignoreBOM`
-// keeps a U+FEFF at the start: a mark the caller found has already been cut off, and
-// a second one is text.
-function decodeStrict(encoding, bytes) {
+// The text of `bytes` read as `id` (a legacy set, or UTF-16/UTF-8 by name): with
+// `fatal`, null when some bytes do not read in it; without, such bytes read as U+FFFD.
+// null too when this decoder does not know the set, so that set is skipped.
+// `ignoreBOM` keeps a U+FEFF at the start: a mark the caller found has already been
+// cut off, and a second one is text.
+function readAs(id, bytes, fatal) {
+  if (id === 'windows-1252') return decodeWindows1252(bytes);
   try {
-    return new TextDecoder(encoding, { fatal: true, ignoreBOM: true }).decode(bytes);
+    return new TextDecoder(DECODER_NAMES.get(id) ?? id, { fatal, ignoreBOM: true }).decode(bytes);
   } catch {
     return null;
   }
@@ -107,75 +163,456 @@ function decodeWindows1252(bytes) {
   return parts.join('');
 }
 
+const countOf = (text, ch) => text.split(ch).length - 1;
+const plural = (n, one, many) => (n === 1 ? one : many);
+
+// How plausible a decoded text is as writing: a penalty, 0 for text whose every
+// non-ASCII character sits where writing puts it. Bytes read in the wrong set give
+// control characters, private-use or unassigned code points, symbols between letters,
+// compatibility characters (half-width katakana, ligatures) and rare ideographs; and
+// words no language writes: Latin, Greek or Cyrillic mixed in one word, a word made
+// wholly of accented Latin letters (Cyrillic read as a Western set), an accented
+// capital inside a word of small letters ("fŸr"), a Greek final sigma inside a word, a
+// Cyrillic word without a vowel.
+const C1_OR_UNREADABLE = /[\p{Cc}\p{Co}\p{Cn}\p{Cs}\uFFFD]/u;
+const WORD = /[\p{L}\p{M}]+/gu;
+const NOT_WORD = /[^\p{L}\p{M}\p{N}\s\x00-\x7f]/gu;
+const LETTER = /\p{L}/u;
+const UPPER = /\p{Lu}/u;
+const LOWER = /\p{Ll}/u;
+const NON_ASCII = /[^\x00-\x7f]/;
+const SCRIPTS = [
+  ['latin', /\p{Script=Latin}/u],
+  ['greek', /\p{Script=Greek}/u],
+  ['cyrillic', /\p{Script=Cyrillic}/u],
+  ['hangul', /\p{Script=Hangul}/u],
+  ['cjk', /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/u],
+];
+// Punctuation and signs that ordinary text uses: no penalty.
+const COMMON_SIGNS = new Set('\u00a0¡¢£¥§©«®°±·»¿×÷€№™•…‰‹›†‡');
+const isCommonSign = (c) =>
+  COMMON_SIGNS.has(c) ||
+  (c >= '\u2010' && c <= '\u201f') || // dashes and quotation marks
+  (c >= '\u3000' && c <= '\u303f') || // CJK punctuation
+  (c >= '\uff01' && c <= '\uff5e'); // full-width ASCII
+// Letters that a wrong set gives far more often than writing does.
+const RARE_LETTERS = new Map([...'ÐðÞþªºƒ'].map((c) => [c, c === 'ƒ' ? 2 : 1]));
+const isHalfWidthKana = (c) => c >= '\uff66' && c <= '\uff9f';
+const isCompatibility = (c) =>
+  (c >= '\uf900' && c <= '\ufaff') || (c >= '\ufb00' && c <= '\ufb06') || (c >= '\u3131' && c <= '\u318e');
+const GREEK_TONOS = /[άέήίόύώΐΰΆΈΉΊΌΎΏ]/gu;
+const CYRILLIC_VOWELS = /[аеёиоуыэюяіїєАЕЁИОУЫЭЮЯІЇЄ]/u;
+const CYRILLIC_BAD_START = /^[ьъыЬЪЫ]/u;
+// Italian writes ì ò ù at a word's end; a Central European letter read as Western
+// (ě as ì, ů as ù) puts them inside one.
+const GRAVE_INSIDE = /[ìòùÌÒÙ]\p{L}/u;
+
+function scriptOf(c) {
+  if (c < '\u0080') return 'latin';
+  for (const [name, pattern] of SCRIPTS) if (pattern.test(c)) return name;
+  return LETTER.test(c) ? 'other' : null;
+}
+
+// The common ideographs and Hangul syllables: the first levels of GB2312, Big5,
+// JIS X 0208 and KS X 1001, read from the decoders themselves. Built on first need.
+let commonCjk = null;
+function isRareCjk(c) {
+  if (commonCjk === null) {
+    commonCjk = new Set();
+    for (const [id, first, last, trails] of [
+      ['gbk', 0xb0, 0xd7, [[0xa1, 0xfe]]],
+      ['big5', 0xa4, 0xc5, [[0x40, 0x7e], [0xa1, 0xfe]]],
+      ['shift_jis', 0x88, 0x98, [[0x40, 0x7e], [0x80, 0xfc]]],
+      ['euc-kr', 0xb0, 0xc8, [[0xa1, 0xfe]]],
+    ]) {
+      const pairs = [];
+      for (let lead = first; lead <= last; lead += 1) {
+        for (const [from, to] of trails) for (let t = from; t <= to; t += 1) pairs.push(lead, t);
+      }
+      for (const ch of readAs(id, Uint8Array.from(pairs), false) ?? '') commonCjk.add(ch);
+    }
+  }
+  const isIdeograph = /\p{Script=Han}/u.test(c);
+  return (isIdeograph || (c >= '\uac00' && c <= '\ud7a3')) && !commonCjk.has(c);
+}
+
+function wordPenalty(word) {
+  let penalty = 0;
+  const scripts = new Set();
+  let letters = 0;
+  let accented = 0;
+  let asciiLetters = 0;
+  let capitalsInside = 0;
+  let first = true;
+  for (const c of word) {
+    const script = scriptOf(c);
+    if (script === null) continue;
+    letters += 1;
+    scripts.add(script);
+    if (c < '\u0080') asciiLetters += 1;
+    else if (script === 'latin') accented += 1;
+    if (!first && c >= '\u0080' && UPPER.test(c)) capitalsInside += 1;
+    first = false;
+    penalty += RARE_LETTERS.get(c) ?? 0;
+    if (isHalfWidthKana(c)) penalty += 2;
+    else if (isCompatibility(c)) penalty += 3;
+    else if ((script === 'cjk' || script === 'hangul') && isRareCjk(c)) penalty += 1;
+  }
+  // ASCII letters beside ideographs or Hangul are ordinary ("ID番号"); beside Greek or
+  // Cyrillic, or with accented Latin, they are not.
+  const eastAsian = (scripts.has('cjk') || scripts.has('hangul')) && accented === 0;
+  const otherScripts = scripts.size - (eastAsian && asciiLetters > 0 ? 1 : 0);
+  if (otherScripts > 1) penalty += 3;
+  if (LOWER.test(word)) penalty += 2 * capitalsInside;
+  if (scripts.size === 1 && scripts.has('latin')) {
+    if (letters >= 2 && accented === letters) penalty += 2 * letters;
+    if (GRAVE_INSIDE.test(word)) penalty += 1;
+  }
+  if (scripts.has('greek')) {
+    if (/ς\p{L}/u.test(word)) penalty += 3;
+    if ((word.match(GREEK_TONOS)?.length ?? 0) > 1) penalty += 2;
+  }
+  if (scripts.has('cyrillic') && (CYRILLIC_BAD_START.test(word) || (letters >= 4 && !CYRILLIC_VOWELS.test(word)))) {
+    penalty += 2;
+  }
+  return penalty;
+}
+
+function implausibility(text) {
+  let penalty = 0;
+  for (const match of text.matchAll(NOT_WORD)) {
+    const c = match[0];
+    if (C1_OR_UNREADABLE.test(c)) penalty += 10;
+    else if (!isCommonSign(c)) {
+      penalty += 2;
+      // A sign between two letters ("Has³o") is a letter read in the wrong set.
+      const at = match.index;
+      if (LETTER.test(text[at - 1] ?? '') && LETTER.test(text[at + c.length] ?? '')) penalty += 2;
+    }
+  }
+  for (const [word] of text.matchAll(WORD)) if (NON_ASCII.test(word)) penalty += wordPenalty(word);
+  return penalty;
+}
+
+// How many known columns the first line names, its cells split at any usual separator.
+const MAX_HEADER_CELLS = 64;
+function headerColumns(text) {
+  const end = text.indexOf('\n');
+  const line = end === -1 ? text : text.slice(0, end);
+  const cells = line
+    .split(/[,;\t|]/, MAX_HEADER_CELLS)
+    .map((cell) => cell.trim().replace(/^"(.*)"$/s, '$1').trim());
+  return namedColumns(cells).size;
+}
+
+// How much of a file the guesses look at, cut after the last byte that no multi-byte
+// set uses inside a character (a line end, a space, a comma, a quotation mark), so
+// the sample ends on a whole character.
+const SAMPLE_BYTES = 64 * 1024;
+function sampleOf(bytes) {
+  if (bytes.length <= SAMPLE_BYTES) return bytes;
+  for (let end = SAMPLE_BYTES; end > SAMPLE_BYTES / 2; end -= 1) {
+    if (bytes[end - 1] < 0x30) return bytes.subarray(0, end);
+  }
+  return bytes.subarray(0, SAMPLE_BYTES);
+}
+
+// The legacy set that reads `bytes` best: of the sets that read the sample without
+// error, those whose first line names the most known columns, and of those the one
+// whose text is most plausible as writing; a tie goes to the earlier set in
+// LEGACY_SETS. Windows-1252 reads any bytes, so there is always one.
+function guessLegacy(bytes) {
+  const sample = sampleOf(bytes);
+  let best = null;
+  for (const id of LEGACY_SETS) {
+    const text = readAs(id, sample, true);
+    if (text === null) continue;
+    const columns = headerColumns(text);
+    if (best !== null && columns < best.columns) continue;
+    const penalty = implausibility(text);
+    if (best === null || columns > best.columns || penalty < best.penalty) best = { id, columns, penalty };
+  }
+  return best.id;
+}
+
+// `bytes` read whole in the legacy set `id`, and a sentence for the characters that
+// did not read in it (as U+FFFD), or '' when all did.
+function readLegacy(id, bytes) {
+  const text = readAs(id, bytes, true);
+  if (text !== null) return { text, unreadable: '' };
+  const loose = readAs(id, bytes, false) ?? decodeWindows1252(bytes);
+  const n = countOf(loose, '\uFFFD');
+  return {
+    text: loose,
+    unreadable: ` ${n} ${plural(n, 'character of it does not read in that set and shows', 'characters of it do not read in that set and show')} as \uFFFD.`,
+  };
+}
+
+// The bytes of a file that are not UTF-8, as runs of [start, end) offsets, and how many
+// they are; or null, unless `force`, when the file is not UTF-8 by the rule of
+// `asUtf8`. A sequence cut short is invalid up to the byte that breaks it, which
+// starts afresh (as the UTF-8 decoders of the web read it).
+function strayBytes(bytes, force) {
+  const runs = [];
+  let sequences = 0;
+  let invalid = 0;
+  let i = 0;
+  while (i < bytes.length) {
+    const lead = bytes[i];
+    if (lead < 0x80) {
+      i += 1;
+      continue;
+    }
+    let need = 0;
+    let low = 0x80;
+    let high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) need = 1;
+    else if (lead >= 0xe0 && lead <= 0xef) {
+      need = 2;
+      if (lead === 0xe0) low = 0xa0;
+      if (lead === 0xed) high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+      need = 3;
+      if (lead === 0xf0) low = 0x90;
+      if (lead === 0xf4) high = 0x8f;
+    }
+    let k = 1;
+    while (k <= need && bytes[i + k] >= low && bytes[i + k] <= high) {
+      k += 1;
+      low = 0x80;
+      high = 0xbf;
+    }
+    if (need > 0 && k > need) {
+      sequences += 1;
+      i += k;
+      continue;
+    }
+    if (runs.length > 0 && runs[runs.length - 1][1] === i) runs[runs.length - 1][1] = i + k;
+    else runs.push([i, i + k]);
+    invalid += k;
+    i += k;
+    // Past the first 64 KiB the counts so far decide, so that a large legacy or binary
+    // file is not read to its end.
+    if (!force && i >= SAMPLE_BYTES && sequences < 2 * invalid) return null;
+  }
+  return force || sequences >= 2 * invalid ? { runs, invalid } : null;
+}
+
+// UTF-8 with the bytes of `runs` read in the legacy set that reads those bytes best
+// (Windows-1252 when nothing tells), and the warning that says so.
+function repairUtf8(bytes, { runs, invalid }) {
+  const stray = [];
+  for (const [start, end] of runs) {
+    if (stray.length > 0) stray.push(0x0a);
+    for (let i = start; i < end; i += 1) stray.push(bytes[i]);
+  }
+  const joined = Uint8Array.from(stray);
+  const id = guessLegacy(joined);
+  // No set uses a line-end byte inside a character, so the runs come apart again there.
+  const read = (readAs(id, joined, false) ?? decodeWindows1252(joined)).split('\n');
+  const utf8 = new TextDecoder('utf-8', { ignoreBOM: true });
+  const parts = [];
+  let at = 0;
+  runs.forEach(([start, end], n) => {
+    parts.push(utf8.decode(bytes.subarray(at, start)), read[n]);
+    at = end;
+  });
+  parts.push(utf8.decode(bytes.subarray(at)));
+  let line = 1;
+  for (let i = 0; i < runs[0][0]; i += 1) if (bytes[i] === 0x0a) line += 1;
+  const label = LABELS.get(id);
+  const warning =
+    invalid === 1
+      ? `1 byte of the file is not UTF-8 (on line ${line}); it was read as ${label}.`
+      : `${invalid} bytes of the file are not UTF-8 (the first on line ${line}); they were read as ${label}.`;
+  return { text: parts.join(''), warning };
+}
+
+// A few broken units or bytes in text that is otherwise whole: two, or one in a hundred.
+const few = (broken, total) => broken <= 2 || broken * 100 <= total;
+
+// The file as UTF-8: { text, warning }, or null when it is not UTF-8 (with `force`,
+// always). It is UTF-8 when it reads as UTF-8, or when its valid multi-byte sequences
+// are at least twice as many as its invalid bytes, counted over the whole file and
+// at every invalid byte past the first 64 KiB: a legacy file has invalid bytes in
+// nearly every word that is not ASCII, and valid sequences only by chance.
+function asUtf8(bytes, force) {
+  const text = decodeStrict('utf-8', bytes);
+  if (text !== null) return { text, warning: null };
+  const stray = strayBytes(bytes, force);
+  return stray === null ? null : repairUtf8(bytes, stray);
+}
+
+function decodeStrict(encoding, bytes) {
+  try {
+    return new TextDecoder(encoding, { fatal: true, ignoreBOM: true }).decode(bytes);
+  } catch {
+    return null;
+  }
+}
+
+// The file as UTF-16 in `encoding`: { text, warning, broken }, each broken unit (half a
+// surrogate pair, a last byte alone) read as U+FFFD and counted.
+function asUtf16(encoding, bytes) {
+  const text = decodeStrict(encoding, bytes);
+  if (text !== null) return { text, warning: null, broken: 0 };
+  const loose = new TextDecoder(encoding, { ignoreBOM: true }).decode(bytes);
+  // A U+FFFD the file itself holds is no broken unit.
+  const [first, second] = encoding === 'utf-16le' ? [0xfd, 0xff] : [0xff, 0xfd];
+  let held = 0;
+  for (let i = 0; i + 1 < bytes.length; i += 2) if (bytes[i] === first && bytes[i + 1] === second) held += 1;
+  const broken = countOf(loose, '\uFFFD') - held;
+  const warning = `${broken} ${plural(broken, 'character of the file is', 'characters of the file are')} not valid UTF-16 (half of a surrogate pair, or a last byte alone); ${plural(broken, 'it was', 'they were')} read as \uFFFD.`;
+  return { text: loose, warning, broken };
+}
+
 // How much of the file the guess at UTF-16 without a mark looks at.
 const SNIFF_BYTES = 4096;
-// Control characters other than tab, line feed and carriage return: text has none.
-const CONTROL = /[\u0000-\u0008\u000b\u000c\u000e-\u001f\u007f]/;
+// Control characters other than tab, line feed, form feed, carriage return and NUL:
+// text has none.
+const CONTROL = /[\u0001-\u0008\u000b\u000e-\u001f\u007f]/;
+// The bytes of a line end and of the usual separators.
+const BREAKS = new Set([0x0a, 0x0d, 0x2c, 0x3b, 0x09]);
 
-// UTF-16 without a byte-order mark. An export is mostly ASCII, whose characters have
-// one NUL byte each: after the character in little-endian order, before it in
-// big-endian. So the first bytes must hold NULs at one parity on at least half of the
-// characters, and at the other parity on few (a character such as U+0100, or the low
-// half U+DE00 of an emoji, has its NUL there); and their text must hold no control
-// characters. A binary file has NULs at both parities, or bytes that read as controls
-// (a run of small 16-bit numbers looks like UTF-16 by its NULs alone). null when the
-// file does not look like UTF-16 or does not read as it.
+// UTF-16 without a byte-order mark: 'utf-16le', 'utf-16be' or null. Each unit has a
+// high byte, naming the script's block, and a low byte. An export is mostly ASCII,
+// whose units have a NUL high byte: after the character in little-endian order,
+// before it in big-endian. So the first bytes must hold NULs at one parity on at least
+// half of the units, and at the other parity on few (U+0100, or the low half U+DE00 of
+// an emoji, has its NUL there). Text in another script (Cyrillic, Greek, CJK) has
+// fewer ASCII units, but a CSV still has its line ends and separators: then a
+// sixteenth of the units will do when some are line ends or separators, NULs at the
+// other parity are at most half as many (a syllable such as U+BC00 has one), the high
+// bytes take fewer values than the low ones (they stay in the script's block), and
+// the text reads as writing. Legacy text has no NUL bytes at all. A binary file has
+// NULs at both parities, or bytes that read as controls or as no writing.
 function guessUtf16(bytes) {
   const end = Math.min(bytes.length, SNIFF_BYTES) & ~1;
-  if (end === 0) return null;
-  let even = 0;
-  let odd = 0;
-  for (let i = 0; i < end; i += 1) {
-    if (bytes[i] !== 0) continue;
-    if (i & 1) odd += 1;
-    else even += 1;
-  }
   const units = end / 2;
-  const likely = (nuls, others) => nuls * 2 >= units && others * 8 <= nuls;
-  let encoding = null;
-  if (likely(odd, even)) encoding = 'utf-16le';
-  else if (likely(even, odd)) encoding = 'utf-16be';
-  if (encoding === null) return null;
-  const text = decodeStrict(encoding, bytes);
-  if (text === null || CONTROL.test(text.slice(0, units))) return null;
-  return text;
+  for (const [encoding, high] of [
+    ['utf-16le', 1],
+    ['utf-16be', 0],
+  ]) {
+    let nulHigh = 0;
+    let nulLow = 0;
+    let breaks = 0;
+    const highs = new Set();
+    const lows = new Set();
+    for (let i = 0; i < end; i += 2) {
+      const h = bytes[i + high];
+      const l = bytes[i + 1 - high];
+      if (l === 0) nulLow += 1;
+      if (h === 0) {
+        nulHigh += 1;
+        if (BREAKS.has(l)) breaks += 1;
+      } else {
+        highs.add(h);
+        lows.add(l);
+      }
+    }
+    if (nulHigh === 0) continue;
+    const ascii = nulHigh * 2 >= units && nulLow * 8 <= nulHigh;
+    const script = nulHigh * 16 >= units && nulLow * 2 <= nulHigh && breaks > 0 && highs.size < lows.size;
+    if (!ascii && !script) continue;
+    const { text, broken } = asUtf16(encoding, bytes.subarray(0, end));
+    if (CONTROL.test(text) || holdsBinary(text) || !few(broken, units)) continue;
+    if (!ascii && implausibility(text) * 4 > units) continue;
+    return encoding;
+  }
+  return null;
 }
 
 const UTF8_BOM = [0xef, 0xbb, 0xbf];
-const UTF16LE_BOM = [0xff, 0xfe];
-const UTF16BE_BOM = [0xfe, 0xff];
+const UTF16_BOMS = [
+  [[0xff, 0xfe], 'utf-16le'],
+  [[0xfe, 0xff], 'utf-16be'],
+];
 
-// The file's text → { text, warning }. A byte-order mark names the encoding (and is
-// not part of the text); without one, UTF-16 is recognised by its NUL bytes, then
-// UTF-8 is tried, then Windows-1252, which reads any bytes, with a warning. A UTF-8
-// mark over bytes that are not UTF-8 goes straight to Windows-1252; a UTF-16 mark over
-// bytes that are not UTF-16 was no mark, and the whole file goes on to the guesses.
-export function decodeText(bytes) {
-  const b = asBytes(bytes);
-  if (startsWith(b, UTF8_BOM)) {
-    const rest = b.subarray(UTF8_BOM.length);
-    const text = decodeStrict('utf-8', rest);
-    if (text !== null) return { text, warning: null };
-    return { text: decodeWindows1252(rest), warning: WINDOWS_1252_WARNING };
-  }
-  for (const [mark, encoding] of [
-    [UTF16LE_BOM, 'utf-16le'],
-    [UTF16BE_BOM, 'utf-16be'],
-  ]) {
-    if (!startsWith(b, mark)) continue;
-    const text = decodeStrict(encoding, b.subarray(mark.length));
-    if (text !== null) return { text, warning: null };
-  }
-  const utf16 = guessUtf16(b);
-  if (utf16 !== null) return { text: utf16, warning: null };
-  const utf8 = decodeStrict('utf-8', b);
-  if (utf8 !== null) return { text: utf8, warning: null };
-  return { text: decodeWindows1252(b), warning: WINDOWS_1252_WARNING };
+// The known set an `encoding` option names, or null.
+function chosenSet(encoding) {
+  if (typeof encoding !== 'string') return null;
+  const id = encoding.trim().toLowerCase();
+  return LABELS.has(id) ? id : null;
 }
 
-// True when decoded text still holds a NUL: no export writes one, a binary file does.
+// The file in the set the person chose: UTF-8 reads its invalid bytes as the guess
+// does; a legacy set reads every byte, any it cannot read as U+FFFD, and says so.
+// null when this decoder does not know the set.
+function decodeAs(id, b) {
+  const result = (decoded) => ({ text: decoded.text, encoding: id, warning: decoded.warning, guessed: false });
+  if (id === 'utf-8') return result(asUtf8(startsWith(b, UTF8_BOM) ? b.subarray(3) : b, true));
+  const mark = UTF16_BOMS.find(([, encoding]) => encoding === id);
+  if (mark !== undefined) return result(asUtf16(id, startsWith(b, mark[0]) ? b.subarray(2) : b));
+  const rest = startsWith(b, UTF8_BOM) ? b.subarray(3) : b;
+  if (readAs(id, EMPTY, false) === null) return null;
+  const { text, unreadable } = readLegacy(id, rest);
+  return result({ text, warning: `The file was read as ${LABELS.get(id)}, the character set chosen.${unreadable}` });
+}
+
+// The file's text → { text, encoding, warning, guessed }: `encoding` is the id of the
+// set it was read in, `warning` says what was guessed or replaced (null for whole
+// UTF-8 or UTF-16), `guessed` is true when neither a byte-order mark nor the person
+// named the set. `options.encoding`, an id of CHARACTER_SETS, overrides the guess.
+// A byte-order mark names UTF-8 or UTF-16 (and is not part of the text); a UTF-8 mark
+// over bytes that are mostly not UTF-8, or a UTF-16 mark over bytes that are not
+// UTF-16 but for a few units, goes on to the guesses.
+export function decodeText(bytes, options) {
+  const b = asBytes(bytes);
+  const chosen = chosenSet(options?.encoding);
+  if (chosen !== null) {
+    const decoded = decodeAs(chosen, b);
+    if (decoded !== null) return decoded;
+  }
+  const legacy = (rest) => {
+    const id = guessLegacy(rest);
+    const { text, unreadable } = readLegacy(id, rest);
+    return { text, encoding: id, warning: notUtf8Warning(id) + unreadable, guessed: true };
+  };
+  if (startsWith(b, UTF8_BOM)) {
+    const rest = b.subarray(UTF8_BOM.length);
+    const utf8 = asUtf8(rest, false);
+    return utf8 === null ? legacy(rest) : { ...utf8, encoding: 'utf-8', guessed: false };
+  }
+  for (const [mark, encoding] of UTF16_BOMS) {
+    if (!startsWith(b, mark)) continue;
+    const rest = b.subarray(mark.length);
+    const { text, warning, broken } = asUtf16(encoding, rest);
+    if (few(broken, rest.length / 2)) return { text, encoding, warning, guessed: false };
+  }
+  const utf16 = guessUtf16(b);
+  if (utf16 !== null) {
+    const { text, warning } = asUtf16(utf16, b);
+    return { text, encoding: utf16, warning, guessed: true };
+  }
+  const utf8 = asUtf8(b, false);
+  return utf8 === null ? legacy(b) : { ...utf8, encoding: 'utf-8', guessed: true };
+}
+
+// NUL bytes and other control characters (not tab, line feed, form feed or carriage
+// return) in the first 64 KiB of a text. A NUL or two is a slip in a text file; a
+// binary file holds them throughout.
+const BINARY_SAMPLE = 64 * 1024;
+const BINARY_CONTROLS = /[\u0000-\u0008\u000b\u000e-\u001f]/g;
+
+// True when a text is mostly binary: more than two controls in its sample, and at
+// least one in 256 characters.
 export function holdsBinary(text) {
-  return typeof text === 'string' && text.includes('\u0000');
+  if (typeof text !== 'string') return false;
+  const sample = text.length > BINARY_SAMPLE ? text.slice(0, BINARY_SAMPLE) : text;
+  const controls = sample.match(BINARY_CONTROLS)?.length ?? 0;
+  return controls > 2 && controls * 256 >= sample.length;
+}
+
+// The text without its NUL characters, and a warning naming how many it held (null
+// when none): no export writes one, and no reader should meet one.
+export function withoutNuls(text) {
+  if (!text.includes('\u0000')) return { text, warning: null };
+  const parts = text.split('\u0000');
+  const n = parts.length - 1;
+  return {
+    text: parts.join(''),
+    warning: `The file held ${n} NUL ${plural(n, 'byte, which was', 'bytes, which were')} left out.`,
+  };
 }
 
 // A document of tags (an XML export such as KeePass's, or an HTML page), given the

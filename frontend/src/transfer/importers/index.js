@@ -1,89 +1,87 @@
 // Reading other password managers' export files into drafts of vault items.
 // Detection is by content only, never by the file's name.
 
-import { emptyResult, isObject } from './common.js';
+import { emptyResult } from './common.js';
 import { importCsv } from './csv.js';
-import { BINARY_FILE, MARKUP_FILE, decodeText, holdsBinary, isMarkup, notAnExport } from './decode.js';
-import {
-  encryptedExportResult,
-  importBitwardenJson,
-  importEnpassJson,
-  importGenericJson,
-  importJsonEntries,
-  importKeeperJson,
-  importProtonPassJson,
-  importTarnwellJson,
-  isEncryptedBitwarden,
-  isKeeperJson,
-  isOnePasswordEntry,
-  looksLikeBitwarden,
-  parseJsonLines,
-} from './json.js';
+import { BINARY_FILE, MARKUP_FILE, decodeText, holdsBinary, isMarkup, notAnExport, withoutNuls } from './decode.js';
+import { encryptedTextResult } from './json/encrypted.js';
+import { importJsonLines, parseJsonDocument } from './json/generic.js';
+import { importJsonDocument } from './json/layouts.js';
+import { importTextBlocks, isTextBlocks } from './textBlocks.js';
 
 export * from './common.js';
 export * from './columns.js';
 export * from './csv.js';
 export * from './decode.js';
-export * from './json.js';
+export * from './json/authenticators.js';
+export * from './json/bitwarden.js';
+export * from './json/encrypted.js';
+export * from './json/enpass.js';
+export * from './json/generic.js';
+export * from './json/keeper.js';
+export * from './json/layouts.js';
+export * from './json/onePif.js';
+export * from './json/protonPass.js';
+export * from './json/tarnwell.js';
+export * from './json/walker.js';
 export * from './labelValue.js';
-
-const hasFieldLists = (items) => items.some((el) => isObject(el) && Array.isArray(el.fields));
-
-function importJsonDocument(doc) {
-  const o = isObject(doc) ? doc : {};
-  if (o.format === 'tarnwell') return importTarnwellJson(o);
-  // An encrypted Bitwarden export may hold no items at all: it says so itself.
-  if (isEncryptedBitwarden(o)) return importBitwardenJson(o);
-  // Other apps' encrypted exports: their key material is no entry.
-  const encrypted = encryptedExportResult(o);
-  if (encrypted !== null) return encrypted;
-  if (Array.isArray(o.items)) {
-    // Enpass writes a top-level folder list too: a folder list alone does not make a
-    // Bitwarden file when the items carry Enpass's field lists and no Bitwarden marks.
-    const bitwarden = looksLikeBitwarden(o.items);
-    if (bitwarden || ((o.folders || o.collections) && !hasFieldLists(o.items))) return importBitwardenJson(o);
-  }
-  if (isObject(o.vaults)) return importProtonPassJson(o);
-  if (Array.isArray(o.items) && hasFieldLists(o.items)) return importEnpassJson(o);
-  if (isKeeperJson(o)) return importKeeperJson(o);
-  if (isOnePasswordEntry(doc)) return importJsonEntries([doc]);
-  return importGenericJson(doc);
-}
+export * from './textBlocks.js';
 
 // The file's text → { format, items, warnings, skipped }, and for a CSV file read by
 // a header or as records `firstRowIsHeader`, how its first row was read; the option
-// of that name overrides the guess. The file name is not used.
+// of that name overrides the guess. The file name is not used. A mostly binary text
+// is refused; a NUL or two in a text are left out, and the summary says so.
 export function parseImportText(text, fileName, options = {}) {
   void fileName;
   let body = typeof text === 'string' ? text : '';
   if (body.charCodeAt(0) === 0xfeff) body = body.slice(1);
-  body = body.trim();
-  if (body === '') return emptyResult('empty', 'The file is empty.');
+  // an encrypted file may begin as text and go on as binary
+  const encrypted = encryptedTextResult(body.trimStart());
+  if (encrypted !== null) return encrypted;
   if (holdsBinary(body)) return emptyResult(BINARY_FILE.format, BINARY_FILE.warning);
+  const nuls = withoutNuls(body);
+  return withWarning(nuls.warning, readExport(trimExport(nuls.text), options));
+}
+
+// The text without the blanks around it, but for the tabs at its end: they part the
+// empty last cells of a tab-separated file's last row, which its other rows have too.
+function trimExport(text) {
+  let end = text.length;
+  while (end > 0 && text[end - 1] !== '\t' && text[end - 1].trim() === '') end -= 1;
+  const body = text.slice(0, end).trimStart();
+  return body.trim() === '' ? '' : body;
+}
+
+// `result` with `warning` in front of its own warnings, or as it is when there is none.
+const withWarning = (warning, result) =>
+  warning === null ? result : { ...result, warnings: [warning, ...result.warnings] };
+
+// The trimmed text of a file → what `parseImportText` answers for it.
+function readExport(body, options) {
+  if (body === '') return emptyResult('empty', 'The file is empty.');
   if (isMarkup(body)) return emptyResult(MARKUP_FILE.format, MARKUP_FILE.warning);
   if (body[0] === '{' || body[0] === '[') {
-    let doc;
-    try {
-      doc = JSON.parse(body);
-    } catch {
-      const lines = parseJsonLines(body);
-      if (lines.length === 0) return emptyResult('JSON', 'The file looks like JSON but could not be parsed.');
-      // Each line is one entry: a list nested inside an entry is never taken for them.
-      return importJsonEntries(lines);
-    }
-    return importJsonDocument(doc);
+    const parsed = parseJsonDocument(body);
+    // A text that does not parse whole may be JSON Lines, an entry a line.
+    return parsed.doc === undefined ? importJsonLines(body, parsed.errorLine) : importJsonDocument(parsed.doc);
   }
+  // A text of "Label: value" blocks is no CSV: its lines are not cells.
+  if (isTextBlocks(body)) return importTextBlocks(body);
   return importCsv(body, options);
 }
 
 // The file's bytes, as the file chooser gives them, → what `parseImportText` answers
 // for the text they hold. A ZIP archive or a KeePass database is no text export: it
 // imports nothing, and the summary says what it is. The text's encoding is read from
-// the bytes; a file that is not UTF-8 says so in the summary.
+// the bytes, or is the set `options.encoding` names (an id of CHARACTER_SETS). A file
+// that is not whole UTF-8 or UTF-16 says so in the summary, and the result's
+// `characterSet` names the set it was read in, so the page can offer another; so does
+// a file read in a set the person chose.
 export function parseImportBytes(bytes, fileName, options = {}) {
   const kind = notAnExport(bytes);
   if (kind !== null) return emptyResult(kind.format, kind.warning);
-  const { text, warning } = decodeText(bytes);
-  const result = parseImportText(text, fileName, options);
-  return warning === null ? result : { ...result, warnings: [warning, ...result.warnings] };
+  const encoding = options?.encoding;
+  const decoded = decodeText(bytes, { encoding });
+  const result = withWarning(decoded.warning, parseImportText(decoded.text, fileName, options));
+  return decoded.warning === null && !encoding ? result : { ...result, characterSet: decoded.encoding };
 }
