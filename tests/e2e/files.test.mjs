@@ -5,8 +5,9 @@
 // the password history) and as CSV. Every file is read back from the
 // session's own home folder (run-e2e.sh gives each file a HOME with an empty Downloads
 // folder, E2E_HOME) and checked with node and the openssl command line. Then an import
-// whose dialog is closed while it saves, and last a file whose first row the person
-// importing reads the other way.
+// whose dialog is closed while it saves, a file whose first row the person importing
+// reads the other way, and last a file in a legacy character set read in another one
+// and back.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -617,5 +618,114 @@ describe('the first row of a file no rule can tell', () => {
       cells('Email', 'login', 'password'),
       cells('Mail', 'ada', 'm41l-pw'),
     ]);
+  });
+});
+
+// A spreadsheet's CSV saved on a Russian Windows: Windows-1251 bytes. The preview names
+// the set it guessed in a select; another set reads the file again, and the import
+// stores what the preview shows, letter for letter.
+describe('a file in a legacy character set', () => {
+  const FOLDER = 'Кириллица';
+  // Every letter of the alphabet, both cases, in the passwords.
+  const ENTRIES = [
+    { name: 'Почта', username: 'ada', password: 'пароль1' },
+    { name: 'Банк', username: 'ada.l', password: 'АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ-2' },
+    { name: 'Форум', username: 'ada.f', password: 'абвгдеёжзийклмнопрстуфхцчшщъыьэюя 3' },
+  ];
+  const TEXT = ['Название,Логин,Пароль,Папка', ...ENTRIES.map((e) => `${e.name},${e.username},${e.password},${FOLDER}`)]
+    .join('\r\n');
+  // Windows-1251 by hand: ASCII as is, А–я (U+0410–U+044F) as 0xC0–0xFF, Ё and ё as
+  // 0xA8 and 0xB8.
+  const cp1251 = (text) => Buffer.from([...text].map((c) => {
+    const u = c.charCodeAt(0);
+    if (u === 0x401) return 0xa8;
+    if (u === 0x451) return 0xb8;
+    return u >= 0x410 && u <= 0x44f ? u - 0x350 : u;
+  }));
+  const previewRows = () => driver().executeScript(
+    `return [...document.querySelectorAll('[data-testid="ie-preview"] .ie-row')]
+       .map((r) => r.innerText.replace(/\\s+/g, ' ').trim());`);
+  const charset = () => driver().executeScript(
+    `const select = document.querySelector('[data-testid="ie-charset"]');
+     const busy = document.querySelector('[data-testid="ie-summary"]').getAttribute('aria-busy') === 'true';
+     return { value: select.value, label: select.selectedOptions[0].textContent, focused: document.activeElement === select,
+       busy };`);
+  const warnings = () => driver().executeScript(
+    `return [...document.querySelectorAll('[data-testid="ie-warning"]')].map((w) => w.textContent);`);
+
+  // Chooses the set `id` in the select, as a person does with the keyboard: the select
+  // has the focus, and keeps it while the file is read again.
+  async function chooseSet(id) {
+    const select = await visible('ie-charset');
+    await bounded(driver().executeScript('arguments[0].focus();', select), 'focus the select');
+    await bounded(select.findElement({ css: `option[value="${id}"]` }).click(), `choose ${id}`);
+    await eventually(async () => {
+      const now = await charset();
+      return now.value === id && !now.busy;
+    }, `the file read as ${id}`);
+  }
+
+  test('the preview names the set, follows another one and back, and the import stores every letter', async (t) => {
+    if (!signedIn) return t.skip('the stand-in server is not built');
+    const csv = path.join(work, 'windows-1251.csv');
+    fs.writeFileSync(csv, cp1251(TEXT));
+    await noToasts();
+    await click('import-export-button');
+    await visible('ie-drop');
+    await bounded((await driver().findElement(byTestId('ie-file'))).sendKeys(csv), 'choose the CSV');
+    await visible('ie-charset');
+    const guessed = await charset();
+    assert.equal(guessed.value, 'windows-1251');
+    assert.match(guessed.label, /Windows-1251/);
+    assert.match((await warnings())[0], /Windows-1251/);
+    const shown = ENTRIES.map((e) => `${e.name} ${e.username} ${FOLDER}`);
+    assert.deepEqual(await previewRows(), shown);
+    assert.match(await (await visible('ie-summary')).getText(), /3 items found/);
+    await screenshot('files-import-windows-1251');
+
+    // The keyboard reaches the select from the switch above it.
+    await bounded(driver().executeScript('document.querySelector(\'[data-testid="ie-first-row"]\').focus();'),
+      'focus the switch');
+    await press(Key.TAB);
+    assert.equal((await charset()).focused, true, 'Tab goes from the switch to the select');
+
+    await chooseSet('windows-1252');
+    assert.equal((await charset()).focused, true, 'the select keeps the focus');
+    assert.match((await warnings())[0], /Windows-1252/);
+    const misread = await previewRows();
+    assert.notDeepEqual(misread, shown);
+    assert.ok(misread.every((row) => !/[А-яЁё]/.test(row)), JSON.stringify(misread));
+    await screenshot('files-import-windows-1252');
+
+    await chooseSet('windows-1251');
+    assert.equal((await charset()).focused, true, 'the select keeps the focus');
+    assert.deepEqual(await previewRows(), shown);
+    assert.equal(await (await visible('ie-import')).getText(), 'Import 3 items');
+
+    await click('ie-import');
+    await visible('ie-done-view');
+    assert.equal(await (await visible('ie-done-count')).getText(), '3');
+    await click('ie-done');
+    await dialogClosed();
+    const listed = await invoke('list_items');
+    assert.equal(listed.ok, true, listed.error);
+    for (const want of ENTRIES) {
+      const ids = listed.value.filter((i) => i.name === want.name).map((i) => i.id);
+      assert.equal(ids.length, 1, `${want.name} is stored once`);
+      const got = await invoke('get_item', { id: ids[0] });
+      assert.equal(got.ok, true, got.error);
+      assert.deepEqual({ name: got.value.name, username: got.value.username, password: got.value.password },
+        want, `${want.name} letter for letter`);
+    }
+
+    // The editor shows the password as stored.
+    const folder = (await folderRows()).find((f) => f.name === FOLDER);
+    assert.ok(folder, `the folder ${FOLDER} was created`);
+    const row = await bounded(driver().findElement({ css: `[data-testid="folder-row"][data-id="${folder.id}"]` }),
+      FOLDER);
+    await bounded(row.click(), `open ${FOLDER}`);
+    await openRow(ENTRIES[1].name);
+    assert.equal(await (await visible('field-password')).getAttribute('value'), ENTRIES[1].password);
+    await click('scope-all');
   });
 });

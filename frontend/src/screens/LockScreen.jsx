@@ -47,10 +47,14 @@ export function LockScreen({ email, onDone, onForget }) {
     };
   }, []);
 
+  // The card's wait runs until the first look answers (or the card goes), and no
+  // longer: once the answer is in, the card shows by it.
+  const answered = keyPresent !== null;
   useEffect(() => {
+    if (answered) return undefined;
     const timer = setTimeout(() => setWaited(true), CARD_WAIT_MS);
     return () => clearTimeout(timer);
-  }, []);
+  }, [answered]);
 
   const onSubmit = async (ev) => {
     ev.preventDefault();

@@ -61,6 +61,19 @@ describe('lock screen', () => {
     expect(byId('lock-security-key')).toBeTruthy();
   });
 
+  it('an answer within 300 ms ends the wait: no timer is left to fire', async () => {
+    const look = deferred();
+    mockBridge({ security_key_present: () => look.promise });
+    await mount();
+    await tick(100);
+    look.resolve(false);
+    await tick();
+    expect(byId('lock-forget')).toBeTruthy();
+    // One more step of the clock runs the effects of the answer's render.
+    await tick(1);
+    expect(vi.getTimerCount()).toBe(0);
+  });
+
   it('a look that has not answered after 300 ms shows the card without the key, which comes later', async () => {
     const look = deferred();
     mockBridge({ security_key_present: () => look.promise });

@@ -5,6 +5,7 @@ import { ToastProvider } from '../lib/toast.jsx';
 import { ImportExportDialog } from './ImportExportDialog.jsx';
 import { deferred, mockBridge } from '../test/bridgeMock.js';
 import { exportFileName } from './exporters/index.js';
+import { CHARACTER_SETS } from './importers/index.js';
 
 const byId = (id) => screen.getByTestId(id);
 const maybe = (id) => screen.queryByTestId(id);
@@ -51,6 +52,20 @@ async function choose(file) {
 }
 
 const csvOf = (rows) => ['name,username,password,folder', ...rows].join('\n');
+
+const warnings = () => screen.queryAllByTestId('ie-warning').map((w) => w.textContent);
+const previewRows = () => within(byId('ie-preview')).getAllByRole('listitem').map((r) => r.textContent);
+
+// A choice that reads the file again: at once the preview is busy and the import
+// waits, then the new reading shows.
+async function readAgain(change) {
+  change();
+  expect(byId('ie-summary').getAttribute('aria-busy')).toBe('true');
+  expect(byId('ie-reading').textContent).toBe('Reading the file again…');
+  expect(byId('ie-import').disabled).toBe(true);
+  await waitFor(() => expect(byId('ie-summary').getAttribute('aria-busy')).toBe('false'));
+  expect(byId('ie-reading').textContent).toBe('');
+}
 
 describe('frame', () => {
   it('opens on Import; the close button and the backdrop close it, a click inside does not', () => {
@@ -196,16 +211,20 @@ describe('reading a file', () => {
     expect(byId('ie-summary').textContent).toBe('CSV 2 items found · plain.csv');
     expect(maybe('ie-warning')).toBeNull();
 
-    fireEvent.click(box);
-    expect(box.checked).toBe(false);
+    box.focus();
+    await readAgain(() => {
+      fireEvent.click(box);
+      // The choice shows at once; the old reading stays until the new one is done,
+      // and every other control stays usable meanwhile.
+      expect(box.checked).toBe(false);
+      expect(byId('ie-summary').textContent).toBe('CSV 2 items found · plain.csv');
+      expect([box, byId('ie-choose-another'), byId('ie-close')].map((el) => el.disabled)).toEqual([false, false, false]);
+    });
+    expect(document.activeElement).toBe(box);
     expect(byId('ie-first-row-note').textContent).toBe('It was read as an entry, like the rows under it.');
     expect(byId('ie-summary').textContent).toBe('CSV 3 items found · plain.csv');
     expect(byId('ie-warning').textContent).toBe('The file has no header row; every cell was kept as a hidden field.');
-    expect(within(byId('ie-preview')).getAllByRole('listitem').map((r) => r.textContent)).toEqual([
-      'Untitled—3f',
-      'Untitled—3f',
-      'Untitled—3f',
-    ]);
+    expect(previewRows()).toEqual(['Untitled—3f', 'Untitled—3f', 'Untitled—3f']);
     expect(byId('ie-import').textContent).toBe('Import 3 items');
 
     fireEvent.change(byId('ie-destination'), { target: { value: 'root' } });
@@ -227,12 +246,27 @@ describe('reading a file', () => {
     expect(box.checked).toBe(false);
     expect(byId('ie-import').textContent).toBe('Import 2 items');
     box.focus();
-    fireEvent.click(box);
+    await readAgain(() => fireEvent.click(box));
     expect(box.checked).toBe(true);
     expect(document.activeElement).toBe(box);
     expect(maybe('ie-warning')).toBeNull();
-    expect(within(byId('ie-preview')).getAllByRole('listitem').map((r) => r.textContent)).toEqual(['bankada1f']);
+    expect(previewRows()).toEqual(['bankada1f']);
     expect(byId('ie-import').textContent).toBe('Import 1 item');
+  });
+
+  // A file still being read while the drop zone takes another one, whose first row the
+  // person then reads the other way: the first file, landing last, changes nothing.
+  it('a slow read that lands after a later choice is dropped', async () => {
+    mockBridge();
+    mount();
+    const slow = deferred();
+    fireEvent.change(byId('ie-file'), { target: { files: [{ name: 'slow.csv', arrayBuffer: () => slow.promise }] } });
+    await choose(fileOf('plain.csv', ['Website,user,letmein', 'Bank,ada,b4nk-pw'].join('\n')));
+    await readAgain(() => fireEvent.click(byId('ie-first-row')));
+    await act(async () => slow.resolve(new TextEncoder().encode(csvOf(['Slow,u,p,'])).buffer));
+    expect(byId('ie-summary').textContent).toBe('CSV 1 item found · plain.csv');
+    expect(byId('ie-first-row').checked).toBe(true);
+    expect(previewRows()).toEqual(['bankada1f']);
   });
 
   it.each([
@@ -257,6 +291,56 @@ describe('reading a file', () => {
     fireEvent.click(byId('ie-import'));
     await s.drain();
     expect(savedItems(s.bridge).map((i) => [i.name, i.password])).toEqual([['Bank', 'Paßwört1']]);
+  });
+
+  // Windows-1251 bytes written by hand: ASCII as is, Cyrillic А–я (U+0410–U+044F) as
+  // 0xC0–0xFF.
+  const cp1251 = (text) => Uint8Array.from([...text].map((c) => c.charCodeAt(0)).map((u) => (u >= 0x410 ? u - 0x350 : u)));
+  const RUSSIAN = cp1251('Название,Логин,Пароль\r\nПочта,ada,пароль1');
+
+  it('a file in a legacy character set names it in a select; another set reads the file again', async () => {
+    const s = savingBridge();
+    mount();
+    await choose(fileOf('ru.csv', RUSSIAN));
+    const select = byId('ie-charset');
+    expect(screen.getByLabelText('Character set')).toBe(select);
+    expect([...select.options].map((o) => [o.value, o.textContent])).toEqual(CHARACTER_SETS.map((c) => [c.id, c.label]));
+    expect(select.value).toBe('windows-1251');
+    expect(warnings()[0]).toContain('Windows-1251');
+    expect(previewRows()).toEqual(['Почтаada']);
+
+    select.focus();
+    await readAgain(() => fireEvent.change(select, { target: { value: 'windows-1252' } }));
+    expect(document.activeElement).toBe(select);
+    expect(select.value).toBe('windows-1252');
+    expect(warnings()[0]).toContain('Windows-1252');
+    expect(previewRows()).not.toEqual(['Почтаada']);
+
+    await readAgain(() => fireEvent.change(select, { target: { value: 'windows-1251' } }));
+    expect(previewRows()).toEqual(['Почтаada']);
+    fireEvent.change(byId('ie-destination'), { target: { value: 'root' } });
+    fireEvent.click(byId('ie-import'));
+    expect(select.disabled).toBe(true);
+    await s.drain();
+    expect(savedItems(s.bridge).map((i) => [i.name, i.username, i.password])).toEqual([['Почта', 'ada', 'пароль1']]);
+  });
+
+  it('a change of character set keeps the first-row choice, and the import saves what is on screen', async () => {
+    const s = savingBridge();
+    mount();
+    await choose(fileOf('ru.csv', RUSSIAN));
+    await readAgain(() => fireEvent.click(byId('ie-first-row')));
+    await readAgain(() => fireEvent.change(byId('ie-charset'), { target: { value: 'windows-1252' } }));
+    await readAgain(() => fireEvent.change(byId('ie-charset'), { target: { value: 'windows-1251' } }));
+    expect(byId('ie-first-row').checked).toBe(false);
+    expect(previewRows()).toEqual(['Untitled—3f', 'Untitled—3f']);
+    fireEvent.change(byId('ie-destination'), { target: { value: 'root' } });
+    fireEvent.click(byId('ie-import'));
+    await s.drain();
+    expect(savedItems(s.bridge).map((i) => i.fields.map((f) => f.value))).toEqual([
+      ['Название', 'Логин', 'Пароль'],
+      ['Почта', 'ada', 'пароль1'],
+    ]);
   });
 
   it('a ZIP archive imports nothing and says what it is', async () => {

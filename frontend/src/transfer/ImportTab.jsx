@@ -2,7 +2,7 @@ import React, { useRef, useState } from 'react';
 import { backend, errorText } from '../lib/bridge.js';
 import { useToast } from '../lib/toast.jsx';
 import { UploadIcon } from '../lib/icons.jsx';
-import { parseImportBytes } from './importers/index.js';
+import { CHARACTER_SETS, parseImportBytes } from './importers/index.js';
 import { importToast, saveImportDrafts, throttledProgress } from './importExportActions.js';
 import { SelectField } from './SelectField.jsx';
 
@@ -23,51 +23,86 @@ async function readFileBytes(file) {
 
 const messageOf = (err) => (err instanceof Error ? err.message : errorText(err));
 
+// Lets the browser paint (a busy state) before a long synchronous step.
+const yieldToBrowser = () => new Promise((resolve) => setTimeout(resolve, 0));
+
 // The import tab's state, kept by the dialog so it outlives a switch of tabs: the
-// file's bytes and what they were read to, the destination, the save loop's progress
-// and, once it ended, the number imported. The loop itself goes on when the dialog
-// closes.
+// file's bytes and what they were read to, the person's choices of how to read them,
+// the destination, the save loop's progress and, once it ended, the number imported.
+// The loop itself goes on when the dialog closes.
 export function useImport({ folders, onImported }) {
   const toast = useToast();
   const [result, setResult] = useState(null);
   const [fileName, setFileName] = useState('');
   const [bytes, setBytes] = useState(null);
+  // How the person asked the file to be read: { firstRowIsHeader, encoding }, each
+  // only once they chose it; the importers guess the rest.
+  const [choices, setChoices] = useState({});
+  const [reading, setReading] = useState(false);
   const [destination, setDestination] = useState('recreate');
   const [saving, setSaving] = useState(false);
   const [progress, setProgress] = useState({ done: 0, total: 0 });
   const [imported, setImported] = useState(null);
   const savingNow = useRef(false);
+  // Every choice (a file, another file, a way of reading it) takes the next number; a
+  // read that lands once a later choice was made is stale and is dropped, so a slow
+  // read can never replace what the person chose after it.
+  const latestChoice = useRef(0);
+  const nextChoice = () => {
+    latestChoice.current += 1;
+    return latestChoice.current;
+  };
 
   const readFile = async (file) => {
     if (!file) return;
+    const choice = nextChoice();
     try {
       const read = await readFileBytes(file);
+      if (choice !== latestChoice.current) return;
       const parsed = parseImportBytes(read, file.name);
       setResult(parsed);
       setBytes(read);
       setFileName(file.name);
       setImported(null);
     } catch (err) {
-      toast(`Could not read the file: ${messageOf(err)}`, 'error');
+      if (choice === latestChoice.current) toast(`Could not read the file: ${messageOf(err)}`, 'error');
     }
   };
 
   const chooseAnother = () => {
+    nextChoice();
     setResult(null);
     setBytes(null);
     setFileName('');
+    setChoices({});
+    setReading(false);
   };
 
-  // Reads the file again with the person's answer to whether its first row names the
-  // columns; what is on screen is what gets imported.
-  const setFirstRowIsHeader = (firstRowIsHeader) => {
+  // Reads the file again the way the person chose, keeping their other choices; what
+  // is on screen is what gets imported. The preview says it is reading and the import
+  // waits, while every choice stays open.
+  const readAgain = async (choice) => {
     if (bytes === null || savingNow.current) return;
-    setResult(parseImportBytes(bytes, fileName, { firstRowIsHeader }));
+    const wanted = { ...choices, ...choice };
+    const number = nextChoice();
+    setChoices(wanted);
+    setReading(true);
+    await yieldToBrowser();
+    if (number !== latestChoice.current) return;
+    const parsed = parseImportBytes(bytes, fileName, wanted);
+    setResult(parsed);
+    setReading(false);
   };
+
+  // Whether the file's first row names its columns.
+  const setFirstRowIsHeader = (firstRowIsHeader) => readAgain({ firstRowIsHeader });
+
+  // The character set of a file that is not UTF-8 or UTF-16 (an id of CHARACTER_SETS).
+  const setCharacterSet = (encoding) => readAgain({ encoding });
 
   const startImport = async () => {
     const drafts = result ? result.items : [];
-    if (drafts.length === 0 || savingNow.current) return;
+    if (drafts.length === 0 || reading || savingNow.current) return;
     savingNow.current = true;
     setSaving(true);
     setProgress({ done: 0, total: drafts.length });
@@ -89,6 +124,8 @@ export function useImport({ folders, onImported }) {
   return {
     result,
     fileName,
+    choices,
+    reading,
     destination,
     setDestination,
     saving,
@@ -97,6 +134,7 @@ export function useImport({ folders, onImported }) {
     readFile,
     chooseAnother,
     setFirstRowIsHeader,
+    setCharacterSet,
     startImport,
   };
 }
@@ -184,14 +222,19 @@ function DropZone({ onFile }) {
   );
 }
 
-// What the file holds (format, count, skipped rows, warnings), the first rows, where
-// they go, the progress while saving, and the two buttons.
+// What the file holds (format, count, skipped rows, warnings), how it was read, the
+// first rows, where they go, the progress while saving, and the two buttons. While the
+// file is read again the summary is marked busy and a status says so; the choices
+// stay usable (and keep the focus), only the import waits.
 function ImportPreview({ imp, folders }) {
-  const { result, fileName, destination, setDestination, saving, progress, chooseAnother, startImport } = imp;
+  const { result, fileName, choices, reading, destination, setDestination, saving, progress, chooseAnother, startImport } =
+    imp;
   const items = result.items;
+  const firstRowIsHeader = choices.firstRowIsHeader ?? result.firstRowIsHeader;
+  const characterSet = choices.encoding ?? result.characterSet;
   return (
     <>
-      <p className="ie-summary" data-testid="ie-summary">
+      <p className="ie-summary" data-testid="ie-summary" aria-busy={reading}>
         <span className="ie-badge" data-testid="ie-format">
           {result.format}
         </span>{' '}
@@ -204,8 +247,23 @@ function ImportPreview({ imp, folders }) {
       {result.skipped > 0 ? (
         <p className="note" data-testid="ie-skipped">{`${result.skipped} empty row(s) skipped.`}</p>
       ) : null}
-      {typeof result.firstRowIsHeader === 'boolean' ? (
-        <FirstRowChoice checked={result.firstRowIsHeader} disabled={saving} onChange={imp.setFirstRowIsHeader} />
+      {typeof firstRowIsHeader === 'boolean' ? (
+        <FirstRowChoice checked={firstRowIsHeader} disabled={saving} onChange={imp.setFirstRowIsHeader} />
+      ) : null}
+      {characterSet ? (
+        <SelectField
+          id="ie-charset"
+          label="Character set"
+          value={characterSet}
+          disabled={saving}
+          onChange={imp.setCharacterSet}
+        >
+          {CHARACTER_SETS.map(({ id, label }) => (
+            <option key={id} value={id}>
+              {label}
+            </option>
+          ))}
+        </SelectField>
       ) : null}
       {result.warnings.map((w) => (
         <div className="ie-warning" data-testid="ie-warning" key={w}>
@@ -232,6 +290,10 @@ function ImportPreview({ imp, folders }) {
       ) : null}
       {saving ? <ImportProgress progress={progress} /> : null}
       <div className="ie-actions">
+        {/* A live region is announced when its text changes, so it is always there. */}
+        <p className="note ie-reading" role="status" aria-live="polite" data-testid="ie-reading">
+          {reading ? 'Reading the file again…' : ''}
+        </p>
         <button type="button" className="secondary" data-testid="ie-choose-another" disabled={saving} onClick={chooseAnother}>
           Choose another file
         </button>
@@ -239,7 +301,7 @@ function ImportPreview({ imp, folders }) {
           type="button"
           className="primary"
           data-testid="ie-import"
-          disabled={saving || items.length === 0}
+          disabled={saving || reading || items.length === 0}
           onClick={startImport}
         >
           {saving ? 'Importing…' : `Import ${items.length} ${plural(items.length, 'item')}`}
