@@ -79,10 +79,20 @@ export function runAll(rows, now) {
   ];
 }
 
+// An ordinary CSV of about `size` characters, to set beside a hostile file of that
+// size: a hostile file should cost no more than twice as much.
+function ordinaryCsv(size) {
+  const row = 'Site,https://www.example.com/login,user@example.com,p@ss-w0rd\n';
+  return `name,url,username,password\n${row.repeat(Math.ceil(size / row.length))}`;
+}
+
 // One run each of the hostile files the page must survive (not a target, a ceiling:
 // how long the window would stall on them).
 export function runHostile(now) {
   const row = 'Site,https://www.example.com/login,"user, ""quoted""",p\u00e4ss\n';
+  const tinyJson = `[${Array.from({ length: 2_000_000 }, (_, i) => `{"a":"${i}"}`).join(',')}]`;
+  // KeePass 1.x writes a backslash as \\: 5.6 MB, most of it one cell.
+  const keepassBackslashes = `"Account","Login Name","Password","Web Site","Comments"\r\n"x","u","${'\\\\'.repeat(2_800_000)}","",""`;
   const files = [
     ['CSV of 50 MB', `name,url,username,password\n${row.repeat(Math.ceil((50 * 1024 * 1024) / row.length))}`],
     ['a million commas', ','.repeat(1_000_000)],
@@ -94,7 +104,14 @@ export function runHostile(now) {
         ...Array.from({ length: 200_000 }, (_, i) => `"Site ${i}","user${i}","pw-${i}","https://s${i}.example","note ${i}"`),
       ].join('\r\n'),
     ],
+    ['KeePass 1.x CSV, long cell of \\\\', keepassBackslashes],
+    ['ordinary CSV of that size', ordinaryCsv(keepassBackslashes.length)],
+    ['20 MB of quotes', '"'.repeat(20 * 1024 * 1024)],
+    ['ordinary CSV of 20 MB', ordinaryCsv(20 * 1024 * 1024)],
     ['JSON nested 10,000 deep', `${'{"a":'.repeat(10_000)}[{"password":"p"}]${'}'.repeat(10_000)}`],
+    ['2 M tiny JSON entries', tinyJson],
+    // an ordinary export as large as the tiny entries' file
+    ['JSON list of the same size', generic(entries(Math.round(tinyJson.length / (generic(entries(100)).length / 100))))],
   ];
   return files.map(([label, text]) => {
     const t0 = now();
