@@ -2,7 +2,17 @@
 // patterns, tested against the trimmed, lower-cased name. Each rule has its English
 // names and the same names in other languages, which are matched whole.
 
-import { GROUP_WORDS, NAME_WORDS, NOTES_WORDS, PASSWORD_WORDS, URL_WORDS, USERNAME_WORDS, spellings } from './names.js';
+import {
+  GROUP_WORDS,
+  NAME_WORDS,
+  NOTES_WORDS,
+  PASSWORD_WORDS,
+  REMEMBERED_NAMES,
+  URL_WORDS,
+  USERNAME_WORDS,
+  rememberingUpTo,
+  spellings,
+} from './names.js';
 
 export { spellings } from './names.js';
 
@@ -40,11 +50,11 @@ export const COLUMN_RULES = Object.freeze([
 export const foldName = (name) => String(name).trim().toLowerCase();
 
 // The target of the first rule that matches a name, or null when none does.
-export function columnTarget(raw) {
+export const columnTarget = rememberingUpTo(REMEMBERED_NAMES, (raw) => {
   const name = foldName(raw);
   const rule = COLUMN_RULES.find((r) => r.pattern.test(name));
   return rule ? rule.target : null;
-}
+});
 
 // The first rule that matches decides; a target other than `ignore` goes to the first
 // name that claims it, and a later claimant becomes a custom field.

@@ -2,7 +2,7 @@
 // importers run on untrusted file contents, so everything here accepts any value
 // and never throws.
 
-import { OTPAUTH, findSecretShapes, isOpenName, namesSecret, secretShape, toText } from './names.js';
+import { OTPAUTH, findSecretShapes, isOpenName, namesSecret, rememberingUpTo, secretShape, toText } from './names.js';
 
 export {
   findSecretShapes,
@@ -38,13 +38,7 @@ export function newDraft() {
 
 // `fn` of one text (a label, a key, a list of labels as JSON), computed once per
 // different text: labels and keys repeat from entry to entry.
-export function remembering(fn) {
-  const seen = new Map();
-  return (text) => {
-    if (!seen.has(text)) seen.set(text, fn(text));
-    return seen.get(text);
-  };
-}
+export const remembering = (fn) => rememberingUpTo(Infinity, fn);
 
 export function isObject(value) {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -136,6 +130,18 @@ export function hasContent(draft) {
   );
 }
 
+// "Label: value": up to 40 characters before the line's first colon, unless that
+// colon starts "://" (an address is no label).
+const LABEL_LINE = /^([^:\r\n]{1,40}):(?!\/\/)/;
+
+// The trimmed label a line starts and the rest of the line after its colon, as it
+// stands; null for a line that starts no label.
+export function labelLine(line) {
+  const match = LABEL_LINE.exec(line);
+  if (match === null || match[1].trim() === '') return null;
+  return { label: match[1].trim(), rest: line.slice(match[0].length) };
+}
+
 export function appendNotes(draft, text) {
   draft.notes = draft.notes === '' ? text : `${draft.notes}\n${text}`;
 }
@@ -173,6 +179,10 @@ export function setColumnValue(draft, target, cell) {
       return false;
   }
 }
+
+// Where a value the file marks secret may go: a slot out of sight (the password, the
+// TOTP), else a hidden field. A name, user name, address, note or group would show it.
+export const slotForSecret = (target) => (target === 'password' || target === 'totp' ? target : 'field');
 
 // A custom field the file names but does not mark: shown only when its name is known
 // to hold no secret (an e-mail, a city, a date...) and the file does not mark it

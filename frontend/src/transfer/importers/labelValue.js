@@ -13,6 +13,7 @@ import {
   newDraft,
   remembering,
   setColumnValue,
+  slotForSecret,
 } from './common.js';
 
 // A cell of dots ("........." as Enpass writes it) or an ellipsis: "and so on".
@@ -90,10 +91,6 @@ export function isLabelValueFile(rows) {
   return labelled;
 }
 
-// Where a value the file marks sensitive may go: out of sight. Any other target
-// (a name, user name, address, note or group) would show it, so it is a hidden field.
-const SECRET_SLOTS = new Set(['password', 'totp']);
-
 // Each row: the title is the name; each label goes through the column table (the
 // title holds the name already, so a "Name" label is a custom field); any other label
 // becomes a custom field under it, hidden when it reads as secret or the file marks
@@ -113,7 +110,8 @@ export function importLabelValue(rows) {
       const value = row[i + 1].trim();
       if (value === '') return;
       const { name, marked } = labels[k];
-      const target = targets[k] === 'ignore' || (marked && !SECRET_SLOTS.has(targets[k])) ? 'field' : targets[k];
+      let target = targets[k] === 'ignore' ? 'field' : targets[k];
+      if (marked) target = slotForSecret(target);
       if (setColumnValue(draft, target, value)) return;
       draft.fields.push(namedField(name, value, marked || target === 'totp'));
     });

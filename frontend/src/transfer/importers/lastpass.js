@@ -5,7 +5,7 @@
 // under "Notes:".
 
 import { foldName, mapColumns } from './columns.js';
-import { appendNotes, namedField, remembering, setColumnValue } from './common.js';
+import { appendNotes, labelLine, namedField, remembering, setColumnValue } from './common.js';
 
 // The address LastPass gives every secure note: it names no site.
 const SECURE_NOTE_ADDRESS = 'http://sn';
@@ -67,17 +67,12 @@ const KIND_LABELS = new Map(
   ]),
 );
 
-// A label of a form whose labels are not known: up to 40 characters before a colon
-// that does not start "://".
-const LABEL_SHAPE = /^([^:]{1,40}):(?!\/\/)/;
 const NOTES_LABEL = 'notes';
 
 // The label a line starts, or null when it continues the value before it.
 function lineLabel(line, labels) {
-  const match = LABEL_SHAPE.exec(line);
-  if (match === null) return null;
-  const label = match[1].trim();
-  if (label === '') return null;
+  const label = labelLine(line)?.label;
+  if (label === undefined) return null;
   const folded = foldName(label);
   return labels === undefined || labels.has(folded) || folded === NOTES_LABEL ? label : null;
 }

@@ -666,23 +666,35 @@ function foldLabel(label) {
   return text.endsWith(':') ? text.slice(0, -1).trimEnd() : text;
 }
 
-// The answers of `isOpenName` so far: a file repeats its labels from entry to entry.
-// Cleared when full, so a file of ever new labels costs no more memory than this.
-const openAnswers = new Map();
-const MAX_OPEN_ANSWERS = 10_000;
+// `fn` of one value, computed once per different value while at most `max` answers
+// are held (a file repeats its labels and keys from entry to entry); all are
+// forgotten when that many are held, so a file of ever new labels costs no more
+// memory than that.
+export function rememberingUpTo(max, fn) {
+  const seen = new Map();
+  return (value) => {
+    let answer = seen.get(value);
+    if (answer === undefined) {
+      answer = fn(value);
+      if (seen.size >= max) seen.clear();
+      seen.set(value, answer);
+    }
+    return answer;
+  };
+}
+
+// Labels a page of answers is kept for.
+export const REMEMBERED_NAMES = 10_000;
+
+const openNameOf = rememberingUpTo(REMEMBERED_NAMES, (text) => {
+  const name = foldLabel(text);
+  return name !== '' && openPattern(firstLetter(name)).test(name) && !namesSecret(name);
+});
 
 // Whether a field's name is known to hold no secret, so its value may be shown: one
 // of the open names whole (never a part of a longer name), and no name of a secret.
 export function isOpenName(label) {
-  const text = toText(label);
-  let open = openAnswers.get(text);
-  if (open === undefined) {
-    const name = foldLabel(text);
-    open = name !== '' && openPattern(firstLetter(name)).test(name) && !namesSecret(name);
-    if (openAnswers.size >= MAX_OPEN_ANSWERS) openAnswers.clear();
-    openAnswers.set(text, open);
-  }
-  return open;
+  return openNameOf(toText(label));
 }
 
 // An otpauth URI, as a TOTP value begins.

@@ -18,12 +18,8 @@
 // under it.
 
 import { columnTarget, foldName } from './columns.js';
-import { DraftList, namedField, newDraft, setColumnValue } from './common.js';
+import { DraftList, labelLine, namedField, newDraft, setColumnValue } from './common.js';
 
-// "Label: value" (or "Label:" alone): up to 40 characters before a colon followed by
-// a blank or the line's end, so an address ("https://…") and a time ("10:30") start
-// no label.
-const LABEL_LINE = /^([^:]{1,40}):(?=\s|$)/;
 const SEPARATOR = /^(-{3,}|={3,})$/;
 // A section's heading: a few words without a colon.
 const HEADING = /^[^:,;\t]{1,40}$/;
@@ -43,9 +39,11 @@ const TEXT_LABELS = new Map([
 // The section headings Kaspersky Password Manager writes.
 const KASPERSKY_SECTIONS = new Set(['websites', 'applications', 'other accounts']);
 
+// "Label: value" (or "Label:" alone) not indented, its colon followed by a blank or
+// the line's end, so a time ("10:30") starts no label here either.
 const labelOf = (line) => {
-  const match = LABEL_LINE.exec(line);
-  return match === null || match[1].trim() === '' || /^\s/.test(match[1]) ? null : match[1].trim();
+  const found = labelLine(line);
+  return found === null || /^\s/.test(line) || !/^(\s|$)/.test(found.rest) ? null : found.label;
 };
 const isHeading = (text) => HEADING.test(text) && text.split(/\s+/).length <= MAX_HEADING_WORDS;
 
@@ -92,14 +90,17 @@ function readBlocks(lines) {
   return blocks;
 }
 
+// How many non-blank lines from the top the recognition reads: such an export shows
+// its shape from its first block, and a large CSV file is not read twice for it.
+const SAMPLE_LINES = 200;
+
 // Whether the text is such an export: no CSV separator splits its first lines into
-// the same number of cells, and of its non-blank lines at least four in five are
-// labelled lines, headings or lines of dashes, with two labels at least naming known
-// columns (a user name and a password, say).
+// the same number of cells, and of its first non-blank lines at least four in five
+// are labelled lines, headings or lines of dashes, with two labels at least naming
+// known columns (a user name and a password, say).
 export function isTextBlocks(text) {
-  const head = firstLines(text, 5);
-  if (head.length < 2 || splitsEvenly(head)) return false;
-  const lines = text.split(/\r?\n/).filter((line) => line.trim() !== '');
+  const lines = firstLines(text, SAMPLE_LINES);
+  if (lines.length < 2 || splitsEvenly(lines.slice(0, 5))) return false;
   let fitting = 0;
   const targets = new Set();
   for (const line of lines) {

@@ -16,6 +16,7 @@ import {
   normalizeUrl,
   prettifyLabel,
   remembering,
+  slotForSecret,
   toText,
 } from '../common.js';
 import { authenticatorSeed } from './authenticators.js';
@@ -189,9 +190,6 @@ export function importGenericJson(doc, format = 'JSON') {
   return drafts.result(format, trashedWarnings(trashed));
 }
 
-// The draft slots a person sees: a value hidden for its keys never goes there.
-const SHOWN_SLOTS = new Set(['name', 'username', 'url', 'notes', 'group']);
-
 // The slots of one value each.
 const ONE_VALUE_SLOTS = new Set(['name', 'username', 'password', 'url', 'group']);
 
@@ -345,7 +343,7 @@ function readJsonEntries(list, drafts, groupOf) {
     const dropped = [];
     for (const { k, text: raw, secret, isText } of leaves) {
       const text = raw.trim();
-      const target = secret && SHOWN_SLOTS.has(targets[k]) ? 'field' : targets[k];
+      const target = secret ? slotForSecret(targets[k]) : targets[k];
       if (target === 'field' && claims[k] !== null && draft[claims[k]] === text) continue;
       const placed = placeEntryValue(draft, target, text);
       if (placed === 'field') draft.fields.push(namedField(labels[k], text, secret || hidden[k]));
