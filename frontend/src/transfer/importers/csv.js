@@ -1,9 +1,10 @@
-import { FIELDS_COLUMN, foldName, mapColumns, namedColumns, readsAsValue } from './columns.js';
+import { FIELDS_COLUMN, columnTarget, foldName, mapColumns, namedColumns, readsAsValue } from './columns.js';
 import {
   DraftList,
   NO_ROWS_WARNING,
   emptyResult,
   folderPath,
+  labelLine,
   namedField,
   namesSecret,
   newDraft,
@@ -60,18 +61,12 @@ export function detectCsvSource(header) {
   return csvSource(header).format;
 }
 
-// A line's label: up to its first colon, unless that colon starts "://".
-const LABEL_LINE = /^([^:\n]{1,40}):(?!\/\/)/gm;
-
 // Whether a cell holds "label: value" lines one of whose labels reads as a secret
 // ("pin:4629", "User Name:ada\nPassword:…"): such a cell is read as the fields column's
 // lines are, each its own field, so the secret ones are hidden.
 function labelsSecrets(cell) {
   if (!cell.includes(':')) return false;
-  for (const [, label] of cell.matchAll(LABEL_LINE)) {
-    if (namesSecret(label)) return true;
-  }
-  return false;
+  return cell.split(/\r?\n/).some((line) => namesSecret(labelLine(line)?.label ?? ''));
 }
 
 // What a cell that holds a JSON object or list holds (some managers write their
@@ -99,14 +94,31 @@ function jsonCell(cell) {
   return 'nothing';
 }
 
-// "label: value" lines of a fields column.
-function addFieldLines(draft, cell) {
+// "label: value" lines of a fields column: a field each, also added to `added`.
+function addFieldLines(draft, cell, added) {
   for (const line of cell.split(/\r?\n/)) {
     const colon = line.indexOf(':');
     const label = (colon < 0 ? line : line.slice(0, colon)).trim();
     const value = colon < 0 ? '' : line.slice(colon + 1).trim();
     if (label === '' && value === '') continue;
-    draft.fields.push(namedField(label, value));
+    const field = namedField(label, value);
+    draft.fields.push(field);
+    added.push(field);
+  }
+}
+
+// Slots a "label: value" line fills when the row's own columns left them empty (Zoho
+// Vault keeps a login's user name and password in such lines).
+const LINE_SLOTS = new Set(['username', 'password', 'url']);
+
+// Moves the lines' fields whose labels name an empty slot into it, once every cell of
+// the row is placed, so a column of its own always wins.
+function fillSlotsFromLines(draft, lineFields) {
+  for (const field of lineFields) {
+    const target = columnTarget(field.label);
+    if (!LINE_SLOTS.has(target) || draft[target] !== '' || field.value === '') continue;
+    setColumnValue(draft, target, field.value);
+    draft.fields.splice(draft.fields.indexOf(field), 1);
   }
 }
 
@@ -328,10 +340,11 @@ function importWithHeader(rows) {
   const fieldsColumn = header.findIndex((h) => foldName(h) === FIELDS_COLUMN);
   // A TOTP column's value that does not read is kept as a field: a hidden one.
   const columnFields = header.map((name, col) => namedField(name, '', targets[col] === 'totp'));
+  let lineFields = [];
   const placeCell = (draft, col, cell) => {
     if (setColumnValue(draft, targets[col], cell)) return;
     if (col === fieldsColumn || labelsSecrets(cell)) {
-      addFieldLines(draft, cell);
+      addFieldLines(draft, cell, lineFields);
       return;
     }
     const json = jsonCell(cell);
@@ -344,6 +357,7 @@ function importWithHeader(rows) {
     // A Buttercup group row is a folder, not an entry.
     if (buttercup !== null && isGroupRow(row, buttercup)) continue;
     const draft = newDraft();
+    lineFields = [];
     // Cells past the end of a short row count as empty, and empty cells are skipped:
     // only the cells the row has are visited, so a wide header costs nothing per row.
     const width = Math.min(header.length, row.length);
@@ -356,6 +370,7 @@ function importWithHeader(rows) {
       const cell = row[col].trim();
       if (cell !== '' && readers[col] !== null && !readers[col](draft, cell, row)) placeCell(draft, col, cell);
     }
+    fillSlotsFromLines(draft, lineFields);
     if (groups !== null) draft.group = folderPath(groups, cellAt(row, buttercup.groupId));
     if (keepExtraCells(draft, row, header.length)) widerRows += 1;
     drafts.add(draft);

@@ -171,8 +171,17 @@ describe('CSV mapping', () => {
       [
         d({
           name: 'x',
-          fields: [f('url', 'https://a:8080'), f('note', ''), f('Field', 'lone value', true), f('API Token', 'abc', true)],
+          url: 'https://a:8080',
+          fields: [f('note', ''), f('Field', 'lone value', true), f('API Token', 'abc', true)],
         }),
+      ],
+    ],
+    [
+      "fields column lines fill the slots the row's own columns left empty; a column of its own wins",
+      csv('name,fields,login_password', 'x,"Password: from-line\nUser Name: ada",col-pw', 'y,"Password: only-line",'),
+      [
+        d({ name: 'x', username: 'ada', password: 'col-pw', fields: [f('Password', 'from-line', true)] }),
+        d({ name: 'y', password: 'only-line' }),
       ],
     ],
     [
