@@ -446,7 +446,7 @@ const OPEN_ENGLISH = [
   'county', 'country', 'country code', 'district',
   '((start|end|expiry|expiration|issue|issued|issuing|birth|creation|created|modified|modification|update|updated|purchase|renewal|due) )?date',
   'date of (birth|issue|expiry)', 'birthday', 'dob', '(created|modified|updated)( at| on)?',
-  'last (modified|updated|used|changed)', 'expires( on| at)?', '(expiry|expiration|exp)( date| month| year)?',
+  'last (modified|updated|used|changed)', 'expires( on| at)?', '(expiry|expiration|exp)( date| month| year| mm| yy| yyyy)?',
   'valid (from|until|to|thru|through|till)', 'issued( on| by| at)?', 'since', 'year', 'month',
   '((item|entry|record|account|card|connection|network|security|encryption|server|database|login|document) )?(type|kind|category)',
   'encryption( method)?', 'protocol',

@@ -25,6 +25,10 @@ function read1PasswordHistory(list) {
   return readOldPasswords(list, (h) => ({ password: h.value, ms: typeof h.time === 'number' ? h.time * 1000 : NaN }));
 }
 
+// The keys of `secureContents` read for their own places, and the web form's own
+// bookkeeping (its action, method and element ids), which means nothing in a vault.
+const READ_KEYS = new Set(['fields', 'username', 'password', 'URLs', 'notesPlain', 'sections', 'passwordHistory', 'htmlForm']);
+
 // An entry's tags as one text, "a, b", blank ones left out.
 function joinTags(tags) {
   return asArray(tags)
@@ -92,6 +96,14 @@ export function read1PasswordEntry(entry) {
       else if (name === 'url' && draft.url === '') draft.url = normalizeUrl(value);
       else addField(label, value, hidden);
     }
+  }
+  // Older wallet items keep their values as keys of their own (`ccnum`, `cvv`,
+  // `expiry_mm`); a user name or password the form's fields already gave is not
+  // repeated, another one is kept.
+  for (const [key, value] of Object.entries(sc)) {
+    if (READ_KEYS.has(key) && !((key === 'username' || key === 'password') && toText(value).trim() !== draft[key])) continue;
+    const secret = key === 'password' || (wallet && WALLET_SECRET_NAMES.test(key));
+    for (const leaf of nestedValues(value, key)) draft.fields.push(namedField(prettifyLabel(leaf.key), leaf.value, secret || leaf.hidden));
   }
   draft.passwordHistory = read1PasswordHistory(sc.passwordHistory);
   return draft;

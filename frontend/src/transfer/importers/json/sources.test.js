@@ -221,4 +221,24 @@ describe('1PIF keeps what the entry holds', () => {
       d({ name: 'Plain', password: 'pw' }),
     ]);
   });
+
+  it("an older wallet item's own keys, and a second password, are kept", () => {
+    const card = {
+      typeName: 'wallet.financial.CreditCard',
+      title: 'Visa',
+      secureContents: { cardholder: 'Ada', ccnum: '4111111111111111', cvv: '737', expiry_mm: '3', htmlForm: { htmlMethod: 'post' } },
+    };
+    const login = {
+      typeName: 'webforms.WebForm',
+      title: 'Mail',
+      secureContents: { fields: [{ designation: 'password', value: 'form-pw' }], password: 'other-pw' },
+    };
+    expect(parseImportText(onePif(card, login)).items).toEqual([
+      d({
+        name: 'Visa',
+        fields: [f('Cardholder', 'Ada'), f('Ccnum', '4111111111111111', true), f('Cvv', '737', true), f('Expiry mm', '3')],
+      }),
+      d({ name: 'Mail', password: 'form-pw', fields: [f('Password', 'other-pw', true)] }),
+    ]);
+  });
 });
