@@ -174,11 +174,18 @@ export function importJsonLines(text, line) {
   return unread.length === 0 ? result : { ...result, warnings: [unreadLinesWarning(unread), ...result.warnings] };
 }
 
+// Whether a document is itself one entry: a password of its own at its top. Its lists
+// (old passwords, fields) are then its values, not entries of their own.
+const isOneEntry = (doc) =>
+  isObject(doc) &&
+  Object.entries(doc).some(([key, value]) => typeof value === 'string' && value.trim() !== '' && columnTarget(key) === 'password');
+
 // Any other JSON document: its entries are the lists `findEntryLists` finds, read in
 // the document's order. A folder's entries take its path as their group; a list's
 // key gives its entries no group (Dashlane's "AUTHENTIFIANT", Blur's "accounts" name
 // kinds, not groups).
 export function importGenericJson(doc, format = 'JSON') {
+  if (isOneEntry(doc)) return importJsonEntries([doc], format);
   const lists = findEntryLists(doc);
   if (lists.length === 0) return emptyResult(format, 'Could not find a list of entries in the JSON.');
   const drafts = new DraftList();

@@ -15,6 +15,11 @@ describe('the lists of entries in a document', () => {
       [d({ name: 'Bank', password: 'pw', fields: [secret('History password', 'old1'), secret('History 2 password', 'old2')] })],
     ],
     [
+      'a document that is itself one entry keeps its own lists',
+      { title: 'Bank', password: 'pw', history: [{ password: 'old1' }, { password: 'old2' }] },
+      [d({ name: 'Bank', password: 'pw', fields: [secret('History password', 'old1'), secret('History 2 password', 'old2')] })],
+    ],
+    [
       'lists beside each other below the top are all read',
       { vault: { logins: [{ title: 'Mail', password: 'pw' }], cards: [{ title: 'Visa', pin: '1234' }] } },
       [d({ name: 'Mail', password: 'pw' }), d({ name: 'Visa', fields: [secret('Pin', '1234')] })],
