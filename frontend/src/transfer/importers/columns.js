@@ -7,10 +7,8 @@ import {
   NAME_WORDS,
   NOTES_WORDS,
   PASSWORD_WORDS,
-  REMEMBERED_NAMES,
   URL_WORDS,
   USERNAME_WORDS,
-  rememberingUpTo,
   spellings,
 } from './names.js';
 
@@ -50,11 +48,11 @@ export const COLUMN_RULES = Object.freeze([
 export const foldName = (name) => String(name).trim().toLowerCase();
 
 // The target of the first rule that matches a name, or null when none does.
-export const columnTarget = rememberingUpTo(REMEMBERED_NAMES, (raw) => {
+export function columnTarget(raw) {
   const name = foldName(raw);
   const rule = COLUMN_RULES.find((r) => r.pattern.test(name));
   return rule ? rule.target : null;
-});
+}
 
 // The first rule that matches decides; a target other than `ignore` goes to the first
 // name that claims it, and a later claimant becomes a custom field.

@@ -8,6 +8,7 @@ import {
   namedField,
   namesSecret,
   newDraft,
+  remembering,
   setColumnValue,
 } from './common.js';
 import { readCsvRows } from './csvRows.js';
@@ -113,9 +114,9 @@ const LINE_SLOTS = new Set(['username', 'password', 'url']);
 
 // Moves the lines' fields whose labels name an empty slot into it, once every cell of
 // the row is placed, so a column of its own always wins.
-function fillSlotsFromLines(draft, lineFields) {
+function fillSlotsFromLines(draft, lineFields, targetOf) {
   for (const field of lineFields) {
-    const target = columnTarget(field.label);
+    const target = targetOf(field.label);
     if (!LINE_SLOTS.has(target) || draft[target] !== '' || field.value === '') continue;
     setColumnValue(draft, target, field.value);
     draft.fields.splice(draft.fields.indexOf(field), 1);
@@ -341,6 +342,8 @@ function importWithHeader(rows) {
   // A TOTP column's value that does not read is kept as a field: a hidden one.
   const columnFields = header.map((name, col) => namedField(name, '', targets[col] === 'totp'));
   let lineFields = [];
+  // the lines' labels repeat from row to row
+  const lineTarget = remembering(columnTarget);
   const placeCell = (draft, col, cell) => {
     if (setColumnValue(draft, targets[col], cell)) return;
     if (col === fieldsColumn || labelsSecrets(cell)) {
@@ -370,7 +373,7 @@ function importWithHeader(rows) {
       const cell = row[col].trim();
       if (cell !== '' && readers[col] !== null && !readers[col](draft, cell, row)) placeCell(draft, col, cell);
     }
-    fillSlotsFromLines(draft, lineFields);
+    fillSlotsFromLines(draft, lineFields, lineTarget);
     if (groups !== null) draft.group = folderPath(groups, cellAt(row, buttercup.groupId));
     if (keepExtraCells(draft, row, header.length)) widerRows += 1;
     drafts.add(draft);

@@ -684,7 +684,7 @@ export function rememberingUpTo(max, fn) {
 }
 
 // Labels a page of answers is kept for.
-export const REMEMBERED_NAMES = 10_000;
+const REMEMBERED_NAMES = 10_000;
 
 const openNameOf = rememberingUpTo(REMEMBERED_NAMES, (text) => {
   const name = foldLabel(text);
