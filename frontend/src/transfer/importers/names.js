@@ -683,7 +683,7 @@ export function rememberingUpTo(max, fn) {
   };
 }
 
-// Labels a page of answers is kept for.
+// How many names the open-name answers are kept for at most.
 const REMEMBERED_NAMES = 10_000;
 
 const openNameOf = rememberingUpTo(REMEMBERED_NAMES, (text) => {
