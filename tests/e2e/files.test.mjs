@@ -138,6 +138,15 @@ const folderRows = () => driver().executeScript(
 const dialogClosed = () =>
   eventually(async () => (await driver().findElements(byTestId('ie-dialog'))).length === 0, 'the dialog closes');
 
+// Imports what the preview shows, checks the done view's count and closes the dialog.
+async function importShown(count) {
+  await click('ie-import');
+  await visible('ie-done-view');
+  assert.equal(await (await visible('ie-done-count')).getText(), String(count));
+  await click('ie-done');
+  await dialogClosed();
+}
+
 // The file the window saved under Downloads/<name>, once it is there.
 function savedFile(name) {
   const file = path.join(env('E2E_HOME'), 'Downloads', name);
@@ -501,11 +510,7 @@ describe('import and export', () => {
     // and times.
     const destination = await visible('ie-destination');
     await bounded(destination.findElement({ css: 'option[value="root"]' }).click(), 'choose the vault root');
-    await click('ie-import');
-    await visible('ie-done-view');
-    assert.equal(await (await visible('ie-done-count')).getText(), '5');
-    await click('ie-done');
-    await dialogClosed();
+    await importShown(5);
     const listed = await invoke('list_items');
     assert.equal(listed.ok, true, listed.error);
     assert.equal(listed.value.length, 10);
@@ -598,11 +603,7 @@ describe('the first row of a file no rule can tell', () => {
     await eventually(async () => (await previewRows()).length === 3, 'every row an entry again');
     assert.equal(await (await visible('ie-import')).getText(), 'Import 3 items');
 
-    await click('ie-import');
-    await visible('ie-done-view');
-    assert.equal(await (await visible('ie-done-count')).getText(), '3');
-    await click('ie-done');
-    await dialogClosed();
+    await importShown(3);
     const listed = await invoke('list_items');
     assert.equal(listed.value.length, before + 3);
     const untitled = listed.value.filter((i) => i.name === 'Untitled');
@@ -702,11 +703,7 @@ describe('a file in a legacy character set', () => {
     assert.deepEqual(await previewRows(), shown);
     assert.equal(await (await visible('ie-import')).getText(), 'Import 3 items');
 
-    await click('ie-import');
-    await visible('ie-done-view');
-    assert.equal(await (await visible('ie-done-count')).getText(), '3');
-    await click('ie-done');
-    await dialogClosed();
+    await importShown(3);
     const listed = await invoke('list_items');
     assert.equal(listed.ok, true, listed.error);
     for (const want of ENTRIES) {
