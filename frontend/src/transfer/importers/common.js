@@ -216,16 +216,19 @@ const SHAPE_LABELS = Object.freeze({ otpauth: 'TOTP', privateKey: 'Private key',
 const MIN_SECRET_LENGTH = 4;
 const BLANK = /\s/;
 
+// Makes an otpauth URI the item's TOTP when it has none and the URI reads; true then.
+function takeAsTotp(draft, uri) {
+  if (draft.totp !== '') return false;
+  const totp = normalizeTotp(uri);
+  if (totp === '') return false;
+  draft.totp = totp;
+  return true;
+}
+
 // Puts a secret found in a shown place where it is not seen: an otpauth URI that
 // reads becomes the item's TOTP when it has none; anything else a hidden field.
 function putAway(draft, kind, text) {
-  if (kind === 'otpauth' && draft.totp === '') {
-    const totp = normalizeTotp(text);
-    if (totp !== '') {
-      draft.totp = totp;
-      return;
-    }
-  }
+  if (kind === 'otpauth' && takeAsTotp(draft, text)) return;
   draft.fields.push({ label: SHAPE_LABELS[kind], value: text, hidden: true });
 }
 
@@ -313,8 +316,7 @@ function guardDraft(draft) {
   for (let i = 0; i < fields.length; i += 1) {
     const field = fields[i];
     if (field.hidden || findSecretShapes(field.value).length === 0) continue;
-    if (draft.totp === '' && secretShape(field.value) === 'otpauth' && normalizeTotp(field.value) !== '') {
-      draft.totp = normalizeTotp(field.value);
+    if (secretShape(field.value) === 'otpauth' && takeAsTotp(draft, field.value)) {
       fields.splice(i, 1);
       i -= 1;
     } else {

@@ -437,26 +437,18 @@ const few = (broken, total) => broken <= 2 || broken * 100 <= total;
 // at every invalid byte past the first 64 KiB: a legacy file has invalid bytes in
 // nearly every word that is not ASCII, and valid sequences only by chance.
 function asUtf8(bytes, force) {
-  const text = decodeStrict('utf-8', bytes);
+  const text = readAs('utf-8', bytes, true);
   if (text !== null) return { text, warning: null };
   const stray = strayBytes(bytes, force);
   return stray === null ? null : repairUtf8(bytes, stray);
 }
 
-function decodeStrict(encoding, bytes) {
-  try {
-    return new TextDecoder(encoding, { fatal: true, ignoreBOM: true }).decode(bytes);
-  } catch {
-    return null;
-  }
-}
-
 // The file as UTF-16 in `encoding`: { text, warning, broken }, each broken unit (half a
 // surrogate pair, a last byte alone) read as U+FFFD and counted.
 function asUtf16(encoding, bytes) {
-  const text = decodeStrict(encoding, bytes);
+  const text = readAs(encoding, bytes, true);
   if (text !== null) return { text, warning: null, broken: 0 };
-  const loose = new TextDecoder(encoding, { ignoreBOM: true }).decode(bytes);
+  const loose = readAs(encoding, bytes, false);
   // A U+FFFD the file itself holds is no broken unit.
   const [first, second] = encoding === 'utf-16le' ? [0xfd, 0xff] : [0xff, 0xfd];
   let held = 0;
