@@ -21,7 +21,12 @@ function withWords(english, words) {
 
 export const COLUMN_RULES = Object.freeze([
   ['password', /^(login[\s_]?)?(password|passphrase)$|^pass$|^pwd?$|^passwd$|^secret$/i, PASSWORD_WORDS],
-  ['totp', /totp|otpauth|^otp([\s_]?(secret|auth|url|key))?$|2fa|one[\s-]?time|authenticator/i],
+  // A one-time password's seed, code, key or URI; never a name of what goes with it
+  // (its title, issuer, account, digits, period, algorithm, kind or on/off switch).
+  [
+    'totp',
+    /^(?!.*(?:title|label|name|issuer|account|digit|period|interval|algo|counter|type|kind|user|mail|enabled))(?:.*(?:totp|otpauth|2fa|one[\s-]?time|authenticator)|otp([\s_]?(secret|auth|url|key))?$)/i,
+  ],
   [
     'username',
     /^(login[\s_]?)?user([\s_]?(name|id))?$|^login$|^account$|^member$|^e[\s-]?mail$|^email$|^sign[\s-]?in$/i,

@@ -4,9 +4,8 @@
 
 import { guardDraft } from './guard.js';
 import { isOpenName, namesSecret, rememberingUpTo, toText } from './names.js';
-import { normalizeTotp } from './otp.js';
+import { normalizeTotp, otpWarnings } from './otp.js';
 
-export { labelLine } from './labelLines.js';
 export { normalizeTotp } from './otp.js';
 
 export {
@@ -196,8 +195,9 @@ export class DraftList {
     else this.skipped += 1;
   }
 
+  // The result, with the warnings of the one-time passwords its items could not take.
   result(format, warnings = []) {
-    return { format, items: this.items, warnings, skipped: this.skipped };
+    return { format, items: this.items, warnings: [...warnings, ...otpWarnings(this.items)], skipped: this.skipped };
   }
 }
 

@@ -4,7 +4,6 @@ import {
   NO_ROWS_WARNING,
   emptyResult,
   folderPath,
-  labelLine,
   namedField,
   namesSecret,
   newDraft,
@@ -12,6 +11,7 @@ import {
   setColumnValue,
 } from './common.js';
 import { readCsvRows } from './csvRows.js';
+import { addFieldLines, fillSlotsFromLines, labelsSecrets } from './labelLines.js';
 import { findSecretShapes } from './names.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
 import { LASTPASS_CSV } from './lastpass.js';
@@ -62,14 +62,6 @@ export function detectCsvSource(header) {
   return csvSource(header).format;
 }
 
-// Whether a cell holds "label: value" lines one of whose labels reads as a secret
-// ("pin:4629", "User Name:ada\nPassword:…"): such a cell is read as the fields column's
-// lines are, each its own field, so the secret ones are hidden.
-function labelsSecrets(cell) {
-  if (!cell.includes(':')) return false;
-  return cell.split(/\r?\n/).some((line) => namesSecret(labelLine(line)?.label ?? ''));
-}
-
 // What a cell that holds a JSON object or list holds (some managers write their
 // extra fields so, passwords and PINs among them): 'values', or 'nothing' when it
 // holds no text, number or true; null for any other cell. Its values cannot be told
@@ -93,34 +85,6 @@ function jsonCell(cell) {
     }
   }
   return 'nothing';
-}
-
-// "label: value" lines of a fields column: a field each, also added to `added`.
-function addFieldLines(draft, cell, added) {
-  for (const line of cell.split(/\r?\n/)) {
-    const colon = line.indexOf(':');
-    const label = (colon < 0 ? line : line.slice(0, colon)).trim();
-    const value = colon < 0 ? '' : line.slice(colon + 1).trim();
-    if (label === '' && value === '') continue;
-    const field = namedField(label, value);
-    draft.fields.push(field);
-    added.push(field);
-  }
-}
-
-// Slots a "label: value" line fills when the row's own columns left them empty (Zoho
-// Vault keeps a login's user name and password in such lines).
-const LINE_SLOTS = new Set(['username', 'password', 'url']);
-
-// Moves the lines' fields whose labels name an empty slot into it, once every cell of
-// the row is placed, so a column of its own always wins.
-function fillSlotsFromLines(draft, lineFields, targetOf) {
-  for (const field of lineFields) {
-    const target = targetOf(field.label);
-    if (!LINE_SLOTS.has(target) || draft[target] !== '' || field.value === '') continue;
-    setColumnValue(draft, target, field.value);
-    draft.fields.splice(draft.fields.indexOf(field), 1);
-  }
 }
 
 // Whether a first row is a header, given the row under it (none for a file of one

@@ -24,6 +24,7 @@ export * from './json/onePif.js';
 export * from './json/protonPass.js';
 export * from './json/tarnwell.js';
 export * from './json/walker.js';
+export * from './labelLines.js';
 export * from './labelValue.js';
 export * from './textBlocks.js';
 

@@ -5,7 +5,8 @@
 // under "Notes:".
 
 import { foldName, mapColumns } from './columns.js';
-import { appendNotes, labelLine, namedField, remembering, setColumnValue } from './common.js';
+import { labelLine } from './labelLines.js';
+import { appendNotes, namedField, remembering, setColumnValue } from './common.js';
 
 // The address LastPass gives every secure note: it names no site.
 const SECURE_NOTE_ADDRESS = 'http://sn';
@@ -105,7 +106,7 @@ const slotsOf = remembering((key) => mapColumns(['title', ...JSON.parse(key)]).s
 // A secure note's form: its kind a visible field, each value a field under the
 // hiding rule or in the slot its label names while that slot is free, "Notes" the
 // item's note. False for an `extra` cell that is no form: it is the note as it is.
-function readExtra(draft, cell) {
+export function readLastPassForm(draft, cell) {
   if (!cell.startsWith(NOTE_TYPE)) return false;
   const lines = cell.split(/\r?\n/);
   const kind = lines[0].slice(NOTE_TYPE.length).trim();
@@ -131,5 +132,5 @@ const readAddress = (draft, cell) => cell === SECURE_NOTE_ADDRESS;
 export const LASTPASS_CSV = Object.freeze({
   test: (names) => names.has('grouping') && names.has('extra'),
   format: 'LastPass (CSV)',
-  columns: { url: readAddress, extra: readExtra },
+  columns: { url: readAddress, extra: readLastPassForm },
 });

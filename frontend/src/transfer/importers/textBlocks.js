@@ -18,7 +18,8 @@
 // under it.
 
 import { columnTarget, foldName } from './columns.js';
-import { DraftList, labelLine, namedField, newDraft, setColumnValue } from './common.js';
+import { labelLine } from './labelLines.js';
+import { DraftList, namedField, newDraft, setColumnValue } from './common.js';
 
 const SEPARATOR = /^(-{3,}|={3,})$/;
 // A section's heading: a few words without a colon.

@@ -12,7 +12,7 @@ import {
   prettifyLabel,
   toText,
 } from '../common.js';
-import { addTotp, moreUrls, readOldPasswords } from './fields.js';
+import { addPasskeyFields, addTotp, moreUrls, readOldPasswords } from './fields.js';
 import { nestedValues } from './walker.js';
 
 export function looksLikeBitwarden(items) {
@@ -71,24 +71,6 @@ function setBitwardenGroup(draft, folder, collections) {
   collections.slice(first).forEach((name, i) => {
     const place = first + i;
     draft.fields.push(namedField(place === 0 ? 'Collection' : `Collection ${place + 1}`, name));
-  });
-}
-
-// The values of a passkey that name it: the site's (Proton Pass names it by its
-// domain) and the user's names. Every other one (its private key, the handle and id
-// the site knows it by, its counter, …) is hidden.
-const PASSKEY_SHOWN_KEYS = new Set(['rpId', 'rpName', 'domain', 'userName', 'userDisplayName']);
-
-// A login's passkeys (Bitwarden's and Proton Pass's): a field per value, "Passkey Rp
-// Id", "Passkey Key Value", …, a second passkey's "Passkey 2 Rp Id", …. The labels'
-// "Passkey" does not hide the names (the secret rule would read "pass" in it).
-export function addPasskeyFields(draft, credentials) {
-  asArray(credentials).forEach((credential, i) => {
-    const prefix = i === 0 ? 'Passkey' : `Passkey ${i + 1}`;
-    for (const leaf of nestedValues(credential)) {
-      const hidden = leaf.hidden || !PASSKEY_SHOWN_KEYS.has(leaf.key);
-      draft.fields.push({ label: `${prefix} ${prettifyLabel(leaf.key)}`.trim(), value: leaf.value, hidden });
-    }
   });
 }
 

@@ -1,7 +1,8 @@
 // Small helpers the JSON readers share: the TOTP slot, further addresses and
-// folders, old passwords, the summary's count of deleted entries.
+// folders, old passwords, passkeys, the summary's count of deleted entries.
 
-import { asArray, asObject, namedField, normalizeTotp, toText } from '../common.js';
+import { asArray, asObject, namedField, normalizeTotp, prettifyLabel, toText } from '../common.js';
+import { nestedValues } from './walker.js';
 
 // A value the file gives as a TOTP seed: in the TOTP slot when it reads as one and
 // the slot is free; else (it does not read, or the item has a seed already) a hidden
@@ -48,4 +49,22 @@ export function readOldPasswords(list, read) {
 export function trashedWarnings(count) {
   if (count === 0) return [];
   return [count === 1 ? '1 deleted entry left out.' : `${count} deleted entries left out.`];
+}
+
+// The values of a passkey that name it: the site's (Proton Pass names it by its
+// domain) and the user's names. Every other one (its private key, the handle and id
+// the site knows it by, its counter, …) is hidden.
+const PASSKEY_SHOWN_KEYS = new Set(['rpId', 'rpName', 'domain', 'userName', 'userDisplayName']);
+
+// A login's passkeys (Bitwarden's and Proton Pass's): a field per value, "Passkey Rp
+// Id", "Passkey Key Value", …, a second passkey's "Passkey 2 Rp Id", …. The labels'
+// "Passkey" does not hide the names (the secret rule would read "pass" in it).
+export function addPasskeyFields(draft, credentials) {
+  asArray(credentials).forEach((credential, i) => {
+    const prefix = i === 0 ? 'Passkey' : `Passkey ${i + 1}`;
+    for (const leaf of nestedValues(credential)) {
+      const hidden = leaf.hidden || !PASSKEY_SHOWN_KEYS.has(leaf.key);
+      draft.fields.push({ label: `${prefix} ${prettifyLabel(leaf.key)}`.trim(), value: leaf.value, hidden });
+    }
+  });
 }

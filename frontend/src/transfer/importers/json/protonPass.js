@@ -12,8 +12,7 @@ import {
   prettifyLabel,
   toText,
 } from '../common.js';
-import { addPasskeyFields } from './bitwarden.js';
-import { addTotp, moreUrls, trashedWarnings } from './fields.js';
+import { addPasskeyFields, addTotp, moreUrls, trashedWarnings } from './fields.js';
 import { nestedValues } from './walker.js';
 
 // Proton Pass's keys whose values are secret though their names do not say so.
