@@ -182,7 +182,8 @@ export function readCsv(text, { separator = ',', backslash = false, maxRows = In
 // write it: it names the separator and is no row.
 const SEPARATOR_LINE = /^"?sep=([^"\r\n])"?[ \t]*(\r\n|\r|\n|$)/i;
 
-const SEPARATORS = [',', ';', '\t'];
+// The separators a file's cells may be parted by, in the order that settles a tie.
+export const SEPARATORS = Object.freeze([',', ';', '\t']);
 const SAMPLE_ROWS = 5;
 const SAMPLE_LENGTH = 64 * 1024;
 
