@@ -7,6 +7,19 @@ import { deferred, mockBridge } from '../test/bridgeMock.js';
 import { exportFileName } from './exporters/index.js';
 import { CHARACTER_SETS } from './importers/index.js';
 
+// The importers as they are, but a test may make a reading with given choices throw.
+const parseFault = vi.hoisted(() => ({ when: null }));
+vi.mock('./importers/index.js', async (importOriginal) => {
+  const real = await importOriginal();
+  return {
+    ...real,
+    parseImportBytes: (bytes, name, choices = {}) => {
+      if (parseFault.when && parseFault.when(choices)) throw new Error('out of memory');
+      return real.parseImportBytes(bytes, name, choices);
+    },
+  };
+});
+
 const byId = (id) => screen.getByTestId(id);
 const maybe = (id) => screen.queryByTestId(id);
 const toastTexts = () => screen.queryAllByTestId('toast').map((t) => [t.textContent, t.dataset.kind]);
@@ -341,6 +354,38 @@ describe('reading a file', () => {
       ['Название', 'Логин', 'Пароль'],
       ['Почта', 'ada', 'пароль1'],
     ]);
+  });
+
+  // A reading again that throws: the busy state ends, the toast says why, and the
+  // preview, the choices and the import stay as they were before the choice.
+  it.each([
+    ['the first-row switch', () => fireEvent.click(byId('ie-first-row')), (c) => c.firstRowIsHeader === false],
+    [
+      'the character set',
+      () => fireEvent.change(byId('ie-charset'), { target: { value: 'windows-1252' } }),
+      (c) => c.encoding === 'windows-1252',
+    ],
+  ])('a reading again by %s that throws says so and keeps the reading before', async (_, change, fails) => {
+    const s = savingBridge();
+    mount();
+    await choose(fileOf('ru.csv', RUSSIAN));
+    parseFault.when = fails;
+    try {
+      change();
+      expect(byId('ie-reading').textContent).toBe('Reading the file again…');
+      await waitFor(() => expect(toastTexts()).toEqual([['Could not read the file: out of memory', 'error']]));
+    } finally {
+      parseFault.when = null;
+    }
+    expect(byId('ie-summary').getAttribute('aria-busy')).toBe('false');
+    expect(byId('ie-reading').textContent).toBe('');
+    expect([byId('ie-first-row').checked, byId('ie-charset').value]).toEqual([true, 'windows-1251']);
+    expect(previewRows()).toEqual(['Почтаada']);
+    expect(byId('ie-import').disabled).toBe(false);
+    fireEvent.change(byId('ie-destination'), { target: { value: 'root' } });
+    fireEvent.click(byId('ie-import'));
+    await s.drain();
+    expect(savedItems(s.bridge).map((i) => [i.name, i.password])).toEqual([['Почта', 'пароль1']]);
   });
 
   it('a ZIP archive imports nothing and says what it is', async () => {

@@ -53,6 +53,10 @@ export function useImport({ folders, onImported }) {
     return latestChoice.current;
   };
 
+  // The choices the reading on screen was made with: a read again that fails puts the
+  // switch and the select back to them, so they always say how the preview was read.
+  const shownChoices = useRef({});
+
   const readFile = async (file) => {
     if (!file) return;
     const choice = nextChoice();
@@ -60,6 +64,7 @@ export function useImport({ folders, onImported }) {
       const read = await readFileBytes(file);
       if (choice !== latestChoice.current) return;
       const parsed = parseImportBytes(read, file.name);
+      shownChoices.current = {};
       setResult(parsed);
       setBytes(read);
       setFileName(file.name);
@@ -75,12 +80,15 @@ export function useImport({ folders, onImported }) {
     setBytes(null);
     setFileName('');
     setChoices({});
+    shownChoices.current = {};
     setReading(false);
   };
 
   // Reads the file again the way the person chose, keeping their other choices; what
   // is on screen is what gets imported. The preview says it is reading and the import
-  // waits, while every choice stays open.
+  // waits, while every choice stays open. A reading that fails leaves the one before
+  // on screen, with the choices it was made with, and says why; one that a later
+  // choice has overtaken says nothing.
   const readAgain = async (choice) => {
     if (bytes === null || savingNow.current) return;
     const wanted = { ...choices, ...choice };
@@ -89,8 +97,15 @@ export function useImport({ folders, onImported }) {
     setReading(true);
     await yieldToBrowser();
     if (number !== latestChoice.current) return;
-    const parsed = parseImportBytes(bytes, fileName, wanted);
-    setResult(parsed);
+    try {
+      const parsed = parseImportBytes(bytes, fileName, wanted);
+      shownChoices.current = wanted;
+      setResult(parsed);
+    } catch (err) {
+      if (number !== latestChoice.current) return;
+      setChoices(shownChoices.current);
+      toast(`Could not read the file: ${messageOf(err)}`, 'error');
+    }
     setReading(false);
   };
 
@@ -225,7 +240,9 @@ function DropZone({ onFile }) {
 // What the file holds (format, count, skipped rows, warnings), how it was read, the
 // first rows, where they go, the progress while saving, and the two buttons. While the
 // file is read again the summary is marked busy and a status says so; the choices
-// stay usable (and keep the focus), only the import waits.
+// stay usable (and keep the focus), only the import waits. Everything above the
+// buttons scrolls when the window is too low for it, the list of rows giving up its
+// height first, so the buttons always stay in view.
 function ImportPreview({ imp, folders }) {
   const { result, fileName, choices, reading, destination, setDestination, saving, progress, chooseAnother, startImport } =
     imp;
@@ -234,61 +251,63 @@ function ImportPreview({ imp, folders }) {
   const characterSet = choices.encoding ?? result.characterSet;
   return (
     <>
-      <p className="ie-summary" data-testid="ie-summary" aria-busy={reading}>
-        <span className="ie-badge" data-testid="ie-format">
-          {result.format}
-        </span>{' '}
-        <b>{items.length}</b>
-        {items.length === 1 ? ' item' : ' items'}
-        {' found'}
-        {' · '}
-        <span className="mono">{fileName}</span>
-      </p>
-      {result.skipped > 0 ? (
-        <p className="note" data-testid="ie-skipped">{`${result.skipped} empty row(s) skipped.`}</p>
-      ) : null}
-      {typeof firstRowIsHeader === 'boolean' ? (
-        <FirstRowChoice checked={firstRowIsHeader} disabled={saving} onChange={imp.setFirstRowIsHeader} />
-      ) : null}
-      {characterSet ? (
-        <SelectField
-          id="ie-charset"
-          label="Character set"
-          value={characterSet}
-          disabled={saving}
-          onChange={imp.setCharacterSet}
-        >
-          {CHARACTER_SETS.map(({ id, label }) => (
-            <option key={id} value={id}>
-              {label}
-            </option>
-          ))}
-        </SelectField>
-      ) : null}
-      {result.warnings.map((w) => (
-        <div className="ie-warning" data-testid="ie-warning" key={w}>
-          {w}
-        </div>
-      ))}
-      {items.length > 0 ? (
-        <>
-          <PreviewRows items={items} />
+      <div className="ie-scroll" data-testid="ie-scroll">
+        <p className="ie-summary" data-testid="ie-summary" aria-busy={reading}>
+          <span className="ie-badge" data-testid="ie-format">
+            {result.format}
+          </span>{' '}
+          <b>{items.length}</b>
+          {items.length === 1 ? ' item' : ' items'}
+          {' found'}
+          {' · '}
+          <span className="mono">{fileName}</span>
+        </p>
+        {result.skipped > 0 ? (
+          <p className="note" data-testid="ie-skipped">{`${result.skipped} empty row(s) skipped.`}</p>
+        ) : null}
+        {typeof firstRowIsHeader === 'boolean' ? (
+          <FirstRowChoice checked={firstRowIsHeader} disabled={saving} onChange={imp.setFirstRowIsHeader} />
+        ) : null}
+        {characterSet ? (
           <SelectField
-            id="ie-destination"
-            label="Put imported items in"
-            value={destination}
+            id="ie-charset"
+            label="Character set"
+            value={characterSet}
             disabled={saving}
-            onChange={setDestination}
+            onChange={imp.setCharacterSet}
           >
-            <option value="recreate">Recreate the source&apos;s folders</option>
-            <option value="root">The vault root (no folder)</option>
-            {folders.map((f) => (
-              <option key={f.id} value={`into:${f.id}`}>{`Existing folder · ${f.name}`}</option>
+            {CHARACTER_SETS.map(({ id, label }) => (
+              <option key={id} value={id}>
+                {label}
+              </option>
             ))}
           </SelectField>
-        </>
-      ) : null}
-      {saving ? <ImportProgress progress={progress} /> : null}
+        ) : null}
+        {result.warnings.map((w) => (
+          <div className="ie-warning" data-testid="ie-warning" key={w}>
+            {w}
+          </div>
+        ))}
+        {items.length > 0 ? (
+          <>
+            <PreviewRows items={items} />
+            <SelectField
+              id="ie-destination"
+              label="Put imported items in"
+              value={destination}
+              disabled={saving}
+              onChange={setDestination}
+            >
+              <option value="recreate">Recreate the source&apos;s folders</option>
+              <option value="root">The vault root (no folder)</option>
+              {folders.map((f) => (
+                <option key={f.id} value={`into:${f.id}`}>{`Existing folder · ${f.name}`}</option>
+              ))}
+            </SelectField>
+          </>
+        ) : null}
+        {saving ? <ImportProgress progress={progress} /> : null}
+      </div>
       <div className="ie-actions">
         {/* A live region is announced when its text changes, so it is always there. */}
         <p className="note ie-reading" role="status" aria-live="polite" data-testid="ie-reading">
@@ -337,10 +356,11 @@ function FirstRowChoice({ checked, disabled, onChange }) {
   );
 }
 
-// The first PREVIEW_ROWS drafts, then how many more there are.
+// The first PREVIEW_ROWS drafts, then how many more there are. A list of more than
+// two rows is "long": it may give up height, down to two rows.
 function PreviewRows({ items }) {
   return (
-    <ul className="ie-preview" data-testid="ie-preview">
+    <ul className={`ie-preview${items.length > 2 ? ' long' : ''}`} data-testid="ie-preview">
       {items.slice(0, PREVIEW_ROWS).map((d, i) => (
         // drafts have no id, and the preview never reorders
         <li key={i} className="ie-row">
