@@ -305,7 +305,7 @@ describe('CSV export', () => {
     ]);
   });
 
-  it('a field value with a line break comes back as two fields; a label with a colon splits at its first colon', () => {
+  it('a field value with a line break comes back as two fields, the line without a label hidden; a label with a colon splits at its first colon', () => {
     const e = exportEntry(
       item({ name: 'x', fields: [{ label: 'Address', value: 'Street 1\nCity', hidden: false }, { label: 'a:b', value: 'c', hidden: false }] }),
       FOLDERS,
@@ -313,7 +313,7 @@ describe('CSV export', () => {
     const [draft] = parseImportText(buildCsvExport([e])).items;
     expect(draft.fields).toEqual([
       { label: 'Address', value: 'Street 1', hidden: false },
-      { label: 'City', value: '', hidden: false },
+      { label: 'Field', value: 'City', hidden: true },
       { label: 'a', value: 'b: c', hidden: true },
     ]);
   });

@@ -1,17 +1,46 @@
-// "Label: value" lines, as text exports, notes and CSV cells write them.
+// "Label: value" lines, as text exports, notes and CSV cells write them. One reader
+// for all of them: where a label ends, which line starts a value, which line goes on
+// with the value above it, and where each value lands.
 
-import { namedField, namesSecret, setColumnValue } from './common.js';
+import { columnTarget, readsAsValue } from './columns.js';
+import { appendNotes, isOpenName, namedField, namesSecret, remembering, setColumnValue } from './common.js';
 
-// "Label: value": up to 40 characters before the line's first colon, unless that
-// colon starts "://" (an address is no label).
-const LABEL_LINE = /^([^:\r\n]{1,40}):(?!\/\/)/;
+// A label may be a security question ("What was the name of your first pet?").
+const MAX_LABEL_LENGTH = 200;
+// A label of more words than a column name is read as a question or a phrase: words
+// of letters and digits, blanks, and the marks such a phrase uses, a question mark at
+// its end. A sentence, an address, a password ("Tr0ub4dor&3 is: old") is no label.
+const SHORT_LABEL_LENGTH = 40;
+const SHORT_LABEL_WORDS = 4;
+const PHRASE = /^(?=.*\p{L})[\p{L}\p{M}\p{N}\s'’/(),&-]+[?？]?$/u;
 
-// The trimmed label a line starts and the rest of the line after its colon, as it
-// stands; null for a line that starts no label.
+// Whether a text before a colon names a value: a few words that read as a column's
+// name (see `readsAsValue`: no number, address, e-mail or password characters), or a
+// longer phrase of words.
+export function readsAsLabel(text) {
+  const label = String(text).trim();
+  if (label === '' || label.length > MAX_LABEL_LENGTH) return false;
+  if (label.length <= SHORT_LABEL_LENGTH && label.split(/\s+/).length <= SHORT_LABEL_WORDS) return !readsAsValue(label);
+  return PHRASE.test(label);
+}
+
+// The label a line starts, the rest of the line after its colon as it stands, and
+// the line's indentation; null for a line that starts no label. The label ends at the
+// line's first colon that does not start "://", with a blank after it or not
+// ("PIN:4321"); a text before it that does not read as a label (see `readsAsLabel`:
+// "10:30", "https://host:8443", a sentence) starts none. A line that starts with its
+// colon starts a label of no name ("": value).
 export function labelLine(line) {
-  const match = LABEL_LINE.exec(line);
-  if (match === null || match[1].trim() === '') return null;
-  return { label: match[1].trim(), rest: line.slice(match[0].length) };
+  const text = String(line);
+  // only the first characters can hold a label
+  const head = text.length > 2 * MAX_LABEL_LENGTH ? text.slice(0, 2 * MAX_LABEL_LENGTH) : text;
+  let colon = head.indexOf(':');
+  while (colon >= 0 && head.startsWith('//', colon + 1)) colon = head.indexOf(':', colon + 1);
+  if (colon < 0) return null;
+  const before = head.slice(0, colon);
+  const label = before.trim();
+  if (label !== '' && (before.includes('://') || !readsAsLabel(label))) return null;
+  return { label, rest: text.slice(colon + 1), indent: before.length - before.trimStart().length };
 }
 
 // Whether a cell holds "label: value" lines one of whose labels reads as a secret
@@ -22,17 +51,121 @@ export function labelsSecrets(cell) {
   return cell.split(/\r?\n/).some((line) => namesSecret(labelLine(line)?.label ?? ''));
 }
 
-// "label: value" lines of a fields column: a field each, also added to `added`.
-export function addFieldLines(draft, cell, added) {
-  for (const line of cell.split(/\r?\n/)) {
-    const colon = line.indexOf(':');
-    const label = (colon < 0 ? line : line.slice(0, colon)).trim();
-    const value = colon < 0 ? '' : line.slice(colon + 1).trim();
-    if (label === '' && value === '') continue;
-    const field = namedField(label, value);
-    draft.fields.push(field);
-    added.push(field);
+// The slots a value shows.
+const SHOWN_SLOTS = new Set(['name', 'username', 'url', 'group']);
+// The first and the last line of a key's armour ("-----BEGIN … PRIVATE KEY-----",
+// "---- BEGIN SSH2 ENCRYPTED PRIVATE KEY ----"): every line between them is the key's.
+const ARMOUR_BEGIN = /^\s*-{4,5} ?BEGIN [A-Z0-9 ]/;
+const ARMOUR_END = /^\s*-{4,5} ?END [A-Z0-9 ]/;
+const ARMOUR_CLOSED = /-{4,5} ?END [A-Z0-9 ]/;
+
+// Whether a value under `label` (its target `target`) takes the lines without a label
+// after it: the notes and a value kept out of sight do (recovery codes, a key's
+// lines, a note's lines); a title, user name, address, group or shown field does not,
+// lest such a line (a password, a code) show.
+export function takesLines(label, target) {
+  if (target === 'notes' || target === 'password' || target === 'totp') return true;
+  if (SHOWN_SLOTS.has(target)) return false;
+  return label === '' || !isOpenName(label);
+}
+
+// An otpauth URI on a line of its own.
+const OTPAUTH_LINE = /^\s*otpauth:\/\//i;
+
+// Reads lines into values, { label, lines, otp }: a line that starts a label
+// (`labelOf`, `labelLine` unless told) starts a value; a line without one goes on
+// with the value above it when `continues(value)` says it may, else starts a value of
+// no label (a hidden field), and so does a line before any label. An otpauth URI on a
+// line of its own is a value of its own (`otp`), which takes no lines after it. Inside
+// a key's armour every line is the key's; a value whose `open` is set (a note that
+// runs to the end) takes every line after it. Blank lines go with a value that takes
+// lines and are left out elsewhere. `values` and `current` go on from an earlier call
+// (the lines of one entry, read a paragraph at a time).
+export function readLabelValues(lines, { continues, labelOf = labelLine, opens = () => false }, values = []) {
+  let current = null;
+  let armour = false;
+  for (const line of lines) {
+    const inside = current !== null && (armour || current.open);
+    const found = inside ? null : labelOf(line);
+    if (found !== null) {
+      current = { label: found.label, lines: [found.rest], open: opens(found.label), otp: false };
+      values.push(current);
+    } else if (current !== null && (inside || (!current.otp && !OTPAUTH_LINE.test(line) && continues(current)))) {
+      current.lines.push(line);
+    } else if (line.trim() === '') {
+      continue;
+    } else {
+      current = { label: '', lines: [line], open: false, otp: OTPAUTH_LINE.test(line) };
+      values.push(current);
+    }
+    const text = found === null ? line : found.rest;
+    if (armour ? ARMOUR_END.test(line) : ARMOUR_BEGIN.test(text) && !ARMOUR_CLOSED.test(text)) armour = !armour;
   }
+  return values;
+}
+
+// The text of a value's lines, without the blanks around it.
+export const valueText = (value) => value.lines.join('\n').trim();
+
+// The label of a one-time password found on a line of its own.
+export const TOTP_LABEL = 'TOTP';
+
+// Puts each value read by `readLabelValues` where its label sends it (see
+// `placeLabelled`; `targetOf` reads a label): a line's otpauth URI goes where a TOTP
+// value goes, else to a hidden field. `onField` gets each field made.
+export function placeValues(draft, values, { targetOf, slots, onField = () => {} }) {
+  for (const value of values) {
+    const text = valueText(value);
+    const field = value.otp
+      ? placeLabelled(draft, { label: TOTP_LABEL, value: text, target: 'totp', slots })
+      : placeLabelled(draft, { label: value.label, value: text, target: value.label === '' ? null : targetOf(value.label), slots });
+    if (field !== null) onField(field);
+  }
+}
+
+// Puts a value where its label sends it (`target`): the notes add up; a slot of
+// `slots` takes it while it is empty (a TOTP value only when it reads); anything else is a field under the hiding rule
+// (hidden unless its name is known to hold no secret; always for a password or TOTP
+// label, or `hidden`). A value of no label is a hidden field. The field it made, or
+// null.
+export function placeLabelled(draft, { label, value, target, slots, hidden = false }) {
+  if (value === '') return null;
+  if (label === '') return pushField(draft, namedField('', value));
+  if (target === 'totp' && slots.has('totp') && draft.totp === '' && setColumnValue(draft, 'totp', value)) return null;
+  if (target === 'notes') {
+    appendNotes(draft, value);
+    return null;
+  }
+  if (slots.has(target) && draft[target] === '' && setColumnValue(draft, target, value)) return null;
+  return pushField(draft, namedField(label, value, hidden || target === 'password' || target === 'totp'));
+}
+
+function pushField(draft, field) {
+  draft.fields.push(field);
+  return field;
+}
+
+// A fields column's lines fill no slot as they are read (see `fillSlotsFromLines`)
+// but a TOTP line's.
+const FIELD_LINE_SLOTS = new Set(['totp']);
+// What a fields column's line is read as when its label names it: the notes, or a
+// hidden password or TOTP field; any other label names a field of its own.
+const LINE_TARGETS = new Set(['notes', 'password', 'totp']);
+
+// "label: value" lines of a fields column: a field each (see `readLabelValues`; a
+// value of several lines, such as recovery codes or a key under a hidden label, is
+// kept whole), also added to `added`. An otpauth URI on a line of its own is the
+// item's TOTP while it has none.
+export function addFieldLines(draft, cell, added) {
+  const targetOf = remembering(columnTarget);
+  const values = readLabelValues(cell.split(/\r?\n/), {
+    continues: ({ label }) => takesLines(label, label === '' ? null : targetOf(label)),
+  });
+  placeValues(draft, values, {
+    targetOf: (label) => (LINE_TARGETS.has(targetOf(label)) ? targetOf(label) : 'field'),
+    slots: FIELD_LINE_SLOTS,
+    onField: (field) => added.push(field),
+  });
 }
 
 // Slots a "label: value" line fills when the row's own columns left them empty (Zoho
@@ -40,12 +173,15 @@ export function addFieldLines(draft, cell, added) {
 const LINE_SLOTS = new Set(['username', 'password', 'url']);
 
 // Moves the lines' fields whose labels name an empty slot into it, once every cell of
-// the row is placed, so a column of its own always wins.
+// the row is placed, so a column of its own always wins. The draft's fields are
+// rewritten once, however many move.
 export function fillSlotsFromLines(draft, lineFields, targetOf) {
+  const moved = new Set();
   for (const field of lineFields) {
     const target = targetOf(field.label);
     if (!LINE_SLOTS.has(target) || draft[target] !== '' || field.value === '') continue;
     setColumnValue(draft, target, field.value);
-    draft.fields.splice(draft.fields.indexOf(field), 1);
+    moved.add(field);
   }
+  if (moved.size > 0) draft.fields = draft.fields.filter((field) => !moved.has(field));
 }

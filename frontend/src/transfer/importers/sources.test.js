@@ -43,7 +43,9 @@ const SOURCES = [
           f('Account Number', '000123456789', true),
           f('SWIFT Code', 'FBNKUS33'),
           f('Pin', '4629', true),
-          f('Branch Address', '1 Main St\nSpringfield'),
+          // a line without a label after a shown value is a hidden field of its own
+          f('Branch Address', '1 Main St'),
+          f('Field', 'Springfield', true),
           f('Branch Phone', '555-0100', true),
         ],
       }),

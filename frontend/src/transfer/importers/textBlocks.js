@@ -12,19 +12,139 @@
 //
 //   ---
 //
-// Entries are parted by lines of dashes, or by blank lines in a file that has none; a
-// line without a label goes on with the value above it; a line alone before a block
-// (after a blank line, a line of dashes or nothing) heads the section of the blocks
-// under it.
+// KeePassX writes its groups as lines of their own ("*** Group: Internet ***") and
+// indents its blocks, a comment's later lines deeper than the labels; scripts over a
+// password store write each entry's path, its password on the first line under it,
+// then "login:", "url:" and other lines:
+//
+//   Email/mail.example.org
+//   Mailb0x!Fern
+//   login: helen@example.org
+//
+// Entries are parted by lines of dashes, or by blank lines in a file that has none.
+// What a line without a label is (see `readLabelValues` for the lines under a label):
+// - a line alone (a paragraph of its own) that names a kind of entry ("Websites",
+//   "Credit cards", "Notizen") heads the entries under it, shown as their "Kind";
+// - a path above an entry ("== email/posteo.de", "[email/posteo.de]",
+//   "email/posteo.de:", or a bare "email/posteo.de" with a line under it) is its title
+//   and folder, the line under it its password;
+// - the first line of an entry, right above its labels, is its password when none of
+//   its labels names one, else a hidden field;
+// - any other paragraph without labels belongs to the entry above it: to its note
+//   when its last value was the note, else a hidden field; before the first entry it
+//   is a hidden field "Heading" of that entry.
 
-import { columnTarget, foldName } from './columns.js';
-import { labelLine } from './labelLines.js';
-import { DraftList, namedField, newDraft, setColumnValue } from './common.js';
+import { columnTarget, foldName, spellings } from './columns.js';
+import { DraftList, newDraft, remembering, setColumnValue } from './common.js';
+import { SEPARATORS } from './csvRows.js';
+import { labelLine, placeValues, readLabelValues, takesLines } from './labelLines.js';
 
 const SEPARATOR = /^(-{3,}|={3,})$/;
-// A section's heading: a few words without a colon.
-const HEADING = /^[^:,;\t]{1,40}$/;
-const MAX_HEADING_WORDS = 4;
+// KeePassX's group line.
+const GROUP_LINE = /^\*{3}\s*Group:(.*)\*{3}$/i;
+// A path above an entry, marked as one: "== email/posteo.de" (with "==" after it or
+// not) or "[email/posteo.de]".
+const MARKED_PATH = /^(?:={2}\s*([^=\s][^=]*?)\s*(?:={2,})?|\[([^\]\s][^\]]*)\])$/;
+// A path that is one only with a password line under it: no blanks, a "/" between
+// its parts, a colon after it or not ("email/posteo.de:", "Email/mail.example.org").
+const BARE_PATH = /^([^\s:/]+(?:\/[^\s:/]+)+):?$/;
+const MAX_PATH_LENGTH = 200;
+
+// The kinds of entry a heading may name, in the column table's languages: shown as
+// the entry's "Kind". A heading that names none of them may be anything, a password
+// too, and is kept out of sight.
+const KIND_WORDS = [
+  // English
+  'logins?', 'web ?sites?', 'sites?', 'web accounts?', 'applications?', 'apps?', 'programs?',
+  '(credit |debit |payment |bank )?cards?', 'bank accounts?', 'banking', 'wi-fi( passwords?| networks?)?',
+  'wireless( networks?)?', 'servers?', 'databases?', '(secure )?notes?', 'identity', 'identities',
+  '(other )?accounts?', 'e-mail( accounts?)?', '(software )?licen(c|s)es?', 'passports?', "driver's licen(c|s)es?",
+  'driving licen(c|s)es?', 'memberships?', '(health )?insurance', 'social security( numbers?)?', 'ssh keys?',
+  'api keys?', 'passwords?', 'addresses', 'address', 'contacts?', 'documents?', 'personal info(rmation)?',
+  'instant messengers?', '(crypto )?wallets?', 'id cards?', 'ids?',
+  // German
+  'webseiten?', 'anwendungen', 'anwendung', 'programme?', '(andere |sonstige )?konten', 'konto', 'anmeldungen',
+  'anmeldedaten', 'zugangsdaten', '(kredit|zahlungs)?karten?', 'bankkont(o|en)', 'wlan', 'datenbank(en)?',
+  '(sichere )?notiz(en)?', 'identität(en)?', 'e-mail-kont(o|en)', '(software)?lizenz(en)?', 'reisepass',
+  'reisepässe', 'führerschein', 'mitgliedschaft(en)?', 'versicherung(en)?', 'adressen', 'kontakte', 'dokumente',
+  'passwörter', 'kennwörter',
+  // French
+  'sites web', 'site web', 'autres comptes', 'comptes?', 'identifiants?', 'connexions?',
+  'cartes? (de crédit|bancaires?)', 'cartes?', 'comptes? bancaires?', 'serveurs?', 'bases? de données',
+  'notes? sécurisées?', 'identités?', 'comptes? (e-mail|de messagerie)', 'licences? (de logiciels?|logicielles?)',
+  'passeports?', 'permis de conduire', 'adhésions?', 'assurances?', 'adresses?', 'mots de passe',
+  // Spanish
+  'sitios( web)?', 'sitio web', 'aplicaciones', 'aplicación', 'otras cuentas', 'cuentas?', 'inicios de sesión',
+  'tarjetas?( de crédito)?', 'cuentas? bancarias?', 'servidor(es)?', 'bases? de datos', 'notas?( seguras?)?',
+  'identidad(es)?', 'cuentas? de correo', 'licencias?( de software)?', 'pasaportes?', 'contraseñas',
+  // Italian
+  'siti( web)?', 'sito web', 'applicazion(i|e)', 'altri account', 'account', 'accessi', 'carte? di credito',
+  'carte?', 'conti bancari', 'conto bancario', 'note( sicure)?', 'nota( sicura)?', 'identità', 'account e-mail',
+  'licenz(a|e)( software)?', 'passaport(o|i)',
+  // Portuguese
+  'aplicativos?', 'aplicações', 'aplicação', 'outras contas', 'contas?', 'cartões( de crédito)?',
+  'cartão( de crédito)?', 'contas? bancárias?', 'bancos? de dados', 'identidades?', 'contas? de e-mail',
+  'licenças?( de software)?', 'senhas',
+  // Dutch
+  'applicaties?', 'toepassingen', 'andere accounts', 'aanmeldingen', 'creditcards?', 'kaarten',
+  'bankrekening(en)?', '(beveiligde )?notities?', 'identiteit(en)?', 'e-mailaccounts?', '(software)?licenties?',
+  'paspoort(en)?', 'rijbewijs', 'wachtwoorden',
+  // Polish
+  'strony( internetowe)?', 'witryny', 'aplikacje', 'aplikacja', 'inne konta', 'konta', 'loginy',
+  'karty( kredytowe| płatnicze)?', 'karta( kredytowa)?', 'konta bankowe', 'konto bankowe', 'serwery?',
+  'bazy? danych', '(bezpieczne )?notatki', 'notatka', 'tożsamości', 'tożsamość', 'konta e-mail',
+  'licencje( oprogramowania)?', 'paszporty?', 'hasła',
+  // Swedish, Danish, Norwegian
+  'webbplats(er)?', 'webbsidor', 'websteder', 'nettsteder', 'hjemmesider', 'appar', 'program(mer)?',
+  'applikationer', 'applikasjoner', 'andra konton', 'andre (konti|kontoer)', 'konton', 'konti', 'kontoer',
+  'inloggningar', 'pålogginger', 'kreditkort', 'kort', 'bankkonton?', 'bankkonti', 'bankkontoer', 'servrar',
+  'servere', 'databaser', '(säkra )?anteckningar', 'anteckning', '(sikre )?noter', '(sikre )?notater',
+  'identiteter', 'e-postkonton?', 'e-mailkonti', 'e-postkontoer', '(programvaru)?licenser', 'lisenser', 'pass',
+  'pas', 'lösenord', 'adgangskoder', 'passord',
+  // Finnish
+  'verkkosivustot', 'sivustot', 'sovellukset', 'muut tilit', 'tilit', 'kirjautumiset', 'luottokortit',
+  'kortit', 'pankkitilit', 'palvelimet', 'tietokannat', '(suojatut )?muistiinpanot', 'henkilöllisyydet',
+  'identiteetit', 'sähköpostitilit', 'lisenssit', 'passit', 'salasanat',
+  // Czech
+  'webové stránky', 'weby', 'aplikace', 'ostatní účty', 'účty', 'přihlášení', '(kreditní |platební )?karty',
+  'bankovní účty', 'servery', 'databáze', '(zabezpečené )?poznámky', 'identity', 'e-mailové účty', 'licence',
+  'pasy', 'hesla',
+  // Russian, Ukrainian
+  'веб-сайты', 'сайты', 'приложения', 'другие уч(е|ё)тные записи', 'уч(е|ё)тные записи', 'логины',
+  '(кредитные |банковские )?карты', 'банковские сч(е|ё)та', 'серверы', 'базы данных', '(защищ(е|ё)нные )?заметки',
+  'личные данные', 'удостоверения', 'почтовые ящики', 'лицензии', 'паспорта?', 'пароли',
+  'веб-сайти', 'сайти', 'застосунки', 'програми', 'інші облікові записи', 'облікові записи',
+  '(кредитні |банківські )?картки', 'банківські рахунки', 'сервери', 'бази даних', '(захищені )?нотатки',
+  'особисті дані', 'ліцензії', 'паспорти?', 'паролі',
+  // Turkish
+  'web siteleri', 'siteler', 'uygulamalar', 'diğer hesaplar', 'hesaplar', 'girişler', 'kredi kartları',
+  'kartlar', 'banka hesapları', 'sunucular', 'veritabanları', '(güvenli )?notlar', 'kimlikler',
+  'e-posta hesapları', 'lisanslar', 'pasaportlar', 'şifreler', 'parolalar',
+  // Chinese
+  '网站', '網站', '网页', '应用', '应用程序', '應用程式', '其他(帐|账)户', '其他帳戶', '(帐|账|帳)户', '帳戶', '登录',
+  '登录信息', '信用卡', '银行卡', '银行(帐|账)户', '銀行帳戶', '无线网络', '服务器', '伺服器', '数据库', '資料庫',
+  '(安全)?笔记', '(安全)?筆記', '备注', '身份', '身分', '电子邮件(帐|账)户', '邮箱', '(软件)?许可证', '护照',
+  '護照', '密码', '密碼',
+  // Japanese
+  'ウェブサイト', 'webサイト', 'サイト', 'アプリケーション', 'アプリ', 'その他のアカウント', 'アカウント', 'ログイン',
+  'クレジットカード', 'カード', '銀行口座', 'サーバー?', 'データベース', '(セキュア)?メモ', 'ノート', '身元情報',
+  'id情報', 'メールアカウント', '(ソフトウェア)?ライセンス', 'パスポート', 'パスワード',
+  // Korean
+  '웹 ?사이트', '사이트', '애플리케이션', '앱', '기타 계정', '계정', '로그인', '신용 ?카드', '카드', '은행 계좌',
+  '계좌', '와이파이', '서버', '데이터베이스', '(보안 )?메모', '노트', '신원', '이메일 계정',
+  '(소프트웨어 )?라이선스', '여권', '비밀번호',
+];
+const KIND = new RegExp(`^(?:${KIND_WORDS.map(spellings).join('|')})$`, 'u');
+const MAX_KIND_LENGTH = 60;
+
+// Whether a line names a kind of entry (see KIND_WORDS), a colon after it or not.
+export function namesKind(line) {
+  const text = foldName(line).replace(/:$/, '').trim();
+  return text !== '' && text.length <= MAX_KIND_LENGTH && KIND.test(text);
+}
+
+// The section headings Kaspersky Password Manager writes.
+const KASPERSKY_SECTIONS = new Set(['websites', 'applications', 'other accounts']);
 
 // Labels the column table does not know, and the ones these files use otherwise.
 const TEXT_LABELS = new Map([
@@ -35,80 +155,234 @@ const TEXT_LABELS = new Map([
   ['login', 'username'],
   ['comment', 'notes'],
   ['text', 'notes'],
+  ['name der website', 'name'],
+  ['website-url', 'url'],
+  ['anwendung', 'name'],
+  ['anmeldung', 'username'],
+  ['kommentar', 'notes'],
 ]);
 
-// The section headings Kaspersky Password Manager writes.
-const KASPERSKY_SECTIONS = new Set(['websites', 'applications', 'other accounts']);
+// Slots a label fills while they are empty; notes add up.
+const SLOTS = new Set(['name', 'username', 'password', 'url', 'totp', 'group']);
 
-// "Label: value" (or "Label:" alone) not indented, its colon followed by a blank or
-// the line's end, so a time ("10:30") starts no label here either.
-const labelOf = (line) => {
-  const found = labelLine(line);
-  return found === null || /^\s/.test(line) || !/^(\s|$)/.test(found.rest) ? null : found.label;
-};
-const isHeading = (text) => HEADING.test(text) && text.split(/\s+/).length <= MAX_HEADING_WORDS;
+// The title and folder a path names: its last part and the parts before it.
+function readPath(path) {
+  const parts = path.split('/').map((part) => part.trim()).filter((part) => part !== '');
+  return { name: parts.pop() ?? '', folder: parts.join('/') };
+}
 
-// The file's blocks: { heading, values: [{ label, lines }] }.
-function readBlocks(lines) {
-  const dashed = lines.some((line) => SEPARATOR.test(line.trim()));
-  const blocks = [];
-  let heading = '';
-  let block = null;
-  let afterBreak = true;
-  const nextLabelled = (from) => {
-    for (let i = from; i < lines.length; i += 1) {
-      if (lines[i].trim() !== '') return labelOf(lines[i]) !== null;
-    }
-    return false;
-  };
-  lines.forEach((line, i) => {
-    const text = line.trim();
-    if (SEPARATOR.test(text) || (text === '' && !dashed)) {
-      block = null;
-      afterBreak = true;
+// The path a line names when it is marked as one, else null.
+function markedPath(line) {
+  const text = line.trim();
+  if (text.length > MAX_PATH_LENGTH) return null;
+  const match = MARKED_PATH.exec(text);
+  return match === null ? null : readPath(match[1] ?? match[2]);
+}
+
+// The path a line names when it is a path with a line under it (see BARE_PATH), else
+// null.
+function barePath(line) {
+  const text = line.trim();
+  if (text.length > MAX_PATH_LENGTH || text.includes('://')) return null;
+  const match = BARE_PATH.exec(text);
+  return match === null ? null : readPath(match[1]);
+}
+
+// A heading's lines as one text.
+const paragraphText = (lines) => lines.map((line) => line.trim()).join('\n');
+
+// Reads the file's lines into entries: { kind, folder, name, first, values, headings }
+// where `first` is the line taken for the password unless a label names one,
+// `values` what `readLabelValues` reads, `headings` the paragraphs without labels
+// above the file's first entry.
+class EntryReader {
+  constructor() {
+    this.entries = [];
+    this.entry = null;
+    this.kind = '';
+    this.folder = '';
+    this.pending = [];
+    this.sections = [];
+  }
+
+  // An entry of its own, under the section and folder read so far.
+  start() {
+    const entry = { kind: this.kind, folder: this.folder, name: '', first: null, values: [], headings: this.pending, indent: null };
+    this.pending = [];
+    this.entries.push(entry);
+    this.entry = entry;
+    return entry;
+  }
+
+  // A line that parts entries (dashes, a blank line in a file without them).
+  part() {
+    this.entry = null;
+  }
+
+  // KeePassX's group line: the folder of the entries under it.
+  group(name) {
+    this.folder = name.trim();
+    this.entry = null;
+  }
+
+  section(line) {
+    this.kind = line.trim().replace(/:$/, '').trim();
+    this.sections.push(this.kind);
+    this.entry = null;
+  }
+
+  // One paragraph: lines between blank lines, dashes or group lines.
+  paragraph(lines) {
+    const path = pathAbove(lines);
+    if (path !== null) {
+      const entry = this.start();
+      entry.name = path.name;
+      if (path.folder !== '') entry.folder = path.folder;
+      // the line under the path is the password, whatever it holds
+      if (lines.length > 1) entry.first = lines[1].trim();
+      this.read(entry, lines.slice(2));
       return;
     }
-    if (text === '') {
-      if (block !== null) block.values[block.values.length - 1].lines.push('');
-      afterBreak = true;
-      return;
-    }
-    const label = labelOf(line);
-    if (label === null && afterBreak && isHeading(text) && nextLabelled(i + 1)) {
-      heading = text;
-      block = null;
-    } else if (label !== null || block === null) {
-      if (block === null) {
-        block = { heading, values: [] };
-        blocks.push(block);
-      }
-      block.values.push(label === null ? { label: '', lines: [line] } : { label, lines: [line.slice(line.indexOf(':') + 1)] });
+    const firstLabel = lines.findIndex((line) => labelLine(line) !== null);
+    if (firstLabel < 0 && lines.length === 1 && namesKind(lines[0])) {
+      this.section(lines[0]);
+    } else if (firstLabel < 0) {
+      this.attach(lines);
+    } else if (this.entry !== null) {
+      // a paragraph further down an entry of a file parted by dashes
+      this.attach(lines.slice(0, firstLabel));
+      this.readLabels(this.entry, lines.slice(firstLabel));
+    } else if (firstLabel === 1 && namesKind(lines[0])) {
+      this.section(lines[0]);
+      this.read(this.start(), lines.slice(1));
     } else {
-      block.values[block.values.length - 1].lines.push(line);
+      this.read(this.start(), lines);
     }
-    afterBreak = false;
-  });
-  return blocks;
+  }
+
+  // The lines of an entry: those above its first label are its first line (see
+  // `first`) and a hidden field, the rest its labels' values.
+  read(entry, lines) {
+    let firstLabel = lines.findIndex((line) => labelLine(line) !== null);
+    if (firstLabel < 0) firstLabel = lines.length;
+    let lead = lines.slice(0, firstLabel);
+    if (lead.length > 0 && entry.first === null) {
+      entry.first = lead[0].trim();
+      lead = lead.slice(1);
+    }
+    if (lead.length > 0) entry.values.push(unnamedValue(lead));
+    if (firstLabel < lines.length) this.readLabels(entry, lines.slice(firstLabel));
+  }
+
+  // Labelled lines and the lines that go on with them. A line indented deeper than
+  // the paragraph's first label starts none: it goes on with the value above it.
+  readLabels(entry, lines) {
+    let indent = null;
+    const labelOf = (line) => {
+      const found = labelLine(line);
+      if (found === null) return null;
+      if (indent === null) indent = found.indent;
+      return found.indent > indent ? null : found;
+    };
+    const continues = ({ label }) => takesLines(label, label === '' ? null : labelTarget(label));
+    readLabelValues(lines, { continues, labelOf }, entry.values);
+  }
+
+  // Lines without labels after an entry: its note goes on with them when its last
+  // value was the note; otherwise they are a hidden field. Before the first entry
+  // they are the heading of that entry, hidden.
+  attach(lines) {
+    if (lines.length === 0) return;
+    const entry = this.entries[this.entries.length - 1];
+    if (entry === undefined) {
+      this.pending.push(paragraphText(lines));
+      return;
+    }
+    const last = entry.values[entry.values.length - 1];
+    if (last !== undefined && !last.otp && last.label !== '' && labelTarget(last.label) === 'notes') {
+      last.lines.push('', ...lines);
+    } else {
+      entry.values.push(unnamedValue(lines));
+    }
+  }
+
+  // The entries; headings of a file without entries make one.
+  finish() {
+    if (this.pending.length > 0) this.start();
+    return this.entries;
+  }
+}
+
+const unnamedValue = (lines) => ({ label: '', lines: [...lines], open: false, otp: false });
+
+// The path a paragraph's first line names (see MARKED_PATH, BARE_PATH), else null.
+function pathAbove(lines) {
+  const marked = markedPath(lines[0]);
+  if (marked !== null) return marked;
+  return lines.length > 1 && labelLine(lines[1]) === null ? barePath(lines[0]) : null;
+}
+
+// The file's entries (see EntryReader).
+function readEntries(lines) {
+  const dashed = lines.some((line) => SEPARATOR.test(line.trim()));
+  const reader = new EntryReader();
+  let paragraph = [];
+  const flush = () => {
+    if (paragraph.length > 0) reader.paragraph(paragraph);
+    paragraph = [];
+  };
+  for (const line of lines) {
+    const text = line.trim();
+    const group = GROUP_LINE.exec(text);
+    if (group !== null) {
+      flush();
+      reader.group(group[1]);
+    } else if (SEPARATOR.test(text)) {
+      flush();
+      reader.part();
+    } else if (text === '') {
+      flush();
+      if (!dashed) reader.part();
+    } else {
+      paragraph.push(line);
+    }
+  }
+  flush();
+  return { entries: reader.finish(), sections: reader.sections };
 }
 
 // How many non-blank lines from the top the recognition reads: such an export shows
 // its shape from its first block, and a large CSV file is not read twice for it.
 const SAMPLE_LINES = 200;
+// A section's heading, a path or a password line: a few words without a colon.
+const HEADING = /^[^:,;\t]{1,40}$/;
+const MAX_HEADING_WORDS = 4;
+const isHeading = (text) => HEADING.test(text) && text.split(/\s+/).length <= MAX_HEADING_WORDS;
 
-// Whether the text is such an export: no CSV separator splits its first lines into
-// the same number of cells, and of its first non-blank lines at least four in five
-// are labelled lines, headings or lines of dashes, with two labels at least naming
-// known columns (a user name and a password, say).
+// Whether the text is such an export: its first line is not split into cells by a
+// CSV separator (a CSV file is read as one whatever its cells hold), and of its first
+// non-blank lines at least four in five are labelled lines, headings, paths, group
+// lines or lines of dashes, with two labels at least naming known columns (a user name
+// and a password, say).
 export function isTextBlocks(text) {
   const lines = firstLines(text, SAMPLE_LINES);
-  if (lines.length < 2 || splitsEvenly(lines.slice(0, 5))) return false;
+  if (lines.length < 2 || splitsIntoCells(lines[0])) return false;
   let fitting = 0;
   const targets = new Set();
   for (const line of lines) {
-    const text = line.trim();
-    const label = labelOf(line);
-    if (label !== null) targets.add(labelTarget(label));
-    if (label !== null || SEPARATOR.test(text) || isHeading(text)) fitting += 1;
+    const trimmed = line.trim();
+    const found = labelLine(line);
+    if (found !== null) targets.add(labelTarget(found.label));
+    if (
+      found !== null ||
+      SEPARATOR.test(trimmed) ||
+      GROUP_LINE.test(trimmed) ||
+      isHeading(trimmed) ||
+      markedPath(trimmed) !== null ||
+      barePath(trimmed) !== null
+    ) {
+      fitting += 1;
+    }
   }
   targets.delete(null);
   targets.delete('ignore');
@@ -128,39 +402,40 @@ function firstLines(text, count) {
   return lines;
 }
 
-// Whether one of the CSV separators is in every one of the lines, as often in each.
-function splitsEvenly(lines) {
-  return [',', ';', '\t'].some((separator) => {
-    const counts = lines.map((line) => line.split(separator).length);
-    return counts[0] > 1 && counts.every((n) => n === counts[0]);
-  });
+// Whether a CSV separator parts a line into cells, outside quoted text. A line that
+// starts a label ("Title: Smith, John") is read as one, its value whatever it holds.
+function splitsIntoCells(line) {
+  if (labelLine(line) !== null) return false;
+  const bare = line.replace(/"[^"]*"/g, '""');
+  return SEPARATORS.some((separator) => bare.includes(separator));
 }
 
 const labelTarget = (label) => TEXT_LABELS.get(foldName(label)) ?? columnTarget(label);
 
-// Slots a label fills while they are empty; notes add up.
-const SLOTS = new Set(['name', 'username', 'password', 'url', 'totp', 'group']);
-
-// Each block an entry: a label the table names fills that slot while it is free
-// ("Website name", then "Login name", the name), any other label is a field under
-// the hiding rule; the section's heading is a visible field "Kind" (a category such
-// as "Websites", not a folder the person made).
+// Each entry an item: a label the table names fills that slot while it is free
+// ("Website name", then "Login name", the name), any other label is a field under the
+// hiding rule (see `placeValues`); a kind its heading names is a visible field "Kind"
+// (a category such as "Websites", not a folder the person made), a path its title and
+// folder, a group line its folder.
 export function importTextBlocks(text) {
-  const blocks = readBlocks(text.split(/\r?\n/));
+  const { entries, sections } = readEntries(text.split(/\r?\n/));
   const drafts = new DraftList();
-  for (const { heading, values } of blocks) {
+  // the labels repeat from entry to entry
+  const targetOf = remembering(labelTarget);
+  for (const entry of entries) {
     const draft = newDraft();
-    if (heading !== '') draft.fields.push({ label: 'Kind', value: heading, hidden: false });
-    for (const { label, lines } of values) {
-      const value = lines.join('\n').trim();
-      if (value === '') continue;
-      const target = labelTarget(label);
-      if (target === 'notes' && setColumnValue(draft, target, value)) continue;
-      if (SLOTS.has(target) && draft[target] === '' && setColumnValue(draft, target, value)) continue;
-      draft.fields.push(namedField(label, value, target === 'password' || target === 'totp'));
+    if (entry.kind !== '') draft.fields.push({ label: 'Kind', value: entry.kind, hidden: false });
+    if (entry.name !== '') draft.name = entry.name;
+    if (entry.folder !== '') draft.group = entry.folder;
+    for (const heading of entry.headings) draft.fields.push({ label: 'Heading', value: heading, hidden: true });
+    placeValues(draft, entry.values, { targetOf, slots: SLOTS });
+    if (entry.first !== null && entry.first !== '') {
+      const named = entry.values.some((value) => value.label !== '' && targetOf(value.label) === 'password');
+      if (!named && draft.password === '') setColumnValue(draft, 'password', entry.first);
+      else draft.fields.push({ label: 'Field', value: entry.first, hidden: true });
     }
     drafts.add(draft);
   }
-  const kaspersky = blocks.some((b) => KASPERSKY_SECTIONS.has(foldName(b.heading)));
+  const kaspersky = sections.some((section) => KASPERSKY_SECTIONS.has(foldName(section)));
   return drafts.result(kaspersky ? 'Kaspersky (TXT)' : 'Text (label: value)');
 }
