@@ -8,8 +8,11 @@
 //
 // The importers default to the repository's frontend/src/transfer/importers/index.js.
 // The manifest (corpus/manifest.json) names, for each file, how many entries it holds,
-// its secrets and the passwords expected letter for letter. The script always exits 0:
-// it measures, it does not judge.
+// its secrets, the passwords expected letter for letter, texts that are no secrets and
+// must be kept whole (`kept`: an IBAN, an order number in a note), and where each
+// one-time-password seed belongs (`totps`: "slot" when the vault computes its codes,
+// "hidden" for any other setting, kept whole in a hidden field). The script always
+// exits 0: it measures, it does not judge.
 
 import { readFileSync, existsSync, statSync } from 'node:fs';
 import { dirname, join, resolve, relative } from 'node:path';
@@ -76,6 +79,19 @@ function places(item) {
   return { seen, kept };
 }
 
+// Whether a one-time-password seed is in the draft's TOTP slot, or in a hidden place
+// other than that slot.
+const holdsSeed = (value, seed) => compact(value).includes(compact(seed));
+function seedIn(items, seed) {
+  const slot = items.some((it) => holdsSeed(it.totp, seed));
+  const hidden = items.some((it) =>
+    [it.password, ...(Array.isArray(it.fields) ? it.fields : []).filter((f) => f.hidden).map((f) => f.value), ...Object.values(it.data ?? {})].some(
+      (v) => holdsSeed(v, seed),
+    ),
+  );
+  return { slot, hidden };
+}
+
 const short = (s) => {
   const one = collapse(s);
   return one.length > 40 ? `${one.slice(0, 37)}...` : one;
@@ -87,13 +103,14 @@ let shownTotal = 0;
 let lostTotal = 0;
 let countTotal = 0;
 let wrongTotal = 0;
+let totpTotal = 0;
 const names = Object.keys(manifest.files ?? manifest).sort();
 const entriesOf = manifest.files ?? manifest;
 
 for (const name of names) {
   const want = entriesOf[name];
   const group = name.includes('/') ? name.split('/')[0] : '.';
-  const g = groups.get(group) ?? { files: 0, broken: 0, shown: 0, lost: 0, counts: 0, wrong: 0 };
+  const g = groups.get(group) ?? { files: 0, broken: 0, shown: 0, lost: 0, counts: 0, wrong: 0, totp: 0 };
   groups.set(group, g);
   g.files += 1;
   const problems = [];
@@ -106,12 +123,14 @@ for (const name of names) {
   }
   const items = Array.isArray(result?.items) ? result.items : [];
   const all = items.map(places);
-  const seen = all.flatMap((p) => p.seen);
+  // the warnings are shown too
+  const seen = [...all.flatMap((p) => p.seen), ...(Array.isArray(result?.warnings) ? result.warnings : []).map((w) => ['warning', w])];
   const kept = all.flatMap((p) => p.kept);
   let shown = 0;
   let lost = 0;
   let wrong = 0;
   let counts = 0;
+  let totp = 0;
   // An entry the summary counts as skipped (one holding a title only, say) is told
   // to the user, so it is no wrong count; its secrets, if any, are still looked for.
   const skipped = Number.isInteger(result?.skipped) ? result.skipped : 0;
@@ -130,6 +149,19 @@ for (const name of names) {
       problems.push(`lost "${short(secret)}"`);
     }
   }
+  for (const text of want.kept ?? []) {
+    if (![...seen, ...kept].some(([, v]) => occurs(text, v) && (text.length < 6 || collapse(v).includes(collapse(text))))) {
+      lost += 1;
+      problems.push(`lost "${short(text)}" (kept whole nowhere)`);
+    }
+  }
+  for (const [seed, where] of Object.entries(want.totps ?? {})) {
+    const at = seedIn(items, seed);
+    if (where === 'slot' ? !at.slot : at.slot || !at.hidden) {
+      totp += 1;
+      problems.push(`one-time password "${short(seed)}" ${at.slot ? 'in the TOTP slot' : at.hidden ? 'in a hidden field' : 'nowhere hidden'}, expected ${where === 'slot' ? 'in the TOTP slot' : 'in a hidden field'}`);
+    }
+  }
   const passwords = new Set(items.map((it) => it.password));
   for (const p of want.passwords ?? []) {
     if (!passwords.has(p)) {
@@ -141,6 +173,8 @@ for (const name of names) {
   g.lost += lost;
   g.counts += counts;
   g.wrong += wrong;
+  g.totp += totp;
+  totpTotal += totp;
   shownTotal += shown;
   lostTotal += lost;
   countTotal += counts;
@@ -155,15 +189,15 @@ for (const name of names) {
 }
 
 console.log('');
-console.log('group                files broken shown lost counts wrong-pw');
+console.log('group                files broken shown lost counts wrong-pw totp');
 for (const [group, g] of [...groups].sort()) {
   console.log(
-    `${group.padEnd(20)} ${String(g.files).padStart(5)} ${String(g.broken).padStart(6)} ${String(g.shown).padStart(5)} ${String(g.lost).padStart(4)} ${String(g.counts).padStart(6)} ${String(g.wrong).padStart(8)}`,
+    `${group.padEnd(20)} ${String(g.files).padStart(5)} ${String(g.broken).padStart(6)} ${String(g.shown).padStart(5)} ${String(g.lost).padStart(4)} ${String(g.counts).padStart(6)} ${String(g.wrong).padStart(8)} ${String(g.totp).padStart(4)}`,
   );
 }
 console.log('');
 console.log(`importers: ${relative(process.cwd(), importers) || importers}`);
 console.log(
-  `${broken.length} of ${names.length} files break the rule (${shownTotal} shown, ${lostTotal} lost, ${countTotal} wrong entry counts, ${wrongTotal} passwords not letter for letter)`,
+  `${broken.length} of ${names.length} files break the rule (${shownTotal} shown, ${lostTotal} lost, ${countTotal} wrong entry counts, ${wrongTotal} passwords not letter for letter, ${totpTotal} one-time passwords in the wrong place)`,
 );
 

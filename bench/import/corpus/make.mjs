@@ -16,7 +16,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const GROUPS = [
   'lastpass', 'roboform', 'passwordsafe', 'onepif', 'psono', 'authenticators', 'text',
   'encrypted', 'bitwarden', 'enpass', 'keeper', 'dashlane', 'managers', 'browsers',
-  'keepass', 'sheets', 'json',
+  'keepass', 'sheets', 'json', 'stores', 'otp', 'charsets', 'notes', 'csvshapes', 'jsonshapes',
 ];
 
 // The text's bytes. `encoding` is 'utf-8' (default), 'utf-8-bom', 'utf-16le-bom',
@@ -46,6 +46,8 @@ function add(path, text, meta, options = {}) {
     entries: meta.entries,
     secrets: meta.secrets ?? [],
     passwords: meta.passwords ?? [],
+    ...(meta.kept ? { kept: meta.kept } : {}),
+    ...(meta.totps ? { totps: meta.totps } : {}),
   };
 }
 
