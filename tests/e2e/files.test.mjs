@@ -6,8 +6,9 @@
 // session's own home folder (run-e2e.sh gives each file a HOME with an empty Downloads
 // folder, E2E_HOME) and checked with node and the openssl command line. Then an import
 // whose dialog is closed while it saves, a file whose first row the person importing
-// reads the other way, and last a file in a legacy character set read in another one
-// and back.
+// reads the other way, a file in a legacy character set read in another one and back,
+// and last a Windows-1250 sheet imported at the window's default size, its Import
+// button clicked as a person clicks it.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -724,5 +725,98 @@ describe('a file in a legacy character set', () => {
     await openRow(ENTRIES[1].name);
     assert.equal(await (await visible('field-password')).getAttribute('value'), ENTRIES[1].password);
     await click('scope-all');
+  });
+});
+
+// A Polish and Czech sheet saved on Windows: Windows-1250 bytes. At the window's default
+// size the preview holds the first-row switch, the select, its warning and a full list
+// of rows, and still shows its buttons whole: a plain click on Import (an element
+// click, as a person's) imports what it shows, letter for letter.
+describe('a Windows-1250 sheet at the window\'s default size', () => {
+  const POLISH = 'Prywatne';
+  const CZECH = 'Osobní';
+  const ENTRIES = [
+    ['Poczta Onet', 'ada.p', 'zażółć gęślą jaźń 1', POLISH],
+    ['Bank Śląski', 'ada.b', 'ŻÓŁW-ąęłśźż-2', POLISH],
+    ['Allegro', 'ada.a', 'Łódź Źdźbło Ćma 3', POLISH],
+    ['Urząd Skarbowy', 'ada.u', 'ĄĘŁŚŹŻ ąęłśźż 4', POLISH],
+    ['Forum Wędkarzy', 'ada.f', 'gęś-łąka-ćma 5', POLISH],
+    ['Sklep Żabka', 'ada.z', 'żabka#Ż6', POLISH],
+    ['Szkoła', 'ada.k', 'ślęczeć_nad_źródłem_7', POLISH],
+    ['Pošta Seznam', 'ada.s', 'příliš žluťoučký kůň 8', CZECH],
+    ['Česká spořitelna', 'ada.c', 'ČŘŠŽ-čřšž-ěů 9', CZECH],
+    ['Daňový portál', 'ada.d', 'řeřicha&šťovík 10', CZECH],
+    ['Škoda Auto', 'ada.o', 'Žížala*Čáp 11', CZECH],
+    ['Fórum Řemesel', 'ada.r', 'ďábelské ódy 12', CZECH],
+    ['Knihovna', 'ada.h', 'šílený řidič Ž 13', CZECH],
+    ['Nemocnice', 'ada.n', 'úžasná čeština 14', CZECH],
+  ].map(([name, username, password, folder]) => ({ name, username, password, folder }));
+  const TEXT = ['Nazwa,Użytkownik,Hasło,Folder', ...ENTRIES.map((e) => `${e.name},${e.username},${e.password},${e.folder}`)]
+    .join('\r\n');
+  // Windows-1250 bytes, from node's own table of the set read backwards.
+  const cp1250 = (text) => {
+    const decoder = new TextDecoder('windows-1250');
+    const byteOf = new Map();
+    for (let b = 255; b >= 0; b -= 1) byteOf.set(decoder.decode(Uint8Array.of(b)), b);
+    return Buffer.from([...text].map((c) => {
+      assert.ok(byteOf.has(c), `${c} is in Windows-1250`);
+      return byteOf.get(c);
+    }));
+  };
+  // The import button's box, the dialog's and the window's, and what stands at the
+  // button's middle.
+  const geometry = () => driver().executeScript(
+    `const box = (el) => { const r = el.getBoundingClientRect(); return { top: r.top, bottom: r.bottom, left: r.left, right: r.right }; };
+     const button = document.querySelector('[data-testid="ie-import"]');
+     const b = button.getBoundingClientRect();
+     const atMiddle = document.elementFromPoint((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+     return { button: box(button), dialog: box(document.querySelector('[data-testid="ie-dialog"]')),
+       window: { top: 0, left: 0, bottom: innerHeight, right: innerWidth }, hit: atMiddle === button };`);
+  const inside = (inner, outer) =>
+    inner.top >= outer.top && inner.bottom <= outer.bottom && inner.left >= outer.left && inner.right <= outer.right;
+
+  test('the select names Windows-1250, the buttons stay in view, and a click on Import stores every letter', async (t) => {
+    if (!signedIn) return t.skip('the stand-in server is not built');
+    const rect = await bounded(driver().manage().window().getRect(), 'window size');
+    assert.deepEqual([rect.width, rect.height], [1000, 700], 'the window is at its default size');
+    const csv = path.join(work, 'windows-1250.csv');
+    fs.writeFileSync(csv, cp1250(TEXT));
+    await noToasts();
+    await click('import-export-button');
+    await visible('ie-drop');
+    await bounded((await driver().findElement(byTestId('ie-file'))).sendKeys(csv), 'choose the CSV');
+    const select = await visible('ie-charset');
+    assert.equal(await select.getAttribute('value'), 'windows-1250');
+    assert.equal(await driver().executeScript('return arguments[0].selectedOptions[0].textContent;', select),
+      'Windows-1250 (Central European)');
+    assert.match(await (await visible('ie-warning')).getText(), /Windows-1250/);
+    assert.equal(await (await visible('ie-first-row')).isSelected(), true);
+    assert.match(await (await visible('ie-summary')).getText(), /14 items found/);
+    await visible('ie-more');
+
+    const seen = await geometry();
+    assert.ok(inside(seen.button, seen.dialog) && inside(seen.dialog, seen.window) && seen.hit,
+      `Import is whole in the dialog and the window: ${JSON.stringify(seen)}`);
+    await screenshot('files-import-windows-1250');
+
+    const button = await visible('ie-import');
+    assert.equal(await button.getText(), 'Import 14 items');
+    await bounded(button.click(), 'click Import');
+    await visible('ie-done-view');
+    assert.equal(await (await visible('ie-done-count')).getText(), '14');
+    await click('ie-done');
+    await dialogClosed();
+
+    const listed = await invoke('list_items');
+    assert.equal(listed.ok, true, listed.error);
+    const folders = new Map((await folderRows()).map((f) => [f.id, f.name]));
+    for (const want of ENTRIES) {
+      const ids = listed.value.filter((i) => i.name === want.name).map((i) => i.id);
+      assert.equal(ids.length, 1, `${want.name} is stored once`);
+      const got = await invoke('get_item', { id: ids[0] });
+      assert.equal(got.ok, true, got.error);
+      assert.deepEqual({ name: got.value.name, username: got.value.username, password: got.value.password,
+        folder: folders.get(got.value.folderId) }, want, `${want.name} letter for letter`);
+    }
   });
 });
