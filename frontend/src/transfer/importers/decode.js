@@ -1,19 +1,22 @@
 // Turning the bytes of a chosen file into text before any importer reads it, in the
 // character set the file was written in. Exports come as UTF-8, as UTF-16 (spreadsheets'
 // "Unicode text"), or as a spreadsheet's plain CSV in the system's legacy code page
-// (Windows-1250 to 1257, Mac Roman, Shift_JIS, GBK, Big5, EUC-KR).
+// (Windows-1250 to 1258 and 874, KOI8-R and KOI8-U, ISO-8859-2, Mac Roman, Shift_JIS,
+// GBK, Big5, EUC-KR).
 //
 // A byte-order mark names UTF-8 or UTF-16; without one, UTF-16 is known by its byte
 // pattern, then UTF-8 by its sequences. A UTF-8 file with a few bytes that are not UTF-8
 // stays UTF-8: only those bytes are read in a legacy set. Any other file is read in the
 // legacy set that reads it best: one that decodes it without error, whose first line
-// names known columns, and whose letters form words rather than symbols. A broken
+// names known columns, and whose letters form the words of one language rather than
+// symbols. A broken
 // UTF-16 unit reads as U+FFFD; every replaced or guessed character is named in a
 // warning, so no password changes in silence. The person may choose the set instead.
 // A file of another kind (an archive, a database) is named so the page can say what to
 // choose instead. Nothing here throws.
 
 import { namedColumns } from './columns.js';
+import { SEPARATORS } from './csvRows.js';
 
 export const ZIP_ARCHIVE = Object.freeze({
   format: 'ZIP archive',
@@ -51,6 +54,13 @@ export const CHARACTER_SETS = Object.freeze(
     ['windows-1253', 'Windows-1253 (Greek)'],
     ['windows-1254', 'Windows-1254 (Turkish)'],
     ['windows-1257', 'Windows-1257 (Baltic)'],
+    ['windows-1255', 'Windows-1255 (Hebrew)'],
+    ['windows-1256', 'Windows-1256 (Arabic)'],
+    ['windows-1258', 'Windows-1258 (Vietnamese)'],
+    ['windows-874', 'Windows-874 (Thai)'],
+    ['koi8-r', 'KOI8-R (Russian)'],
+    ['koi8-u', 'KOI8-U (Ukrainian)'],
+    ['iso-8859-2', 'ISO-8859-2 (Central European)'],
     ['macintosh', 'Mac Roman (Western, Mac)'],
     ['shift_jis', 'Shift_JIS (Japanese)'],
     ['gbk', 'GBK (Simplified Chinese)'],
@@ -61,9 +71,13 @@ export const CHARACTER_SETS = Object.freeze(
 
 const LABELS = new Map(CHARACTER_SETS.map((set) => [set.id, set.label]));
 const UNICODE_SETS = ['utf-8', 'utf-16le', 'utf-16be'];
-// The legacy sets the guess tries, in the order that settles a tie: Western first, and
-// Korean before Chinese, since Korean text also reads as common Chinese characters
-// while Chinese text read as Korean mixes Hangul with Hanja inside words.
+// The legacy sets the guess tries, in the order that settles a tie: Western first; a
+// Windows code page before the older set that reads the same letters (Windows-1250
+// before ISO-8859-2, Windows-1251 before KOI8-R, and KOI8-R, whose Russian KOI8-U
+// reads alike, before it); Vietnamese after Western, since the two read plain
+// accented Latin alike; and Korean before Chinese, since Korean text also reads as
+// common Chinese characters while Chinese text read as Korean mixes Hangul with Hanja
+// inside words.
 const LEGACY_SETS = [
   'windows-1252',
   'windows-1250',
@@ -71,6 +85,13 @@ const LEGACY_SETS = [
   'windows-1254',
   'windows-1253',
   'windows-1257',
+  'windows-1258',
+  'iso-8859-2',
+  'koi8-r',
+  'koi8-u',
+  'windows-1255',
+  'windows-1256',
+  'windows-874',
   'macintosh',
   'shift_jis',
   'euc-kr',
@@ -81,7 +102,6 @@ const LEGACY_SETS = [
 const DECODER_NAMES = new Map([['gbk', 'gb18030']]);
 
 const notUtf8Warning = (id) => `The file is not UTF-8 text; it was read as ${LABELS.get(id)}.`;
-export const WINDOWS_1252_WARNING = notUtf8Warning('windows-1252');
 
 const EMPTY = new Uint8Array(0);
 
@@ -185,6 +205,9 @@ const SCRIPTS = [
   ['latin', /\p{Script=Latin}/u],
   ['greek', /\p{Script=Greek}/u],
   ['cyrillic', /\p{Script=Cyrillic}/u],
+  ['hebrew', /\p{Script=Hebrew}/u],
+  ['arabic', /\p{Script=Arabic}/u],
+  ['thai', /\p{Script=Thai}/u],
   ['hangul', /\p{Script=Hangul}/u],
   ['cjk', /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/u],
 ];
@@ -198,6 +221,8 @@ const isCommonSign = (c) =>
 // Letters that a wrong set gives far more often than writing does.
 const RARE_LETTERS = new Map([...'ÐðÞþªºƒ'].map((c) => [c, c === 'ƒ' ? 2 : 1]));
 const isHalfWidthKana = (c) => c >= '\uff66' && c <= '\uff9f';
+// Accents written as letters of their own (ˆ, ˇ, ˘): a sign, in what a set reads.
+const isSpacingModifier = (c) => c >= '\u02b0' && c <= '\u02ff';
 const isCompatibility = (c) =>
   (c >= '\uf900' && c <= '\ufaff') || (c >= '\ufb00' && c <= '\ufb06') || (c >= '\u3131' && c <= '\u318e');
 const GREEK_TONOS = /[άέήίόύώΐΰΆΈΉΊΌΎΏ]/gu;
@@ -255,6 +280,7 @@ function wordPenalty(word) {
     first = false;
     penalty += RARE_LETTERS.get(c) ?? 0;
     if (isHalfWidthKana(c)) penalty += 2;
+    else if (isSpacingModifier(c)) penalty += 3;
     else if (isCompatibility(c)) penalty += 3;
     else if ((script === 'cjk' || script === 'hangul') && isRareCjk(c)) penalty += 1;
   }
@@ -265,7 +291,7 @@ function wordPenalty(word) {
   if (otherScripts > 1) penalty += 3;
   if (LOWER.test(word)) penalty += 2 * capitalsInside;
   if (scripts.size === 1 && scripts.has('latin')) {
-    if (letters >= 2 && accented === letters) penalty += 2 * letters;
+    if (letters >= 3 && accented === letters) penalty += 2 * letters;
     if (GRAVE_INSIDE.test(word)) penalty += 1;
   }
   if (scripts.has('greek')) {
@@ -278,7 +304,138 @@ function wordPenalty(word) {
   return penalty;
 }
 
-function implausibility(text) {
+// The accented Latin letters of each language written in a legacy set, in small
+// letters. A file's accented letters come from one language, or a few: read in a
+// neighbouring set, some of them turn into letters of no language that writes the
+// others (Hungarian ő and ű read as Western õ and û, beside á and é). And a letter that
+// only one language writes (Hungarian ő, Latvian ķ, Lithuanian ė, Polish ł) tells the
+// set when the others fit that language too: Latvian "Ķiploks" and "Ļoti" read as
+// Central European "Íiploks" and "Ďoti" fit Czech and Slovak, whose í, ď and ň other
+// languages write too, but their Latvian reading holds three letters only Latvian
+// writes. Portuguese writes ã and õ only before e, o or a closing s, or at a word's
+// end ("não", "ações", "irmãs"); elsewhere (Hungarian "Őszi" read as "Õszi") they
+// count as another letter, which Estonian and Vietnamese still write. Vietnamese
+// letters count only in a reading as Windows-1258, its own set: the Western sets read
+// its precomposed vowels too, but never its ă, ơ, ư or đ.
+const ELSEWHERE = '\u0000';
+const LANGUAGE_LETTERS = [
+  'äöüß', // German
+  'àâæçéèêëîïôœùûüÿ', // French
+  'áéíñóúü', // Spanish
+  'áâãàçéêíóôõú', // Portuguese
+  'àèéìíîòóùú', // Italian
+  'àçèéíïòóúü', // Catalan
+  'áéíóúàèëïöü', // Dutch
+  'åäöéü', // Swedish
+  'åæøéóòô', // Danish, Norwegian
+  'åäöšž', // Finnish
+  'áðéíóúýþæö', // Icelandic
+  'õäöüšž', // Estonian
+  'āčēģīķļņšūž', // Latvian
+  'ąčęėįšųūž', // Lithuanian
+  'ąćęłńóśźż', // Polish
+  'áčďéěíňóřšťúůýž', // Czech
+  'áäčďéíĺľňóôŕšťúýž', // Slovak
+  'čćđšž', // Croatian, Serbian, Slovenian, Bosnian
+  'áéíóöőúüű', // Hungarian
+  'ăâîșțşţ', // Romanian
+  'çğıöşüâîû', // Turkish
+  'çë', // Albanian
+];
+const VIETNAMESE_LETTERS = 'àáâãèéêìíòóôõùúýăđĩũơưạảấầẩẫậắằẳẵặẹẻẽếềểễệỉịọỏốồổỗộớờởỡợụủứừửữựỳỵỷỹ';
+const PORTUGUESE = 3;
+const alphabetOf = (letters, portuguese) => {
+  const alphabet = new Set(letters);
+  if (!portuguese) for (const c of 'ãõ') if (alphabet.has(c)) alphabet.add(ELSEWHERE + c);
+  return alphabet;
+};
+const ALPHABETS = LANGUAGE_LETTERS.map((letters, i) => alphabetOf(letters, i === PORTUGUESE));
+const WITH_VIETNAMESE = [...ALPHABETS, alphabetOf(VIETNAMESE_LETTERS, false)];
+// The letters that only one language of LANGUAGE_LETTERS writes. Icelandic ð and þ
+// are left out: they are what other sets' letters most often turn into. Mac Roman
+// earns nothing for its own: it reads as ı the byte of many sets' õ, ő or ġ.
+const ONE_LANGUAGE_LETTERS = new Set(
+  [...new Set(LANGUAGE_LETTERS.join(''))].filter(
+    (c) => !'ðþ'.includes(c) && ALPHABETS.filter((alphabet) => alphabet.has(c)).length === 1,
+  ),
+);
+const ACCENTED = /[\u00c0-\u024f\u1e00-\u1eff]/gu;
+// After ã or õ: what Portuguese writes there.
+const PORTUGUESE_NEXT = /^(?:[eoEO]|[sS](?!\p{L})|(?!\p{L}))/u;
+
+// The distinct accented Latin letters of a text, in small letters; ã and õ where
+// Portuguese does not write them are told apart.
+function accentedLetters(text) {
+  const letters = new Set();
+  for (const match of text.matchAll(ACCENTED)) {
+    const c = match[0];
+    if (!LETTER.test(c)) continue;
+    const lower = c.toLowerCase();
+    const at = match.index + 1;
+    const elsewhere = (lower === 'ã' || lower === 'õ') && !PORTUGUESE_NEXT.test(text.slice(at, at + 2));
+    letters.add(elsewhere ? ELSEWHERE + lower : lower);
+  }
+  return letters;
+}
+
+// How a text's accented Latin letters fit one language: a penalty for each that the
+// language that fits best does not write, less a little for each that only that
+// language writes when it writes them all.
+function letterFit(text, id) {
+  const letters = accentedLetters(text);
+  if (letters.size === 0) return 0;
+  let best = Infinity;
+  for (const alphabet of id === 'windows-1258' ? WITH_VIETNAMESE : ALPHABETS) {
+    let left = 0;
+    let own = 0;
+    for (const letter of letters) {
+      if (!alphabet.has(letter)) left += 1;
+      else if (ONE_LANGUAGE_LETTERS.has(letter) && id !== 'macintosh') own += 1;
+    }
+    best = Math.min(best, left === 0 ? -2 * own : 3 * left);
+  }
+  return best;
+}
+
+// Cyrillic text in one set read in another (KOI8 as Windows-1251, or the other way
+// round) swaps small letters and capitals and turns the common letters into rare
+// ones; Hebrew read as Cyrillic gives rare letters too. Russian, Ukrainian and
+// Bulgarian write about two vowels in five letters, and the rare letters (ф, х, ц, ч,
+// ш, щ, ж, й, э, ю) fewer than one in seven.
+const CYRILLIC_VOWEL_LETTERS = new Set('аеёиоуыэюяіїєъ');
+const CYRILLIC_RARE_LETTERS = new Set('фхцчшщжйэюџђћ');
+const CYRILLIC_LETTER = /\p{Script=Cyrillic}/u;
+
+function cyrillicPenalty(text) {
+  let letters = 0;
+  let vowels = 0;
+  let rare = 0;
+  for (const match of text.matchAll(/\p{Script=Cyrillic}/gu)) {
+    const c = match[0].toLowerCase();
+    if (!LETTER.test(c)) continue;
+    letters += 1;
+    if (CYRILLIC_VOWEL_LETTERS.has(c)) vowels += 1;
+    else if (CYRILLIC_RARE_LETTERS.has(c)) rare += 1;
+  }
+  if (letters < 6) return 0;
+  return 2 * Math.max(0, 0.3 * letters - vowels) + 2 * Math.max(0, rare - letters / 7);
+}
+
+// A Vietnamese tone mark, which Windows-1258 writes after the letter it sits on, on
+// anything but a vowel: another set's letter read as Windows-1258.
+const TONE_MARK = /[\u0300\u0301\u0303\u0309\u0323]/u;
+const TONE_MARKS = /[\u0300\u0301\u0303\u0309\u0323]/gu;
+const VIETNAMESE_VOWEL = /[aăâeêioôơuưyAĂÂEÊIOÔƠUƯY]/u;
+
+function misplacedToneMarks(text) {
+  let penalty = 0;
+  for (const match of text.matchAll(TONE_MARKS)) {
+    if (!VIETNAMESE_VOWEL.test(text[match.index - 1] ?? '')) penalty += 4;
+  }
+  return penalty;
+}
+
+function implausibility(text, id) {
   let penalty = 0;
   for (const match of text.matchAll(NOT_WORD)) {
     const c = match[0];
@@ -291,30 +448,96 @@ function implausibility(text) {
     }
   }
   for (const [word] of text.matchAll(WORD)) if (NON_ASCII.test(word)) penalty += wordPenalty(word);
+  penalty += letterFit(text, id);
+  if (CYRILLIC_LETTER.test(text)) penalty += cyrillicPenalty(text);
+  if (TONE_MARK.test(text)) penalty += misplacedToneMarks(text);
   return penalty;
 }
 
-// How many known columns the first line names, its cells split at any usual separator.
+// How many known columns the first line names, its cells split at any separator a
+// file may use.
 const MAX_HEADER_CELLS = 64;
+const SEPARATOR = new RegExp(`[${[...SEPARATORS, '|'].map((c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`).join('')}]`);
 function headerColumns(text) {
   const end = text.indexOf('\n');
   const line = end === -1 ? text : text.slice(0, end);
   const cells = line
-    .split(/[,;\t|]/, MAX_HEADER_CELLS)
+    .split(SEPARATOR, MAX_HEADER_CELLS)
     .map((cell) => cell.trim().replace(/^"(.*)"$/s, '$1').trim());
   return namedColumns(cells).size;
 }
 
-// How much of a file the guesses look at, cut after the last byte that no multi-byte
-// set uses inside a character (a line end, a space, a comma, a quotation mark), so
-// the sample ends on a whole character.
+// What the guesses look at: a small file whole; of a larger one, its first line (the
+// header, if it has one) and the lines that hold bytes beyond ASCII, wherever in the
+// file they stand, up to SAMPLE_BYTES in all. When those lines are more, every so
+// many of them is taken, so the sample spreads over the whole file. A long line is
+// cut to the stretch around such a byte. Every piece starts and ends next to a byte
+// that no multi-byte set uses inside a character (a line end, a space, a comma, a
+// quotation mark), so each piece holds whole characters; the pieces are joined with
+// line ends. Two passes over the bytes, whatever they hold.
 const SAMPLE_BYTES = 64 * 1024;
+const PIECE_BYTES = 1024;
+const isLineEnd = (b) => b === 0x0a || b === 0x0d;
+const isBoundary = (b) => b < 0x30;
+
+// Calls `take(start, end)` for each piece after `from`, in order.
+function forEachPiece(bytes, from, take) {
+  let lineStart = from;
+  let i = from;
+  while (i < bytes.length) {
+    const b = bytes[i];
+    if (b < 0x80) {
+      i += 1;
+      if (isLineEnd(b)) lineStart = i;
+      continue;
+    }
+    let start = lineStart;
+    if (i - start > PIECE_BYTES) {
+      let s = i - PIECE_BYTES;
+      while (s < i && !isBoundary(bytes[s])) s += 1;
+      start = s < i ? s + 1 : i - PIECE_BYTES;
+    }
+    let end = i;
+    const limit = Math.min(bytes.length, i + 2 * PIECE_BYTES);
+    while (end < limit && !isLineEnd(bytes[end]) && !(end >= i + PIECE_BYTES && isBoundary(bytes[end]))) end += 1;
+    take(start, end);
+    i = end;
+    lineStart = end;
+  }
+}
+
+function firstLineEnd(bytes) {
+  let end = 0;
+  while (end < bytes.length && end < PIECE_BYTES * 4 && !isLineEnd(bytes[end])) end += 1;
+  if (end < bytes.length && !isLineEnd(bytes[end])) {
+    while (end > 0 && !isBoundary(bytes[end - 1])) end -= 1;
+  }
+  return end;
+}
+
 function sampleOf(bytes) {
   if (bytes.length <= SAMPLE_BYTES) return bytes;
-  for (let end = SAMPLE_BYTES; end > SAMPLE_BYTES / 2; end -= 1) {
-    if (bytes[end - 1] < 0x30) return bytes.subarray(0, end);
-  }
-  return bytes.subarray(0, SAMPLE_BYTES);
+  const headerEnd = firstLineEnd(bytes);
+  let total = 0;
+  let pieces = 0;
+  forEachPiece(bytes, headerEnd, (start, end) => {
+    total += end - start + 1;
+    pieces += 1;
+  });
+  const budget = SAMPLE_BYTES - headerEnd;
+  const every = total <= budget ? 1 : Math.ceil(total / budget);
+  const sample = new Uint8Array(Math.min(SAMPLE_BYTES, headerEnd + total) + PIECE_BYTES * 4);
+  sample.set(bytes.subarray(0, headerEnd));
+  let length = headerEnd;
+  let n = 0;
+  forEachPiece(bytes, headerEnd, (start, end) => {
+    n += 1;
+    if ((n - 1) % every !== 0 || length + end - start + 1 > sample.length) return;
+    sample[length] = 0x0a;
+    sample.set(bytes.subarray(start, end), length + 1);
+    length += end - start + 1;
+  });
+  return pieces === 0 ? bytes.subarray(0, headerEnd) : sample.subarray(0, length);
 }
 
 // The legacy set that reads `bytes` best: of the sets that read the sample without
@@ -329,7 +552,7 @@ function guessLegacy(bytes) {
     if (text === null) continue;
     const columns = headerColumns(text);
     if (best !== null && columns < best.columns) continue;
-    const penalty = implausibility(text);
+    const penalty = implausibility(text, id);
     if (best === null || columns > best.columns || penalty < best.penalty) best = { id, columns, penalty };
   }
   return best.id;
@@ -348,21 +571,18 @@ function readLegacy(id, bytes) {
   };
 }
 
-// The bytes of a file that are not UTF-8, as runs of [start, end) offsets, and how many
-// they are; or null, unless `force`, when the file is not UTF-8 by the rule of
-// `asUtf8`. A sequence cut short is invalid up to the byte that breaks it, which
-// starts afresh (as the UTF-8 decoders of the web read it).
-function strayBytes(bytes, force) {
-  const runs = [];
+// Walks the bytes of a file as UTF-8: calls `invalid(start, end)` for each run of
+// bytes that are no part of a valid sequence, and returns how many valid multi-byte
+// sequences it holds. A sequence cut short is invalid up to the byte that breaks it,
+// which starts afresh (as the UTF-8 decoders of the web read it).
+function walkUtf8(bytes, invalid) {
   let sequences = 0;
-  let invalid = 0;
   let i = 0;
-  while (i < bytes.length) {
+  const n = bytes.length;
+  while (i < n) {
+    while (i < n && bytes[i] < 0x80) i += 1;
+    if (i >= n) break;
     const lead = bytes[i];
-    if (lead < 0x80) {
-      i += 1;
-      continue;
-    }
     let need = 0;
     let low = 0x80;
     let high = 0xbf;
@@ -382,20 +602,42 @@ function strayBytes(bytes, force) {
       low = 0x80;
       high = 0xbf;
     }
-    if (need > 0 && k > need) {
-      sequences += 1;
-      i += k;
-      continue;
-    }
-    if (runs.length > 0 && runs[runs.length - 1][1] === i) runs[runs.length - 1][1] = i + k;
-    else runs.push([i, i + k]);
-    invalid += k;
+    if (need > 0 && k > need) sequences += 1;
+    else invalid(i, i + k);
     i += k;
-    // Past the first 64 KiB the counts so far decide, so that a large legacy or binary
-    // file is not read to its end.
-    if (!force && i >= SAMPLE_BYTES && sequences < 2 * invalid) return null;
   }
-  return force || sequences >= 2 * invalid ? { runs, invalid } : null;
+  return sequences;
+}
+
+// How many runs of stray bytes the first walk keeps; a file with more is walked again
+// for them once it is known to be UTF-8, so a large legacy file is counted in one
+// pass and keeps no list of its bytes.
+const MAX_RUNS = 4096;
+
+// The bytes of a file that are not UTF-8, as runs of [start, end) offsets, and how many
+// they are; or null, unless `force`, when the file is not UTF-8 by the rule of
+// `asUtf8`, counted over the whole file.
+function strayBytes(bytes, force) {
+  let invalid = 0;
+  let runs = [];
+  const gather = (into) => (start, end) => {
+    if (into.length > 0 && into[into.length - 1][1] === start) into[into.length - 1][1] = end;
+    else into.push([start, end]);
+  };
+  const keep = gather(runs);
+  const sequences = walkUtf8(bytes, (start, end) => {
+    invalid += end - start;
+    if (runs !== null) {
+      keep(start, end);
+      if (runs.length > MAX_RUNS) runs = null;
+    }
+  });
+  if (!force && sequences < 2 * invalid) return null;
+  if (runs === null) {
+    runs = [];
+    walkUtf8(bytes, gather(runs));
+  }
+  return { runs, invalid };
 }
 
 // UTF-8 with the bytes of `runs` read in the legacy set that reads those bytes best
@@ -433,9 +675,9 @@ const few = (broken, total) => broken <= 2 || broken * 100 <= total;
 
 // The file as UTF-8: { text, warning }, or null when it is not UTF-8 (with `force`,
 // always). It is UTF-8 when it reads as UTF-8, or when its valid multi-byte sequences
-// are at least twice as many as its invalid bytes, counted over the whole file and
-// at every invalid byte past the first 64 KiB: a legacy file has invalid bytes in
-// nearly every word that is not ASCII, and valid sequences only by chance.
+// are at least twice as many as its invalid bytes, counted over the whole file: a
+// legacy file has invalid bytes in nearly every word that is not ASCII, and valid
+// sequences only by chance.
 function asUtf8(bytes, force) {
   const text = readAs('utf-8', bytes, true);
   if (text !== null) return { text, warning: null };

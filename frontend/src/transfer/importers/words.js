@@ -4,9 +4,12 @@
 
 // The words of each rule, a line a language. A language's word is left out where it
 // is the English one, where it is also an ordinary value a record's cell may hold
-// ("map" and "pasta" are Dutch and Portuguese folders, "tên" a Vietnamese name that
-// reads as "ten" without its accent), or where it names something else too ("Adresse"
-// and "адрес" are postal addresses as well as web ones).
+// ("map" and "pasta" are Dutch and Portuguese folders, "mapa" and "mappa" Croatian,
+// Slovenian and Hungarian ones, "tên" a Vietnamese name that reads as "ten" without
+// its accent), or where it names something else too ("Adresse" and "адрес" are postal
+// addresses as well as web ones, and so is Hungarian "cím", its title too; Arabic
+// "عنوان" is an address where Persian writes a title). Persian words are written
+// twice, with Persian ی and with the Arabic ي that Windows-1256 writes for it.
 export const PASSWORD_WORDS = [
   'passwort', 'kennwort', 'paßwort', // German
   'mot de passe', 'mdp', // French
@@ -20,7 +23,7 @@ export const PASSWORD_WORDS = [
   'adgangskode', 'kodeord', // Danish
   'passord', // Norwegian
   'salasana', // Finnish
-  'parool', // Estonian
+  'parool', 'salasõna', // Estonian
   'parole', // Latvian
   'slaptažodis', // Lithuanian
   'heslo', // Czech, Slovak
@@ -38,13 +41,16 @@ export const PASSWORD_WORDS = [
   '비밀번호', '암호', // Korean
   'mật khẩu', // Vietnamese
   'kata sandi', // Indonesian
+  'kata laluan', // Malay
   'كلمة المرور', 'كلمة السر', // Arabic
+  'رمز عبور', 'گذرواژه', 'کلمه عبور', // Persian
   'סיסמה', 'סיסמא', // Hebrew
-  'पासवर्ड', // Hindi
+  'पासवर्ड', 'कूटशब्द', // Hindi
+  'รหัสผ่าน', // Thai
 ];
 
 export const USERNAME_WORDS = [
-  'benutzername', 'benutzer', 'anmeldename', 'nutzername', 'benutzerkennung', // German
+  'benutzername', 'benutzer', 'anmeldename', 'nutzername', 'benutzerkennung', 'anmeldung', 'konto', // German
   "nom d'utilisateur", 'utilisateur', 'identifiant', // French
   'nombre de usuario', 'usuario', // Spanish
   "nom d'usuari", 'usuari', // Catalan
@@ -73,14 +79,17 @@ export const USERNAME_WORDS = [
   '用戶名', '使用者名稱', '用戶', '帳號', // Chinese (traditional)
   'ユーザー名', 'ユーザ名', 'ユーザーid', 'ユーザー', // Japanese
   '사용자 이름', '사용자명', '아이디', // Korean
-  'tên người dùng', 'tên đăng nhập', // Vietnamese
-  'nama pengguna', 'pengguna', // Indonesian
-  'اسم المستخدم', // Arabic
-  'שם משתמש', // Hebrew
-  'उपयोगकर्ता नाम', // Hindi
+  'tên người dùng', 'tên đăng nhập', 'tài khoản', // Vietnamese
+  'nama pengguna', 'pengguna', 'nama akun', // Indonesian, Malay
+  'اسم المستخدم', 'المستخدم', 'اسم الدخول', // Arabic
+  'نام کاربری', 'نام کاربري', // Persian
+  'שם משתמש', 'משתמש', // Hebrew
+  'उपयोगकर्ता नाम', 'उपयोगकर्ता', 'यूज़रनेम', // Hindi
+  'ชื่อผู้ใช้', // Thai
 ];
 
 export const URL_WORDS = [
+  'web', 'password url', // Western sheets
   'webseite', 'webadresse', 'internetseite', 'internetadresse', // German
   'site web', 'site internet', 'adresse web', 'adresse du site', 'lien', // French
   'sitio web', 'sitio', 'página web', 'dirección web', 'enlace', // Spanish
@@ -88,37 +97,40 @@ export const URL_WORDS = [
   'endereço do site', 'endereço web', 'sítio web', // Portuguese
   'sito web', 'sito', 'indirizzo web', 'collegamento', // Italian
   'webadres', 'webpagina', // Dutch
-  'strona www', 'strona internetowa', 'adres www', 'adres strony', 'witryna', // Polish
+  'strona', 'strona www', 'strona internetowa', 'adres www', 'adres strony', 'witryna', // Polish
   'webbplats', 'webbadress', 'webbsida', 'länk', // Swedish
   'hjemmeside', 'websted', // Danish
   'nettside', 'nettsted', 'nettadresse', 'lenke', // Norwegian
   'verkkosivusto', 'verkkosivu', 'verkko-osoite', 'sivusto', 'linkki', // Finnish
   'veebisait', 'veebileht', 'veebiaadress', // Estonian
-  'tīmekļa vietne', 'saite', // Latvian
-  'svetainė', 'nuoroda', // Lithuanian
+  'vietne', 'tīmekļa vietne', 'tīmekļa adrese', 'saite', // Latvian
+  'svetainė', 'interneto svetainė', 'tinklalapis', 'nuoroda', // Lithuanian
   'webová stránka', 'webová adresa', 'odkaz', // Czech, Slovak
-  'spletna stran', 'povezava', // Slovenian
-  'web stranica', 'web adresa', 'poveznica', 'веб-сајт', // Croatian, Serbian
-  'weboldal', 'webcím', 'honlap', // Hungarian
-  'adresă web', 'pagină web', // Romanian
+  'spletna stran', 'spletno mesto', 'povezava', // Slovenian
+  'web stranica', 'web mjesto', 'web adresa', 'poveznica', 'веб-сајт', 'веб страница', 'веб адреса', // Croatian, Serbian
+  'weboldal', 'webcím', 'webhely', 'honlap', // Hungarian
+  'adresă web', 'pagină web', 'site web', // Romanian
   'ιστότοπος', 'ιστοσελίδα', 'σύνδεσμος', // Greek
   'сайт', 'веб-сайт', 'адрес сайта', 'веб-адрес', 'ссылка', // Russian
   'вебсайт', 'адреса сайту', 'посилання', // Ukrainian
-  'уебсайт', 'връзка', // Bulgarian
+  'уебсайт', 'уеб сайт', 'уеб адрес', 'връзка', // Bulgarian
   'web sitesi', 'web adresi', 'bağlantı', // Turkish
   '网址', '网站', '链接', // Chinese (simplified)
   '網址', '網站', '連結', // Chinese (traditional)
   'ウェブサイト', 'サイト', 'リンク', // Japanese
   '웹사이트', '사이트', '링크', // Korean
-  'trang web', // Vietnamese
-  'situs web', 'situs', 'tautan', // Indonesian
-  'الموقع', 'رابط', // Arabic
-  'אתר', // Hebrew
-  'वेबसाइट', // Hindi
+  'trang web', 'địa chỉ web', 'liên kết', // Vietnamese
+  'situs web', 'situs', 'tautan', 'alamat web', 'laman web', // Indonesian, Malay
+  'الموقع', 'رابط', 'الرابط', 'عنوان الموقع', // Arabic
+  'وبسایت', 'وبسايت', 'وب‌سایت', 'وب‌سايت', 'وب سایت', 'وب سايت', 'آدرس وب', 'پیوند', 'پيوند', // Persian
+  'אתר', 'כתובת אתר', 'קישור', // Hebrew
+  'वेबसाइट', 'वेब पता', 'लिंक', // Hindi
+  'เว็บไซต์', 'ที่อยู่เว็บ', 'ลิงก์', // Thai
 ];
 
 export const NAME_WORDS = [
-  'titel', 'bezeichnung', // German, Dutch, Swedish, Danish
+  'password name', 'website name', // Western sheets
+  'titel', 'bezeichnung', 'dienst', // German, Dutch, Swedish, Danish
   'titre', 'nom', 'libellé', // French, Catalan
   'título', 'nombre', // Spanish, Portuguese
   'títol', // Catalan
@@ -129,26 +141,28 @@ export const NAME_WORDS = [
   'navn', 'tittel', // Danish, Norwegian
   'otsikko', 'nimi', // Finnish
   'pealkiri', 'nimetus', // Estonian
-  'nosaukums', // Latvian
-  'pavadinimas', // Lithuanian
+  'nosaukums', 'virsraksts', // Latvian
+  'pavadinimas', 'antraštė', // Lithuanian
   'název', 'názov', // Czech, Slovak
-  'naslov', 'naziv', 'наслов', // Slovenian, Croatian, Serbian
+  'naslov', 'naziv', 'наслов', 'назив', // Slovenian, Croatian, Serbian
   'név', 'megnevezés', // Hungarian
   'titlu', 'nume', 'denumire', // Romanian
   'τίτλος', 'όνομα', // Greek
   'название', 'заголовок', // Russian
   'назва', // Ukrainian
-  'заглавие', 'име', // Bulgarian
+  'заглавие', 'име', 'наименование', // Bulgarian
   'başlık', 'isim', // Turkish
   '标题', '名称', // Chinese (simplified)
   '標題', '名稱', // Chinese (traditional)
-  'タイトル', '名前', // Japanese
+  'タイトル', '名前', 'サイト名', // Japanese
   '제목', '이름', // Korean
   'tiêu đề', // Vietnamese
-  'judul', 'nama', // Indonesian
+  'judul', 'nama', 'tajuk', // Indonesian, Malay
   'العنوان', 'الاسم', // Arabic
+  'نام', // Persian
   'כותרת', 'שם', // Hebrew
   'शीर्षक', 'नाम', // Hindi
+  'ชื่อ', 'หัวข้อ', // Thai
 ];
 
 export const NOTES_WORDS = [
@@ -164,28 +178,30 @@ export const NOTES_WORDS = [
   'noter', 'bemærkninger', // Danish
   'notater', 'merknader', // Norwegian
   'muistiinpanot', 'muistiinpano', 'huomautukset', 'lisätiedot', // Finnish
-  'märkmed', 'märkused', // Estonian
-  'piezīmes', // Latvian
-  'pastabos', // Lithuanian
+  'märkmed', 'märkused', 'kommentaarid', // Estonian
+  'piezīmes', 'komentāri', // Latvian
+  'pastabos', 'užrašai', 'komentarai', // Lithuanian
   'poznámky', 'poznámka', // Czech, Slovak
-  'opombe', // Slovenian
-  'bilješke', 'napomene', 'белешке', // Croatian, Serbian
+  'opombe', 'zapiski', // Slovenian
+  'bilješke', 'napomene', 'белешке', 'напомене', // Croatian, Serbian
   'jegyzetek', 'jegyzet', 'megjegyzések', 'megjegyzés', // Hungarian
-  'notițe', // Romanian
+  'notițe', 'observații', 'comentarii', // Romanian
   'σημειώσεις', // Greek
   'заметки', 'заметка', 'примечания', 'примечание', 'комментарий', // Russian
   'нотатки', 'примітки', // Ukrainian
-  'бележки', // Bulgarian
+  'бележки', 'забележки', // Bulgarian
   'notlar', 'açıklama', // Turkish
   '备注', '笔记', // Chinese (simplified)
   '備註', '筆記', // Chinese (traditional)
   'メモ', '備考', 'ノート', // Japanese
   '메모', '노트', // Korean
   'ghi chú', // Vietnamese
-  'catatan', // Indonesian
-  'ملاحظات', // Arabic
-  'הערות', // Hebrew
-  'टिप्पणी', // Hindi
+  'catatan', 'keterangan', // Indonesian, Malay
+  'ملاحظات', 'ملاحظة', // Arabic
+  'یادداشت', 'يادداشت', 'یادداشت‌ها', 'يادداشت‌ها', 'توضیحات', 'توضيحات', // Persian
+  'הערות', 'הערה', // Hebrew
+  'टिप्पणी', 'टिप्पणियाँ', 'नोट्स', // Hindi
+  'หมายเหตุ', 'บันทึก', // Thai
 ];
 
 export const GROUP_WORDS = [
@@ -199,23 +215,26 @@ export const GROUP_WORDS = [
   'mapp', 'grupp', 'kategori', // Swedish, Danish, Norwegian
   'mappe', // Danish, Norwegian
   'kansio', 'ryhmä', // Finnish
-  'kaust', 'rühm', // Estonian
-  'mape', // Latvian
+  'kaust', 'rühm', 'kategooria', // Estonian
+  'mape', 'kategorija', // Latvian, Lithuanian, Croatian, Slovenian
   'aplankas', 'grupė', // Lithuanian
   'složka', 'skupina', 'priečinok', // Czech, Slovak
   'csoport', 'kategória', // Hungarian
   'dosar', 'grup', // Romanian, Turkish, Catalan
   'φάκελος', 'ομάδα', 'κατηγορία', // Greek
   'папка', 'группа', 'категория', // Russian
-  'тека', 'група', 'категорія', // Ukrainian
+  'тека', 'група', 'категорія', // Ukrainian, Bulgarian, Serbian
+  'категорија', 'фасцикла', // Serbian
   'klasör', // Turkish
   '文件夹', '分组', '分类', // Chinese (simplified)
   '資料夾', '文件夾', '分組', '分類', // Chinese (traditional)
   'フォルダ', 'フォルダー', 'グループ', 'カテゴリ', 'カテゴリー', // Japanese
   '폴더', '그룹', // Korean
-  'thư mục', 'nhóm', // Vietnamese
-  'kelompok', // Indonesian
-  'مجلد', // Arabic
-  'תיקייה', // Hebrew
-  'फ़ोल्डर', // Hindi
+  'thư mục', 'nhóm', 'danh mục', // Vietnamese
+  'kelompok', 'kumpulan', // Indonesian, Malay
+  'مجلد', 'المجلد', 'مجموعة', 'الفئة', // Arabic
+  'پوشه', 'گروه', 'دسته‌بندی', 'دسته‌بندي', 'دسته بندی', 'دسته بندي', // Persian
+  'תיקייה', 'תיקיה', 'קבוצה', 'קטגוריה', // Hebrew
+  'फ़ोल्डर', 'फोल्डर', 'समूह', 'श्रेणी', // Hindi
+  'โฟลเดอร์', 'กลุ่ม', 'หมวดหมู่', // Thai
 ];
