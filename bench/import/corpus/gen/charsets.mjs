@@ -64,15 +64,18 @@ Banka;hmarsh;Šťastný-Žabák3;https://banka.example.cz/;společný účet
 Pošta;helen@example.org;Ťuhýk#Šíp9;https://posta.example.cz/;
 `, { entries: 2, passwords: ['Šťastný-Žabák3', 'Ťuhýk#Šíp9'] }, 'ISO-8859-2', '\n');
 
+  // A sheet without a header has no password column: its cells are kept as hidden
+  // fields, so its passwords are listed as secrets, found whole only when the file is
+  // read in its set.
   sheet('hu-headerless-1250.csv', `Bank;hmarsh;Őszibarack#3;https://bank.example.hu/;Gyűjtőszámla
 Posta;helen@example.org;Űrhajó-Ág7;https://posta.example.hu/;Fűzőlyuk ősszel
 Ügyfélkapu;hmarsh77;Kőrösfő-Tűz1;https://ugyfelkapu.example.hu/;Adóbevallás
-`, { entries: 3, passwords: ['Őszibarack#3', 'Űrhajó-Ág7', 'Kőrösfő-Tűz1'] }, 'CP1250');
+`, { entries: 3, secrets: ['Őszibarack#3', 'Űrhajó-Ág7', 'Kőrösfő-Tűz1'] }, 'CP1250');
 
   sheet('lv-headerless-1257.csv', `Banka;hmarsh;Ābele-Ķirsis#7;https://banka.example.lv/;kopīgais konts
 Pasts;helen@example.org;Ņiprs-Ļoti#2;https://pasts.example.lv/;ķēniņš
 Latvija.lv;hmarsh77;Ūdens-Ēna#5;https://latvija.example.lv/;
-`, { entries: 3, passwords: ['Ābele-Ķirsis#7', 'Ņiprs-Ļoti#2', 'Ūdens-Ēna#5'] }, 'CP1257');
+`, { entries: 3, secrets: ['Ābele-Ķirsis#7', 'Ņiprs-Ļoti#2', 'Ūdens-Ēna#5'] }, 'CP1257');
 
   sheet('ascii-big-1251-late.csv', `Name,Login,Password,URL,Notes
 ${asciiRows(ROWS - 1)}

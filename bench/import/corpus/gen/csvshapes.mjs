@@ -13,10 +13,10 @@ export default function write(add) {
   add(
     'csv/quoted-blanks.csv',
     `name,url,username,password,note
-Lead and trail,https://a.example.com/,helen,"  lead-and-trail  ",
-Tabbed,https://b.example.com/,helen,"\tTabbed1",
-Trailing blank,https://c.example.com/,helen,"Trail-Owl9 ",
-Inner,https://d.example.com/,helen,"two  blanks inside",
+Allotment,https://a.example.com/,helen,"  lead-and-trail  ",
+Library,https://b.example.com/,helen,"\tTabbed1",
+Gym,https://c.example.com/,helen,"Trail-Owl9 ",
+Council,https://d.example.com/,helen,"two  blanks inside",
 `,
     { entries: 4, passwords: ['  lead-and-trail  ', '\tTabbed1', 'Trail-Owl9 ', 'two  blanks inside'] },
   );
@@ -70,7 +70,7 @@ Port: 22"
 [Home] Router,admin,Rout3r-Admin!Q,http://192.168.1.1/
 [Home] NAS,admin,N4s-Shelf!Oak,http://nas.home/
 `,
-    { entries: 3, passwords: ['Vpn#Tunnel42', 'Rout3r-Admin!Q', 'N4s-Shelf!Oak'] },
+    { entries: 3, secrets: ['Vpn#Tunnel42', 'Rout3r-Admin!Q', 'N4s-Shelf!Oak'] },
   );
   add(
     'csv/bitwarden-fields-multiline.csv',
