@@ -3,7 +3,7 @@
 // the header, a KeePass CSV whose comments hold `Host:`/`User:`/`Password:` lines, a
 // headerless file whose first title begins with `[`, Bitwarden `fields` cells whose
 // values run over several lines, LastPass notes with labels their kind does not list,
-// and a headerless label/value sheet.
+// and headerless label/value sheets (one entry a row, or one value a row).
 const KEY = `-----BEGIN OPENSSH PRIVATE KEY-----
 b3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQAAAAAAAAABAAAAMwAAAAtzc2gtZW
 QyNTUxOQAAACDk2wq8sXgYkTfa1nQ0cV7rE2dLh5uZb9KxMjo4pQyTNAAAAJiHq0QZh6tE
@@ -118,8 +118,18 @@ https://online.harbour.example/,cust77120,Anch0r!Tide,,"PIN:4321",Harbour online
       passwords: ['Anch0r!Tide'],
     },
   );
+  // One entry a row: its title, then labels each followed by its value.
   add(
-    'csv/label-value-headerless.csv',
+    'csv/label-value-rows.csv',
+    `Harbour Savings,Username,cust77120,Password,Anch0r!Tide,URL,https://online.harbour.example/,PIN,6402
+Example Mail,Username,helen@example.org,Password,Mailb0x!Fern,URL,https://mail.example.org/
+Forge,Username,helen,Password,F0rge-Anvil#3,Recovery code,7f3k-9m2q-4h8d
+`,
+    { entries: 3, secrets: ['6402', '7f3k-9m2q-4h8d'], passwords: ['Anch0r!Tide', 'Mailb0x!Fern', 'F0rge-Anvil#3'] },
+  );
+  // One value a row, an entry's rows under each other.
+  add(
+    'csv/label-value-vertical.csv',
     `Title,Harbour Savings
 Username,cust77120
 Password,Anch0r!Tide
