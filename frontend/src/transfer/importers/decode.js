@@ -218,6 +218,8 @@ const isCommonSign = (c) =>
   (c >= '\u2010' && c <= '\u201f') || // dashes and quotation marks
   (c >= '\u3000' && c <= '\u303f') || // CJK punctuation
   (c >= '\uff01' && c <= '\uff5e'); // full-width ASCII
+// Common signs that writing never puts straight before a letter.
+const GLUED_SIGNS = new Set('©®»¬±°¤¦');
 // Letters that a wrong set gives far more often than writing does.
 const RARE_LETTERS = new Map([...'ÐðÞþªºƒ'].map((c) => [c, c === 'ƒ' ? 2 : 1]));
 const isHalfWidthKana = (c) => c >= '\uff66' && c <= '\uff9f';
@@ -308,11 +310,9 @@ function wordPenalty(word) {
 // letters. A file's accented letters come from one language, or a few: read in a
 // neighbouring set, some of them turn into letters of no language that writes the
 // others (Hungarian ő and ű read as Western õ and û, beside á and é). And a letter that
-// only one language writes (Hungarian ő, Latvian ķ, Lithuanian ė, Polish ł) tells the
-// set when the others fit that language too: Latvian "Ķiploks" and "Ļoti" read as
-// Central European "Íiploks" and "Ďoti" fit Czech and Slovak, whose í, ď and ň other
-// languages write too, but their Latvian reading holds three letters only Latvian
-// writes. Portuguese writes ã and õ only before e, o or a closing s, or at a word's
+// only one language writes tells the set when the others fit a language too: Latvian
+// "Ķiploks" and "Ļoti" read as Central European "Íiploks" and "Ďoti" fit Czech and
+// Slovak, but their Latvian reading holds three letters only Latvian writes. Portuguese writes ã and õ only before e, o or a closing s, or at a word's
 // end ("não", "ações", "irmãs"); elsewhere (Hungarian "Őszi" read as "Õszi") they
 // count as another letter, which Estonian and Vietnamese still write. Vietnamese
 // letters count only in a reading as Windows-1258, its own set: the Western sets read
@@ -351,14 +351,16 @@ const alphabetOf = (letters, portuguese) => {
 };
 const ALPHABETS = LANGUAGE_LETTERS.map((letters, i) => alphabetOf(letters, i === PORTUGUESE));
 const WITH_VIETNAMESE = [...ALPHABETS, alphabetOf(VIETNAMESE_LETTERS, false)];
-// The letters that only one language of LANGUAGE_LETTERS writes. Icelandic ð and þ
-// are left out: they are what other sets' letters most often turn into. Mac Roman
-// earns nothing for its own: it reads as ı the byte of many sets' õ, ő or ġ.
-const ONE_LANGUAGE_LETTERS = new Set(
-  [...new Set(LANGUAGE_LETTERS.join(''))].filter(
-    (c) => !'ðþ'.includes(c) && ALPHABETS.filter((alphabet) => alphabet.has(c)).length === 1,
-  ),
-);
+// The letters that speak for a set when its reading and a neighbour's both fit a
+// language: Hungarian ő and ű, which Windows-1252 reads as õ and û; Latvian ā, ē, ī,
+// ū, ķ, ļ, ņ, ģ and Lithuanian ė, į, ų, which Windows-1250 and 1252 read as â, ç, î,
+// û, í, ï, ò, ì, ë, á, ø, or as Czech and Slovak í, ď, ň. They speak only two or more
+// together, since each is also what a Western letter's byte gives in their set
+// (Spanish í read as Baltic ķ, Danish ø as ų); and letters only one language writes
+// but which a Western letter's byte gives more often (Slovak ŕ for à, Polish ń for ñ)
+// speak for nothing: the Western reading wins a tie.
+const ONE_LANGUAGE_LETTERS = new Set('őűāēīūķļņģėįų');
+const OWN_LETTERS_THAT_SPEAK = 2;
 const ACCENTED = /[\u00c0-\u024f\u1e00-\u1eff]/gu;
 // After ã or õ: what Portuguese writes there.
 const PORTUGUESE_NEXT = /^(?:[eoEO]|[sS](?!\p{L})|(?!\p{L}))/u;
@@ -390,9 +392,9 @@ function letterFit(text, id) {
     let own = 0;
     for (const letter of letters) {
       if (!alphabet.has(letter)) left += 1;
-      else if (ONE_LANGUAGE_LETTERS.has(letter) && id !== 'macintosh') own += 1;
+      else if (ONE_LANGUAGE_LETTERS.has(letter)) own += 1;
     }
-    best = Math.min(best, left === 0 ? -2 * own : 3 * left);
+    best = Math.min(best, left > 0 ? 3 * left : own >= OWN_LETTERS_THAT_SPEAK ? -2 * own : 0);
   }
   return best;
 }
@@ -439,12 +441,15 @@ function implausibility(text, id) {
   let penalty = 0;
   for (const match of text.matchAll(NOT_WORD)) {
     const c = match[0];
+    const at = match.index;
     if (C1_OR_UNREADABLE.test(c)) penalty += 10;
     else if (!isCommonSign(c)) {
       penalty += 2;
       // A sign between two letters ("Has³o") is a letter read in the wrong set.
-      const at = match.index;
       if (LETTER.test(text[at - 1] ?? '') && LETTER.test(text[at + c.length] ?? '')) penalty += 2;
+    } else if (GLUED_SIGNS.has(c) && LETTER.test(text[at + 1] ?? '')) {
+      // So is a mark or a guillemet glued to the letter after it ("©kola", "l»o").
+      penalty += LETTER.test(text[at - 1] ?? '') ? 4 : 2;
     }
   }
   for (const [word] of text.matchAll(WORD)) if (NON_ASCII.test(word)) penalty += wordPenalty(word);
