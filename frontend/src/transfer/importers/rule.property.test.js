@@ -33,7 +33,7 @@ const word = fc.constantFrom('Harbour', 'Forge', 'Mail', 'Bookshop', 'Router', '
 const user = fc.constantFrom('helen', 'hmarsh', 'cust77120', 'helen@example.org', 'admin');
 const site = fc.constantFrom('https://mail.example.org/', 'https://forge.example.dev/', 'http://192.168.1.1/');
 const sentence = fc.constantFrom('joint account', 'dev account on the old server', 'ask Tom', 'second laptop too');
-const colon = fc.constantFrom(': ', ':', ':  ');
+const colon = fc.constantFrom(': ', ':', ':  ', ' : ');
 
 // Every token the file holds, and the file's text.
 const file = (text, tokens) => ({ text, tokens });
@@ -115,11 +115,41 @@ const textBlocks = fc
   .record({ blocks: fc.array(textBlock, { minLength: 1, maxLength: 4 }), between: fc.constantFrom('\n\n', '\n\n---\n\n') })
   .map(({ blocks, between }) => file(blocks.map((b) => b.text).join(between), blocks.flatMap((b) => b.tokens)));
 
+// KeePassX's text export: group lines, blocks indented, labels padded, a comment's
+// later lines indented deeper, and a hidden value's later lines too.
+const keePassXBlock = fc
+  .record({
+    title: word,
+    user,
+    password: token,
+    extra: fc.array(fc.record({ label: hiddenLabel, value: token, after: fc.array(token, { maxLength: 2 }) }), { maxLength: 2 }),
+    comment: fc.array(sentence, { maxLength: 3 }),
+  })
+  .map((b) => {
+    const pad = (label) => `  ${`${label}:`.padEnd(10)}`;
+    const lines = [`${pad('Title')}${b.title}`, `${pad('Username')}${b.user}`, `${pad('Url')}https://${b.title.toLowerCase()}.example/`, `${pad('Password')}${b.password}`];
+    const tokens = [b.password];
+    for (const x of b.extra) {
+      lines.push(`${pad(x.label)}${x.value}`, ...x.after.map((t) => `${' '.repeat(12)}${t}`));
+      tokens.push(x.value, ...x.after);
+    }
+    lines.push(`${pad('Comment')}${b.comment[0] ?? ''}`, ...b.comment.slice(1).map((c) => `${' '.repeat(12)}${c}`));
+    return { text: lines.join('\n'), tokens };
+  });
+const keePassX = fc
+  .array(fc.tuple(fc.constantFrom('Internet', 'eMail', 'Banking'), fc.array(keePassXBlock, { minLength: 1, maxLength: 3 })), { minLength: 1, maxLength: 3 })
+  .map((groups) =>
+    file(
+      groups.map(([group, blocks]) => `*** Group: ${group} ***\n\n${blocks.map((b) => b.text).join('\n\n')}`).join('\n\n'),
+      groups.flatMap(([, blocks]) => blocks.flatMap((b) => b.tokens)),
+    ),
+  );
+
 // A password store's dump: a path line or none, the password on the first line, then
 // `login:`, `url:` and labelled lines, an unlabelled token after the address.
 const storeEntry = fc
   .record({
-    path: fc.option(fc.tuple(fc.constantFrom('== ', '', '['), word, word), { nil: null }),
+    path: fc.option(fc.tuple(fc.constantFrom('== ', ':', '[', ''), word, word), { nil: null }),
     password: token,
     login: user,
     url: site,
@@ -130,7 +160,8 @@ const storeEntry = fc
     const lines = [];
     if (e.path !== null) {
       const [mark, a, b] = e.path;
-      lines.push(mark === '[' ? `[${a.toLowerCase()}/${b.toLowerCase()}]` : `${mark}${a.toLowerCase()}/${b.toLowerCase()}${mark === '' ? ':' : ''}`);
+      const path = `${a.toLowerCase()}/${b.toLowerCase()}`;
+      lines.push(mark === '[' ? `[${path}]` : mark === ':' ? `${path}:` : `${mark}${path}`);
     }
     lines.push(e.password, `login: ${e.login}`, `url: ${e.url}`);
     if (e.free !== null) lines.push(e.free);
@@ -167,18 +198,34 @@ const csvFile = (linesColumn) =>
   fc
     .record({
       columns: fc.uniqueArray(hiddenLabel, { minLength: 1, maxLength: 3 }),
+      separator: fc.constantFrom(',', ';', '\t', '|'),
       rows: fc.array(fc.record({ name: word, user, url: site, password: token, cells: fc.array(token, { minLength: 3, maxLength: 3 }), lines: labelCell }), { minLength: 1, maxLength: 4 }),
     })
     .map((f) => {
     const extra = f.columns.map(csvCell);
-    const header = ['name', 'login_username', 'login_password', 'login_uri', linesColumn, ...extra].join(',');
+    const header = ['name', 'login_username', 'login_password', 'login_uri', linesColumn, ...extra].join(f.separator);
     const tokens = [];
     const rows = f.rows.map((r) => {
       tokens.push(r.password, ...r.lines.tokens, ...r.cells.slice(0, f.columns.length));
-      return [r.name, r.user, csvCell(r.password), r.url, csvCell(r.lines.text), ...r.cells.slice(0, f.columns.length).map(csvCell)].join(',');
+      return [r.name, r.user, csvCell(r.password), r.url, csvCell(r.lines.text), ...r.cells.slice(0, f.columns.length).map(csvCell)].join(f.separator);
     });
     return file([header, ...rows].join('\n'), tokens);
   });
+
+// A label/value sheet: each row an entry's title, then labels each followed by its
+// value, no header.
+const labelValueRow = fc
+  .record({
+    title: word,
+    user,
+    password: token,
+    extra: fc.array(fc.record({ label: hiddenLabel, value: token }), { minLength: 1, maxLength: 3 }),
+  })
+  .map((r) => ({
+    text: [r.title, 'Username', r.user, 'Password', csvCell(r.password), ...r.extra.flatMap((x) => [csvCell(x.label), csvCell(x.value)])].join(','),
+    tokens: [r.password, ...r.extra.map((x) => x.value)],
+  }));
+const labelValueSheet = fc.array(labelValueRow, { minLength: 2, maxLength: 4 }).map((rs) => file(rs.map((r) => r.text).join('\n'), rs.flatMap((r) => r.tokens)));
 
 // LastPass secure notes of a kind, with lines of labels the kind does not list.
 const NOTE_KINDS = {
@@ -252,16 +299,18 @@ const jsonEntry = fc
     }
     return { o, tokens };
   });
-// The entries as a list, a list under a key, objects keyed by their titles, or
-// objects one after another as `jq '.[]'` prints them.
+// The entries as a list, a list under a key, objects keyed by their titles, objects
+// one after another as `jq '.[]'` prints them, or lists of entries in a list of
+// groups.
 function jsonText(list, wrap) {
   if (wrap === 'entries') return JSON.stringify({ version: 1, entries: list }, null, 2);
   if (wrap === 'jq') return list.map((o) => JSON.stringify(o, null, 2)).join('\n');
+  if (wrap === 'tree') return JSON.stringify({ groups: [{ name: 'Work', entries: list.slice(0, 1) }, { name: 'Home', entries: list.slice(1) }] }, null, 2);
   if (wrap === 'keyed') return JSON.stringify(Object.fromEntries(list.map(({ title, ...o }, i) => [`${title} ${i}`, o])), null, 2);
   return JSON.stringify(list, null, 2);
 }
 const jsonFile = fc
-  .record({ entries: fc.array(jsonEntry, { minLength: 1, maxLength: 4 }), wrap: fc.constantFrom('list', 'entries', 'jq', 'keyed') })
+  .record({ entries: fc.array(jsonEntry, { minLength: 1, maxLength: 4 }), wrap: fc.constantFrom('list', 'entries', 'jq', 'keyed', 'tree') })
   .map(({ entries, wrap }) => file(jsonText(entries.map((e) => e.o), wrap), entries.flatMap((e) => e.tokens)));
 
 const RUNS = 100;
@@ -278,9 +327,11 @@ describe('no token the file gives no open name is shown or lost', () => {
   it.each([
     ['text blocks with headings, lone first lines, paragraphs and continuation lines', textBlocks],
     ["a password store's dump", passwordStore],
-    ['CSV with made-up columns and fields cells of label lines over several lines', csvFile('fields')],
+    ["KeePassX's text export", keePassX],
+    ['a label/value sheet', labelValueSheet],
+    ['CSV (any separator) with made-up columns and fields cells of label lines over several lines', csvFile('fields')],
     ['LastPass notes with labels their kind does not list', lastPass],
-    ['JSON with unknown keys and nested lists, as a list, under a key, keyed by title or one object after another', jsonFile],
+    ['JSON with unknown keys and nested lists, as a list, under a key, keyed by title, one object after another or in groups', jsonFile],
   ])('%s', (_, files) => holdsTheRule(files));
 
   // A notes column is the note as the file wrote it, its "PIN: …" lines with it.
