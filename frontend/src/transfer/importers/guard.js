@@ -3,10 +3,18 @@
 // item's secrets, is moved or marked out of sight.
 
 import { normalizeTotp } from './otp.js';
-import { findSecretShapes, secretShape, toText } from './names.js';
+import { findAddressPasswords, findSecretShapes, secretShape, toText } from './names.js';
 
-// The labels of the fields that take a secret out of a shown place.
-const SHAPE_LABELS = Object.freeze({ otpauth: 'TOTP', privateKey: 'Private key', cardNumber: 'Card number' });
+// The labels of the fields that take a secret out of a shown place (an
+// authenticator's export of many one-time passwords is kept whole beside them).
+const SHAPE_LABELS = Object.freeze({
+  otpauth: 'TOTP',
+  otpMigration: 'TOTP',
+  privateKey: 'Private key',
+  cardNumber: 'Card number',
+});
+// The label of a password taken out of an address when the item has one already.
+const PASSWORD_LABEL = 'Password';
 // A secret shorter than this may stand in a shown value by chance ("1", "abc").
 const MIN_SECRET_LENGTH = 4;
 const BLANK = /\s/;
@@ -21,7 +29,8 @@ function takeAsTotp(draft, uri) {
 }
 
 // Puts a secret found in a shown place where it is not seen: an otpauth URI that
-// reads becomes the item's TOTP when it has none; anything else a hidden field.
+// reads becomes the item's TOTP when it has none; anything else (an otpauth URI the
+// vault cannot compute among them) a hidden field.
 function putAway(draft, kind, text) {
   if (kind === 'otpauth' && takeAsTotp(draft, text)) return;
   draft.fields.push({ label: SHAPE_LABELS[kind], value: text, hidden: true });
@@ -80,45 +89,119 @@ function cutSecrets(draft, text) {
   return kept;
 }
 
-// Whether `text` holds one of the item's secrets: its password, its TOTP or a hidden
-// field's value.
-function holdsSecret(draft, text) {
+// Puts a password found in an address where it is not seen: in the password slot when
+// it is empty, else (unless it is the same) in a hidden field.
+function keepPassword(draft, password) {
+  if (draft.password === '') draft.password = password;
+  else if (draft.password !== password) draft.fields.push({ label: PASSWORD_LABEL, value: password, hidden: true });
+}
+
+// `text` without the passwords written into its addresses' user-info, each kept (see
+// `keepPassword`): "https://admin:pw@host/" is left as "https://admin@host/".
+function takeAddressPasswords(draft, text) {
+  const spans = findAddressPasswords(text);
+  if (spans.length === 0) return text;
+  let kept = '';
+  let at = 0;
+  for (const { start, end, password } of spans) {
+    keepPassword(draft, password);
+    kept += text.slice(at, start);
+    at = end;
+  }
+  return kept + text.slice(at);
+}
+
+// A shown place's text without the secrets it gives away: its addresses' passwords,
+// then its shapes.
+const withoutSecrets = (draft, text) => cutSecrets(draft, takeAddressPasswords(draft, text));
+
+const BLANKS_AND_DASHES = /[\s-]+/g;
+// What a shown value is cut into to be compared with the hidden ones: its lines, the
+// value after a line's label, its words, and each word without the punctuation around
+// it or split at the marks that join a label to its value.
+const LINE_BREAK = /\r?\n/;
+const WORD_MARKS = /[,;:=|()[\]{}<>"'`]+/;
+const EDGE_PUNCTUATION = /^[\p{P}\p{S}]+|[\p{P}\p{S}]+$/gu;
+
+// The values of the item's hidden fields, trimmed, as long as a secret is: a set, so a
+// shown value is compared with all of them at once.
+function hiddenValues(draft) {
+  const values = new Set();
+  for (const field of draft.fields) {
+    if (!field.hidden) continue;
+    const value = toText(field.value).trim();
+    if (value.length >= MIN_SECRET_LENGTH) values.add(value);
+  }
+  return values;
+}
+
+// Whether one of the parts of `text` (see `LINE_BREAK`) is in `values`.
+function holdsHiddenValue(text, values) {
+  if (values.size === 0) return false;
+  const has = (part) => part.length >= MIN_SECRET_LENGTH && values.has(part);
+  if (has(text.trim())) return true;
+  for (const line of text.split(LINE_BREAK)) {
+    const trimmed = line.trim();
+    if (has(trimmed)) return true;
+    const colon = trimmed.indexOf(':');
+    if (colon >= 0 && has(trimmed.slice(colon + 1).trim())) return true;
+    for (const word of trimmed.split(/\s+/)) {
+      if (has(word) || has(word.replace(EDGE_PUNCTUATION, ''))) return true;
+      if (word.split(WORD_MARKS).some(has)) return true;
+    }
+  }
+  return false;
+}
+
+// Whether `text` holds one of the item's secrets: its password (anywhere in it), its
+// TOTP seed (anywhere, blanks, dashes and case aside: "jbsw y3dp …") or a hidden
+// field's value (see `holdsHiddenValue`; `hidden` is the set of those values).
+function holdsSecret(draft, text, hidden) {
   if (text.length < MIN_SECRET_LENGTH) return false;
-  const holds = (secret) => {
-    const trimmed = toText(secret).trim();
-    return trimmed.length >= MIN_SECRET_LENGTH && text.includes(trimmed);
-  };
-  return holds(draft.password) || holds(draft.totp) || draft.fields.some((field) => field.hidden && holds(field.value));
+  const password = toText(draft.password).trim();
+  if (password.length >= MIN_SECRET_LENGTH && text.includes(password)) return true;
+  const totp = toText(draft.totp).replace(BLANKS_AND_DASHES, '').toUpperCase();
+  if (totp.length >= MIN_SECRET_LENGTH && text.replace(BLANKS_AND_DASHES, '').toUpperCase().includes(totp)) return true;
+  return holdsHiddenValue(text, hidden);
 }
 
 // Keeps what may be a secret out of the places a person sees, whatever the reader
-// put there: otpauth URIs, private key blocks and card numbers leave the name, user
-// name, group and note (cut out of them) and the address (when it is one whole); a
-// shown field that holds one, or holds the item's password, TOTP or a hidden
-// field's value, is hidden (a shown field that is an otpauth URI becomes the TOTP
-// when the item has none).
+// put there: a password in an address's user-info leaves the address, name, user
+// name, group, note and shown fields (to the password slot when it is empty, else a
+// hidden field "Password"); otpauth URIs, private keys and card numbers leave the
+// name, user name, group and note (cut out of them) and the address (when it is one
+// whole); a shown field that holds one, or holds the item's password, TOTP or a
+// hidden field's value, is hidden (a shown field that is an otpauth URI becomes the
+// TOTP when the item has none). A draft's shown values are compared with a set of its
+// hidden ones, so the guard's work grows with the draft's size, not its square.
 export function guardDraft(draft) {
-  draft.name = cutSecrets(draft, draft.name);
-  draft.username = cutSecrets(draft, draft.username);
-  draft.group = cutSecrets(draft, draft.group);
-  draft.notes = cutSecrets(draft, draft.notes);
+  draft.url = takeAddressPasswords(draft, draft.url);
+  draft.name = withoutSecrets(draft, draft.name);
+  draft.username = withoutSecrets(draft, draft.username);
+  draft.group = withoutSecrets(draft, draft.group);
+  draft.notes = withoutSecrets(draft, draft.notes);
   const urlShape = secretShape(draft.url);
   if (urlShape !== null) {
     putAway(draft, urlShape, draft.url.trim());
     draft.url = '';
   }
-  const fields = draft.fields;
-  for (let i = 0; i < fields.length; i += 1) {
-    const field = fields[i];
-    if (field.hidden || findSecretShapes(field.value).length === 0) continue;
-    if (secretShape(field.value) === 'otpauth' && takeAsTotp(draft, field.value)) {
-      fields.splice(i, 1);
-      i -= 1;
-    } else {
+  const kept = [];
+  for (const field of draft.fields) {
+    if (!field.hidden && typeof field.value === 'string') field.value = takeAddressPasswords(draft, field.value);
+  }
+  // The list grows while it is gone through: a password taken out of a field's
+  // address is a hidden field of its own.
+  for (let i = 0; i < draft.fields.length; i += 1) {
+    const field = draft.fields[i];
+    if (!field.hidden && findSecretShapes(field.value).length > 0) {
+      if (secretShape(field.value) === 'otpauth' && takeAsTotp(draft, field.value)) continue;
       field.hidden = true;
     }
+    kept.push(field);
   }
-  for (const field of fields) {
-    if (!field.hidden && holdsSecret(draft, toText(field.value))) field.hidden = true;
+  draft.fields = kept;
+  const hidden = hiddenValues(draft);
+  for (const field of kept) {
+    if (!field.hidden && holdsSecret(draft, toText(field.value), hidden)) field.hidden = true;
   }
 }

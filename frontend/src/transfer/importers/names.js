@@ -70,24 +70,35 @@ export function spellings(word) {
 }
 
 // Labels of fields that hold secrets, found anywhere in the lower-cased label: a
-// password ("PW" and "PWD" among them), the answer to a security question, a
-// memorable word or a maiden name, a PIN or PUK in any spelling ("PIN1", "Pincode",
-// "PIN-Code"), a secret, a card's security code, a key (a Wi-Fi, recovery, SSH or
-// API key), the code of a door or an alarm, a one-time password's seed or a second
-// factor's recovery codes. A "PIN" of Cyrillic letters counts as a word of its own,
-// not within one.
+// password ("PW" and "PWD" among them), the answer to a security question (or the
+// question itself, which people use as the label of its answer: "First pet", "City
+// of birth", "What was your first car?"), a memorable word or a maiden name, a PIN or
+// PUK in any spelling ("PIN1", "Pincode", "PIN-Code", "PINs"), a secret, a card's
+// security code, a key (a Wi-Fi, recovery, SSH, API, licence or auth key), a
+// wallet's recovery or seed phrase, mnemonic or extended private key, a serial
+// number, an activation or registration code, a lock's combination, the code of a
+// door, gate or alarm, a bank's TAN (as a word of its own, not within "Tanzania"), a
+// one-time password's seed, a second factor and its backup codes, a Wi-Fi network's
+// WLAN or WPA entry. A "PIN" of Cyrillic letters counts as a word of its own, not
+// within one.
 const SECRET_ENGLISH = new RegExp(
   [
     /pass|secret|\bpwd?\d*\b/,
-    /pi\u0307?n(?:[\s_-]?(?:code|kod|kode|koodi|nummer|number|nr|no))?(?:[\s_-]?\d+)?(?![a-z])/,
+    /pi\u0307?ns?(?:[\s_-]?(?:code|kod|kode|koodi|nummer|number|nr|no)s?)?(?:[\s_-]?\d+)?(?![a-z])/,
     /\bpuk(?:[\s_-]?(?:code|kod|kode|nummer))?(?:[\s_-]?\d+)?(?![a-z])/,
     /(?<![а-яё])пин(?![а-яё])/,
     /cvv|cvc|\bcsc\b|\bcvn\b|\bcv2\b|security ?code|card[\s_-]?(?:code|verification)|verification[\s_-]?(?:code|value|number)/,
     /token|private ?key|\bpsk\b|^key$/,
-    /(?:wpa\d?|wep|psk|pre[\s_-]?shared|network|wi-?fi|wlan|wireless|recovery|ssh|api|access|encryption|decryption|licen[cs]e|product|serial|activation|registration|master|backup|restore|unlock|bitlocker|signing|gpg|pgp)[\s_-]?key/,
-    /(?:door|gate|alarm|garage|lock|unlock|access|entry|safe|keypad|login|auth|sms)[\s_-]?code/,
+    /(?:wpa\d?|wep|psk|pre[\s_-]?shared|network|wi-?fi|wlan|wireless|recovery|ssh|api|access|encryption|decryption|licen[cs]e|product|serial|activation|registration|master|backup|restore|unlock|bitlocker|signing|gpg|pgp|auth(?:entication|orization)?|wallet|seed)[\s_-]?key/,
+    /(?:door|gate|alarm|garage|lock|unlock|access|entry|safe|keypad|login|auth|sms|activation|registration|licen[cs]e|product|gift[\s_-]?card|redemption|promo)[\s_-]?codes?/,
     /seed|answer|memorable|maiden|[th]otp|\botp|2fa|mfa\b|one.?time|authenticator/,
-    /(?:recovery|backup|scratch|rescue|emergency)[\s_-]?codes?/,
+    /(?:recovery|backup|scratch|rescue|emergency)[\s_-]?(?:codes?|phrase|words?|sentence)|mnemonic|secret[\s_-]?recovery/,
+    /\bserial|\bcombination|(?<![a-z])(?:[a-z]?tan|sms[\s_-]?tan|chip[\s_-]?tan|push[\s_-]?tan|photo[\s_-]?tan)s?(?![a-z])/,
+    /\b[xyzt]prv|\bwif\b|two[\s_-]?(?:factor|step)|second[\s_-]?factor|2[\s_-]?step/,
+    /\bwpa\d?\b|^(?:wlan|wi-?fi)$/,
+    /first[\s_-]?(?:pet|car|school|teacher|job|boss|love|kiss|concert|employer|girl[\s_-]?friend|boy[\s_-]?friend|friend)|pet'?s?[\s_-]?name|childhood|grew up|(?:high|elementary|primary|middle)[\s_-]?school/,
+    /favou?rite[\s_-]?(?:teacher|food|colou?r|movie|film|book|song|band|sport|team|place|city|animal|singer|actor|restaurant|author|artist|holiday)|(?:city|town|place) (?:of|you were) born|(?:city|town|place) of birth|birth[\s_-]?(?:city|place|town)|born in|were you born/,
+    /[?？][\s:]{0,3}$|^¿/,
   ]
     .map((pattern) => pattern.source)
     .join('|'),
@@ -143,6 +154,74 @@ const SECRET_WORDS = [
   'كلمة المرور', 'كلمة السر', 'إجابة', 'رمز الأمان', // Arabic
   'סיסמ', 'תשובה', 'קוד אבטחה', // Hebrew
   'पासवर्ड', 'उत्तर', 'गुप्त', 'सुरक्षा कोड', // Hindi
+  // A wallet's recovery phrase, a mnemonic, a serial number, an activation,
+  // registration or licence code, a combination, a second factor, the code of a door,
+  // gate or alarm, and the questions people use as the labels of their answers, a
+  // line a language in the order above.
+  'wiederherstellungs(phrase|satz|wörter|schlüssel)', 'mnémó', 'seriennummer', 'aktivierungs', 'lizenz(code|nummer)',
+  'registrierungscode', 'produktcode', 'kombination', 'zwei faktor', 'zweistufig', 'tor code', 'tür code',
+  'entsperr(code|muster)', 'zahlenschloss', 'haustier', 'lieblings', 'geburtsstadt', 'geburtsort', 'kindheit',
+  'erstes auto', 'grundschule', // German
+  'phrase de (récupération|restauration)', 'mots de récupération', 'de série', "code d'(activation|enregistrement)",
+  'numéro de licence', 'combinaison', 'double authentification', 'deux (facteurs|étapes)', 'digicode',
+  "code (de (la )?porte|d'entrée|du portail|de l'alarme|d'alarme|de déverrouillage)", 'animal de compagnie',
+  'premier animal', 'ville (de naissance|natale)', 'lieu de naissance', 'préféré', 'enfance', 'première voiture',
+  'école primaire', // French
+  'frase (de recuperación|semilla)', 'palabras de recuperación', 'semilla', 'de serie', 'código de (activación|registro)',
+  'número de licencia', 'combinación', 'dos (factores|pasos)', 'doble factor',
+  'código de (la )?(puerta|entrada|alarma|desbloqueo|portón)', 'mascota', 'ciudad (de nacimiento|natal)',
+  'lugar de nacimiento', '(profesor|maestro|comida|color|película|libro|canción|equipo|deporte|lugar) favorit', 'infancia',
+  'primer (coche|auto|carro)', // Spanish
+  'frase di recupero', 'parole di recupero', 'di serie', 'codice di (attivazione|registrazione|licenza|sblocco)',
+  'numero di licenza', 'combinazione', 'due fattori', 'doppio fattore',
+  "codice (della porta|del cancello|del portone|dell'allarme|allarme)", 'animale domestico',
+  'città (natale|di nascita)', 'luogo di nascita', 'preferit', 'infanzia', 'prima auto', // Italian
+  'frase (de recuperação|semente)', 'palavras de recuperação', 'semente', 'código de (ativação|activação|registro|registo)',
+  'número de licença', 'combinação', 'dois fatores', 'duplo fator',
+  'código (da porta|do portão|do alarme|de desbloqueio)', 'animal de estimação', 'cidade (natal|de nascimento)',
+  'local de nascimento', '(professor|comida|cor|filme|livro|música|time|equipa) favorit', 'infância', 'primeiro (carro|animal)', // Portuguese
+  'herstel(zin|frase|woorden|sleutel)', 'serienummer', 'activeringscode', 'licentie(code|nummer)', 'registratiecode',
+  'combinatie', 'twee(staps|factor)', '(deur|poort|alarm|ontgrendel|ontgrendelings)code', 'huisdier',
+  'geboorte(plaats|stad)', 'lievelings', 'favoriete (leraar|kleur|eten|film|boek)', 'jeugd', 'eerste auto', // Dutch
+  'fraza (odzyskiwania|seed)', 'słowa odzyskiwania', 'seryjn', 'kod (aktywacyjny|aktywacji|licencyjny|rejestracyjny)',
+  'numer licencji', 'kombinacj', 'dwu(etapow|składnikow)', 'kod (do drzwi|do bramy|alarmu|odblokowania|domofonu)',
+  'zwierzak', 'zwierzę', 'miasto urodzenia', 'miejsce urodzenia', 'ulubion(y|a|e) ', 'dzieciństw', 'pierwszy samochód', // Polish
+  'återställnings(fras|ord|nyckel)', 'aktiveringskod', 'licens(kod|nummer)', 'registreringskod', 'tvåfaktor',
+  'tvåstegs', '(port|dörr|larm|upplåsnings)kod', 'husdjur', 'födelse(stad|ort)', 'favorit(lärare|färg|mat|film|bok)',
+  'barndom', 'första bil', // Swedish
+  'gendannelses(sætning|frase|ord|nøgle)', 'aktiveringskode', 'licens(kode|nøgle)', 'registreringskode',
+  'to faktor', 'totrins', '(dør|port|alarm|oplåsnings)kode', 'kæledyr', 'fødeby', 'fødested', 'yndlings', // Danish
+  'gjenopprettings(frase|setning|ord|nøkkel)', 'lisens(kode|nøkkel|nummer)', 'totrinns', 'opplåsingskode',
+  'kjæledyr', 'favoritt(lærer|farge|mat|film|bok)', 'barndom', // Norwegian
+  'palautus(lause|sanat)', 'siemenlause', 'sarjanumero', 'aktivointikoodi', 'lisenssi(koodi|numero)',
+  'rekisteröintikoodi', 'yhdistelmä', 'kaksi(vaihei|osai)', '(ovi|portti|hälytys|avaus)koodi', 'lemmikki',
+  'syntymä(kaupunki|paikka)', 'lempi(opettaja|väri|ruoka|elokuva|kirja)', 'lapsuu', // Finnish
+  'obnovovací (fráze|slova)', 'fráze pro obnovení', 'fráza na obnovenie', 'sériové', 'aktivačn', 'licenčn',
+  'registrační kód', 'registračný kód', 'kombinac', 'kombinác', 'dvou(fázov|faktor)', 'dvoj(faktor|stupň)',
+  'kód (ke dveřím|od dveří|k bráně|od brány|alarmu|k odemčení|k dverám)', 'odemykací kód', 'domácí zvíře',
+  'domáce zviera', 'mazlíč', 'rodné (město|mesto)', 'místo narození', 'miesto narodenia', 'oblíben', 'obľúben',
+  'dětstv', 'detstv', // Czech, Slovak
+  'фраз(а|ы) восстановления', 'слова восстановления', 'сид фраз', 'мнемо', 'серийн', 'код активации', 'лицензион',
+  'регистрационный код', 'комбинац', 'двухфактор', 'двухэтап',
+  'код (двери|от двери|домофона|ворот|калитки|сигнализации|разблокировки)', 'домашн(его|ее|ий) питом', 'питомц',
+  'питомец', 'домашнего животного', 'город рождения', 'родной город', 'место рождения', 'любим', 'детств', // Russian
+  'фраз(а|и) відновлення', 'слова відновлення', 'сід фраз', 'серійн', 'код активації', 'ліцензійн',
+  'реєстраційний код', 'комбінац', 'двофактор', 'двоетап',
+  'код (дверей|від дверей|домофона|воріт|хвіртки|сигналізації|розблокування)', 'домашн(ього|я) тварин', 'улюблен',
+  'місто народження', 'рідне місто', 'місце народження', 'дитинств', // Ukrainian
+  'kurtarma (ifadesi|cümlesi|kelimeleri)', 'tohum ifadesi', 'anımsatıcı', 'seri numarası', 'seri no',
+  '(aktivasyon|etkinleştirme|lisans|kayıt) kodu', 'lisans numarası', 'kombinasyon', 'iki (faktörlü|adımlı)',
+  '(kapı|alarm|kilit açma|site giriş) kodu', 'evcil hayvan', 'doğum yeri', 'doğduğ', 'en sevdiğ', 'çocukluk', // Turkish
+  '助记词', '恢复短语', '种子短语', '序列号', '激活码', '注册码', '授权码', '许可证号', '密码组合', '双重验证', '两步验证',
+  '二次验证', '门禁码', '开锁码', '解锁码', '报警码', '宠物', '出生城市', '出生地', '最喜欢的', '童年', // Chinese (simplified)
+  '助記詞', '恢復短語', '種子短語', '序號', '序列號', '啟用碼', '註冊碼', '授權碼', '雙重驗證', '兩步驟驗證', '門禁碼',
+  '解鎖碼', '寵物', '最喜歡的', // Chinese (traditional)
+  'リカバリーフレーズ', 'シードフレーズ', '復元フレーズ', 'ニーモニック', 'シリアル', 'アクティベーションコード',
+  '登録コード', 'ライセンス(コード|番号)', '組み合わせ', '二段階認証', '2段階認証', '二要素認証', 'ドアコード',
+  '解除コード', 'ペット', '生まれた', '出身地', '好きな', '出身校', '子供の頃', // Japanese
+  '복구 (구문|문구)', '시드 (구문|문구)', '니모닉', '시리얼', '일련번호', '(활성화|등록|라이선스) 코드', '라이선스 번호',
+  '조합', '2단계 인증', '이중 인증', '2차 인증', '(도어|출입|잠금 해제) 코드', '애완동물', '반려동물', '태어난',
+  '출생지', '좋아하는', '어린 시절', // Korean
 ];
 const SECRET_LABEL = new RegExp(`${SECRET_ENGLISH.source}|${SECRET_WORDS.map(spellings).join('|')}`);
 
@@ -487,11 +566,34 @@ export function isOpenName(label) {
 export const OTPAUTH = /^otpauth:\/\//i;
 
 // Where a value's shape gives a secret away whatever its field is called: one pattern
-// finds the next otpauth URI (up to a blank, a quote or an angle bracket), first line
-// of a private key block (PEM, OpenSSH, PGP) or digit, where a run of digit groups
-// may hold a card number.
-const SHAPES = /otpauth:\/\/[^\s"'<>`]*|-----BEGIN [A-Z0-9 ]{0,40}?PRIVATE KEY(?: BLOCK)?-----|\d/gi;
+// finds the next otpauth or otpauth-migration URI (up to a blank, a quote or an angle
+// bracket), first line of a private key block (PEM, OpenSSH, PGP, SSH2), first words
+// of a PuTTY key file, age secret key, WireGuard `PrivateKey =` or `PresharedKey =`
+// line, or digit (ASCII or full width), where a run of digit groups may hold a card
+// number.
+const SHAPES = new RegExp(
+  [
+    /otpauth(?:-migration)?:\/\/[^\s"'<>`]*/,
+    /-----BEGIN [A-Z0-9 ]{0,40}?PRIVATE KEY(?: BLOCK)?-----/,
+    /---- BEGIN SSH2 [A-Z0-9 ]{0,40}?PRIVATE KEY ----/,
+    /PuTTY-User-Key-File-/,
+    /AGE-SECRET-KEY-1[0-9A-Z]*/,
+    /^[ \t]*(?:Private|Preshared)Key[ \t]*=/,
+    /[0-9\uff10-\uff19]/,
+  ]
+    .map((pattern) => pattern.source)
+    .join('|'),
+  'gim',
+);
+// What a text needs for a shape other than a card number.
+const SHAPE_MARKS = /:\/\/|-----BEGIN |---- BEGIN SSH2 |PuTTY-User-Key-File-|AGE-SECRET-KEY-1|(?:private|preshared)key[ \t]*=/i;
 const KEY_END = /-----END [A-Z0-9 ]{0,40}?PRIVATE KEY(?: BLOCK)?-----/iy;
+const SSH2_KEY_END = /---- END SSH2 [A-Z0-9 ]{0,40}?PRIVATE KEY ----/iy;
+const PUTTY_MAC = 'Private-MAC:';
+const MIGRATION = /^otpauth-migration:/i;
+// An age key is "AGE-SECRET-KEY-1" and 58 more letters and digits; a shorter run is
+// the words alone.
+const MIN_AGE_KEY_LENGTH = 40;
 const WORD_CHARACTER = /[\p{L}\p{N}_]/u;
 // No shape is shorter than "otpauth://".
 const MIN_SHAPE_LENGTH = 10;
@@ -500,85 +602,226 @@ const MIN_CARD_DIGITS = 13;
 const MAX_CARD_DIGITS = 19;
 const MIN_GROUP = 3;
 const MAX_GROUP = 6;
+// At most this many characters join two digit groups (" - ", two spaces).
+const MAX_JOIN = 3;
 
-const isDigit = (code) => code >= 48 && code <= 57;
-// A blank, a tab, a no-break space or a dash: what may stand between digit groups.
-const isGroupSeparator = (code) => code === 32 || code === 9 || code === 160 || code === 45;
+const isAsciiDigit = (code) => code >= 48 && code <= 57;
+const isWideDigit = (code) => code >= 0xff10 && code <= 0xff19;
+const isDigit = (code) => isAsciiDigit(code) || isWideDigit(code);
+const digitValue = (code) => (isWideDigit(code) ? code - 0xff10 : code - 48);
+// The blanks that may stand between digit groups: a space, a tab, a no-break,
+// figure, thin, narrow no-break or ideographic space...
+const isGroupBlank = (code) =>
+  code === 32 || code === 9 || code === 160 || code === 0x2007 || code === 0x2009 || code === 0x202f || code === 0x3000;
+// ...and the marks, one between two groups: a dash (ASCII, Unicode or full width), a
+// dot or a slash.
+const isGroupMark = (code) =>
+  code === 45 || code === 46 || code === 47 || code === 0x2010 || code === 0x2011 || code === 0x2013 || code === 0xff0d;
+const isAsciiLetter = (code) => (code >= 65 && code <= 90) || (code >= 97 && code <= 122);
+const isAsciiAlnum = (code) => isAsciiLetter(code) || isAsciiDigit(code);
 
-// The end of the private key block whose first line ends at `from`: the end of its
-// last line, or of the text when the block is cut short.
-function keyBlockEnd(text, from) {
-  for (let at = text.indexOf('-----END ', from); at >= 0; at = text.indexOf('-----END ', at + 1)) {
-    KEY_END.lastIndex = at;
-    if (KEY_END.test(text)) return KEY_END.lastIndex;
+// The end of the block that starts at `from` and ends with the line `end` matches at
+// one of the places `marker` stands: the end of that line, or of the text when the
+// block is cut short.
+function blockEnd(text, from, marker, end) {
+  for (let at = text.indexOf(marker, from); at >= 0; at = text.indexOf(marker, at + 1)) {
+    end.lastIndex = at;
+    if (end.test(text)) return end.lastIndex;
   }
   return text.length;
 }
 
-// The end of the run of digit groups, each joined to the next by one separator, that
-// starts at `at`.
-function digitRunEnd(text, at) {
+// The end of the line that holds `at`, line break left out.
+function lineEnd(text, at) {
+  const newline = text.indexOf('\n', at);
+  const end = newline < 0 ? text.length : newline;
+  return end > at && text[end - 1] === '\r' ? end - 1 : end;
+}
+
+// The end of a PuTTY key file that starts at `from`: the end of its "Private-MAC:"
+// line, or of the text when the file is cut short.
+function puttyEnd(text, from) {
+  const mac = text.indexOf(PUTTY_MAC, from);
+  return mac < 0 ? text.length : lineEnd(text, mac);
+}
+
+// The end of the blanks or the one mark (or both) that join the digit group ending at
+// `at` to the next one, or -1 when no group follows so joined.
+function joinEnd(text, at) {
   let end = at;
+  let marks = 0;
+  while (end - at < MAX_JOIN) {
+    const code = text.charCodeAt(end);
+    if (isGroupBlank(code)) end += 1;
+    else if (isGroupMark(code) && marks === 0) {
+      marks = 1;
+      end += 1;
+    } else break;
+  }
+  return end > at && isDigit(text.charCodeAt(end)) ? end : -1;
+}
+
+// The digit groups of the run that starts at `at`, each joined to the next (see
+// `joinEnd`): a flat list of start and end indices.
+function digitGroups(text, at) {
+  const groups = [];
+  let start = at;
   for (;;) {
+    let end = start;
     while (end < text.length && isDigit(text.charCodeAt(end))) end += 1;
-    if (!isGroupSeparator(text.charCodeAt(end)) || !isDigit(text.charCodeAt(end + 1))) return end;
-    end += 1;
+    groups.push(start, end);
+    const next = joinEnd(text, end);
+    if (next < 0) return groups;
+    start = next;
   }
 }
 
-// Whether the digits in [start, end) pass the Luhn check (separators skipped).
-function passesLuhn(text, start, end) {
+// Whether the digits of the groups `from` to `to` (indices into `groups`) pass the
+// Luhn check.
+function passesLuhn(text, groups, from, to) {
   let sum = 0;
   let double = false;
-  for (let i = end - 1; i >= start; i -= 1) {
-    const code = text.charCodeAt(i);
-    if (!isDigit(code)) continue;
-    let digit = code - 48;
-    if (double) digit = digit > 4 ? digit * 2 - 9 : digit * 2;
-    sum += digit;
-    double = !double;
+  for (let g = to; g >= from; g -= 2) {
+    for (let i = groups[g + 1] - 1; i >= groups[g]; i -= 1) {
+      let digit = digitValue(text.charCodeAt(i));
+      if (double) digit = digit > 4 ? digit * 2 - 9 : digit * 2;
+      sum += digit;
+      double = !double;
+    }
   }
   return sum % 10 === 0;
 }
 
-// The card numbers in the run of digit groups at [start, end), added to `spans`: 13
-// to 19 digits that pass the Luhn check, written as one group or as groups of 3 to 6
-// digits (4-4-4-4, 4-6-5), the longest such from each group on, left to right. A group
-// glued to a letter or digit (or to a "+", as a phone number opens) is no part of one,
-// and neither is a group of more than 19 digits.
-function addCardNumbers(text, start, end, spans) {
-  const groupEnd = (at) => {
-    let i = at;
-    while (i < end && isDigit(text.charCodeAt(i))) i += 1;
-    return i;
-  };
+// Whether the four characters from `at` are an IBAN's first: two letters, two digits,
+// and no letter or digit before them.
+const opensIban = (text, at) =>
+  (at === 0 || !isAsciiAlnum(text.charCodeAt(at - 1))) &&
+  isAsciiLetter(text.charCodeAt(at)) &&
+  isAsciiLetter(text.charCodeAt(at + 1)) &&
+  isAsciiDigit(text.charCodeAt(at + 2)) &&
+  isAsciiDigit(text.charCodeAt(at + 3));
+// At most this many groups of four stand before the digits of an IBAN (its country
+// and check digits, then letters of a bank's code: "GB29 NWBK 6016 …").
+const MAX_IBAN_HEAD_GROUPS = 4;
+
+// Whether the run of digits that starts at `start` goes on an IBAN: its first digits
+// are the check digits after the country ("DE89 3704 …", "DE8937040044…"), or the
+// groups of four before it on its line, one blank apart, open with them.
+function continuesIban(text, start) {
+  if (start >= 2 && opensIban(text, start - 2)) return true;
+  let at = start;
+  for (let groups = 0; groups < MAX_IBAN_HEAD_GROUPS; groups += 1) {
+    if (at < 5 || !isGroupBlank(text.charCodeAt(at - 1))) return false;
+    const groupStart = at - 5;
+    for (let i = groupStart; i < at - 1; i += 1) if (!isAsciiAlnum(text.charCodeAt(i))) return false;
+    if (opensIban(text, groupStart)) return true;
+    if (groupStart > 0 && isAsciiAlnum(text.charCodeAt(groupStart - 1))) return false;
+    at = groupStart;
+  }
+  return false;
+}
+
+// How far before a run of digits a word may say what the number is.
+const CONTEXT_LENGTH = 48;
+// Words that say a number is a card's (its first group) or something else: an IBAN,
+// a phone's IMEI, an order, a parcel's tracking number, an invoice, a customer's or a
+// reference number, a timestamp (the second group). Matched at the start of a word
+// in the lower-cased text before the number, on its line.
+const CARD_WORDS = [
+  'card', 'credit', 'crédit', 'debit', 'débit', 'kredit', 'cc', 'visa', 'master ?card', 'amex', 'american express',
+  'maestro', 'discover', 'diners', 'jcb', 'union ?pay', 'kart', 'cart(e|a|ão)', 'tarjeta', 'kaart', 'kort', 'карт',
+  'κάρτα', '卡', 'カード', '카드',
+];
+const NOT_CARD_WORDS = [
+  'iban', 'imei', 'meid', 'order', 'tracking', 'track', 'invoice', 'customer', 'client', 'reference', 'ref\\b',
+  'time ?stamp', 'epoch', 'parcel', 'shipment', 'consignment', 'booking', 'isbn', 'ean\\b', 'gtin', 'upc\\b',
+  'bestell', 'auftrag', 'sendung', 'paket', 'rechnung', 'kunden', 'referenz', 'zeitstempel', 'buchung', // German
+  'commande', 'facture', 'suivi', 'colis', 'référence', 'horodat', 'réservation', // French
+  'pedido', 'factura', 'cliente', 'seguimiento', 'envío', 'referencia', 'reserva', // Spanish
+  'ordine', 'fattura', 'tracciamento', 'spedizione', 'riferimento', 'prenotazione', // Italian
+  'encomenda', 'fatura', 'rastreamento', 'rastreio', 'referência', // Portuguese
+  'bestelling', 'bestelnummer', 'factuur', 'klant', 'referentie', 'zending', 'boeking', // Dutch
+  'zamówieni', 'faktur', 'klient', 'przesyłk', 'referencj', 'śledzeni', // Polish
+  'beställning', 'kund', 'referens', 'försändelse', 'spårning', 'bokning', // Swedish
+  'bestilling', 'ordre', 'faktura', 'kunde', 'forsendelse', 'sporing', 'referanse', 'sending', // Danish, Norwegian
+  'tilaus', 'lasku', 'asiakas', 'viite', 'seuranta', 'lähetys', 'varaus', // Finnish
+  'objednávk', 'zákazník', 'referenč', 'zásilk', 'zásielk', 'sledovací', // Czech, Slovak
+  'заказ', 'накладн', 'клиент', 'трек', 'отслежив', 'посылк', 'инвойс', 'счет', 'счёт', // Russian
+  'замовлен', 'клієнт', 'посилк', 'відстежен', 'рахун', // Ukrainian
+  'sipariş', 'müşteri', 'takip', 'kargo', 'referans', // Turkish
+  '订单', '訂單', '发票', '發票', '客户', '客戶', '运单', '快递', '物流', '追踪', '追蹤', '时间戳', '時間戳', // Chinese
+  '注文', '請求書', '顧客', '追跡', '伝票', '問い合わせ番号', 'お問い合わせ番号', 'タイムスタンプ', // Japanese
+  '주문', '송장', '청구서', '고객', '운송장', '추적', // Korean
+];
+const NUMBER_CONTEXT = new RegExp(
+  `(?<![a-z\\u00c0-\\u024f\\u0370-\\u03ff\\u0400-\\u04ff])(?:(${CARD_WORDS.map(spellings).join('|')})|(?:${NOT_CARD_WORDS.map(spellings).join('|')}))`,
+  'g',
+);
+
+// Whether the words on the line shortly before `start` say the number there is no
+// card's: the last of the words above to stand there is not a card's.
+function saysNoCard(text, start) {
+  const from = Math.max(0, start - CONTEXT_LENGTH);
+  const newline = text.lastIndexOf('\n', start - 1);
+  const before = text.slice(Math.max(from, newline + 1), start).toLowerCase();
+  if (before === '') return false;
+  let card = true;
+  NUMBER_CONTEXT.lastIndex = 0;
+  for (let match = NUMBER_CONTEXT.exec(before); match !== null; match = NUMBER_CONTEXT.exec(before)) {
+    card = match[1] !== undefined;
+  }
+  return !card;
+}
+
+// Whether the one group at [start, end) reads as a time in milliseconds (13 digits
+// from "1": 2001 to 2033); no card number is 13 digits from "1".
+const isMillisecondTime = (text, start, end) => end - start === MIN_CARD_DIGITS && text.charCodeAt(start) === 49;
+
+// The card numbers in the run of digit groups that starts at `start`, added to
+// `spans`: 13 to 19 digits that pass the Luhn check, written as one group or as
+// groups of 3 to 6 digits (4-4-4-4, 4-6-5), the longest such from each group on, left
+// to right. A group glued to a letter or digit (or to a "+", as a phone number
+// opens) is no part of one, and neither is a group of more than 19 digits. A run that
+// goes on an IBAN holds none, and neither does one that the words before it on its
+// line say is an IMEI, an order's, a parcel's, a customer's or a reference number or
+// a timestamp (unless a card's word stands after them).
+function addCardNumbers(text, start, groups, spans) {
+  const count = groups.length;
+  const end = groups[count - 1];
+  let digits = 0;
+  for (let g = 0; g < count; g += 2) digits += groups[g + 1] - groups[g];
+  if (digits < MIN_CARD_DIGITS || continuesIban(text, start) || saysNoCard(text, start)) return;
   const gluedAfter = end < text.length && WORD_CHARACTER.test(text[end]);
   const gluedBefore = start > 0 && (text[start - 1] === '+' || WORD_CHARACTER.test(text[start - 1]));
-  let first = gluedBefore ? groupEnd(start) + 1 : start;
-  while (first < end) {
-    const firstEnd = groupEnd(first);
+  let first = gluedBefore ? 2 : 0;
+  while (first < count) {
     let found = -1;
-    let digits = 0;
-    for (let at = first, atEnd = firstEnd; ; at = atEnd + 1, atEnd = groupEnd(at)) {
-      const length = atEnd - at;
-      const single = at === first && length >= MIN_CARD_DIGITS;
+    let sum = 0;
+    for (let g = first; g < count; g += 2) {
+      const length = groups[g + 1] - groups[g];
+      const single = g === first && length >= MIN_CARD_DIGITS;
       if (!single && (length < MIN_GROUP || length > MAX_GROUP)) break;
-      digits += length;
-      if (digits > MAX_CARD_DIGITS) break;
-      if (digits >= MIN_CARD_DIGITS && (atEnd < end || !gluedAfter) && passesLuhn(text, first, atEnd)) found = atEnd;
-      if (single || atEnd >= end) break;
+      sum += length;
+      if (sum > MAX_CARD_DIGITS) break;
+      const last = g + 2 >= count;
+      if (sum >= MIN_CARD_DIGITS && (!last || !gluedAfter) && passesLuhn(text, groups, first, g)) found = g;
+      if (single || last) break;
     }
-    if (found >= 0) spans.push({ kind: 'cardNumber', start: first, end: found });
-    first = (found >= 0 ? found : firstEnd) + 1;
+    if (found >= 0 && !(found === first && isMillisecondTime(text, groups[first], groups[first + 1]))) {
+      spans.push({ kind: 'cardNumber', start: groups[first], end: groups[found + 1] });
+      first = found + 2;
+    } else {
+      first += 2;
+    }
   }
 }
 
 // Whether a text is long enough for a shape and holds what each needs ("://", the
-// dashes of a key's first line, 13 digits): most texts hold none, and are passed
-// over without a search.
+// dashes of a key's first line, a key file's or line's words, 13 digits): most texts
+// hold none, and are passed over without a search.
 function mayHoldShape(text) {
   if (text.length < MIN_SHAPE_LENGTH) return false;
-  if (text.includes('://') || text.includes('-----BEGIN ')) return true;
+  if (SHAPE_MARKS.test(text)) return true;
   let digits = 0;
   for (let i = 0; i < text.length; i += 1) {
     if (isDigit(text.charCodeAt(i))) {
@@ -590,37 +833,100 @@ function mayHoldShape(text) {
 }
 
 // The secrets a longer text (a note) gives away by their shape: spans { kind, start,
-// end } in the order they stand, `kind` one of 'otpauth', 'privateKey', 'cardNumber'.
-// A private key block runs from its first line to its last, or to the end of the text
-// when it is cut short. One pass over the text, whatever it holds.
+// end } in the order they stand, `kind` one of 'otpauth', 'otpMigration' (an
+// authenticator's export of many), 'privateKey', 'cardNumber'. A private key block
+// (a PuTTY key file to its "Private-MAC:" line) runs from its first line to its last,
+// or to the end of the text when it is cut short; a WireGuard key is its line. One
+// pass over the text, whatever it holds.
 export function findSecretShapes(text) {
   if (typeof text !== 'string' || !mayHoldShape(text)) return NO_SPANS;
   const spans = [];
   SHAPES.lastIndex = 0;
   for (let match = SHAPES.exec(text); match !== null; match = SHAPES.exec(text)) {
-    const start = match.index;
-    const first = text.charCodeAt(start);
+    const found = match[0];
+    const first = found.charCodeAt(0);
+    let start = match.index;
+    let end = SHAPES.lastIndex;
+    let kind = 'privateKey';
     if (isDigit(first)) {
-      const end = digitRunEnd(text, start);
-      if (end - start >= MIN_CARD_DIGITS) addCardNumbers(text, start, end, spans);
-      SHAPES.lastIndex = end;
-    } else if (first === 45) {
-      const end = keyBlockEnd(text, SHAPES.lastIndex);
-      spans.push({ kind: 'privateKey', start, end });
-      SHAPES.lastIndex = end;
+      const groups = digitGroups(text, start);
+      addCardNumbers(text, start, groups, spans);
+      SHAPES.lastIndex = groups[groups.length - 1];
+      continue;
+    } else if (found.startsWith('-----')) {
+      end = blockEnd(text, end, '-----END ', KEY_END);
+    } else if (found.startsWith('---- ')) {
+      end = blockEnd(text, end, '---- END ', SSH2_KEY_END);
+    } else if (first === 80 || first === 112) {
+      end = puttyEnd(text, end);
+    } else if (first === 65 || first === 97) {
+      if (found.length < MIN_AGE_KEY_LENGTH) continue;
+    } else if (first === 111 || first === 79) {
+      kind = MIGRATION.test(found) ? 'otpMigration' : 'otpauth';
     } else {
-      spans.push({ kind: 'otpauth', start, end: SHAPES.lastIndex });
+      // A WireGuard key line: from its name to the end of its value.
+      start += found.length - found.trimStart().length;
+      end = lineEnd(text, end);
+      while (end > start && isGroupBlank(text.charCodeAt(end - 1))) end -= 1;
+      if (text.slice(SHAPES.lastIndex, end).trim() === '') continue;
     }
+    spans.push({ kind, start, end });
+    SHAPES.lastIndex = Math.max(end, SHAPES.lastIndex);
   }
   return spans.length === 0 ? NO_SPANS : spans;
 }
 
-// The kind of secret a whole value is by its shape ('otpauth', 'privateKey',
-// 'cardNumber'), blanks around it aside; null when it is none of them.
+// The kind of secret a whole value is by its shape ('otpauth', 'otpMigration',
+// 'privateKey', 'cardNumber'), blanks around it aside; null when it is none of them.
 export function secretShape(text) {
   const value = toText(text).trim();
-  const first = value.charCodeAt(0);
-  if (!isDigit(first) && first !== 45 && !OTPAUTH.test(value)) return null;
   const spans = findSecretShapes(value);
   return spans.length === 1 && spans[0].start === 0 && spans[0].end === value.length ? spans[0].kind : null;
+}
+
+// The passwords written into the user-info of the addresses a text holds
+// ("https://admin:pw@host/", "postgres://u:pw@h/db"): spans { start, end, password }
+// in the order they stand, [start, end) the ":password" to take out of the text (with
+// the "@" after it when no user name stands before it, so that "https://host/" is
+// left), `password` with its percent escapes read. The user-info is what stands
+// between "scheme://" and the last "@" before the address's first "/", "?", "#" or
+// blank; its password is what follows its first ":". One pass over the text.
+export function findAddressPasswords(text) {
+  if (typeof text !== 'string' || !text.includes('://') || !text.includes('@')) return NO_SPANS;
+  const spans = [];
+  let from = 0;
+  for (let at = text.indexOf('://', from); at >= 0; at = text.indexOf('://', from)) {
+    const userStart = at + 3;
+    let end = userStart;
+    let colon = -1;
+    let atSign = -1;
+    for (; end < text.length; end += 1) {
+      const ch = text[end];
+      if (ch === '/' || ch === '?' || ch === '#' || ch === '"' || ch === "'" || ch === '<' || ch === '>' || ch === '`' || /\s/.test(ch)) break;
+      if (ch === '@') atSign = end;
+      else if (ch === ':' && colon < 0) colon = end;
+    }
+    from = end > userStart ? end : userStart;
+    if (!hasScheme(text, at) || atSign < 0 || colon < 0 || colon > atSign || colon + 1 === atSign) continue;
+    const written = text.slice(colon + 1, atSign);
+    let password = written;
+    try {
+      password = decodeURIComponent(written);
+    } catch {
+      // A "%" that escapes nothing is part of the password.
+    }
+    spans.push({ start: colon, end: colon === userStart ? atSign + 1 : atSign, password });
+  }
+  return spans.length === 0 ? NO_SPANS : spans;
+}
+
+// At most this long is an address's scheme ("https", "postgresql+psycopg").
+const MAX_SCHEME_LENGTH = 32;
+
+// Whether the "://" at `at` follows a scheme: a letter, then letters, digits, "+",
+// "-" or ".".
+function hasScheme(text, at) {
+  let start = at;
+  while (start > 0 && at - start < MAX_SCHEME_LENGTH && /[A-Za-z0-9+.-]/.test(text[start - 1])) start -= 1;
+  return start < at && isAsciiLetter(text.charCodeAt(start));
 }

@@ -162,7 +162,7 @@ describe('secrets in files', () => {
   it('the lines of a Bitwarden fields column are hidden unless their name is open', () => {
     const text = csv(
       'folder,favorite,type,name,notes,fields,reprompt,login_uri,login_username,login_password,login_totp',
-      ',,login,Home,,"Door code: 4821\nEmail: ada@example.org\nColour: blue",0,,ada,h0me-pw,',
+      ',,,Home,,"Door code: 4821\nEmail: ada@example.org\nColour: blue",0,,ada,h0me-pw,',
     );
     expect(parseImportText(text).items[0].fields).toEqual([
       f('Door code', '4821', true),

@@ -56,8 +56,9 @@ function enpassField(field, type, value) {
   return namedField(label, value);
 }
 
-// Enpass's JSON export. A field goes to its place by its type; any other is a
-// custom field (see `enpassField`). The group is the path of the item's folder
+// Enpass's JSON export. A field goes to its place by its type (a user name, e-mail
+// or address Enpass marks sensitive is a hidden field under its label instead); any
+// other is a custom field (see `enpassField`). The group is the path of the item's folder
 // (`folders` names their parents); the item's category (login, credit card, …) is
 // its kind, no folder, and is not kept. An item in the trash is left out, and the
 // summary says how many were; an archived one is kept.
@@ -85,9 +86,11 @@ export function importEnpassJson(doc) {
       const value = toText(field.value);
       if (value === '') continue;
       const type = toText(field.type).toLowerCase();
-      if ((type === 'username' || type === 'email') && draft.username === '') draft.username = value;
+      // A value Enpass marks sensitive never goes to a slot a person sees.
+      const shown = !isTrue(field.sensitive);
+      if ((type === 'username' || type === 'email') && shown && draft.username === '') draft.username = value;
       else if (type === 'password' && draft.password === '') draft.password = value;
-      else if (type === 'url' && draft.url === '') draft.url = normalizeUrl(value);
+      else if (type === 'url' && shown && draft.url === '') draft.url = normalizeUrl(value);
       else if (type === 'totp' || type === 'otp') addTotp(draft, value);
       else draft.fields.push(enpassField(field, type, value));
     }
