@@ -218,8 +218,10 @@ const isCommonSign = (c) =>
   (c >= '\u2010' && c <= '\u201f') || // dashes and quotation marks
   (c >= '\u3000' && c <= '\u303f') || // CJK punctuation
   (c >= '\uff01' && c <= '\uff5e'); // full-width ASCII
-// Common signs that writing never puts straight before a letter.
+// Common signs that writing never puts straight before a letter, and those it may put
+// inside a word.
 const GLUED_SIGNS = new Set('©®»¬±°¤¦');
+const isWordSign = (c) => c === '·' || (c >= '\u2010' && c <= '\u201f');
 // Letters that a wrong set gives far more often than writing does.
 const RARE_LETTERS = new Map([...'ÐðÞþªºƒ'].map((c) => [c, c === 'ƒ' ? 2 : 1]));
 const isHalfWidthKana = (c) => c >= '\uff66' && c <= '\uff9f';
@@ -293,7 +295,9 @@ function wordPenalty(word) {
   if (otherScripts > 1) penalty += 3;
   if (LOWER.test(word)) penalty += 2 * capitalsInside;
   if (scripts.size === 1 && scripts.has('latin')) {
-    if (letters >= 3 && accented === letters) penalty += 2 * letters;
+    // (A letter doubled, as Estonian "öö", is writing.)
+    const doubled = letters === 2 && word.toLowerCase() === word[0].toLowerCase().repeat(2);
+    if (letters >= 2 && accented === letters && !doubled) penalty += 2 * letters;
     if (GRAVE_INSIDE.test(word)) penalty += 1;
   }
   if (scripts.has('greek')) {
@@ -447,8 +451,9 @@ function implausibility(text, id) {
       penalty += 2;
       // A sign between two letters ("Has³o") is a letter read in the wrong set.
       if (LETTER.test(text[at - 1] ?? '') && LETTER.test(text[at + c.length] ?? '')) penalty += 2;
-    } else if (GLUED_SIGNS.has(c) && LETTER.test(text[at + 1] ?? '')) {
-      // So is a mark or a guillemet glued to the letter after it ("©kola", "l»o").
+    } else if (LETTER.test(text[at + 1] ?? '') && (GLUED_SIGNS.has(c) || (!isWordSign(c) && LETTER.test(text[at - 1] ?? '')))) {
+      // So is a mark or a guillemet glued to the letter after it ("©kola"), or any sign
+      // but a dash, a quotation mark or a middle dot between two ("l»o", "Êè¿â").
       penalty += LETTER.test(text[at - 1] ?? '') ? 4 : 2;
     }
   }
