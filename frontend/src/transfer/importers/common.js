@@ -114,39 +114,58 @@ export function appendNotes(draft, text) {
   draft.notes = draft.notes === '' ? text : `${draft.notes}\n${text}`;
 }
 
-// Puts a non-blank, trimmed cell where the column table sends it (see `mapColumns`):
-// a later value replaces an earlier one, notes add up. False for a custom field,
-// which the caller adds: a TOTP value that does not read is one too.
-export function setColumnValue(draft, target, cell) {
+// What some exports write in an address cell of an entry without an address.
+const NO_ADDRESS = /^(undefined|null)$/;
+
+// Puts a non-blank value where the column table sends it (see `mapColumns`):
+// 'placed'; 'field' when it is to be a custom field instead, which the caller adds
+// (no slot, a TOTP value that does not read: hidden, it may be a seed); 'dropped' for
+// a value that goes nowhere (a column the table ignores, an address written
+// "undefined" or "null"). Notes add up. A later value replaces an earlier one, unless
+// `firstWins`: then a slot already filled makes the value a field, and the same seed
+// again is dropped. `totp(draft, value)`, when given, places a one-time password in
+// place of this rule.
+export function placeValue(draft, target, value, { firstWins = false, totp = null } = {}) {
   switch (target) {
     case 'name':
     case 'username':
     case 'password':
     case 'group':
-      draft[target] = cell;
-      return true;
+      if (firstWins && draft[target] !== '') return 'field';
+      draft[target] = value;
+      return 'placed';
     case 'url':
-      draft.url = normalizeUrl(cell);
-      return true;
+      if (NO_ADDRESS.test(value)) return 'dropped';
+      if (firstWins && draft.url !== '') return 'field';
+      draft.url = normalizeUrl(value);
+      return 'placed';
     case 'totp': {
-      // One that does not read is a field of its own (hidden: it may be a seed).
-      const totp = normalizeTotp(cell);
-      if (totp === '') return false;
-      draft.totp = totp;
-      return true;
+      if (totp !== null) {
+        totp(draft, value);
+        return 'placed';
+      }
+      const seed = normalizeTotp(value);
+      if (seed === '') return 'field';
+      if (firstWins && draft.totp !== '') return seed === draft.totp ? 'dropped' : 'field';
+      draft.totp = seed;
+      return 'placed';
     }
     case 'notes':
-      appendNotes(draft, cell);
-      return true;
+      appendNotes(draft, value);
+      return 'placed';
     case 'favorite':
-      draft.favorite = isFavoriteValue(cell);
-      return true;
+      draft.favorite = isFavoriteValue(value);
+      return 'placed';
     case 'ignore':
-      return true;
+      return 'dropped';
     default:
-      return false;
+      return 'field';
   }
 }
+
+// `placeValue` for a cell of a sheet or a line of text, trimmed and not blank: false
+// for a custom field, which the caller adds.
+export const setColumnValue = (draft, target, cell) => placeValue(draft, target, cell) !== 'field';
 
 // Where a value the file marks secret may go: a slot out of sight (the password, the
 // TOTP), else a hidden field. A name, user name, address, note or group would show it.
@@ -208,21 +227,66 @@ export function emptyResult(format, warning) {
   return { format, items: [], warnings: warning ? [warning] : [], skipped: 0 };
 }
 
-// The group of an entry whose folder is `id`, in a layout whose folders name their
-// parent: the folders' names from the outermost in, joined by "/". `folders` maps an
-// id to { name, parent }. A parent that is not in the map ends the path, and so does
-// one already on it (a loop of parents, a folder that is its own parent); blank names
-// are left out.
-export function folderPath(folders, id) {
+// A group's path keeps at most so many folder names and characters: the folders
+// below are left out and their entries go to the deepest one kept, so a file of
+// folders nested without end cannot make a group of its own size.
+export const MAX_GROUP_FOLDERS = 32;
+export const MAX_GROUP_CHARS = 1000;
+
+// A folder's path, as a link to its parent's: { parent, name, count, chars, cut },
+// `count` names and `chars` characters from the top; `cut` once a folder was left out
+// on the way down. The top is null.
+export function innerFolderPath(path, name) {
+  if (path?.cut === true) return path;
+  const trimmed = toText(name).trim();
+  if (trimmed === '') return path;
+  const count = (path?.count ?? 0) + 1;
+  const chars = path === null ? trimmed.length : path.chars + 1 + trimmed.length;
+  if (count <= MAX_GROUP_FOLDERS && chars <= MAX_GROUP_CHARS) return { parent: path, name: trimmed, count, chars, cut: false };
+  return path === null ? { parent: null, name: '', count: 0, chars: 0, cut: true } : { ...path, cut: true };
+}
+
+// The group a folder path names: its folders' names from the outermost in, joined by
+// "/" (at most `MAX_GROUP_FOLDERS` of them to join).
+export function folderPathText(path) {
   const names = [];
-  const seen = new Set();
-  let current = id;
-  while (folders.has(current) && !seen.has(current)) {
-    seen.add(current);
-    const { name, parent } = folders.get(current);
-    const trimmed = toText(name).trim();
-    if (trimmed !== '') names.push(trimmed);
-    current = parent;
-  }
+  for (let link = path; link !== null; link = link.parent) if (link.name !== '') names.push(link.name);
   return names.reverse().join('/');
+}
+
+// The paths `folderPath` found, for each map of folders while the map lives: every
+// folder's path is built once.
+const knownPaths = new WeakMap();
+
+// The group of an entry whose folder is `id`, in a layout whose folders name their
+// parent: the folders' names from the outermost in, joined by "/", at most
+// `MAX_GROUP_FOLDERS` of them and `MAX_GROUP_CHARS` characters (see
+// `innerFolderPath`). `folders` maps an id to { name, parent }. A parent that is not
+// in the map ends the path, and so does one already on it (a loop of parents, a
+// folder that is its own parent: the folder the loop comes back from is taken for
+// the top); blank names are left out. Each folder's path is built once per map, so a
+// chain of folders costs its length, not its length for every entry in it.
+export function folderPath(folders, id) {
+  if (!(folders instanceof Map) || !folders.has(id)) return '';
+  let paths = knownPaths.get(folders);
+  if (paths === undefined) {
+    paths = new Map();
+    knownPaths.set(folders, paths);
+  }
+  const chain = [];
+  const onChain = new Set();
+  let current = id;
+  while (folders.has(current) && !paths.has(current) && !onChain.has(current)) {
+    chain.push(current);
+    onChain.add(current);
+    current = asObject(folders.get(current)).parent;
+  }
+  let path = paths.has(current) && !onChain.has(current) ? paths.get(current).path : null;
+  for (let k = chain.length - 1; k >= 0; k -= 1) {
+    path = innerFolderPath(path, asObject(folders.get(chain[k])).name);
+    paths.set(chain[k], { path, text: null });
+  }
+  const known = paths.get(id);
+  if (known.text === null) known.text = folderPathText(known.path);
+  return known.text;
 }
