@@ -34,7 +34,11 @@ describe('whole files', () => {
       empty('JSON', 'The file looks like JSON but could not be parsed; the first error is on line 1.'),
     ],
     ['JSON without a list of objects', '{"a": [1, 2], "b": {"c": []}}', empty('JSON', 'Could not find a list of entries in the JSON.')],
-    ['lists that mix objects with other values', '[[1, {"a":1}], [{"a":1}, [2]]]', empty('JSON', 'Could not find a list of entries in the JSON.')],
+    [
+      'lists that mix objects with other values: a list of objects and numbers is one of entries, one holding a list is not',
+      '[[1, {"a":1}], [{"a":1}, [2]]]',
+      { ...empty('JSON', '1 entry of the list was not an object and was left out.'), items: [d({ name: 'Untitled', fields: [f('A', '1', true)] })] },
+    ],
     ['a CSV of a header only', 'name,password\n', { ...empty('CSV', 'No rows found in the CSV.'), firstRowIsHeader: true }],
     [
       'a CSV whose other rows are blank',

@@ -70,8 +70,13 @@ export function encryptedExportResult(doc) {
 // OpenSSL's encrypted file as base64: "Salted__" and the salt, then the ciphertext.
 const OPENSSL_BASE64 = /^U2FsdGVkX1[A-Za-z0-9+/=\s]*$/;
 
+// Ansible Vault's first line: its format's version, the cipher and, from 1.2, the
+// vault's label.
+const ANSIBLE_VAULT = /^\$ANSIBLE_VAULT;1\.[0-9];[A-Z0-9_-]+(;[^\r\n]*)?(\r?\n|$)/;
+
 // Encrypted files that are text, or begin as text: Proton Pass's encrypted export (a
-// PGP message), OpenSSL's (raw or as base64), age's (raw or armoured).
+// PGP message), OpenSSL's (raw or as base64), age's (raw or armoured), Ansible
+// Vault's (its first line, then the ciphertext as lines of hex digits).
 const ENCRYPTED_TEXTS = [
   { app: 'Proton Pass', format: 'Proton Pass (PGP)', test: (text) => text.startsWith('-----BEGIN PGP MESSAGE-----') },
   {
@@ -84,6 +89,7 @@ const ENCRYPTED_TEXTS = [
     format: 'age (encrypted)',
     test: (text) => text.startsWith('age-encryption.org/v1') || text.startsWith('-----BEGIN AGE ENCRYPTED FILE-----'),
   },
+  { app: 'Ansible Vault', format: 'Ansible Vault (encrypted)', test: (text) => ANSIBLE_VAULT.test(text) },
 ];
 
 // The result for a file's (trimmed) text that is an encrypted export, or null.

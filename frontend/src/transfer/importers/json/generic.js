@@ -4,25 +4,28 @@
 import { columnTarget, mapColumns } from '../columns.js';
 import {
   DraftList,
+  MAX_GROUP_CHARS,
+  MAX_GROUP_FOLDERS,
   appendNotes,
+  asArray,
   emptyResult,
   folderPath,
   hasContent,
-  isFavoriteValue,
   isObject,
   namedField,
   namesSecret,
   newDraft,
-  normalizeUrl,
+  placeValue,
   prettifyLabel,
   remembering,
   slotForSecret,
   toText,
 } from '../common.js';
+import { readLastPassForm } from '../lastpass.js';
 import { authenticatorSeed } from './authenticators.js';
 import { addTotp, trashedWarnings } from './fields.js';
 import { isOnePasswordFolder, onePasswordFolders, read1PasswordEntry } from './onePif.js';
-import { findEntryLists, walkValues } from './walker.js';
+import { walkEntryLists, walkValues } from './walker.js';
 
 const notParsedWarning = (line) =>
   line === null
@@ -92,15 +95,87 @@ function errorLine(error, text, breaks) {
   return line + breaks.filter((b) => b < at).length;
 }
 
+// The index just past the text value that opens at `at` (a quote), or the text's
+// length when it does not close.
+function stringEnd(text, at) {
+  let close = text.indexOf('"', at + 1);
+  while (close !== -1) {
+    let backslashes = 0;
+    while (text.charCodeAt(close - 1 - backslashes) === 0x5c) backslashes += 1;
+    if (backslashes % 2 === 0) return close + 1;
+    close = text.indexOf('"', close + 1);
+  }
+  return text.length;
+}
+
+// The index of the end of the comment that opens at `at` ("//" to the line's end,
+// "/*" to "*/"), or -1 when no comment opens there.
+function commentEnd(text, at) {
+  if (text.charCodeAt(at) !== 0x2f) return -1;
+  const next = text.charCodeAt(at + 1);
+  if (next === 0x2f) {
+    const end = text.indexOf('\n', at);
+    return end === -1 ? text.length : end;
+  }
+  if (next !== 0x2a) return -1;
+  const end = text.indexOf('*/', at + 2);
+  return end === -1 ? -1 : end + 2;
+}
+
+const isNumberChar = (code) =>
+  (code >= 0x30 && code <= 0x39) || code === 0x2e || code === 0x2d || code === 0x2b || code === 0x65 || code === 0x45;
+const JSON_NUMBER = /^-?(?:0|[1-9]\d*)(?:\.\d+)?(?:[eE][+-]?\d+)?$/;
+
+// `text` as JSON.parse is to read it: its comments left out ("//" to the end of the
+// line, "/* … */", which hand-written files have; a comment's line breaks are kept,
+// so an error's line stays right) and every number a float would not give back as
+// written (`12345678901234567890`, `1.10`, `1e3`) in quotes, so it is read as the
+// file writes it; every other number stays a number. Texts are passed over as they
+// are. One pass over the text.
+function withNumbersAsWritten(text) {
+  let out = '';
+  let from = 0;
+  let i = 0;
+  while (i < text.length) {
+    const code = text.charCodeAt(i);
+    if (code === 0x22) {
+      i = stringEnd(text, i);
+    } else if (code === 0x2f) {
+      const end = commentEnd(text, i);
+      if (end === -1) {
+        i += 1;
+        continue;
+      }
+      out += text.slice(from, i) + text.slice(i, end).replace(/[^\n]+/g, '');
+      from = end;
+      i = end;
+    } else if (code === 0x2d || (code >= 0x30 && code <= 0x39)) {
+      let end = i + 1;
+      while (end < text.length && isNumberChar(text.charCodeAt(end))) end += 1;
+      const literal = text.slice(i, end);
+      if (JSON_NUMBER.test(literal) && String(Number(literal)) !== literal) {
+        out += `${text.slice(from, i)}"${literal}"`;
+        from = end;
+      }
+      i = end;
+    } else {
+      i += 1;
+    }
+  }
+  return from === 0 ? text : out + text.slice(from);
+}
+
 // The whole text as one JSON document: { doc }, or { errorLine } (null when the
 // engine does not say) when it does not parse, even with the raw control characters
-// of its texts escaped.
+// of its texts escaped and its trailing commas left out. Comments are skipped and
+// numbers read as written (see `withNumbersAsWritten`).
 export function parseJsonDocument(text) {
+  const prepared = withNumbersAsWritten(toText(text));
   try {
-    return { doc: JSON.parse(text) };
+    return { doc: JSON.parse(prepared) };
   } catch (error) {
-    const escaped = repairJsonText(text);
-    if (escaped.text === text) return { errorLine: errorLine(error, text, []) };
+    const escaped = repairJsonText(prepared);
+    if (escaped.text === prepared) return { errorLine: errorLine(error, prepared, []) };
     try {
       return { doc: JSON.parse(escaped.text) };
     } catch (again) {
@@ -114,19 +189,19 @@ const ONE_PIF_SEPARATOR = /^\*{3}[0-9a-f-]+\*{3}$/i;
 // A text value runs on over at most so many lines.
 const MAX_RECORD_LINES = 1000;
 
-function parseObject(text) {
-  try {
-    const value = JSON.parse(text);
-    return isObject(value) ? value : null;
-  } catch {
-    return null;
-  }
+// The entries a JSON value read on its own gives: an object is one, a list holding
+// objects gives its values (its other values are counted as no entries); null for
+// any other value.
+function entriesOf(value) {
+  if (isObject(value)) return [value];
+  return Array.isArray(value) && value.some(isObject) ? value : null;
 }
 
 // The objects of a JSON Lines text, one a line (1Password's 1PIF with its separator
-// lines): { entries, unread } with `unread` the numbers of the non-blank lines that
-// could not be read. A line that ends inside a text value goes on on the next lines
-// (a raw line break in a note), up to `MAX_RECORD_LINES`.
+// lines): { entries, unread } with `unread` the ranges [first, last] of the
+// non-blank lines that could not be read, one a line. A line that ends inside a text
+// value goes on on the next lines (a raw line break in a note), up to
+// `MAX_RECORD_LINES`.
 function readJsonLines(text) {
   const lines = text.split(/\r?\n/);
   const entries = [];
@@ -144,32 +219,118 @@ function readJsonLines(text) {
       parts.push('\\n', part.text);
       i += 1;
     }
-    const entry = line.startsWith('{') ? parseObject(parts.join('')) : null;
-    if (entry !== null) entries.push(entry);
-    else for (let n = first; n < i; n += 1) if (lines[n].trim() !== '') unread.push(n + 1);
+    const entry = line.startsWith('{') ? parseJsonDocument(parts.join('')).doc : undefined;
+    if (isObject(entry)) entries.push(entry);
+    else for (let n = first; n < i; n += 1) if (lines[n].trim() !== '') unread.push([n + 1, n + 1]);
   }
   return { entries, unread };
 }
 
+// The index just past the JSON object or list that opens at `at`, found by its
+// brackets (texts and comments passed over), and the number of line breaks inside
+// it: { end, breaks, closed }; `closed` is false when it runs to the text's end.
+function valueEnd(text, at) {
+  let depth = 0;
+  let breaks = 0;
+  let i = at;
+  while (i < text.length) {
+    const code = text.charCodeAt(i);
+    if (code === 0x22) {
+      const end = stringEnd(text, i);
+      for (let n = text.indexOf('\n', i); n !== -1 && n < end; n = text.indexOf('\n', n + 1)) breaks += 1;
+      i = end;
+      continue;
+    }
+    if (code === 0x2f && commentEnd(text, i) !== -1) {
+      const end = commentEnd(text, i);
+      for (let n = text.indexOf('\n', i); n !== -1 && n < end; n = text.indexOf('\n', n + 1)) breaks += 1;
+      i = end;
+      continue;
+    }
+    if (code === 0x0a) breaks += 1;
+    else if (code === 0x7b || code === 0x5b) depth += 1;
+    else if (code === 0x7d || code === 0x5d) {
+      depth -= 1;
+      if (depth === 0) return { end: i + 1, breaks, closed: true };
+    }
+    i += 1;
+  }
+  return { end: text.length, breaks, closed: false };
+}
+
+// The JSON values of a text written one after another (as `jq '.[]'` prints them,
+// each over many lines, or one a line), with blanks, commas, comments and 1PIF's
+// separator lines between them: { entries, unread } as `readJsonLines` gives them
+// (a list's values among the entries), `unread` the lines of each value that does not parse (and of anything else
+// between them) as one range.
+function readJsonValues(text) {
+  const entries = [];
+  const unread = [];
+  let line = 1;
+  let i = 0;
+  while (i < text.length) {
+    const code = text.charCodeAt(i);
+    if (code === 0x0a) {
+      line += 1;
+      i += 1;
+    } else if (isJsonBlank(code) || code === 0x2c) {
+      i += 1;
+    } else if (code === 0x7b || code === 0x5b) {
+      const { end, breaks } = valueEnd(text, i);
+      const found = entriesOf(parseJsonDocument(text.slice(i, end)).doc);
+      if (found === null) unread.push([line, line + breaks]);
+      else for (const entry of found) entries.push(entry);
+      line += breaks;
+      i = end;
+    } else if (commentEnd(text, i) !== -1) {
+      const end = commentEnd(text, i);
+      for (let n = text.indexOf('\n', i); n !== -1 && n < end; n = text.indexOf('\n', n + 1)) line += 1;
+      i = end;
+    } else {
+      let end = text.indexOf('\n', i);
+      if (end === -1) end = text.length;
+      if (!ONE_PIF_SEPARATOR.test(text.slice(i, end).trim())) unread.push([line, line]);
+      i = end;
+    }
+  }
+  return { entries, unread };
+}
+
+const countObjects = (values) => values.reduce((count, value) => count + (isObject(value) ? 1 : 0), 0);
+
 // The lines the summary names, at most.
 const MAX_NAMED_LINES = 5;
 
+const linesText = ([first, last]) => (first === last ? String(first) : `${first}–${last}`);
+
+// The summary's sentence for the ranges of lines that could not be read.
 function unreadLinesWarning(unread) {
-  if (unread.length === 1) return `Line ${unread[0]} could not be read and was left out.`;
-  const named = unread.slice(0, MAX_NAMED_LINES).join(', ');
+  const count = unread.reduce((sum, [first, last]) => sum + last - first + 1, 0);
+  if (count === 1) return `Line ${unread[0][0]} could not be read and was left out.`;
+  if (unread.length === 1) return `Lines ${linesText(unread[0])} could not be read and were left out.`;
+  const named = unread.slice(0, MAX_NAMED_LINES).map(linesText).join(', ');
   const more = unread.length > MAX_NAMED_LINES ? ', …' : '';
-  return `${unread.length} lines could not be read and were left out (lines ${named}${more}).`;
+  return `${count} lines could not be read and were left out (lines ${named}${more}).`;
 }
 
-// A text that looks like JSON but does not parse whole. JSON Lines (more of its
-// lines are read as objects than not) gives its objects as entries, and the summary
+// A text that looks like JSON but does not parse whole. JSON values written one
+// after another (JSON Lines, objects printed one after another over many lines) give
+// their objects as entries, when more of them are read than not, and the summary
 // names the lines that could not be read; any other text gives nothing, and the
-// summary says where the first error is when the engine says.
+// summary says where the first error is when the engine says. The text is read both
+// as values one after another and as one value a line; the reading that gives more
+// entries is taken (a line that does not close its object cannot take the lines
+// after it with it).
 export function importJsonLines(text, line) {
-  const { entries, unread } = readJsonLines(text);
-  if (entries.length === 0 || entries.length <= unread.length) {
-    return emptyResult('JSON', notParsedWarning(line));
+  const body = toText(text);
+  let read = readJsonValues(body);
+  if (read.unread.length > 0) {
+    const byLine = readJsonLines(body);
+    if (countObjects(byLine.entries) > countObjects(read.entries)) read = byLine;
   }
+  const { entries, unread } = read;
+  const objects = countObjects(entries);
+  if (objects === 0 || objects <= unread.length) return emptyResult('JSON', notParsedWarning(line));
   const result = importJsonEntries(entries);
   return unread.length === 0 ? result : { ...result, warnings: [unreadLinesWarning(unread), ...result.warnings] };
 }
@@ -180,70 +341,109 @@ const isOneEntry = (doc) =>
   isObject(doc) &&
   Object.entries(doc).some(([key, value]) => typeof value === 'string' && value.trim() !== '' && columnTarget(key) === 'password');
 
+// A key of an object of entries that is an id, not the entry's title: a number, a
+// UUID, a run of hex digits.
+const ID_KEY = /^(\d+|[0-9a-f]{8}(-?[0-9a-f]{4}){3}-?[0-9a-f]{12}|[0-9a-f]{16,})$/i;
+
+const CUT_GROUPS_WARNING = `Some folders lie deeper than a group reaches (${MAX_GROUP_FOLDERS} folders or ${MAX_GROUP_CHARS.toLocaleString('en')} characters): their entries are in the deepest folder kept.`;
+
 // Any other JSON document: its entries are the lists `findEntryLists` finds, read in
 // the document's order. A folder's entries take its path as their group; a list's
 // key gives its entries no group (Dashlane's "AUTHENTIFIANT", Blur's "accounts" name
-// kinds, not groups).
+// kinds, not groups). Entries keyed by their titles take them as their names (a key
+// that is an id leaves the entry its own name).
 export function importGenericJson(doc, format = 'JSON') {
   if (isOneEntry(doc)) return importJsonEntries([doc], format);
-  const lists = findEntryLists(doc);
-  if (lists.length === 0) return emptyResult(format, 'Could not find a list of entries in the JSON.');
-  const drafts = new DraftList();
-  let trashed = 0;
-  for (const { list, path } of lists) {
+  const { found, cut } = walkEntryLists(doc);
+  if (found.length === 0) return emptyResult(format, 'Could not find a list of entries in the JSON.');
+  const lists = found.map(({ list, path, titles }) => {
     const group = path.join('/');
-    trashed += readJsonEntries(list, drafts, () => group);
-  }
-  return drafts.result(format, trashedWarnings(trashed));
-}
-
-// The slots of one value each.
-const ONE_VALUE_SLOTS = new Set(['name', 'username', 'password', 'url', 'group']);
-
-const NO_ADDRESS = /^(undefined|null)$/;
-
-// Puts an entry's value where the column table sends its key: 'placed', 'field'
-// when it is to be a custom field instead (no slot, or its slot already taken), or
-// 'dropped' for a value that goes nowhere (a bookkeeping value, an address written
-// "undefined" or "null"). A TOTP value goes by `addTotp`.
-function placeEntryValue(draft, target, value) {
-  switch (target) {
-    case 'name':
-    case 'username':
-    case 'password':
-    case 'group':
-      if (draft[target] !== '') return 'field';
-      draft[target] = value;
-      return 'placed';
-    case 'url':
-      // some exports write "undefined" or "null" for an entry without an address
-      if (NO_ADDRESS.test(value)) return 'dropped';
-      if (draft.url !== '') return 'field';
-      draft.url = normalizeUrl(value);
-      return 'placed';
-    case 'totp':
-      addTotp(draft, value);
-      return 'placed';
-    case 'notes':
-      appendNotes(draft, value);
-      return 'placed';
-    case 'favorite':
-      draft.favorite = isFavoriteValue(value);
-      return 'placed';
-    case 'ignore':
-      return 'dropped';
-    default:
-      return 'field';
-  }
+    return list.map((entry, i) => {
+      const title = titles === undefined ? '' : titles[i].trim();
+      return { entry, group, title: ID_KEY.test(title) ? '' : title };
+    });
+  });
+  return readEntries(lists, format, cut ? [CUT_GROUPS_WARNING] : []);
 }
 
 // A list of entries, one object each (the lines of a JSON Lines file, an
 // authenticator app's list): see `readJsonEntries`. `groupOf(entry)` gives an
 // entry's group when it names none.
 export function importJsonEntries(list, format = 'JSON', groupOf = () => '') {
+  const records = asArray(list).map((entry) => ({ entry, group: isObject(entry) ? toText(groupOf(entry)) : '', title: '' }));
+  return readEntries([records], format);
+}
+
+// The summary's sentence for the values of a list of entries that are no objects.
+function notObjectsWarnings(count) {
+  if (count === 0) return [];
+  return [
+    count === 1
+      ? '1 entry of the list was not an object and was left out.'
+      : `${count} entries of the list were not objects and were left out.`,
+  ];
+}
+
+// Lists of entries (see `readJsonEntries`), each read on its own (the same key may
+// name another slot in another list), as one result.
+function readEntries(lists, format, warnings = []) {
   const drafts = new DraftList();
-  const trashed = readJsonEntries(list, drafts, groupOf);
-  return drafts.result(format, trashedWarnings(trashed));
+  const reading = keyReading();
+  let trashed = 0;
+  let others = 0;
+  for (const records of lists) {
+    const counts = readJsonEntries(records, drafts, reading);
+    trashed += counts.trashed;
+    others += counts.others;
+  }
+  return drafts.result(format, [...warnings, ...notObjectsWarnings(others), ...trashedWarnings(trashed)]);
+}
+
+// The slots of one value each.
+const ONE_VALUE_SLOTS = new Set(['name', 'username', 'password', 'url', 'group']);
+
+// How an entry's values are placed: the first value of a slot takes it, a later one is
+// a field; a TOTP value goes by `addTotp`.
+const ENTRY_PLACING = Object.freeze({ firstWins: true, totp: addTotp });
+
+// The label of a value whose key names its kind ("type", "kind").
+const TYPE_LABEL = 'Type';
+
+// LastPass writes a secure note's form in its note, and this address beside it.
+const NOTE_TYPE = 'NoteType:';
+const SECURE_NOTE_ADDRESS = 'http://sn';
+
+// How a read places the keys of its lists: { isSecret, layoutOf }, each computed once
+// per different key, or list of keys (a tree of folders holds many lists of the same
+// keys). `layoutOf(keys)` gives, for each key of a list, its `target` (see
+// `mapColumns`), its `claim` (the slot it would have had but another key took: a
+// title beside a name, whose same value there again is kept once), its field's
+// `label` and whether its name makes the field `hidden`.
+function keyReading() {
+  const isSecret = remembering(namesSecret);
+  const layout = remembering((signature) => {
+    const keys = JSON.parse(signature);
+    const targets = mapColumns(keys);
+    return keys.map((key, k) => {
+      const target = targets[k];
+      const claim = target === 'field' ? columnTarget(key) : null;
+      return {
+        target,
+        claim: ONE_VALUE_SLOTS.has(claim) ? claim : null,
+        label: target === 'type' ? TYPE_LABEL : prettifyLabel(key),
+        hidden: isSecret(key),
+      };
+    });
+  });
+  return { isSecret, layoutOf: (keys) => layout(JSON.stringify(keys)) };
+}
+
+// A custom field of an entry: a hidden one keeps its value as written (`raw`), a
+// shown one has it trimmed (`text`).
+function entryField(label, text, raw, hidden) {
+  const field = namedField(label, text, hidden);
+  if (field.hidden) field.value = raw;
+  return field;
 }
 
 // A key of an entry whose kind is written before it, as Psono writes
@@ -293,12 +493,17 @@ function readableEntry(entry) {
 
 const hasSecureContents = (entry) => isObject(entry.secureContents);
 
-// Reads a list of entries into `drafts`; the number of entries left out as deleted.
-// Every value is mapped by its key, a 1Password entry by its own layout. A value
-// inside a nested object or list is read under the keys that lead to it joined by
-// blanks ("login password", "info secret"), so the column table places it as it
-// would a flat key of that name; an entry's fields come in the order of their keys'
-// first appearance in the whole list, so every entry gives them in the same order.
+// Reads a list of entries into `drafts`, each as { entry, group, title } (the group
+// and name it takes when it names none): { trashed, others }, the numbers of entries
+// left out as deleted and of values that are no objects. Every value is mapped by its
+// key, a 1Password entry by its own layout. A value inside a nested object or list is
+// read under the keys that lead to it joined by blanks ("login password", "info
+// secret"), so the column table places it as it would a flat key of that name; an
+// entry's fields come in the order of their keys' first appearance in the whole list,
+// so every entry gives them in the same order. The first value of a slot takes it, a
+// later one is a field. A password and a hidden field keep their values as written; a
+// shown value is trimmed. A note holding a LastPass form ("NoteType:…") is read as
+// the form (see `readLastPassForm`), once the entry's own values are placed.
 // 1Password's folder records are not entries: they name the group of the entries
 // whose `folderUuid` points at them; a 1Password entry in the trash is left out. An
 // authenticator app's entry gives its seed to the TOTP slot (see
@@ -306,30 +511,23 @@ const hasSecureContents = (entry) => isObject(entry.secureContents);
 // go nowhere (its id, say) as fields, so no entry holding a text is taken for an
 // empty one. The list is read twice, its keys first, then entry by entry: no more
 // than one entry's values are held at a time.
-function readJsonEntries(list, drafts, groupOf) {
-  const folders = onePasswordFolders(list);
-  const isSecret = remembering(namesSecret);
+function readJsonEntries(records, drafts, { isSecret, layoutOf } = keyReading()) {
+  const entries = [];
+  for (const record of records) if (isObject(record.entry)) entries.push(record.entry);
+  const others = records.length - entries.length;
+  const folders = onePasswordFolders(entries);
   const keyIndex = new Map();
   const addKey = (key) => {
     if (!keyIndex.has(key)) keyIndex.set(key, keyIndex.size);
   };
-  for (const entry of list) {
+  for (const entry of entries) {
     if (isOnePasswordFolder(entry) || hasSecureContents(entry)) continue;
     walkValues(readableEntry(entry).values, '', isSecret, addKey);
   }
-  const keys = [...keyIndex.keys()];
-  const targets = mapColumns(keys);
-  // The slot a key would have had but another key took (a title beside a name): the
-  // same value there again is kept once.
-  const claims = keys.map((key, k) => {
-    const claim = targets[k] === 'field' ? columnTarget(key) : null;
-    return ONE_VALUE_SLOTS.has(claim) ? claim : null;
-  });
-  const labels = keys.map(prettifyLabel);
-  const hidden = keys.map(namesSecret);
+  const layout = layoutOf([...keyIndex.keys()]);
   let trashed = 0;
-  for (const entry of list) {
-    if (isOnePasswordFolder(entry)) continue;
+  for (const { entry, group, title } of records) {
+    if (!isObject(entry) || isOnePasswordFolder(entry)) continue;
     if (hasSecureContents(entry)) {
       if (entry.trashed === true) {
         trashed += 1;
@@ -347,22 +545,32 @@ function readJsonEntries(list, drafts, groupOf) {
     });
     leaves.sort((a, b) => a.k - b.k);
     const draft = newDraft();
+    draft.name = title;
     const dropped = [];
+    const forms = [];
     for (const { k, text: raw, secret, isText } of leaves) {
+      const { claim, label, hidden } = layout[k];
       const text = raw.trim();
-      const target = secret ? slotForSecret(targets[k]) : targets[k];
-      if (target === 'field' && claims[k] !== null && draft[claims[k]] === text) continue;
-      const placed = placeEntryValue(draft, target, text);
-      if (placed === 'field') draft.fields.push(namedField(labels[k], text, secret || hidden[k]));
-      else if (placed === 'dropped' && isText) dropped.push(namedField(labels[k], text, secret || hidden[k]));
+      const target = secret ? slotForSecret(layout[k].target) : layout[k].target;
+      if (target === 'field' && claim !== null && (draft[claim] === text || draft[claim] === raw)) continue;
+      if (target === 'notes' && text.startsWith(NOTE_TYPE)) {
+        forms.push(text);
+        continue;
+      }
+      const placed = placeValue(draft, target, target === 'password' ? raw : text, ENTRY_PLACING);
+      const isHidden = secret || hidden || target === 'totp';
+      if (placed === 'field') draft.fields.push(entryField(label, text, raw, isHidden));
+      else if (placed === 'dropped' && isText) dropped.push(entryField(label, text, raw, isHidden));
     }
+    for (const form of forms) if (!readLastPassForm(draft, form)) appendNotes(draft, form);
+    if (forms.length > 0 && draft.url === SECURE_NOTE_ADDRESS) draft.url = '';
     // A time-based seed is the item's TOTP; a counter-based one (whose codes a TOTP
     // would get wrong) is a hidden field under its key.
     if (seed !== null && seed.timed && draft.totp === '') draft.totp = seed.seed;
     else if (seed !== null) draft.fields.push(namedField(seed.label, seed.seed, true));
-    if (!hasContent(draft)) draft.fields.push(...dropped);
-    if (draft.group === '') draft.group = groupOf(entry);
+    if (!hasContent(draft)) for (const field of dropped) draft.fields.push(field);
+    if (draft.group === '') draft.group = group;
     drafts.add(draft);
   }
-  return trashed;
+  return { trashed, others };
 }

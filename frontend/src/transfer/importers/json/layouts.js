@@ -54,7 +54,7 @@ export const JSON_LAYOUTS = [
   {
     format: '2FAS (JSON)',
     test: isTwoFasJson,
-    read: (doc) => importJsonEntries(doc.services.filter(isObject), '2FAS (JSON)', twoFasGroups(doc)),
+    read: (doc) => importJsonEntries(doc.services, '2FAS (JSON)', twoFasGroups(doc)),
   },
   // a 1PIF file of one entry without its separator line
   { format: 'JSON', test: isOnePasswordEntry, read: (doc) => importJsonEntries([doc]) },

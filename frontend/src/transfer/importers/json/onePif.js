@@ -37,10 +37,14 @@ function joinTags(tags) {
     .join(', ');
 }
 
+// Whether a value of the file is a slot's value again (as written or trimmed).
+const isSame = (value, slot) => toText(value) === slot || toText(value).trim() === slot;
+
 // A 1Password (1PIF) entry: the title and address at the top, everything else in
 // `secureContents`: the form's fields (user name and password by their
 // designation), a password of its own, the URL list, the plain notes, the old
-// passwords and the sections' fields (k kind, n name, v value, t title). Every field
+// passwords and the sections' fields (k kind, n name, v value, t title). A password
+// and a hidden field keep their values as written, blanks and all. Every field
 // is marked by its kind: a form field's type "P" (password) and a section field's
 // kind "concealed" hide it, any other shows it unless its name reads as a secret. A
 // section field whose value is an object (an address) gives a field per part,
@@ -56,15 +60,17 @@ export function read1PasswordEntry(entry) {
   const addField = (label, value, hidden) => draft.fields.push(markedField(label, value, hidden));
   for (const f of asArray(sc.fields)) {
     const field = asObject(f);
-    const value = toText(field.value).trim();
+    const written = toText(field.value);
+    const value = written.trim();
     if (value === '') continue;
     const designation = toText(field.designation).toLowerCase();
+    const hidden = field.type === 'P' || designation === 'password';
     if (designation === 'username' && draft.username === '') draft.username = value;
-    else if (designation === 'password' && draft.password === '') draft.password = value;
-    else addField(prettifyLabel(field.name), value, field.type === 'P');
+    else if (designation === 'password' && draft.password === '') draft.password = written;
+    else addField(prettifyLabel(field.name), hidden ? written : value, hidden);
   }
   if (draft.username === '') draft.username = toText(sc.username).trim();
-  if (draft.password === '') draft.password = toText(sc.password).trim();
+  if (draft.password === '' && toText(sc.password).trim() !== '') draft.password = toText(sc.password);
   for (const u of asArray(sc.URLs)) {
     const url = normalizeUrl(asObject(u).url);
     if (url === '') continue;
@@ -85,23 +91,24 @@ export function read1PasswordEntry(entry) {
         for (const leaf of nestedValues(field.v, label)) addField(leaf.key, leaf.value, hidden || leaf.hidden);
         continue;
       }
-      const value = toText(field.v).trim();
+      const written = toText(field.v);
+      const value = written.trim();
       if (value === '') continue;
       if (name.startsWith('TOTP_') || OTPAUTH.test(value)) {
         addTotp(draft, value);
         continue;
       }
       if (name === 'username' && draft.username === '') draft.username = value;
-      else if (name === 'password' && draft.password === '') draft.password = value;
+      else if (name === 'password' && draft.password === '') draft.password = written;
       else if (name === 'url' && draft.url === '') draft.url = normalizeUrl(value);
-      else addField(label, value, hidden);
+      else addField(label, hidden || name === 'password' ? written : value, hidden || name === 'password');
     }
   }
   // Older wallet items keep their values as keys of their own (`ccnum`, `cvv`,
   // `expiry_mm`); a user name or password the form's fields already gave is not
   // repeated, another one is kept.
   for (const [key, value] of Object.entries(sc)) {
-    if (READ_KEYS.has(key) && !((key === 'username' || key === 'password') && toText(value).trim() !== draft[key])) continue;
+    if (READ_KEYS.has(key) && !((key === 'username' || key === 'password') && !isSame(value, draft[key]))) continue;
     const secret = key === 'password' || (wallet && WALLET_SECRET_NAMES.test(key));
     for (const leaf of nestedValues(value, key)) draft.fields.push(namedField(prettifyLabel(leaf.key), leaf.value, secret || leaf.hidden));
   }

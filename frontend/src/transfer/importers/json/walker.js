@@ -2,7 +2,7 @@
 // it, and the lists of entries a document holds.
 
 import { columnTarget, foldName } from '../columns.js';
-import { isObject, namesSecret, toText } from '../common.js';
+import { innerFolderPath, isObject, namesSecret, remembering, toText } from '../common.js';
 
 // Nested keys a value's label names; a value deeper than that keeps the label it
 // had there, ending in "…".
@@ -91,22 +91,72 @@ export function nestedValues(root, rootKey = '') {
   return leaves;
 }
 
-const isEntryList = (value) => Array.isArray(value) && value.length > 0 && value.every(isObject);
+// A list of entries: at least one (non-array) object and no list. Its nulls, texts,
+// numbers and booleans are no entries: the reader leaves them out and counts them.
+function isEntryList(value) {
+  if (!Array.isArray(value)) return false;
+  let objects = 0;
+  for (const el of value) {
+    if (Array.isArray(el)) return false;
+    if (isObject(el)) objects += 1;
+  }
+  return objects > 0;
+}
 
 // The keys under which a folder holds its entries and its inner folders.
-const FOLDER_LIST_KEYS = new Set(['items', 'entries', 'folders', 'children', 'subfolders', 'records', 'logins']);
+const FOLDER_LIST_KEYS = new Set([
+  'items',
+  'entries',
+  'folders',
+  'children',
+  'subfolders',
+  'records',
+  'logins',
+  'groups',
+  'subgroups',
+]);
 // The slots only an entry's own values go to.
 const ENTRY_TARGETS = new Set(['password', 'username', 'url', 'totp']);
+// ...and those a folder that keeps its entries under a key of its own choosing
+// ("accounts") has none of either: a note too makes it an entry.
+const OWN_VALUE_TARGETS = new Set([...ENTRY_TARGETS, 'notes']);
+// The keys of the lists an entry keeps of its own: its old passwords, fields,
+// addresses, attachments, passkeys.
+const ENTRY_LIST_KEYS = /^(.*history|.*fields?|urls?|uris|websites|tags|attachments|files|passkeys|sections)$/i;
 
-// An object of a list that is a folder, no entry: it holds a list of objects (or an
+// Whether an object holds a value of its own (a text, number or boolean, not a list
+// or object) whose key sends it to one of `targets`.
+function holdsOwnValue(o, targets, targetOf) {
+  for (const key of Object.keys(o)) {
+    const value = o[key];
+    if (typeof value !== 'object' && value !== undefined && targets.has(targetOf(key))) return true;
+  }
+  return false;
+}
+
+// Whether a list holds entries, or folders of them: an object with a value of an
+// entry's own, or one with a list of objects of its own.
+function holdsEntries(list, targetOf) {
+  return list.some((el) => isObject(el) && (holdsOwnValue(el, ENTRY_TARGETS, targetOf) || Object.values(el).some(isEntryList)));
+}
+
+// An object of a list that is a folder, no entry: it holds a list of entries (or an
 // empty list) under one of the folder keys, and no value of its own that an entry's
-// password, user name, address or seed would be.
-function isFolder(o) {
-  const keys = Object.keys(o);
-  const holdsList = keys.some(
-    (key) => Array.isArray(o[key]) && FOLDER_LIST_KEYS.has(foldName(key)) && o[key].every(isObject),
-  );
-  return holdsList && !keys.some((key) => typeof o[key] !== 'object' && ENTRY_TARGETS.has(columnTarget(key)));
+// password, user name, address or seed would be; or it holds, under any other key
+// but those of an entry's own lists, a list of entries or of folders (`groups` →
+// `accounts`, `vaults` → `items`), and no such value and no note of its own.
+function isFolder(o, targetOf) {
+  let holdsList = false;
+  let ownKey = false;
+  for (const key of Object.keys(o)) {
+    const value = o[key];
+    if (!Array.isArray(value)) continue;
+    const folded = foldName(key);
+    if (FOLDER_LIST_KEYS.has(folded)) holdsList ||= value.length === 0 || isEntryList(value);
+    else if (!ENTRY_LIST_KEYS.test(folded) && isEntryList(value) && holdsEntries(value, targetOf)) ownKey = true;
+  }
+  if (!holdsList && !ownKey) return false;
+  return !holdsOwnValue(o, holdsList ? ENTRY_TARGETS : OWN_VALUE_TARGETS, targetOf);
 }
 
 const FOLDER_NAME_KEYS = ['name', 'title', 'label'];
@@ -120,37 +170,75 @@ function folderName(o) {
   return '';
 }
 
-// The lists of entries a document holds, in document order, each as { list, path }:
-// every non-empty list of (non-array) objects that is not inside another one (a
-// list inside an entry, its old passwords say, is that entry's), so a top-level list
-// is the only one, and lists beside each other, at any depth, are all read. An
-// object of such a list that is a folder (see `isFolder`) is no entry: the lists
-// inside it are found the same way, with its name added to `path`. Walks with its
-// own stack, so a deeply nested document cannot exhaust the call stack.
+// An object of entries keyed by their titles (`{"Gmail": {"password": …}}`): every
+// value an object (or null), and at least half of them holding a value of an
+// entry's own.
+function isEntryMap(o, targetOf) {
+  const values = Object.values(o);
+  let entries = 0;
+  for (const value of values) {
+    if (value === null) continue;
+    if (!isObject(value)) return false;
+    if (holdsOwnValue(value, ENTRY_TARGETS, targetOf)) entries += 1;
+  }
+  return entries > 0 && entries * 2 >= values.length;
+}
+
+// The lists of entries a document holds, in document order, each as { list, path }
+// (`path`: the names of the folders it is in, from the outermost), and for entries
+// keyed by their titles also `titles`: every list of entries (see `isEntryList`)
+// that is not inside another one (a list inside an entry, its old passwords say, is
+// that entry's), so a top-level list is the only one, and lists beside each other, at
+// any depth, are all read; an object of entries keyed by their titles (see
+// `isEntryMap`) is read as a list of them. An object of such a list that is a folder
+// (see `isFolder`) is no entry: the lists inside it are found the same way, with its
+// name added to the path. A folder's path is a link to its parent's (see
+// `innerFolderPath`) and keeps at most `MAX_GROUP_FOLDERS` names: `cut` says whether
+// a folder was left out. Walks with its own stack, so a deeply nested document cannot
+// exhaust the call stack; each value is looked at a bounded number of times.
 export function findEntryLists(doc) {
+  return walkEntryLists(doc).found;
+}
+
+// `findEntryLists`'s lists, and whether a folder path was cut: { found, cut }.
+export function walkEntryLists(doc) {
   const found = [];
-  const stack = [{ value: doc, path: [] }];
+  let cut = false;
+  const targetOf = remembering(columnTarget);
+  const stack = [{ value: doc, path: null }];
   const pushChildren = (values, path) => {
     for (let i = values.length - 1; i >= 0; i -= 1) {
       if (typeof values[i] === 'object' && values[i] !== null) stack.push({ value: values[i], path });
     }
   };
+  const add = (list, path, titles) => {
+    if (path?.cut === true) cut = true;
+    found.push(titles === undefined ? { list, path: pathNames(path) } : { list, path: pathNames(path), titles });
+  };
   while (stack.length > 0) {
     const { value, path } = stack.pop();
     if (isEntryList(value)) {
-      const folders = value.filter(isFolder);
+      const folders = value.filter((el) => isObject(el) && isFolder(el, targetOf));
       const folderSet = new Set(folders);
       const entries = folders.length === 0 ? value : value.filter((el) => !folderSet.has(el));
-      if (entries.length > 0) found.push({ list: entries, path });
+      if (entries.length > 0) add(entries, path);
       for (let i = folders.length - 1; i >= 0; i -= 1) {
-        const name = folderName(folders[i]);
-        pushChildren(Object.values(folders[i]), name === '' ? path : [...path, name]);
+        pushChildren(Object.values(folders[i]), innerFolderPath(path, folderName(folders[i])));
       }
     } else if (Array.isArray(value)) {
       pushChildren(value, path);
+    } else if (isObject(value) && isEntryMap(value, targetOf)) {
+      add(Object.values(value), path, Object.keys(value));
     } else if (isObject(value)) {
       pushChildren(Object.values(value), path);
     }
   }
-  return found;
+  return { found, cut };
+}
+
+// The folder names of a path, from the outermost.
+function pathNames(path) {
+  const names = [];
+  for (let link = path; link !== null; link = link.parent) if (link.name !== '') names.push(link.name);
+  return names.reverse();
 }
