@@ -86,8 +86,203 @@ function ordinaryCsv(size) {
   return `name,url,username,password\n${row.repeat(Math.ceil(size / row.length))}`;
 }
 
+// An ordinary generic JSON list of about `size` characters, beside a hostile JSON file.
+function ordinaryJson(size) {
+  const per = generic(entries(100)).length / 100;
+  return generic(entries(Math.max(1, Math.round(size / per))));
+}
+
+// A number written in the letters a–z: 0 "a", 25 "z", 26 "ba".
+function lettersOf(number) {
+  let text = '';
+  let rest = number;
+  do {
+    text = String.fromCharCode(97 + (rest % 26)) + text;
+    rest = Math.floor(rest / 26);
+  } while (rest > 0);
+  return text;
+}
+
+// Hostile files that grow with `n`: each is read at a quarter of its size and whole
+// (`whole` is its n), and set beside an ordinary file of its whole size. A reader that
+// is linear reads the whole file within five times the quarter's time, and within
+// twice the ordinary file's (or, when it makes more entries than that one, twice its
+// time per entry). Every text is built by loops, none by recursion, so a deep one costs
+// no stack here.
+export const GROWING_HOSTILE = [
+  {
+    // A header of ID columns without a user-name column, over rows that number
+    // themselves in the first ID column and leave the others blank.
+    label: 'ID columns × rows',
+    whole: 16_000,
+    ordinary: 'csv',
+    build: (n) => {
+      const lines = [`password,${Array(n).fill('ID').join(',')}`];
+      for (let i = 1; i <= n; i += 1) lines.push(`pw-${i},${i}`);
+      return lines.join('\n');
+    },
+  },
+  {
+    // One row of n "E-mail" columns (the first the user name, the others shown
+    // fields, their addresses of letters alone, so no PIN is part of one) and n "PIN"
+    // columns (hidden fields).
+    label: 'e-mail and PIN columns',
+    whole: 8_000,
+    ordinary: 'csv',
+    build: (n) => {
+      const header = ['name', 'password'];
+      const row = ['Many', 'pw'];
+      for (let i = 0; i < n; i += 1) {
+        header.push('E-mail');
+        row.push(`user.${lettersOf(i)}@example.com`);
+      }
+      for (let i = 0; i < n; i += 1) {
+        header.push('PIN');
+        row.push(String(100_000 + i));
+      }
+      return `${header.join(',')}\n${row.join(',')}`;
+    },
+  },
+  {
+    // Buttercup's CSV: n groups, each the child of the one before, and n entries in
+    // the deepest.
+    label: 'Buttercup nested groups',
+    whole: 10_000,
+    ordinary: 'csv',
+    build: (n) => {
+      const lines = ['!type,!group_id,!group_name,!group_parent,title,username,password'];
+      for (let i = 0; i < n; i += 1) lines.push(`group,g${i},Group ${i},${i === 0 ? '0' : `g${i - 1}`},,,`);
+      for (let i = 0; i < n; i += 1) lines.push(`entry,g${n - 1},,,Entry ${i},user${i},pw-${i}`);
+      return lines.join('\n');
+    },
+  },
+  {
+    // Enpass's JSON: n folders, each the child of the one before, and n items in the
+    // deepest.
+    label: 'Enpass nested folders',
+    whole: 10_000,
+    ordinary: 'json',
+    build: (n) => {
+      const folders = [];
+      for (let i = 0; i < n; i += 1) folders.push({ uuid: `f${i}`, title: `Folder ${i}`, parent_uuid: i === 0 ? '' : `f${i - 1}` });
+      const items = [];
+      for (let i = 0; i < n; i += 1) {
+        items.push({
+          title: `Item ${i}`,
+          category: 'login',
+          folders: [`f${n - 1}`],
+          fields: [
+            { label: 'Username', type: 'username', value: `user${i}`, sensitive: 0 },
+            { label: 'Password', type: 'password', value: `pw-${i}`, sensitive: 1 },
+          ],
+        });
+      }
+      return JSON.stringify({ folders, items });
+    },
+  },
+  {
+    label: 'cells that never close',
+    whole: 400_000,
+    ordinary: 'csv',
+    build: (n) => '"a,'.repeat(n),
+  },
+  {
+    // RoboForm's CSV whose folder holds a run of slashes between two letters: a trim
+    // of the slashes at its ends that tries every start in the run takes its square.
+    label: 'RoboForm folder of slashes',
+    whole: 160_000,
+    ordinary: 'csv',
+    build: (n) =>
+      `Name,Url,MatchUrl,Login,Pwd,Note,Folder,RfFieldsV2\nSite,https://site.example,,ada,pw,,x${'/'.repeat(n)}x,`,
+  },
+  {
+    // Bitwarden's CSV whose `fields` cell holds n "name: value" lines that fill no
+    // slot: their labels name the user name, which the row's own column fills.
+    label: 'fields cell of lines',
+    whole: 80_000,
+    ordinary: 'csv',
+    build: (n) => {
+      const lines = [];
+      for (let i = 0; i < n; i += 1) lines.push(`username: user${i}`);
+      return [
+        'folder,favorite,type,name,notes,fields,reprompt,login_uri,login_username,login_password,login_totp',
+        `,,login,Site,,"${lines.join('\n')}",0,https://site.example,ada,pw,`,
+      ].join('\n');
+    },
+  },
+  {
+    // A generic JSON tree: n folders, each inside the one before, with an entry at
+    // every level.
+    label: 'generic JSON folders deep',
+    whole: 40_000,
+    ordinary: 'json',
+    build: (n) =>
+      '{"name":"f","items":[{"title":"t","password":"p"}],"folders":['.repeat(n) + ']}'.repeat(n),
+  },
+];
+
+// The fastest of a few reads of `text` (more for a quick one, one for a slow one):
+// { ms, items }.
+export function timeRead(parse, text, now) {
+  let best = Infinity;
+  let items = 0;
+  let spent = 0;
+  for (let run = 0; run < 7 && (run === 0 || spent < 500); run += 1) {
+    const t0 = now();
+    const result = parse(text);
+    const ms = now() - t0;
+    spent += ms;
+    best = Math.min(best, ms);
+    items = result.items.length;
+  }
+  return { ms: best, items };
+}
+
+// The file of line `line` (an index of GROWING_HOSTILE) at `size`: "quarter", "whole"
+// or "ordinary" (an ordinary file as large as the whole one).
+export function growingText(line, size) {
+  const { build, whole, ordinary } = GROWING_HOSTILE[line];
+  if (size === 'quarter') return build(Math.round(whole / 4));
+  const text = build(whole);
+  if (size === 'whole') return text;
+  return ordinary === 'json' ? ordinaryJson(text.length) : ordinaryCsv(text.length);
+}
+
+const kb = (chars) => `${(chars / 1024).toFixed(0)} KB`;
+
+// One line of the growing files' table from their three measures (each { ms, items,
+// chars }, or { failed: text } for a read that did not end).
+export function growingLine(label, quarter, whole, ordinary) {
+  const show = (m) => (m.failed ? m.failed : `${m.ms.toFixed(1)} ms ${m.items} entries`);
+  const parts = [
+    `${label.padEnd(28)} ${kb(quarter.chars ?? 0).padStart(8)}: ${show(quarter)}`,
+    `${kb(whole.chars ?? 0)}: ${show(whole)}`,
+    `ordinary ${kb(ordinary.chars ?? 0)}: ${show(ordinary)}`,
+  ];
+  if (!quarter.failed && !whole.failed) {
+    // Below a millisecond the clock decides; a millisecond is the floor.
+    const ratio = whole.ms / Math.max(quarter.ms, 1);
+    parts.push(`×${ratio.toFixed(1)} for ×4: ${ratio <= 5 ? 'linear' : 'NOT linear'}`);
+  } else parts.push('NOT linear');
+  if (!whole.failed && !ordinary.failed) {
+    const ratio = whole.ms / Math.max(ordinary.ms, 1);
+    const allowed = 2 * Math.max(1, whole.items / Math.max(ordinary.items, 1));
+    parts.push(`×${ratio.toFixed(1)} of ordinary: ${ratio <= allowed ? 'within' : 'NOT within'} ×${allowed.toFixed(1)}`);
+  } else parts.push('NOT within');
+  return parts.join(' · ');
+}
+
+// Measures line `line` at its three sizes in this process.
+export function measureGrowing(line, parse, now) {
+  const measures = ['quarter', 'whole', 'ordinary'].map((size) => {
+    const text = growingText(line, size);
+    return { ...timeRead(parse, text, now), chars: text.length };
+  });
+  return growingLine(GROWING_HOSTILE[line].label, ...measures);
+}
+
 // One run each of the hostile files the page must survive (not a target, a ceiling:
-// how long the window would stall on them).
+// how long the window would stall on them), then the growing ones.
 export function runHostile(now) {
   const row = 'Site,https://www.example.com/login,"user, ""quoted""",p\u00e4ss\n';
   const tinyJson = `[${Array.from({ length: 2_000_000 }, (_, i) => `{"a":"${i}"}`).join(',')}]`;
@@ -113,9 +308,10 @@ export function runHostile(now) {
     // an ordinary export as large as the tiny entries' file
     ['JSON list of the same size', generic(entries(Math.round(tinyJson.length / (generic(entries(100)).length / 100))))],
   ];
-  return files.map(([label, text]) => {
+  const once = files.map(([label, text]) => {
     const t0 = now();
     const result = parseImportText(text);
     return `${label.padEnd(28)} ${String(result.items.length).padStart(7)} entries  ${(now() - t0).toFixed(1)} ms`;
   });
+  return [...once, ...GROWING_HOSTILE.map((_, line) => measureGrowing(line, parseImportText, now))];
 }
