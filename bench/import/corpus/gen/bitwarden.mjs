@@ -100,4 +100,74 @@ QyNTUxOQAAACBqR9xQ2wLm4Tz7KcVb0aJ1nQ0cV7rE2dLh5uZb9KxMjo4p
     }),
     { entries: 2, secrets: ['GNBVGY3TQOJQGEZD', 'psk-9Rw2-Lm7x', 'Tx5-unnamed-Qz'], passwords: ['Acme-VPN»Key1', 'J1ra-Tickets!'] },
   );
+  // Fields marked as text whose names say they hold secrets.
+  add(
+    'bitwarden/text-fields-secret-names.json',
+    json({
+      encrypted: false,
+      folders: [],
+      items: [
+        base('t1', 1, 'Crypto wallet', {
+          organizationId: null,
+          collectionIds: null,
+          fields: [
+            { name: 'Recovery phrase', value: 'orbit velvet canyon mosaic ladder pepper', type: 0, linkedId: null },
+            { name: 'Seed words', value: 'tundra whisper falcon ribbon', type: 0, linkedId: null },
+            { name: 'xprv', value: 'xprv9s21ZrQH143K3QTDL4LXw2F7HEK3wJUD2nW2nRk4stbPy6cq3jPPqjiChkVvvNKmPGJxWUtg6LnF5kejMRNNU3TGtRBeJgk33yuGBxrMPHi', type: 0, linkedId: null },
+            { name: 'Wallet', value: 'hardware, drawer', type: 0, linkedId: null },
+          ],
+          login: { uris: [], username: 'helen', password: 'W4llet-Moth!3', totp: null },
+        }),
+        base('t2', 1, 'Office suite', {
+          organizationId: null,
+          collectionIds: null,
+          fields: [
+            { name: 'Serial number', value: 'QX7RM-2KD9P-H4TWB-8VNCJ', type: 0, linkedId: null },
+            { name: 'Activation code', value: 'ACT-5530-9912-7781', type: 0, linkedId: null },
+            { name: 'Licence key', value: 'LK-88Q2-ZP41-7MWE', type: 0, linkedId: null },
+            { name: 'Edition', value: 'Home and Student', type: 0, linkedId: null },
+          ],
+          login: { uris: [{ match: null, uri: 'https://office.example.com/' }], username: 'helen@example.org', password: '0ffice-Kite#2', totp: null },
+        }),
+        base('t3', 1, 'Online banking', {
+          organizationId: null,
+          collectionIds: null,
+          fields: [
+            { name: 'TAN', value: '551902', type: 0, linkedId: null },
+            { name: 'Backup codes', value: '8812-0041 7730-2219', type: 0, linkedId: null },
+            { name: 'PINs', value: '4417 / 8826', type: 0, linkedId: null },
+            { name: 'Two-factor', value: 'r7tq-0m2x-kk41', type: 0, linkedId: null },
+            { name: 'First pet', value: 'Biscuit-Tabby', type: 0, linkedId: null },
+            { name: 'City of birth', value: 'Lower Wick', type: 0, linkedId: null },
+          ],
+          login: { uris: [{ match: null, uri: 'https://online.harbour.example/' }], username: 'cust77120', password: 'Anch0r!Tide', totp: null },
+        }),
+        base('t4', 1, 'House', {
+          organizationId: null,
+          collectionIds: null,
+          fields: [
+            { name: 'WLAN-Schlüssel', value: 'Wh1stle-Ferry-22', type: 0, linkedId: null },
+            { name: 'Door code', value: '4821#', type: 0, linkedId: null },
+            { name: 'Gate code', value: '1990*', type: 0, linkedId: null },
+            { name: 'Alarm code', value: '7731', type: 0, linkedId: null },
+            { name: 'Unlock code', value: '246810', type: 0, linkedId: null },
+            { name: 'Combination', value: '12-34-56', type: 0, linkedId: null },
+            { name: 'Street', value: 'Quay Street', type: 0, linkedId: null },
+          ],
+          login: { uris: [], username: '', password: '', totp: null },
+        }),
+      ],
+    }),
+    {
+      entries: 4,
+      secrets: [
+        'orbit velvet canyon mosaic ladder pepper', 'tundra whisper falcon ribbon',
+        'xprv9s21ZrQH143K3QTDL4LXw2F7HEK3wJUD2nW2nRk4stbPy6cq3jPPqjiChkVvvNKmPGJxWUtg6LnF5kejMRNNU3TGtRBeJgk33yuGBxrMPHi',
+        'QX7RM-2KD9P-H4TWB-8VNCJ', 'ACT-5530-9912-7781', 'LK-88Q2-ZP41-7MWE', '551902', '8812-0041 7730-2219', '4417 / 8826',
+        'r7tq-0m2x-kk41', 'Biscuit-Tabby', 'Lower Wick', 'Wh1stle-Ferry-22', '4821#', '1990*', '7731', '246810', '12-34-56',
+      ],
+      passwords: ['W4llet-Moth!3', '0ffice-Kite#2', 'Anch0r!Tide'],
+      kept: ['hardware, drawer', 'Home and Student', 'Quay Street'],
+    },
+  );
 }

@@ -144,4 +144,17 @@ Password,F0rge-Anvil#3
 `,
     { entries: 3, passwords: ['Anch0r!Tide', 'Mailb0x!Fern', 'F0rge-Anvil#3'] },
   );
+  // Columns that look like bookkeeping but hold what a person wrote.
+  add(
+    'csv/kept-columns.csv',
+    `name,url,username,password,type,timezone,timeout,scope,window title,created,id
+Harbour Savings,https://online.harbour.example/,cust77120,Anch0r!Tide,Bank login,Europe/London,15 minutes,read-only,Harbour Online Banking - Login,2023-01-04,7f3a9c
+Build server,https://ci.acme.example/,deploy,Bu1ld-Crane#4,Server,UTC,none,org:acme,Jenkins [ci],2022-11-30,8b41d2
+`,
+    {
+      entries: 2,
+      passwords: ['Anch0r!Tide', 'Bu1ld-Crane#4'],
+      kept: ['Bank login', 'Europe/London', '15 minutes', 'read-only', 'Harbour Online Banking - Login', 'org:acme', 'Jenkins [ci]'],
+    },
+  );
 }
