@@ -19,6 +19,11 @@ function withWords(english, words) {
   return new RegExp(`${english.source}|^(?:${words.map(spellings).join('|')})$`, english.flags);
 }
 
+// A time the writer kept of an entry: an event (created, modified, changed, updated,
+// used, accessed), after "time", "date", "last" or the thing it happened to, and
+// before "time", "date", "at" or "on". "Used" and "access" alone name no time.
+const TIMESTAMP = String.raw`(?:time|date)?[\s_]?(?:(?:last|password|record|entry|item)[\s_]?)*(?:created|creation|modified|modification|changed|updated|(?<=last[\s_]?|time[\s_]?|date[\s_]?)(?:used|access(?:ed)?))(?:[\s_]?(?:time|date|at|on))?`;
+
 export const COLUMN_RULES = Object.freeze([
   ['password', /^(login[\s_]?)?(password|passphrase)$|^pass$|^pwd?$|^passwd$|^secret$/i, PASSWORD_WORDS],
   // A one-time password's seed, code, key or URI; never a name of what goes with it
@@ -41,9 +46,18 @@ export const COLUMN_RULES = Object.freeze([
   ['notes', /^notes?$|^extra$|^comments?$|^memo$|^description$|^remarks?$|^secure[\s_]?note$/i, NOTES_WORDS],
   ['group', /^folder$|^group(ing)?$|^category$|^collection$|^vault$|^path$|^tags?$/i, GROUP_WORDS],
   ['favorite', /^fav(ou?rite)?$|^starred?$|^star$/i],
+  // The entry's kind ("login", "card", "Wi-Fi"): a shown field of its own.
+  ['type', /^(type|kind)$/i],
+  // The writer's own bookkeeping, which means nothing in the vault: ids, icons, the
+  // entry's revision, its times (created, modified, last used, password changed, in
+  // any order: "timeCreated", "password modified time", "date last used"), and a
+  // browser's notes on the form a login was saved from.
   [
     'ignore',
-    /^(guid|uuid|id|type|icon|reprompt|http[\s_]?realm|form[\s_]?action[\s_]?origin|match[\s_]?url|android[\s_]?app|created|modified|last[\s_]?modified|time[\s_]?\w+|revision|archived|scope|window[\s_]?title)$/i,
+    new RegExp(
+      `^(?:guid|uuid|id|icon|reprompt|http[\\s_]?realm|form[\\s_]?action[\\s_]?origin|match[\\s_]?url|android[\\s_]?app|revision|archived|${TIMESTAMP})$`,
+      'i',
+    ),
   ],
 ].map(([target, english, words]) =>
   Object.freeze({ target, pattern: words ? withWords(english, words) : english }),

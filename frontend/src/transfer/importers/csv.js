@@ -4,13 +4,14 @@ import {
   NO_ROWS_WARNING,
   emptyResult,
   folderPath,
+  hasContent,
   namedField,
   namesSecret,
   newDraft,
   remembering,
   setColumnValue,
 } from './common.js';
-import { readCsvRows } from './csvRows.js';
+import { BLANK_BEFORE, QUOTED, readCsvTable } from './csvRows.js';
 import { addFieldLines, fillSlotsFromLines, labelsSecrets } from './labelLines.js';
 import { findSecretShapes } from './names.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
@@ -19,12 +20,12 @@ import { PASSWORD_SAFE_TXT } from './passwordSafe.js';
 import { ROBOFORM_CSV } from './roboform.js';
 
 // The rows' reader, offered here beside the layouts read from them.
-export { detectSeparator, readCsv, readCsvRows } from './csvRows.js';
+export { detectSeparator, readCsv, readCsvRows, readCsvTable } from './csvRows.js';
 
 // The exporters a header names, in order: each entry's `test` gets the set of the
 // header's folded names, `format` is its badge, and `columns` (folded name → reader)
 // reads the columns of its own shape. A reader gets the draft, the cell (trimmed, not
-// blank) and the row, after the row's other cells are placed, and answers true when
+// blank) and the row (its cells as read), after the row's other cells are placed, and answers true when
 // it placed the cell; otherwise the cell is read as any other column's.
 const CSV_SOURCES = [
   { test: (h) => h.has('login_password') || (h.has('login_username') && h.has('login_uri')), format: 'Bitwarden (CSV)' },
@@ -128,18 +129,21 @@ function buttercupColumns(header) {
 const cellAt = (row, col) => (col >= 0 && col < row.length ? row[col].trim() : '');
 const isGroupRow = (row, columns) => cellAt(row, columns.type).toLowerCase() === 'group';
 
-// Buttercup's group rows: id → { name, parent }.
+// Buttercup's group rows, read once: `folders` maps a group's id to { name, parent },
+// and `rows` holds the indexes of the group rows.
 function buttercupGroups(rows, columns) {
-  const groups = new Map();
+  const folders = new Map();
+  const groupRows = new Set();
   for (let r = 1; r < rows.length; r += 1) {
     const row = rows[r];
     if (!isGroupRow(row, columns)) continue;
-    groups.set(cellAt(row, columns.groupId), {
+    groupRows.add(r);
+    folders.set(cellAt(row, columns.groupId), {
       name: cellAt(row, columns.groupName),
       parent: cellAt(row, columns.groupParent),
     });
   }
-  return groups;
+  return { folders, rows: groupRows };
 }
 
 // A sheet's column of log-in names where the sheet calls them IDs: "ID" (as Japanese
@@ -148,31 +152,35 @@ function buttercupGroups(rows, columns) {
 const ID_COLUMN = /^(login|user|ログイン|ユーザー?|로그인|사용자)?[\s_-]?id$|^아이디$/;
 // A record's own id: a UUID, in braces or not, or 32 hex digits.
 const RECORD_ID = /^\{?[0-9a-f]{8}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{12}\}?$/i;
-const WHOLE_NUMBER = /^\d{1,15}$/;
+const LETTER = /\p{L}/u;
+// How many rows under the header the ID columns are judged by.
+const ID_SAMPLE_ROWS = 200;
 
-// Whether the cells of an ID column under the header are user names: there are some,
-// none is a record's own id, and they do not number the rows (1, 2, 3 …).
-function holdsUserNames(rows, col) {
-  let filled = 0;
-  let counting = true;
-  let previous = 0;
-  for (let r = 1; r < rows.length; r += 1) {
-    const cell = cellAt(rows[r], col);
-    if (cell === '') continue;
-    if (RECORD_ID.test(cell)) return false;
-    counting = counting && WHOLE_NUMBER.test(cell) && (filled === 0 || Number(cell) === previous + 1);
-    previous = Number(cell);
-    filled += 1;
-  }
-  return filled > 0 && !(counting && filled > 1);
-}
-
-// In a file without a user-name column, the first ID column that holds user names
-// (see `holdsUserNames`) is the user name; one of record ids stays as it was.
+// In a file without a user-name column, the first ID column that holds user names is
+// the user name: among its non-blank cells in the first rows under the header, none
+// is a record's own id and most hold a letter (a column of numbers, 1, 2, 3 or 3017,
+// numbers the records). Any other ID column stays as the column table reads it. The
+// sample is read once for every ID column, so a header of many costs one pass.
 function readIdAsUserName(header, rows, targets) {
   if (targets.includes('username')) return;
-  const col = header.findIndex((name, c) => ID_COLUMN.test(foldName(name.normalize('NFKC'))) && holdsUserNames(rows, c));
-  if (col >= 0) targets[col] = 'username';
+  const idColumns = [];
+  header.forEach((name, col) => {
+    if (ID_COLUMN.test(foldName(String(name).normalize('NFKC')))) idColumns.push({ col, filled: 0, lettered: 0, recordId: false });
+  });
+  if (idColumns.length === 0) return;
+  const end = Math.min(rows.length, 1 + ID_SAMPLE_ROWS);
+  for (let r = 1; r < end; r += 1) {
+    const row = rows[r];
+    for (const column of idColumns) {
+      const cell = cellAt(row, column.col);
+      if (cell === '') continue;
+      column.filled += 1;
+      if (LETTER.test(cell)) column.lettered += 1;
+      if (RECORD_ID.test(cell)) column.recordId = true;
+    }
+  }
+  const names = idColumns.find((c) => !c.recordId && c.lettered * 2 > c.filled);
+  if (names !== undefined) targets[names.col] = 'username';
 }
 
 // How a header's columns are read, given the rows under it: each column's target
@@ -240,109 +248,242 @@ function readSiteNamesAsTitle(rows, targets) {
   if (!columnFits(rows, col, COLUMN_VALUES.url)) targets[col] = 'name';
 }
 
-// Whether the first row of `rows` names the columns: it reads as a row of column
-// names and the rows under it fit them.
+// How the first row of `rows` is read as their header (see `readHeader`) when it
+// names the columns: it reads as a row of column names and the rows under it fit
+// them; null otherwise.
+function headerReading(rows) {
+  if (rows.length === 0 || !isHeaderRow(rows[0], rows[1])) return null;
+  const reading = readHeader(rows[0], rows);
+  return rowsFitHeader(rows, reading.targets) ? reading : null;
+}
+
+// Whether the first row of `rows` names the columns (see `headerReading`).
 export function firstRowNamesColumns(rows) {
-  return rows.length > 0 && isHeaderRow(rows[0], rows[1]) && rowsFitHeader(rows);
+  return headerReading(rows) !== null;
 }
 
 const MAX_TITLE_LINES = 3;
 const MAX_TITLE_LENGTH = 200;
 
-// The text of a row that may be a title: its one non-blank cell, a line of no more
-// than a title's length that gives no secret away by its shape; otherwise null.
+// The text of a row that may be a title line: its one non-blank cell, trimmed, when
+// it is one line of no more than a title's length; otherwise null.
 function titleText(row) {
   const filled = row.filter((cell) => cell.trim() !== '');
   if (filled.length !== 1) return null;
   const text = filled[0].trim();
-  if (text.length > MAX_TITLE_LENGTH || /[\r\n]/.test(text) || findSecretShapes(text).length > 0) return null;
+  if (text.length > MAX_TITLE_LENGTH || /[\r\n]/.test(text)) return null;
   return text;
 }
 
+const NO_TITLES = Object.freeze({ lines: [], reading: null });
+
 // The lines of one cell above the column names (a sheet's own title, the table name
-// Numbers writes above a table): their texts, when the row under them names the
-// columns (see `firstRowNamesColumns`); none otherwise.
+// Numbers writes above a table), when the row under them names the columns (see
+// `headerReading`): their texts, and how that row is read. None otherwise.
 function titleLines(rows) {
-  const titles = [];
-  while (titles.length < MAX_TITLE_LINES && titles.length < rows.length) {
-    const text = titleText(rows[titles.length]);
+  const lines = [];
+  while (lines.length < MAX_TITLE_LINES && lines.length < rows.length) {
+    const text = titleText(rows[lines.length]);
     if (text === null) break;
-    titles.push(text);
+    lines.push(text);
   }
-  return titles.length > 0 && firstRowNamesColumns(rows.slice(titles.length)) ? titles : [];
+  if (lines.length === 0) return NO_TITLES;
+  const reading = headerReading(rows.slice(lines.length));
+  return reading === null ? NO_TITLES : { lines, reading };
+}
+
+// The longest run of words whose name a title line is tested for.
+const MAX_NAME_RUN = 4;
+const WORD_BREAK = /[^\p{L}\p{M}\p{N}'’-]+/u;
+
+// Whether a title line may give a secret away: a secret's shape is in it, or a run
+// of its words names a secret ("WiFi password: hunter22", "PIN 4821"). Such a line
+// is never repeated in a warning.
+function titleHoldsSecret(text) {
+  if (findSecretShapes(text).length > 0) return true;
+  const words = text.split(WORD_BREAK).filter((word) => word !== '');
+  for (let start = 0; start < words.length; start += 1) {
+    for (let end = start + 1; end <= Math.min(words.length, start + MAX_NAME_RUN); end += 1) {
+      if (namesSecret(words.slice(start, end).join(' '))) return true;
+    }
+  }
+  return false;
 }
 
 const titleWarning = (title) => `The line "${title}" above the column names was taken for the file's title.`;
 
+// The label of the hidden field that keeps a title line which may give a secret away.
+export const TITLE_LINE_LABEL = 'Title line';
+
 // A CSV file is read one of three ways. A label/value export (its first line says so,
 // or every row reads as a title and label/value pairs) is read in pairs. Otherwise a
-// first row that names the columns (see `firstRowNamesColumns`) is the header of the
-// rows under it, and so is one under lines of the file's title (see `titleLines`),
-// which are named in a warning. Otherwise no cell's meaning is known and every cell
-// is kept hidden. `firstRowIsHeader` (true or false) overrides the guess for a file
-// that is not a label/value export, as the person importing it decided; the answer of
-// such a file says in `firstRowIsHeader` how its first row was read.
+// first row that names the columns (see `headerReading`) is the header of the rows
+// under it, and so is one under lines of the file's title (see `titleLines`): each
+// is named in a warning, but one that may give a secret away (see `titleHoldsSecret`)
+// is kept as a hidden field of the first item instead. Otherwise no cell's meaning is
+// known and every cell is kept hidden. `firstRowIsHeader` (true or false) overrides
+// the guess for a file that is not a label/value export, as the person importing it
+// decided; the answer of such a file says in `firstRowIsHeader` how its first row was
+// read. How the rows were read (see `readCsvTable`) leads the warnings.
 export function importCsv(text, { firstRowIsHeader } = {}) {
-  const rows = readCsvRows(text);
-  if (rows.length === 0) return emptyResult('CSV', NO_ROWS_WARNING);
-  if (isLabelValueHeader(rows[0])) return importLabelValue(rows.slice(1));
-  if (isLabelValueFile(rows)) return importLabelValue(rows);
-  const titles = firstRowIsHeader === false ? [] : titleLines(rows);
-  const header = typeof firstRowIsHeader === 'boolean' ? firstRowIsHeader : titles.length > 0 || firstRowNamesColumns(rows);
-  if (!header) return { ...importHeaderless(rows), firstRowIsHeader: false };
-  const result = importWithHeader(titles.length > 0 ? rows.slice(titles.length) : rows);
-  return { ...result, warnings: [...titles.map(titleWarning), ...result.warnings], firstRowIsHeader: true };
+  const table = readCsvTable(text);
+  const read = (result) =>
+    table.warnings.length === 0 ? result : { ...result, warnings: [...table.warnings, ...result.warnings] };
+  const { rows, marks } = table;
+  if (rows.length === 0) return read(emptyResult('CSV', NO_ROWS_WARNING));
+  if (isLabelValueHeader(rows[0])) return read(importLabelValue(rows.slice(1)));
+  if (isLabelValueFile(rows)) return read(importLabelValue(rows));
+  const titled = firstRowIsHeader === false ? NO_TITLES : titleLines(rows);
+  let reading = titled.reading;
+  if (reading === null && typeof firstRowIsHeader !== 'boolean') reading = headerReading(rows);
+  const header = typeof firstRowIsHeader === 'boolean' ? firstRowIsHeader : reading !== null;
+  if (!header) return read({ ...importHeaderless(rows, marks), firstRowIsHeader: false });
+  const at = titled.lines.length;
+  const body = at > 0 ? rows.slice(at) : rows;
+  const titleFields = [];
+  const titleWarnings = [];
+  for (const line of titled.lines) {
+    if (titleHoldsSecret(line)) titleFields.push({ label: TITLE_LINE_LABEL, value: line, hidden: true });
+    else titleWarnings.push(titleWarning(line));
+  }
+  const result = importWithHeader(body, at > 0 ? marks.slice(at) : marks, reading ?? readHeader(body[0], body), titleFields);
+  return read({ ...result, warnings: [...titleWarnings, ...result.warnings], firstRowIsHeader: true });
 }
 
-// The rows under a header, each read by the header's columns.
-function importWithHeader(rows) {
-  if (rows.length < 2) return emptyResult('CSV', NO_ROWS_WARNING);
+// Whether a cell holds more than blanks, without copying it.
+const NOT_BLANK = /\S/;
+const isBlankAt = (text, i) => text.charCodeAt(i) === 32 || text.charCodeAt(i) === 9;
+
+// Whether a file writes a blank after its separators (`name, url, user, pw`): most of
+// the non-blank cells that follow a separator, in the columns `counts` takes, begin
+// with one (a quoted cell: blanks stood before its quote).
+function padsAfterSeparators(rows, marks, counts) {
+  let cells = 0;
+  let padded = 0;
+  for (let r = 0; r < rows.length; r += 1) {
+    const row = rows[r];
+    const rowMarks = marks[r];
+    for (let col = 1; col < row.length; col += 1) {
+      const cell = row[col];
+      if (!counts(col) || !NOT_BLANK.test(cell)) continue;
+      const mark = rowMarks === null ? undefined : rowMarks[col];
+      cells += 1;
+      if (mark === undefined ? isBlankAt(cell, 0) : (mark & BLANK_BEFORE) !== 0) padded += 1;
+    }
+  }
+  return padded * 2 > cells;
+}
+
+// Whether the cell of row `r` in column `col` was quoted.
+const quotedAt = (marks, r, col) => marks[r] !== null && (marks[r][col] & QUOTED) === QUOTED;
+
+// The label of a column of the entry's kind (a "type" or "kind" column). A kind that
+// names what every draft is, a login, says nothing more and is not kept; any other
+// ("note", "credit_card", "Wi-Fi") is a shown field. A kind alone is not worth an
+// item, as a name or a group alone is not (see `hasContent`).
+const TYPE_LABEL = 'Type';
+const LOGIN_KIND = /^logins?$/i;
+
+// Whether a draft whose kind is the field `typeField` is worth an item: it holds
+// something besides its kind, or its name, group or kind holds a secret's shape,
+// which the guard moves into a hidden field. Without a kind (null), undefined: the
+// list decides by the draft's content once the guard has seen it.
+function worthKeeping(draft, typeField) {
+  if (typeField === null) return undefined;
+  const others = draft.fields.filter((field) => field !== typeField);
+  return (
+    hasContent({ ...draft, fields: others }) ||
+    [draft.name, draft.group, typeField.value].some((text) => findSecretShapes(text).length > 0)
+  );
+}
+
+// The rows under a header, each read by the header's columns (`reading`, see
+// `readHeader`). `titleFields` go to the first item.
+function importWithHeader(rows, marks, { targets, buttercup }, titleFields = []) {
+  if (rows.length < 2 && titleFields.length === 0) return emptyResult('CSV', NO_ROWS_WARNING);
   const header = rows[0];
   const { format, columns = {} } = csvSource(header);
   const readers = header.map((name) => (Object.hasOwn(columns, foldName(name)) ? columns[foldName(name)] : null));
-  const { targets, buttercup } = readHeader(header, rows);
   const groups = buttercup === null ? null : buttercupGroups(rows, buttercup);
   const fieldsColumn = header.findIndex((h) => foldName(h) === FIELDS_COLUMN);
   // A TOTP column's value that does not read is kept as a field: a hidden one.
-  const columnFields = header.map((name, col) => namedField(name, '', targets[col] === 'totp'));
+  const columnFields = header.map((name, col) =>
+    targets[col] === 'type' ? namedField(TYPE_LABEL, '') : namedField(name, '', targets[col] === 'totp'),
+  );
+  // Blanks at a password's edges may be part of it, and so may a hidden value's: a
+  // quoted cell that lands there keeps them, and so does an unquoted password unless
+  // the file writes a blank after its separators (see `padsAfterSeparators`). Every
+  // other value is trimmed.
+  const passwordColumn = targets.indexOf('password');
+  const padded = passwordColumn >= 0 && padsAfterSeparators(rows, marks, (col) => col !== passwordColumn);
+  const keepsBlanks = (r, col) => quotedAt(marks, r, col) || (col === passwordColumn && !padded);
   let lineFields = [];
   // the lines' labels repeat from row to row
   const lineTarget = remembering(columnTarget);
-  const placeCell = (draft, col, cell) => {
-    if (setColumnValue(draft, targets[col], cell)) return;
+  // `cell` trimmed and not blank, `written` the cell as the file wrote it when its
+  // blanks are kept (see `keepsBlanks`): in the password and a hidden field.
+  let typeField = null;
+  const placeCell = (draft, col, cell, written) => {
+    const target = targets[col];
+    if (target === 'type') {
+      if (LOGIN_KIND.test(cell)) return;
+      typeField = { ...columnFields[col], value: cell };
+      draft.fields.push(typeField);
+      return;
+    }
+    if (setColumnValue(draft, target, target === 'password' ? written : cell)) return;
     if (col === fieldsColumn || labelsSecrets(cell)) {
       addFieldLines(draft, cell, lineFields);
       return;
     }
     const json = jsonCell(cell);
-    if (json !== 'nothing') draft.fields.push({ ...columnFields[col], value: cell, hidden: columnFields[col].hidden || json === 'values' });
+    if (json === 'nothing') return;
+    const hidden = columnFields[col].hidden || json === 'values';
+    draft.fields.push({ ...columnFields[col], value: hidden ? written : cell, hidden });
   };
   const drafts = new DraftList();
+  let pendingTitles = titleFields;
   let widerRows = 0;
   for (let r = 1; r < rows.length; r += 1) {
-    const row = rows[r];
     // A Buttercup group row is a folder, not an entry.
-    if (buttercup !== null && isGroupRow(row, buttercup)) continue;
+    if (groups !== null && groups.rows.has(r)) continue;
+    const row = rows[r];
     const draft = newDraft();
     lineFields = [];
+    typeField = null;
     // Cells past the end of a short row count as empty, and empty cells are skipped:
     // only the cells the row has are visited, so a wide header costs nothing per row.
     const width = Math.min(header.length, row.length);
+    const cells = new Array(width);
     for (let col = 0; col < width; col += 1) {
       const cell = row[col].trim();
-      if (cell !== '' && readers[col] === null) placeCell(draft, col, cell);
+      cells[col] = cell;
+      if (cell !== '' && readers[col] === null) placeCell(draft, col, cell, keepsBlanks(r, col) ? row[col] : cell);
     }
     // The source's own readers come last, so they see the row's user name and password.
     for (let col = 0; col < width; col += 1) {
-      const cell = row[col].trim();
-      if (cell !== '' && readers[col] !== null && !readers[col](draft, cell, row)) placeCell(draft, col, cell);
+      const cell = cells[col];
+      if (cell !== '' && readers[col] !== null && !readers[col](draft, cell, row)) {
+        placeCell(draft, col, cell, keepsBlanks(r, col) ? row[col] : cell);
+      }
     }
     fillSlotsFromLines(draft, lineFields, lineTarget);
-    if (groups !== null) draft.group = folderPath(groups, cellAt(row, buttercup.groupId));
-    if (keepExtraCells(draft, row, header.length)) widerRows += 1;
+    if (groups !== null) draft.group = folderPath(groups.folders, cellAt(row, buttercup.groupId));
+    if (keepExtraCells(draft, row, header.length, (col) => quotedAt(marks, r, col))) widerRows += 1;
+    if (pendingTitles.length > 0) {
+      draft.fields.push(...pendingTitles);
+      pendingTitles = [];
+    }
+    drafts.add(draft, worthKeeping(draft, typeField));
+  }
+  if (pendingTitles.length > 0) {
+    const draft = newDraft();
+    draft.fields.push(...pendingTitles);
     drafts.add(draft);
   }
-  return drafts.result(format, widerRows > 0 ? [extraCellsWarning(widerRows)] : []);
+  const warnings = rows.length < 2 ? [NO_ROWS_WARNING] : [];
+  if (widerRows > 0) warnings.push(extraCellsWarning(widerRows));
+  return drafts.result(format, warnings);
 }
 
 export const NO_HEADER_WARNING = 'The file has no header row; every cell was kept as a hidden field.';
@@ -350,13 +491,13 @@ export const NO_HEADER_WARNING = 'The file has no header row; every cell was kep
 // A file without a header: no cell's meaning is known and any may be a password, so
 // every row is an entry whose non-blank cells are all hidden fields named after their
 // position.
-function importHeaderless(rows) {
+function importHeaderless(rows, marks) {
   const drafts = new DraftList();
-  for (const row of rows) {
+  rows.forEach((row, r) => {
     const draft = newDraft();
-    keepExtraCells(draft, row, 0);
+    keepExtraCells(draft, row, 0, (col) => quotedAt(marks, r, col));
     drafts.add(draft);
-  }
+  });
   return drafts.result('CSV', [NO_HEADER_WARNING]);
 }
 
@@ -366,13 +507,14 @@ const extraCellsWarning = (rows) =>
 // Cells from column `width` on (past the header's last column when a header names
 // fewer columns than the rows hold; every cell of a file without a header): their
 // meaning is unknown and any of them may be a password, so each non-blank one becomes
-// a hidden field named after its position. True when the row had such a cell.
-function keepExtraCells(draft, row, width) {
+// a hidden field named after its position, its blanks kept when `quoted(col)`. True
+// when the row had such a cell.
+function keepExtraCells(draft, row, width, quoted) {
   let kept = false;
   for (let col = width; col < row.length; col += 1) {
     const cell = row[col].trim();
     if (cell === '') continue;
-    draft.fields.push({ label: `Column ${col + 1}`, value: cell, hidden: true });
+    draft.fields.push({ label: `Column ${col + 1}`, value: quoted(col) ? row[col] : cell, hidden: true });
     kept = true;
   }
   return kept;

@@ -116,16 +116,27 @@ function backslashEscapes(text) {
   };
 }
 
+// What the reader notes about a quoted cell (see `scanCsv`): that it was quoted, and
+// whether blanks stood between its separator and its opening quote.
+export const QUOTED = 1;
+export const BLANK_BEFORE = 2;
+
 // The rows of `text` (see the rules above) read with `quotes`, and `strayQuote`:
 // whether a quote at the start of a cell did not make a quoted cell (it never closed,
 // or more of its cell followed it), which no writer of such quotes does. `maxRows`
-// stops reading after that many rows.
-function scanCsv(text, separator, quotes, maxRows = Infinity) {
+// stops reading after that many rows. With `withMarks`, `marks` holds for each row
+// null when none of its cells was quoted, else a list whose entry at a quoted cell's
+// column is QUOTED, with BLANK_BEFORE added when blanks stood before its quote: an
+// unquoted cell keeps its blanks in its text, a quoted one loses those around its
+// quotes.
+function scanCsv(text, separator, quotes, maxRows = Infinity, withMarks = false) {
   const SEPARATOR = separator.charCodeAt(0);
   const isBlank = (c) => (c === SPACE || c === TAB) && c !== SEPARATOR;
   const n = text.length;
   const rows = [];
+  const marks = [];
   let row = [];
+  let rowMarks = null;
   let strayQuote = false;
   let i = 0;
   while (rows.length < maxRows) {
@@ -141,6 +152,10 @@ function scanCsv(text, separator, quotes, maxRows = Infinity) {
         const c = text.charCodeAt(k);
         if (k >= n || c === SEPARATOR || c === CR || c === LF) {
           cell = quotes.valueOf(j, close);
+          if (withMarks) {
+            rowMarks ??= [];
+            rowMarks[row.length] = j > i ? QUOTED | BLANK_BEFORE : QUOTED;
+          }
           i = k;
         }
       }
@@ -163,12 +178,25 @@ function scanCsv(text, separator, quotes, maxRows = Infinity) {
     i += c === CR && text.charCodeAt(i + 1) === LF ? 2 : 1;
     if (c !== SEPARATOR) {
       rows.push(row);
+      marks.push(rowMarks);
       row = [];
+      rowMarks = null;
       if (i >= n) break;
     }
   }
-  if (row.length > 0 && rows.length < maxRows) rows.push(row);
-  return { rows: rows.filter((r) => r.some((cellText) => cellText.trim() !== '')), strayQuote };
+  if (row.length > 0 && rows.length < maxRows) {
+    rows.push(row);
+    marks.push(rowMarks);
+  }
+  // Rows whose cells are all blank are dropped, and their marks with them.
+  const kept = [];
+  const keptMarks = [];
+  for (let r = 0; r < rows.length; r += 1) {
+    if (!rows[r].some((cellText) => cellText.trim() !== '')) continue;
+    kept.push(rows[r]);
+    keptMarks.push(marks[r]);
+  }
+  return { rows: kept, marks: withMarks ? keptMarks : null, strayQuote };
 }
 
 // The doubled-quote reader's rows, or with `backslash` the backslash reader's (see
@@ -183,7 +211,7 @@ export function readCsv(text, { separator = ',', backslash = false, maxRows = In
 const SEPARATOR_LINE = /^"?sep=([^"\r\n])"?[ \t]*(\r\n|\r|\n|$)/i;
 
 // The separators a file's cells may be parted by, in the order that settles a tie.
-export const SEPARATORS = Object.freeze([',', ';', '\t']);
+export const SEPARATORS = Object.freeze([',', ';', '\t', '|']);
 const SAMPLE_ROWS = 5;
 const SAMPLE_LENGTH = 64 * 1024;
 
@@ -197,11 +225,11 @@ function sampleOf(text) {
 }
 
 // The separator of a file: the one its "sep=" line names; otherwise, of comma,
-// semicolon and tab, the one that splits its first rows into the same number of
+// semicolon, tab and bar, the one that splits its first rows into the same number of
 // cells, more than one. A line of one cell (a title above the header, a ">>>" under
 // it) is passed over, as long as most lines split. Of two separators that do, the one
-// that splits more lines, then the one that gives more cells, then comma before
-// semicolon before tab. Comma when none does.
+// that splits more lines, then the one that gives more cells, then the first in
+// SEPARATORS. Comma when none does.
 export function detectSeparator(text) {
   const line = SEPARATOR_LINE.exec(text);
   if (line !== null) return line[1];
@@ -223,32 +251,67 @@ export function detectSeparator(text) {
   return best;
 }
 
-// KeePass 1.x's header, every cell quoted as it writes them (KeePass 2 writes it too,
-// with "" for a quote).
+// KeePass 1.x's header, every cell quoted as it writes them. KeePass 1.x writes \"
+// for a quote inside a cell and \\ for a backslash.
 const KEEPASS1_HEADER = /^"Account","Login Name","Password","Web Site","Comments"(,"[^"\r\n]*")*[ \t]*(\r|\n|$)/;
+
+// A backslash before a quote or another backslash: the only sign that a file may
+// have been written with backslash escapes. A file without one reads the same both
+// ways.
+const SHOWS_ESCAPES = /\\["\\]/;
+
+const ESCAPES = '(\\" for a quote, \\\\ for a backslash)';
+export const KEEPASS1_ESCAPES_WARNING = `The file was read with backslash escapes ${ESCAPES}, as KeePass 1.x writes them; read without them, some of its cells would differ.`;
+export const NO_ESCAPES_WARNING = `The file was read with "" for a quote and its backslashes as written; read with backslash escapes ${ESCAPES}, some of its cells would differ.`;
 
 const sameWidth = (rows) => rows.every((r) => r.length === rows[0].length);
 
-// The rows of a CSV file as its writer meant them, its "sep=" line left out. A file
-// under KeePass 1.x's header is read by the backslash reader, whether or not a \"
-// occurs in it, when that reading has no stray quote and rows of one width. Any other
-// file that holds a \" may have been written so too: read by the doubled-quote
-// reader, such a cell ends at that quote with more of it after (`"10\" wide"`) or
-// never closes, so rows come out of different widths or with a stray quote. A file
-// whose rows all have the first row's width when read with backslashes, and that
-// read with "" has a stray quote, rows of different widths or fewer rows, is read with
-// backslashes; any other with "".
-export function readCsvRows(text) {
+function sameRows(a, b) {
+  if (a.length !== b.length) return false;
+  for (let r = 0; r < a.length; r += 1) {
+    if (a[r].length !== b[r].length) return false;
+    for (let c = 0; c < a[r].length; c += 1) if (a[r][c] !== b[r][c]) return false;
+  }
+  return true;
+}
+
+// The rows of a CSV file as its writer meant them, its "sep=" line left out, with
+// the marks of its quoted cells (see `scanCsv`) and the warnings of how it was read.
+//
+// The doubled-quote reader reads every file that shows no backslash escapes (no \"
+// and no \\ in it): both readers would read it alike. A file that shows them may have
+// been written either way. Read with "", a backslash writer's cell ends at its \"
+// with more of the cell after (`"10\" wide"`) or never closes, so its rows come out of
+// different widths, with a stray quote or fewer than the backslash reader finds. The
+// backslash reading is taken when it holds together (no stray quote, rows of one
+// width) and the file is under KeePass 1.x's header or its doubled-quote reading does
+// not hold together; otherwise the doubled-quote reading. When the reading not taken
+// holds together too and gives other cells (KeePass 1.x's header above a \\, a UNC
+// path written "\\nas\docs" in a file of doubled quotes), the warnings say which
+// one was taken.
+export function readCsvTable(text) {
   const line = SEPARATOR_LINE.exec(text);
   const body = line === null ? text : text.slice(line[0].length);
-  const separator = line === null ? detectSeparator(text) : line[1];
-  if (KEEPASS1_HEADER.test(body)) {
-    const keepass = scanCsv(body, ',', backslashEscapes(body));
-    if (!keepass.strayQuote && sameWidth(keepass.rows)) return keepass.rows;
+  const keepass = KEEPASS1_HEADER.test(body);
+  const separator = keepass ? ',' : line === null ? detectSeparator(text) : line[1];
+  const plain = scanCsv(body, separator, doubledQuotes(body), Infinity, true);
+  if (!SHOWS_ESCAPES.test(body)) return { rows: plain.rows, marks: plain.marks, warnings: [] };
+  const escaped = scanCsv(body, separator, backslashEscapes(body), Infinity, true);
+  const escapedHolds = !escaped.strayQuote && sameWidth(escaped.rows);
+  const plainHolds = !plain.strayQuote && sameWidth(plain.rows) && plain.rows.length >= escaped.rows.length;
+  const takeEscaped = escapedHolds && (keepass || !plainHolds);
+  const [taken, other] = takeEscaped ? [escaped, plain] : [plain, escaped];
+  const otherHolds = takeEscaped ? plainHolds : escapedHolds;
+  const warnings = [];
+  if (otherHolds && !sameRows(taken.rows, other.rows)) {
+    // Only a file under KeePass 1.x's header is read with escapes while the other
+    // reading holds together.
+    warnings.push(takeEscaped ? KEEPASS1_ESCAPES_WARNING : NO_ESCAPES_WARNING);
   }
-  const plain = scanCsv(body, separator, doubledQuotes(body));
-  if (!body.includes('\\"')) return plain.rows;
-  const escaped = readCsv(body, { separator, backslash: true });
-  const plainIsOff = plain.strayQuote || !sameWidth(plain.rows) || plain.rows.length < escaped.length;
-  return sameWidth(escaped) && plainIsOff ? escaped : plain.rows;
+  return { rows: taken.rows, marks: taken.marks, warnings };
+}
+
+// The rows of a CSV file as its writer meant them (see `readCsvTable`).
+export function readCsvRows(text) {
+  return readCsvTable(text).rows;
 }

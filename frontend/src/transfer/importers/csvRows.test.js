@@ -53,8 +53,8 @@ describe('the layout around the rows', () => {
   });
 
   it.each([
-    ['a sheet title', ['Passwords – exported 2026-03-01,,']],
-    ['a table name above a sheet title', ['Table 1', 'Passwords']],
+    ['a sheet title', ['Logins – exported 2026-03-01,,']],
+    ['a table name above a sheet title', ['Table 1', 'Accounts']],
   ])('%s above the header is the file\'s title', (_, titles) => {
     const r = parseImportText([...titles, 'name,username,password', ...ROWS].join('\n'));
     expect(r.items).toHaveLength(8);

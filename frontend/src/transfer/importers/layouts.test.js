@@ -100,7 +100,8 @@ const LAYOUTS = [
         group: 'Work',
         fields: [f('PIN', '1234', true), f('Colour', 'blue', true)],
       }),
-      d({ name: 'Wifi', notes: 'The code is "open sesame"' }),
+      // a kind other than a login is a shown field
+      d({ name: 'Wifi', notes: 'The code is "open sesame"', fields: [f('Type', 'note')] }),
       d({ name: 'Router', username: 'admin', password: 'admin', group: 'Home' }),
     ],
   },
@@ -391,7 +392,7 @@ const LAYOUTS = [
     format: 'NordPass (CSV)',
     skipped: 0,
     items: [
-      d({ name: 'Shop', username: 'ada', password: 'pw1', url: 'https://shop.example', group: 'Shopping' }),
+      d({ name: 'Shop', username: 'ada', password: 'pw1', url: 'https://shop.example', group: 'Shopping', fields: [f('Type', 'password')] }),
       d({
         name: 'Visa',
         group: 'Cards',
@@ -401,6 +402,7 @@ const LAYOUTS = [
           f('cvc', '123', true),
           f('pin', '9999', true),
           f('expirydate', '12/30'),
+          f('Type', 'credit_card'),
         ],
       }),
     ],

@@ -40,16 +40,21 @@ function readFormFields(draft, cell) {
     }
     const [, name, type, raw] = match;
     const value = raw.trim();
-    if (value === '' || value === draft.username || value === draft.password) continue;
+    if (value === '' || value === draft.username || value === draft.password.trim()) continue;
     draft.fields.push(namedField(name, value, type.trim().toLowerCase() === PASSWORD_TYPE));
   }
   return true;
 }
 
-// A folder path as RoboForm writes it, "/Work/Mail": the group without the slashes
-// around it.
+// A folder path as RoboForm writes it, "/Work/Mail": the group, its folders' names
+// joined by one slash, without the slashes around them. Splitting reads the cell once,
+// however long its runs of slashes (a pattern for the runs at its ends would try every
+// slash of a long run again).
 function readFolder(draft, cell) {
-  draft.group = cell.replace(/^\/+|\/+$/g, '');
+  draft.group = cell
+    .split('/')
+    .filter((name) => name !== '')
+    .join('/');
   return true;
 }
 

@@ -1,0 +1,176 @@
+import { describe, expect, it } from 'vitest';
+import {
+  KEEPASS1_ESCAPES_WARNING,
+  NO_ESCAPES_WARNING,
+  SEPARATORS,
+  detectSeparator,
+  readCsvRows,
+} from './csvRows.js';
+import { importCsv } from './csv.js';
+import { isOpenName, newDraft, parseImportText } from './index.js';
+
+const d = (fields) => ({ ...newDraft(), ...fields });
+const f = (label, value, hidden = false) => ({ label, value, hidden });
+const csv = (...lines) => lines.join('\n');
+const KEEPASS1 = '"Account","Login Name","Password","Web Site","Comments"';
+
+describe('blanks at the edges of a cell', () => {
+  it.each([
+    ['a quoted password keeps its blanks', csv('name,username,password', 'Forge,helen,"  lead-and-trail  "'), { password: '  lead-and-trail  ' }],
+    ['a quoted password keeps its tabs', csv('name,username,password', 'Tabs,helen,"\tTabbed1"'), { password: '\tTabbed1' }],
+    [
+      'an unquoted password keeps its blanks in a file that writes none after its separators',
+      csv('name,url,username,password,note', 'Forge,https://forge.example.dev/,helen,  leading-and-trailing  ,'),
+      { password: '  leading-and-trailing  ' },
+    ],
+    ['an unquoted password keeps its tabs', csv('name,username,password', 'Tabs,helen,\ttab\tpw\t'), { password: '\ttab\tpw\t' }],
+    [
+      'a quoted password keeps its blanks in a file that writes one after its separators',
+      csv('name, username, password', 'Forge, helen, "  pw  "'),
+      { password: '  pw  ' },
+    ],
+    [
+      'a quoted cell of a secret-named column keeps its blanks',
+      csv('name,password,PIN', 'Bank,b4nk,"  4821 "'),
+      { password: 'b4nk', fields: [f('PIN', '  4821 ', true)] },
+    ],
+    [
+      'a quoted cell of an unknown column keeps its blanks',
+      csv('name,password,Colour', 'Bank,b4nk," blue\t"'),
+      { password: 'b4nk', fields: [f('Colour', ' blue\t', true)] },
+    ],
+    [
+      'a quoted cell past the header keeps its blanks',
+      csv('name,username,password', 'Bank,ada,b4nk," extra "'),
+      { username: 'ada', password: 'b4nk', fields: [f('Column 4', ' extra ', true)] },
+    ],
+  ])('%s', (_, text, want) => {
+    const [item] = parseImportText(text).items;
+    expect(item).toMatchObject(want);
+  });
+
+  it('a quoted cell of a file without a header keeps its blanks', () => {
+    const text = csv('Bank,ada," b4nk "', 'Mail,bob," m4il "');
+    expect(parseImportText(text).items.map((item) => item.fields[2])).toEqual([f('Column 3', ' b4nk ', true), f('Column 3', ' m4il ', true)]);
+  });
+
+  it.each([
+    ['names, user names and addresses', csv('name, url, username, password', 'Mail, https://mail.example, ada, m4il ')],
+    ['a tab-separated file', csv('name\t url\t username\t password', 'Mail\t https://mail.example\t ada\t  m4il ')],
+  ])('a file that writes a blank after its separators is read without them: %s', (_, text) => {
+    expect(parseImportText(text).items).toEqual([d({ name: 'Mail', url: 'https://mail.example', username: 'ada', password: 'm4il' })]);
+  });
+});
+
+describe('the bar as a separator', () => {
+  it('is tried after comma, semicolon and tab', () => {
+    expect(SEPARATORS).toEqual([',', ';', '\t', '|']);
+  });
+
+  it.each([
+    ['a file of bars', csv('name|username|password', 'Mail|ada|m4il'), '|'],
+    ['bars and commas that split alike: comma first', csv('a,b|c', 'd,e|f'), ','],
+  ])('%s', (_, text, separator) => {
+    expect(detectSeparator(text)).toBe(separator);
+  });
+
+  it('reads the entries of a file of bars', () => {
+    expect(parseImportText(csv('name|username|password|url', 'Mail|ada|m4il|https://mail.example')).items).toEqual([
+      d({ name: 'Mail', username: 'ada', password: 'm4il', url: 'https://mail.example' }),
+    ]);
+  });
+});
+
+describe('backslash escapes', () => {
+  it.each([
+    [
+      "KeePass 1.x's header above a \\\\: read with escapes, and said so",
+      `${KEEPASS1}\r\n"Work","CORP\\\\alovelace","pw","",""`,
+      ['Work', 'CORP\\alovelace', 'pw', '', ''],
+      [KEEPASS1_ESCAPES_WARNING],
+    ],
+    [
+      'a file that reads both ways, its \\\\ in a quoted cell: read as written, and said so',
+      csv('name,url', 'Share,"\\\\nas\\docs"'),
+      ['Share', '\\\\nas\\docs'],
+      [NO_ESCAPES_WARNING],
+    ],
+  ])('%s', (_, text, row, warnings) => {
+    expect(readCsvRows(text)[1]).toEqual(row);
+    expect(importCsv(text).warnings.slice(0, warnings.length)).toEqual(warnings);
+  });
+});
+
+describe('an ID column', () => {
+  it.each([
+    ['numbers', ['3', '17']],
+    ['mostly numbers', ['ada', '1002', '1003']],
+  ])('of %s is no user name', (_, ids) => {
+    const rows = ids.map((id, i) => `Site ${i},${id},pw-${i}`);
+    const { items } = parseImportText(csv('Title,ID,Password', ...rows));
+    expect(items.map((item) => item.username)).toEqual(ids.map(() => ''));
+  });
+});
+
+describe('columns the table no longer leaves out', () => {
+  it('"Type" is a name that holds no secret', () => {
+    expect(isOpenName('Type')).toBe(true);
+  });
+
+  it.each([
+    ['type', 'card', f('Type', 'card')],
+    ['Kind', 'Wi-Fi', f('Type', 'Wi-Fi')],
+    ['timezone', 'Europe/Berlin', f('timezone', 'Europe/Berlin')],
+    ['timeout', '30', f('timeout', '30', true)],
+    ['scope', 'read:user', f('scope', 'read:user', true)],
+    ['window title', 'Bank - Firefox', f('window title', 'Bank - Firefox', true)],
+  ])('a %j column is a field', (column, value, field) => {
+    const { items } = parseImportText(csv(`name,password,${column}`, `Bank,b4nk,${value}`));
+    expect(items).toEqual([d({ name: 'Bank', password: 'b4nk', fields: [field] })]);
+  });
+
+  it("Bitwarden's kind of a note is a field", () => {
+    const text = csv(
+      'folder,favorite,type,name,notes,fields,reprompt,login_uri,login_username,login_password,login_totp',
+      ',,note,Door,code in the safe,,0,,,,',
+    );
+    expect(parseImportText(text).items).toEqual([d({ name: 'Door', notes: 'code in the safe', fields: [f('Type', 'note')] })]);
+  });
+});
+
+describe('a title line above the header', () => {
+  const ROWS = ['name,username,password', 'Mail,ada,m4il', 'Bank,bob,b4nk'];
+  it.each([
+    ['names a secret', 'WiFi password: hunter22'],
+    ['names a secret among other words', 'Office door code 4821 – do not share'],
+    ['holds a card number', 'Card 4111 1111 1111 1111'],
+  ])('that %s is no warning but a hidden field of the first item', (_, line) => {
+    const result = parseImportText(csv(line, ...ROWS));
+    expect(result.warnings).toEqual([]);
+    expect(result.items).toEqual([
+      d({ name: 'Mail', username: 'ada', password: 'm4il', fields: [f('Title line', line, true)] }),
+      d({ name: 'Bank', username: 'bob', password: 'b4nk' }),
+    ]);
+  });
+});
+
+describe('RoboForm folders', () => {
+  const HEADER = 'Name,Url,MatchUrl,Login,Pwd,Note,Folder,RfFieldsV2';
+  it.each([
+    ['a long run of slashes inside it', `/Work${'/'.repeat(160_000)}Mail/`, 'Work/Mail'],
+  ])('a folder with %s', (_, folder, group) => {
+    const [item] = parseImportText(csv(HEADER, `Mail,https://mail.example,,ada,m4il,,${folder},`)).items;
+    expect(item.group).toBe(group);
+  });
+});
+
+describe('a file that begins with "["', () => {
+  it('without a header keeps every cell hidden', () => {
+    const result = importCsv(csv('[Work] Bank,ada,b4nk', '[Home] Mail,bob,m4il'));
+    expect(result.items.map((item) => item.fields.map((field) => field.value))).toEqual([
+      ['[Work] Bank', 'ada', 'b4nk'],
+      ['[Home] Mail', 'bob', 'm4il'],
+    ]);
+    expect(result.items.every((item) => item.fields.every((field) => field.hidden))).toBe(true);
+  });
+});
