@@ -453,7 +453,7 @@ describe('helpers', () => {
 describe('column mapping', () => {
   it('keeps the rules in their order', () => {
     expect(COLUMN_RULES.map((r) => r.target)).toEqual([
-      'password', 'totp', 'username', 'url', 'name', 'notes', 'group', 'favorite', 'ignore',
+      'password', 'totp', 'username', 'url', 'name', 'notes', 'group', 'favorite', 'type', 'ignore',
     ]);
   });
 
@@ -586,10 +586,18 @@ describe('cells that hold fields', () => {
       'bank,Savings,Ada,,,021000021,000123456789',
     );
     expect(parseImportText(text, '', { firstRowIsHeader: true }).items).toEqual([
-      d({ name: 'Visa', fields: [f('account_holder', 'Ada'), f('cc_number', '4111111111111111', true), f('code', '123', true)] }),
+      d({
+        name: 'Visa',
+        fields: [f('Type', 'credit_card'), f('account_holder', 'Ada'), f('cc_number', '4111111111111111', true), f('code', '123', true)],
+      }),
       d({
         name: 'Savings',
-        fields: [f('account_holder', 'Ada'), f('routing_number', '021000021'), f('account_number', '000123456789', true)],
+        fields: [
+          f('Type', 'bank'),
+          f('account_holder', 'Ada'),
+          f('routing_number', '021000021'),
+          f('account_number', '000123456789', true),
+        ],
       }),
     ]);
   });
