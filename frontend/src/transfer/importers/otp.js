@@ -1,35 +1,183 @@
 // One-time passwords as the vault keeps them: the seed of a time-based password in
-// base32, read from whatever form an export writes it in.
+// base32, read from whatever form an export writes it in. The vault computes one kind
+// of code only: HMAC-SHA-1, 6 digits, a new one every 30 seconds. A seed made for any
+// other kind would give codes that never work, so it never reaches the TOTP slot: its
+// otpauth address is kept whole in a hidden field, and the summary says so.
 
 import { OTPAUTH, toText } from './names.js';
 
-const SECRET_PARAM = /[?&]secret=([^&\s]*)/i;
-const BASE32 = /^[A-Z2-7]+=*$/;
+const BASE32 = /^[A-Z2-7]+$/;
+// A bare text is taken for a seed only from this length on (80 bits, the shortest
+// seed authenticators hand out): a shorter one is as likely a word or a PIN.
+export const MIN_BARE_SEED_LENGTH = 16;
+const STEAM = /^steam:\/\//i;
+// Longer settings are no settings: the summary names them by their kind only.
+const MAX_SETTING_LENGTH = 12;
+const SETTING_WORD = /^[A-Z0-9-]+$/;
+
+// `text` as base32 the vault reads: upper case, without blanks, hyphens and the
+// trailing "=" of its padding; "" when anything else is left or nothing is.
+export function base32Seed(value) {
+  let text = toText(value).replace(/[\s-]+/g, '').toUpperCase();
+  let end = text.length;
+  while (end > 0 && text.charCodeAt(end - 1) === 0x3d) end -= 1;
+  text = text.slice(0, end);
+  return BASE32.test(text) ? text : '';
+}
+
+// A text percent-decoded, or null when an escape is malformed. In a query, "+" is a
+// blank.
+function percentDecoded(text, inQuery) {
+  try {
+    return decodeURIComponent(inQuery ? text.replace(/\+/g, ' ') : text);
+  } catch {
+    return null;
+  }
+}
+
+// The parts of an otpauth URI: { type, label, params } with `type` lower-cased,
+// `label` as written (still percent-encoded) and `params` the query's values by their
+// lower-cased names, percent-decoded (the first of a name counts; a malformed escape
+// gives null). Read by splitting, in one pass.
+export function otpauthParts(uri) {
+  const text = toText(uri).trim();
+  const rest = text.slice('otpauth://'.length);
+  const queryAt = rest.indexOf('?');
+  const path = queryAt === -1 ? rest : rest.slice(0, queryAt);
+  const slash = path.indexOf('/');
+  const type = (slash === -1 ? path : path.slice(0, slash)).toLowerCase();
+  const label = slash === -1 ? '' : path.slice(slash + 1);
+  const params = new Map();
+  if (queryAt !== -1) {
+    for (const pair of rest.slice(queryAt + 1).split('&')) {
+      const eq = pair.indexOf('=');
+      const name = (eq === -1 ? pair : pair.slice(0, eq)).toLowerCase();
+      if (name === '' || params.has(name)) continue;
+      params.set(name, eq === -1 ? '' : percentDecoded(pair.slice(eq + 1), true));
+    }
+  }
+  return { type, label, params };
+}
+
+// A setting's value as the summary names it: as written, upper-cased, when it is a
+// short word; else null.
+function settingWord(value) {
+  const text = toText(value).trim().toUpperCase();
+  return text.length <= MAX_SETTING_LENGTH && SETTING_WORD.test(text) ? text : null;
+}
+
+// The algorithm's name the way people write it: "SHA256" → "SHA-256".
+function algorithmName(word) {
+  const sha = /^SHA-?(\d+)$/.exec(word);
+  return sha === null ? word : `SHA-${sha[1]}`;
+}
+
+// The settings of an otpauth URI the vault does not compute, as the summary names
+// them: "8 digits", "SHA-256", "60-second period", "counter-based (HOTP)", "Steam"
+// (an empty list: the vault computes its codes). A setting left blank is the usual
+// one.
+function unusualSettings({ type, params }) {
+  const found = [];
+  if (type === 'hotp') found.push('counter-based (HOTP)');
+  else if (type === 'steam') found.push('Steam');
+  else if (type !== 'totp') found.push(settingWord(type) ?? 'another kind of code');
+  const digits = toText(params.get('digits')).trim();
+  if (digits !== '' && !/^0*6$/.test(digits)) {
+    found.push(/^\d{1,3}$/.test(digits) ? `${Number(digits)} digits` : 'another number of digits');
+  }
+  const algorithm = toText(params.get('algorithm')).trim();
+  if (algorithm !== '') {
+    const word = settingWord(algorithm);
+    const name = word === null ? 'another algorithm' : algorithmName(word);
+    if (name !== 'SHA-1') found.push(name);
+  }
+  const period = toText(params.get('period')).trim();
+  if (period !== '' && !/^0*30$/.test(period)) {
+    found.push(/^\d{1,6}$/.test(period) ? `${Number(period)}-second period` : 'another period');
+  }
+  if (toText(params.get('encoder')).trim().toLowerCase() === 'steam' && !found.includes('Steam')) found.push('Steam');
+  return found;
+}
+
+// The settings of a one-time password's address the vault does not compute (see
+// `unusualSettings`): for an otpauth URI its own, for a steam:// one "Steam"; null
+// for a text that is neither.
+export function unusualOtpSettings(value) {
+  const text = toText(value).trim();
+  if (STEAM.test(text)) return ['Steam'];
+  if (!OTPAUTH.test(text)) return null;
+  return unusualSettings(otpauthParts(text));
+}
 
 // A TOTP secret in the form the vault keeps: the base32 text, upper case, without
-// blanks. An otpauth URI gives its `secret` parameter. Anything that cannot be read
-// gives "" (a malformed percent escape included: that entry just has no secret).
+// blanks or padding. An otpauth URI gives its `secret` parameter when the vault
+// computes its codes (time-based, SHA-1, 6 digits, 30 seconds; see `unusualSettings`);
+// a bare text is a seed when it is base32 of at least 16 characters. Anything else
+// gives "" (a malformed percent escape, a Steam seed, a short or foreign text): the
+// caller keeps it whole in a hidden field.
 export function normalizeTotp(value) {
   const text = toText(value).trim();
   if (text === '') return '';
   if (OTPAUTH.test(text)) {
-    const match = SECRET_PARAM.exec(text);
-    if (!match) return '';
-    let secret;
-    try {
-      secret = decodeURIComponent(match[1]);
-    } catch {
-      return '';
-    }
-    return secret.replace(/\s+/g, '').toUpperCase();
+    const parts = otpauthParts(text);
+    const secret = parts.params.get('secret');
+    if (typeof secret !== 'string' || unusualSettings(parts).length > 0) return '';
+    return base32Seed(secret);
   }
-  const compact = text.replace(/[\s-]+/g, '').toUpperCase();
-  return compact.length >= 8 && BASE32.test(compact) ? compact : '';
+  const seed = base32Seed(text);
+  return seed.length >= MIN_BARE_SEED_LENGTH ? seed : '';
 }
 
-// The summary's warnings about the one-time passwords of `drafts` that the vault
-// cannot compute.
+// The settings of a seed an export gives apart from an URI: `type` ("totp", "hotp",
+// "steam", …), `algorithm`, `digits`, `period`, `counter`; an empty or missing one is
+// the usual one.
+const setting = (value) => toText(value).trim();
+
+// An otpauth URI for a seed and its settings (see above), labelled "issuer:account"
+// as authenticators label theirs; only the settings that differ from the usual ones
+// are written, and a counter-based seed's counter (0 when it has none).
+export function buildOtpauthUri({ seed, issuer = '', account = '', type = '', algorithm = '', digits = '', period = '', counter = '' }) {
+  const kind = setting(type).toLowerCase() || 'totp';
+  const steam = kind === 'steam';
+  const path = steam ? 'totp' : encodeURIComponent(kind);
+  const name = [setting(issuer), setting(account)].filter((part) => part !== '').map(encodeURIComponent).join(':');
+  let uri = `otpauth://${path}/${name}?secret=${seed}`;
+  if (setting(issuer) !== '') uri += `&issuer=${encodeURIComponent(setting(issuer))}`;
+  const algo = setting(algorithm).toUpperCase().replace(/-/g, '');
+  if (algo !== '' && algo !== 'SHA1') uri += `&algorithm=${encodeURIComponent(algo)}`;
+  if (setting(digits) !== '' && !/^0*6$/.test(setting(digits))) uri += `&digits=${encodeURIComponent(setting(digits))}`;
+  if (setting(period) !== '' && !/^0*30$/.test(setting(period))) uri += `&period=${encodeURIComponent(setting(period))}`;
+  if (kind === 'hotp') uri += `&counter=${encodeURIComponent(setting(counter) || '0')}`;
+  if (steam) uri += '&encoder=steam';
+  return uri;
+}
+
+// Whether a seed with these settings (see `buildOtpauthUri`) is one the vault computes.
+export function isUsualOtp(settings) {
+  return unusualSettings(otpauthParts(buildOtpauthUri({ ...settings, seed: '' }))).length === 0;
+}
+
+// The summary's warning about the one-time passwords of `drafts` that the vault
+// cannot compute: the otpauth (and steam://) addresses kept whole in hidden fields
+// whose settings it does not compute, counted, with those settings named once each
+// in the order met. None when there are none.
 export function otpWarnings(drafts) {
-  void drafts;
-  return [];
+  let count = 0;
+  const named = new Set();
+  for (const draft of drafts) {
+    for (const field of draft.fields) {
+      if (!field.hidden) continue;
+      const settings = unusualOtpSettings(field.value);
+      if (settings === null || settings.length === 0) continue;
+      count += 1;
+      for (const name of settings) named.add(name);
+    }
+  }
+  if (count === 0) return [];
+  const list = [...named].join(', ');
+  return [
+    count === 1
+      ? `1 one-time password uses settings this vault does not compute (${list}); its otpauth address was kept in a hidden field.`
+      : `${count} one-time passwords use settings this vault does not compute (${list}); their otpauth addresses were kept in a hidden field.`,
+  ];
 }

@@ -1,7 +1,9 @@
-// Authenticator apps' exports: an entry's seed, however the app writes it, and
-// 2FAS's groups.
+// Authenticator apps' exports: an entry's seed and its settings, however the app
+// writes them, and 2FAS's groups.
 
 import { asArray, isObject, normalizeTotp, toText } from '../common.js';
+import { OTPAUTH } from '../names.js';
+import { MIN_BARE_SEED_LENGTH, base32Seed, buildOtpauthUri, isUsualOtp, otpauthParts } from '../otp.js';
 
 const BASE32_DIGITS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ234567';
 // More bytes than any seed has: such a list is no seed.
@@ -27,59 +29,188 @@ function base32OfBytes(list) {
   return text;
 }
 
-const OTP_KIND = /^(totp|hotp)$/i;
+// What an authenticator's key means, by its name folded (lower case, without blanks,
+// "_" and "-"): the seed, or one of the settings and names that go with it.
+const SEED_KEYS = new Set(['secret', 'seed', 'key', 'secretkey', 'totpsecret', 'otpsecret', 'totpseed', 'totpkey', 'sharedsecret']);
+const ROLES = new Map([
+  ['issuer', 'issuer'],
+  ['issuerext', 'issuer'],
+  ['issuername', 'issuer'],
+  ['issuerint', 'issuer'],
+  ['account', 'account'],
+  ['accountname', 'account'],
+  ['label', 'label'],
+  ['name', 'label'],
+  ['digits', 'digits'],
+  ['period', 'period'],
+  ['timer', 'period'],
+  ['interval', 'period'],
+  ['step', 'period'],
+  ['timestep', 'period'],
+  ['algorithm', 'algorithm'],
+  ['algo', 'algorithm'],
+  ['hashalgorithm', 'algorithm'],
+  ['counter', 'counter'],
+  ['type', 'type'],
+  ['kind', 'type'],
+  ['tokentype', 'type'],
+  ['otptype', 'type'],
+]);
+// The roles whose key alone, beside a seed, tells an authenticator's entry. A name or
+// label says nothing: every entry has one.
+const TELLING_ROLES = new Set(['issuer', 'account', 'digits', 'period', 'algorithm', 'counter', 'type']);
+// The kinds of one-time password authenticators write.
+const OTP_KINDS = new Set(['totp', 'hotp', 'steam', 'motp', 'yandex']);
 
-// An object without its key `key`.
-function without(object, key) {
-  const copy = { ...object };
-  delete copy[key];
-  return copy;
+const foldKey = (key) => key.toLowerCase().replace(/[\s_-]+/g, '');
+
+// The seed a value gives: a base32 text (of at least 16 characters unless `anyLength`:
+// an entry whose kind says it is a one-time password), a list of bytes, or an otpauth
+// URI; null for any other.
+function seedOf(value, anyLength) {
+  if (Array.isArray(value)) {
+    const seed = base32OfBytes(value);
+    return seed === '' ? null : { seed, uri: null };
+  }
+  if (typeof value !== 'string') return null;
+  if (OTPAUTH.test(value.trim())) return { seed: normalizeTotp(value), uri: value.trim() };
+  const seed = base32Seed(value);
+  return seed !== '' && (anyLength || seed.length >= MIN_BARE_SEED_LENGTH) ? { seed, uri: null } : null;
+}
+
+// An entry's keys read by their roles, in the entry itself and in the objects some
+// apps keep them in (Aegis's `info`, 2FAS's `otp`): { values, used, seedAt } with
+// `values` the first non-blank value of each role, `used` the places read (object and
+// key) and `seedAt` the place of the seed key.
+function readRoles(entry) {
+  const values = new Map();
+  const used = [];
+  const seedAt = [];
+  const places = [entry, isObject(entry.info) ? entry.info : null, isObject(entry.otp) ? entry.otp : null];
+  for (const object of places) {
+    if (object === null) continue;
+    for (const [key, value] of Object.entries(object)) {
+      const folded = foldKey(key);
+      if (SEED_KEYS.has(folded)) {
+        seedAt.push({ object, key });
+        continue;
+      }
+      const role = ROLES.get(folded);
+      if (role === undefined || isObject(value) || Array.isArray(value)) continue;
+      const text = toText(value).trim();
+      if (role === 'type' && !OTP_KINDS.has(text.toLowerCase())) continue;
+      if (text === '' || values.has(role)) {
+        if (text === '' || values.get(role) === text) used.push({ object, key });
+        continue;
+      }
+      values.set(role, text);
+      used.push({ object, key });
+    }
+  }
+  return { values, used, seedAt };
+}
+
+// The entry without the keys read (an object left empty goes too).
+function withoutUsed(entry, used) {
+  const drop = new Map();
+  for (const { object, key } of used) {
+    if (!drop.has(object)) drop.set(object, new Set());
+    drop.get(object).add(key);
+  }
+  const strip = (object) => {
+    const keys = drop.get(object);
+    if (keys === undefined) return object;
+    const copy = {};
+    for (const [key, value] of Object.entries(object)) if (!keys.has(key)) copy[key] = value;
+    return copy;
+  };
+  const rest = strip(entry);
+  for (const inner of ['info', 'otp']) {
+    if (!isObject(entry[inner]) || !Object.hasOwn(rest, inner)) continue;
+    const kept = strip(entry[inner]);
+    if (Object.keys(kept).length === 0) delete rest[inner];
+    else rest[inner] = kept;
+  }
+  return rest;
+}
+
+// An authenticator's title and account: the issuer names the item, else the label
+// ("Issuer:account" gives both), else the name; the account is the user name, else
+// the label's part after ":", else, under an issuer, the label itself.
+function titleAndAccount(values) {
+  const issuer = values.get('issuer') ?? '';
+  const label = values.get('label') ?? '';
+  const colon = label.indexOf(':');
+  const labelIssuer = colon === -1 ? '' : label.slice(0, colon).trim();
+  const labelAccount = colon === -1 ? '' : label.slice(colon + 1).trim();
+  const title = issuer || labelIssuer || label;
+  let account = values.get('account') ?? labelAccount;
+  if (account === '' && colon === -1 && label !== title) account = label;
+  // a label that says more than the title and the account is kept as a field
+  const spare = label !== '' && label !== title && label !== account && labelAccount !== account ? label : '';
+  return { title, account, spare };
 }
 
 // The seed of an authenticator app's entry, or null for any other entry:
-// { seed, timed, label, rest }. `timed`: a time-based seed (the item's TOTP; a
-// counter-based one is a hidden field `label`); `rest`: the entry without its seed,
-// whose values are read by their keys as any entry's.
-// - andOTP, FreeOTP, Aegis: an entry of the kind (`type`) "totp" or "hotp" whose
-//   `secret` (Aegis: `info.secret`) reads as base32 or is a list of bytes.
-// - 2FAS: a `secret` beside an `otp` object of the entry's settings; see `twoFasSeed`.
+// { seed, timed, label, rest }. An entry is an authenticator's when it holds a seed
+// (under `secret`, `seed`, `key`, `secretKey`, `totpSecret`, …; Aegis's in `info`, a
+// list of bytes as FreeOTP writes it) beside the kind of its one-time password
+// (`type`, `kind`, `tokenType`: totp, hotp, steam…) or 2FAS's `otp`, or a seed of at
+// least 16 base32 characters beside its issuer, account, digits, period, algorithm
+// or counter (under any of their names: `issuerExt`, `timer`, `interval`, `algo`…).
+// - `timed`: the seed is one the vault computes (time-based, SHA-1, 6 digits, 30
+//   seconds): `seed` is its base32, the item's TOTP. Else `seed` is an otpauth URI
+//   built from the seed and its settings (or the entry's own URI), a hidden field
+//   `label` ("TOTP").
+// - `rest`: the entry without its seed and settings, its title under `name` and its
+//   account under `username`, whose values are read by their keys as any entry's.
 export function authenticatorSeed(entry) {
-  if (isObject(entry.otp) && Object.hasOwn(entry, 'secret')) return twoFasSeed(entry);
-  if (typeof entry.type !== 'string' || !OTP_KIND.test(entry.type.trim())) return null;
-  const inInfo = !Object.hasOwn(entry, 'secret') && isObject(entry.info) && Object.hasOwn(entry.info, 'secret');
-  const raw = inInfo ? entry.info.secret : entry.secret;
-  const seed = normalizeTotp(Array.isArray(raw) ? base32OfBytes(raw) : raw);
-  if (seed === '') return null;
-  return {
-    seed,
-    timed: entry.type.trim().toLowerCase() === 'totp',
-    label: inInfo ? 'Info secret' : 'Secret',
-    rest: inInfo ? { ...entry, info: without(entry.info, 'secret') } : without(entry, 'secret'),
+  const { values, used, seedAt } = readRoles(entry);
+  const told = isObject(entry.otp) || values.has('type');
+  const telling = [...values.keys()].filter((role) => TELLING_ROLES.has(role));
+  if (!told && telling.length === 0) return null;
+  const anyLength = told || isObject(entry.info);
+  let found = null;
+  for (const place of seedAt) {
+    // an account beside a "key" is as likely an API key's: more must tell
+    if (!told && foldKey(place.key) === 'key' && telling.every((role) => role === 'account')) continue;
+    found = seedOf(place.object[place.key], anyLength);
+    if (found !== null) {
+      used.push(place);
+      break;
+    }
+  }
+  if (found === null) return null;
+  const { title, account, spare } = titleAndAccount(values);
+  const settings = {
+    issuer: values.get('issuer') ?? '',
+    account: account !== '' || values.has('issuer') ? account : title,
+    type: values.get('type') ?? (values.has('counter') && !values.has('period') ? 'hotp' : 'totp'),
+    algorithm: values.get('algorithm'),
+    digits: values.get('digits'),
+    period: values.get('period'),
+    counter: values.get('counter'),
   };
+  // 2FAS's own otpauth link: the same seed is kept once, another one as a TOTP value
+  const link = isObject(entry.otp) ? entry.otp.link : undefined;
+  if (link !== undefined) used.push({ object: entry.otp, key: 'link' });
+  const rest = { ...(title === '' ? {} : { name: title }), ...(account === '' ? {} : { username: account }) };
+  for (const [key, value] of Object.entries(withoutUsed(entry, used))) {
+    rest[Object.hasOwn(rest, key) ? `${key} 2` : key] = value;
+  }
+  if (link !== undefined && !sameSeedLink(link, found.seed)) rest.otpauth = link;
+  if (spare !== '') rest.label = spare;
+  if (found.uri !== null) {
+    return found.seed === '' ? { seed: found.uri, timed: false, label: 'TOTP', rest } : { seed: found.seed, timed: true, label: 'TOTP', rest };
+  }
+  if (isUsualOtp(settings)) return { seed: found.seed, timed: true, label: 'TOTP', rest };
+  return { seed: buildOtpauthUri({ ...settings, seed: found.seed }), timed: false, label: 'TOTP', rest };
 }
 
-// A 2FAS service: the seed in `secret`, its kind in `otp.tokenType` ("TOTP", "HOTP",
-// "STEAM"; none: time-based unless it counts), the account (a user name) and issuer
-// in `otp` too. The service's name, else the issuer, names the item; the issuer is a
-// field when it says more than the name. The other settings (digits, period, …) are
-// read as the entry's own values; the setting's otpauth link as a seed, so the same
-// seed is kept once.
-function twoFasSeed(entry) {
-  const seed = normalizeTotp(entry.secret);
-  if (seed === '') return null;
-  const { account, issuer, tokenType, link, ...settings } = entry.otp;
-  const kind = toText(tokenType).trim().toLowerCase();
-  const name = toText(entry.name).trim() || toText(issuer).trim();
-  const rest = { ...without(without(entry, 'secret'), 'otp'), name, username: toText(account) };
-  if (toText(issuer).trim() !== name) rest.issuer = issuer;
-  for (const [key, value] of Object.entries(settings)) rest[Object.hasOwn(rest, key) ? `otp ${key}` : key] = value;
-  if (link !== undefined) rest.otpauth = link;
-  return {
-    seed,
-    timed: kind === 'totp' || (kind === '' && !Object.hasOwn(settings, 'counter')),
-    label: 'Secret',
-    rest,
-  };
+// Whether an otpauth link gives the same seed (in any settings).
+function sameSeedLink(link, seed) {
+  if (typeof link !== 'string' || !OTPAUTH.test(link.trim())) return false;
+  return base32Seed(otpauthParts(link).params.get('secret') ?? '') === seed;
 }
 
 // 2FAS's groups: the group of a service by its `groupId`.

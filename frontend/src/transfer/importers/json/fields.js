@@ -4,17 +4,21 @@
 import { asArray, asObject, namedField, normalizeTotp, prettifyLabel, toText } from '../common.js';
 import { nestedValues } from './walker.js';
 
-// A value the file gives as a TOTP seed: in the TOTP slot when it reads as one and
-// the slot is free; else (it does not read, or the item has a seed already) a hidden
-// field "TOTP", since whatever it is, it is as secret as a seed. The same seed twice
-// is kept once.
+// A value the file gives as a TOTP seed: in the TOTP slot when it reads as one (see
+// `normalizeTotp`: a seed or otpauth URI the vault computes codes for), the slot is
+// free and it is not the item's title written again (a key that names the one-time
+// password's title may stand beside it); else a hidden field "TOTP", since whatever
+// it is, it is as secret as a seed, and an otpauth URI of other settings is kept there
+// whole. The same seed twice is kept once.
 export function addTotp(draft, value) {
   const text = toText(value).trim();
   if (text === '') return;
-  const seed = normalizeTotp(text);
+  const seed = isTitle(draft, text) ? '' : normalizeTotp(text);
   if (seed !== '' && draft.totp === '') draft.totp = seed;
   else if (seed === '' || seed !== draft.totp) draft.fields.push({ label: 'TOTP', value: text, hidden: true });
 }
+
+const isTitle = (draft, text) => draft.name !== '' && draft.name.trim().toLowerCase() === text.toLowerCase();
 
 // An item's addresses after the first: visible fields "URL 2", "URL 3", …
 export function moreUrls(draft, urls) {

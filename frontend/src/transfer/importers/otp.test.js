@@ -1,0 +1,236 @@
+import { describe, expect, it } from 'vitest';
+import { parseImportText } from './index.js';
+import { importOtpauthLines, isOtpauthLines } from './otpLines.js';
+
+const SEED = 'JBSWY3DPEHPK3PXP';
+const hidden = (label, value) => ({ label, value, hidden: true });
+const oneWarning = (settings) =>
+  `1 one-time password uses settings this vault does not compute (${settings}); its otpauth address was kept in a hidden field.`;
+const pick = ({ name, username, password, totp, fields }) => ({ name, username, password, totp, fields });
+
+// Each kind of one-time password three ways: the query of an otpauth URI, the same
+// settings as an authenticator app writes them beside the seed, and the URI the import
+// builds from those (null: the vault computes its codes, the seed is the TOTP), with
+// the settings the summary names.
+const KINDS = [
+  ['no settings', '', { type: 'TOTP' }, null],
+  ['the usual settings written out', '&digits=6&algorithm=SHA1&period=30', { type: 'totp', digits: 6, algorithm: 'SHA1', period: 30 }, null],
+  ['7 digits', '&digits=7', { type: 'TOTP', digits: 7 }, ['&digits=7', '7 digits']],
+  ['8 digits', '&digits=8', { type: 'TOTP', digits: 8, algorithm: 'SHA1' }, ['&digits=8', '8 digits']],
+  ['SHA-256', '&algorithm=SHA256', { type: 'TOTP', algorithm: 'SHA256' }, ['&algorithm=SHA256', 'SHA-256']],
+  ['SHA-512', '&algorithm=sha512', { type: 'TOTP', algorithm: 'SHA512', period: 30 }, ['&algorithm=SHA512', 'SHA-512']],
+  ['60 seconds', '&period=60', { type: 'TOTP', period: 60 }, ['&period=60', '60-second period']],
+  ['counter-based', '&counter=4', { type: 'HOTP', counter: 4 }, ['&counter=4', 'counter-based (HOTP)'], 'hotp'],
+  ['Steam', '&digits=5&encoder=steam', { type: 'STEAM', digits: 5 }, ['&digits=5&encoder=steam', '5 digits, Steam']],
+];
+
+describe('one-time passwords the vault computes go to the TOTP slot, any other is kept whole and named', () => {
+  it.each(KINDS)('%s, in a CSV TOTP column', (_, query, __, unusual, kind = 'totp') => {
+    const uri = `otpauth://${kind}/Forge:ada?secret=${SEED}&issuer=Forge${query}`;
+    const { items, warnings } = parseImportText(`name,username,password,totp\nForge,ada,pw,${uri}`);
+    expect(items.map(pick)).toEqual([
+      unusual === null
+        ? { name: 'Forge', username: 'ada', password: 'pw', totp: SEED, fields: [] }
+        : { name: 'Forge', username: 'ada', password: 'pw', totp: '', fields: [hidden('totp', uri)] },
+    ]);
+    expect(warnings).toEqual(unusual === null ? [] : [oneWarning(unusual[1])]);
+  });
+
+  it.each(KINDS)('%s, in a JSON entry', (_, query, __, unusual, kind = 'totp') => {
+    const uri = `otpauth://${kind}/Forge:ada?secret=${SEED}&issuer=Forge${query}`;
+    const { items, warnings } = parseImportText(JSON.stringify([{ title: 'Forge', username: 'ada', password: 'pw', totp: uri }]));
+    expect(items.map(pick)).toEqual([
+      unusual === null
+        ? { name: 'Forge', username: 'ada', password: 'pw', totp: SEED, fields: [] }
+        : { name: 'Forge', username: 'ada', password: 'pw', totp: '', fields: [hidden('TOTP', uri)] },
+    ]);
+    expect(warnings).toEqual(unusual === null ? [] : [oneWarning(unusual[1])]);
+  });
+
+  it.each(KINDS)("%s, in an authenticator app's entry", (_, __, settings, unusual, kind = 'totp') => {
+    const entry = { secret: SEED, issuer: 'Forge', label: 'ada', ...settings };
+    const { items, warnings } = parseImportText(JSON.stringify([entry]));
+    const built = unusual === null ? null : `otpauth://${kind}/Forge:ada?secret=${SEED}&issuer=Forge${unusual[0]}`;
+    expect(items.map(pick)).toEqual([
+      { name: 'Forge', username: 'ada', password: '', totp: built === null ? SEED : '', fields: built === null ? [] : [hidden('TOTP', built)] },
+    ]);
+    expect(warnings).toEqual(unusual === null ? [] : [oneWarning(unusual[1])]);
+  });
+
+  it('one warning counts them all and names each setting once, in the order met', () => {
+    const text = [
+      'name,totp',
+      `a,otpauth://totp/a?secret=${SEED}&digits=8`,
+      `b,otpauth://totp/b?secret=${SEED}`,
+      `c,otpauth://totp/c?secret=${SEED}&algorithm=SHA256&digits=8`,
+    ].join('\n');
+    expect(parseImportText(text).warnings).toEqual([
+      '2 one-time passwords use settings this vault does not compute (8 digits, SHA-256); their otpauth addresses were kept in a hidden field.',
+    ]);
+  });
+});
+
+describe('the TOTP slot takes a seed only where the file names one', () => {
+  it.each([
+    [
+      'a value that is the title written again is no seed',
+      JSON.stringify([{ title: 'FORGEAUTHENTICATOR', password: 'pw', totp: 'FORGEAUTHENTICATOR' }]),
+      { name: 'FORGEAUTHENTICATOR', username: '', password: 'pw', totp: '', fields: [hidden('TOTP', 'FORGEAUTHENTICATOR')] },
+    ],
+    [
+      "a one-time password's title beside its code",
+      JSON.stringify([{ totp_title: 'FORGE2FA', totp_code: 'FORGE2FA', username: 'ada' }]),
+      { name: 'ada', username: 'ada', password: '', totp: '', fields: [hidden('Totp title', 'FORGE2FA'), hidden('TOTP', 'FORGE2FA')] },
+    ],
+    [
+      'base32 of 8 characters is too short for a seed',
+      JSON.stringify([{ title: 'Forge', password: 'pw', totp: 'FORGE2FA' }]),
+      { name: 'Forge', username: '', password: 'pw', totp: '', fields: [hidden('TOTP', 'FORGE2FA')] },
+    ],
+    [
+      'base32 of 15 characters, blanks and hyphens aside, is too short',
+      JSON.stringify([{ title: 'Forge', password: 'pw', otp: 'jbsw-y3dp ehpk 3px' }]),
+      { name: 'Forge', username: '', password: 'pw', totp: '', fields: [hidden('TOTP', 'jbsw-y3dp ehpk 3px')] },
+    ],
+    [
+      'base32 of 16 characters is a seed, its padding aside',
+      'name,password,totp\nForge,pw,jbsw y3dp-ehpk 3pxp==',
+      { name: 'Forge', username: '', password: 'pw', totp: SEED, fields: [] },
+    ],
+  ])('%s', (_, text, item) => {
+    expect(parseImportText(text).items.map(pick)).toEqual([item]);
+  });
+});
+
+describe("authenticator apps' entries, their keys however named", () => {
+  it.each([
+    ['secretKey, account, timer', { secretKey: 'jbsw y3dp ehpk 3pxp', issuer: 'Mail', account: 'ada', timer: 30 }, 'Mail', 'ada'],
+    ['seed beside issuerExt and algo', { seed: SEED, issuerExt: 'Mail', label: 'ada', algo: 'SHA1' }, 'Mail', 'ada'],
+    ['totpSecret beside an issuer', { totpSecret: SEED, issuer: 'Mail', label: 'Mail:ada' }, 'Mail', 'ada'],
+    ['key beside digits and an interval', { key: SEED, name: 'Mail', digits: '6', interval: '30' }, 'Mail', ''],
+    ['secret beside a kind', { secret: SEED, kind: 'totp', name: 'ada', issuer: 'Mail' }, 'Mail', 'ada'],
+    ['tokenType, a label without an issuer', { secret: SEED, tokenType: 'TOTP', label: 'Mail:ada' }, 'Mail', 'ada'],
+    ["Aegis's seed in its info", { type: 'totp', name: 'ada', issuer: 'Mail', info: { secret: SEED, algo: 'SHA1', digits: 6, period: 30 } }, 'Mail', 'ada'],
+    ["FreeOTP's bytes", { type: 'TOTP', issuerExt: 'Mail', label: 'ada', secret: [72, 101, 108, 108, 111, 33, -34, -83, -66, -17], counter: 0, period: 30 }, 'Mail', 'ada'],
+  ])('%s: the seed is the TOTP, never the password', (_, entry, name, username) => {
+    const { items } = parseImportText(JSON.stringify([entry]));
+    expect(items.map(pick)).toEqual([{ name, username, password: '', totp: SEED, fields: [] }]);
+  });
+
+  it('a key beside an account alone is no seed', () => {
+    const { items } = parseImportText(JSON.stringify([{ name: 'Cloud', account: 'ada', key: 'AKIAIOSFODNN7EXAMPLE' }]));
+    expect(items.map(pick)).toEqual([
+      { name: 'Cloud', username: 'ada', password: '', totp: '', fields: [hidden('Key', 'AKIAIOSFODNN7EXAMPLE')] },
+    ]);
+  });
+});
+
+// A protocol-buffer message written by hand: varints, and length-delimited fields.
+function varint(n) {
+  const out = [];
+  let v = BigInt(n);
+  do {
+    let byte = Number(v & 0x7fn);
+    v >>= 7n;
+    if (v > 0n) byte |= 0x80;
+    out.push(byte);
+  } while (v > 0n);
+  return out;
+}
+const bytesField = (field, bytes) => [...varint((field << 3) | 2), ...varint(bytes.length), ...bytes];
+const textField = (field, text) => bytesField(field, [...new TextEncoder().encode(text)]);
+const numberField = (field, n) => [...varint(field << 3), ...varint(n)];
+// "Hello!" and 0xDEADBEEF: base32 JBSWY3DPEHPK3PXP.
+const SEED_BYTES = [72, 101, 108, 108, 111, 33, 222, 173, 190, 239];
+const account = (name, issuer, settings = []) => bytesField(1, [...bytesField(1, SEED_BYTES), ...textField(2, name), ...textField(3, issuer), ...settings]);
+const migration = (bytes, urlSafe = false) => {
+  const base64 = btoa(String.fromCharCode(...bytes));
+  const data = urlSafe ? base64.replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '') : encodeURIComponent(base64);
+  return `otpauth-migration://offline?data=${data}`;
+};
+const PAYLOAD = [
+  ...account('Mail:ada@example.org', 'Mail', [...numberField(4, 1), ...numberField(5, 1), ...numberField(6, 2)]),
+  ...account('bob', 'Bank', [...numberField(4, 2), ...numberField(5, 2), ...numberField(6, 2)]),
+  ...account('Shop:cy', '', [...numberField(6, 1), ...numberField(7, 7)]),
+  ...numberField(2, 1),
+  ...numberField(3, 1),
+  ...numberField(4, 0),
+  ...numberField(5, -5),
+];
+
+describe('a text of otpauth lines', () => {
+  const item = (name, username, totp, fields = []) => ({ name, username, password: '', totp, fields });
+  it.each([
+    [
+      'one item per line, titled by the issuer, else the label; comments and blank lines aside',
+      [
+        '# my codes',
+        `otpauth://totp/GitHub:ada%40example.org?secret=${SEED}&issuer=Git%20Hub`,
+        '',
+        `otpauth://totp/Mail:bob?secret=${SEED}`,
+        `otpauth://totp/solo?secret=${SEED}`,
+        `otpauth://totp/cy%20d?secret=${SEED}&issuer=Shop&digits=8`,
+      ],
+      [
+        item('Git Hub', 'ada@example.org', SEED),
+        item('Mail', 'bob', SEED),
+        item('solo', '', SEED),
+        item('Shop', 'cy d', '', [hidden('TOTP', `otpauth://totp/cy%20d?secret=${SEED}&issuer=Shop&digits=8`)]),
+      ],
+      [oneWarning('8 digits')],
+    ],
+    [
+      'a line of something else is kept hidden with the item above it (the first line with the first item)',
+      ['my codes', `otpauth://totp/Mail:bob?secret=${SEED}`, 'backup 1234 5678', `otpauth://totp/Shop?secret=${SEED}`, `otpauth://totp/Bank?secret=${SEED}`],
+      [item('Mail', 'bob', SEED, [hidden('Line', 'my codes'), hidden('Line', 'backup 1234 5678')]), item('Shop', '', SEED), item('Bank', '', SEED)],
+      [],
+    ],
+    [
+      'a migration address: an item per account, each under the same rules',
+      [migration(PAYLOAD)],
+      [
+        item('Mail', 'ada@example.org', SEED),
+        item('Bank', 'bob', '', [hidden('TOTP', `otpauth://totp/Bank:bob?secret=${SEED}&issuer=Bank&algorithm=SHA256&digits=8`)]),
+        item('Shop', 'cy', '', [hidden('TOTP', `otpauth://hotp/cy?secret=${SEED}&counter=7`)]),
+      ],
+      ['2 one-time passwords use settings this vault does not compute (8 digits, SHA-256, counter-based (HOTP)); their otpauth addresses were kept in a hidden field.'],
+    ],
+    [
+      'a migration address in URL-safe base64 without padding, one part of two',
+      [migration([...account('x', 'Y'), ...numberField(3, 2), ...numberField(4, 1)], true)],
+      [item('Y', 'x', SEED)],
+      ["The file holds 1 of the 2 parts of an authenticator's transfer (line 1); the accounts of the other parts are not in it."],
+    ],
+    [
+      'a migration address that does not read imports nothing and is named',
+      [`otpauth://totp/Mail:bob?secret=${SEED}`, 'otpauth-migration://offline?data=CgUKAwEC'],
+      [item('Mail', 'bob', SEED)],
+      ['Line 2 holds an otpauth-migration address that could not be read; nothing was imported from it.'],
+    ],
+    [
+      'migration addresses broken every way: escape, base64, wire type, no accounts, no data',
+      [
+        'otpauth-migration://offline?data=CgUK%ZZ',
+        'otpauth-migration://offline?data=Cg$U',
+        migration([...numberField(1, 3)]),
+        migration([...numberField(2, 1)]),
+        'otpauth-migration://offline',
+        migration([...bytesField(1, [...textField(2, 'no seed')])]),
+      ],
+      [],
+      ['6 lines hold otpauth-migration addresses that could not be read; nothing was imported from them (lines 1, 2, 3, 4, 5, …).'],
+    ],
+  ])('%s', (_, lines, items, warnings) => {
+    const text = lines.join('\n');
+    expect(isOtpauthLines(text)).toBe(true);
+    const result = importOtpauthLines(text);
+    expect({ ...result, items: result.items.map(pick) }).toEqual({ format: 'otpauth (TXT)', items, warnings, skipped: 0 });
+  });
+
+  it.each([
+    ['a CSV of otpauth cells', `name,totp\na,otpauth://totp/a?secret=${SEED}`],
+    ['more other lines than addresses', `notes\nmore notes\notpauth://totp/a?secret=${SEED}`],
+  ])('%s is no such text', (_, text) => {
+    expect(isOtpauthLines(text)).toBe(false);
+  });
+});
