@@ -37,6 +37,8 @@ const colon = fc.constantFrom(': ', ':', ':  ', ' : ');
 
 // Every token the file holds, and the file's text.
 const file = (text, tokens) => ({ text, tokens });
+// The same file with Windows line ends, or as it is.
+const withLineEnds = (files) => fc.tuple(files, fc.boolean()).map(([f, crlf]) => (crlf ? { ...f, text: f.text.replace(/\n/g, '\r\n') } : f));
 
 // Where each token of a result is: shown, kept, or nowhere.
 function placesOf(result) {
@@ -280,6 +282,7 @@ const jsonEntry = fc
     unknown: fc.dictionary(jsonKey, token, { maxKeys: 3 }),
     codes: fc.option(fc.tuple(jsonKey, fc.array(token, { minLength: 1, maxLength: 3 })), { nil: null }),
     nested: fc.option(fc.tuple(jsonKey, jsonKey, token), { nil: null }),
+    number: fc.option(fc.tuple(jsonKey, fc.bigInt({ min: 10n ** 11n, max: 10n ** 12n - 1n })), { nil: null }),
     fields: fc.array(fc.record({ name: hiddenLabel, value: token }), { maxLength: 2 }),
   })
   .map((e) => {
@@ -292,6 +295,12 @@ const jsonEntry = fc
     if (e.nested !== null && !(e.nested[0] in o)) {
       o[e.nested[0]] = { [e.nested[1]]: e.nested[2], note: 'kept here' };
       tokens.push(e.nested[2]);
+    }
+    if (e.number !== null && !(e.number[0] in o)) {
+      // a number written in the file as it is, too long for a float's digits once
+      // it grows: the text is made below
+      o[e.number[0]] = `#${e.number[1]}#`;
+      tokens.push(String(e.number[1]));
     }
     if (e.fields.length > 0) {
       o.fields = e.fields;
@@ -311,7 +320,7 @@ function jsonText(list, wrap) {
 }
 const jsonFile = fc
   .record({ entries: fc.array(jsonEntry, { minLength: 1, maxLength: 4 }), wrap: fc.constantFrom('list', 'entries', 'jq', 'keyed', 'tree') })
-  .map(({ entries, wrap }) => file(jsonText(entries.map((e) => e.o), wrap), entries.flatMap((e) => e.tokens)));
+  .map(({ entries, wrap }) => file(jsonText(entries.map((e) => e.o), wrap).replace(/"#(\d+)#"/g, '$1'), entries.flatMap((e) => e.tokens)));
 
 const RUNS = 100;
 
@@ -325,9 +334,9 @@ const holdsTheRule = (files) =>
 
 describe('no token the file gives no open name is shown or lost', () => {
   it.each([
-    ['text blocks with headings, lone first lines, paragraphs and continuation lines', textBlocks],
-    ["a password store's dump", passwordStore],
-    ["KeePassX's text export", keePassX],
+    ['text blocks with headings, lone first lines, paragraphs and continuation lines', withLineEnds(textBlocks)],
+    ["a password store's dump", withLineEnds(passwordStore)],
+    ["KeePassX's text export", withLineEnds(keePassX)],
     ['a label/value sheet', labelValueSheet],
     ['CSV (any separator) with made-up columns and fields cells of label lines over several lines', csvFile('fields')],
     ['LastPass notes with labels their kind does not list', lastPass],
