@@ -15,8 +15,7 @@ const seed = fc.stringMatching(/^[A-Z2-7]{16}$/).map((s) => `JBSW${s}`);
 const otpauthLine = seed.map((s) => ({ line: `otpauth://totp/Site:helen?secret=${s}&issuer=Site`, tokens: [s] }));
 
 // Labels a file may give a value, none of them an open name: names of secrets, names
-// made up, names that read as a question, and labels written without a blank after
-// the colon.
+// made up, and names that read as a question.
 const MADE_UP = [
   'Garage door', 'Locker', 'Kennung', 'Zugangscode', 'Vault ref', 'Door', 'Backup phrase', 'Wrist band',
   'Alarm panel', 'Token X', 'Ref 2', 'Schließfach', 'Clé', 'Shed', 'Safe combo', 'Router admin',
@@ -33,6 +32,7 @@ const word = fc.constantFrom('Harbour', 'Forge', 'Mail', 'Bookshop', 'Router', '
 const user = fc.constantFrom('helen', 'hmarsh', 'cust77120', 'helen@example.org', 'admin');
 const site = fc.constantFrom('https://mail.example.org/', 'https://forge.example.dev/', 'http://192.168.1.1/');
 const sentence = fc.constantFrom('joint account', 'dev account on the old server', 'ask Tom', 'second laptop too');
+// A label's colon, with a blank after it or not, or blanks on both sides.
 const colon = fc.constantFrom(': ', ':', ':  ', ' : ');
 
 // Every token the file holds, and the file's text.
@@ -297,8 +297,8 @@ const jsonEntry = fc
       tokens.push(e.nested[2]);
     }
     if (e.number !== null && !(e.number[0] in o)) {
-      // a number written in the file as it is, too long for a float's digits once
-      // it grows: the text is made below
+      // a number of twelve digits, written as a JSON number (its quotes are taken
+      // off when the text is made)
       o[e.number[0]] = `#${e.number[1]}#`;
       tokens.push(String(e.number[1]));
     }
