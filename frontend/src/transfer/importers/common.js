@@ -233,25 +233,32 @@ export function emptyResult(format, warning) {
 export const MAX_GROUP_FOLDERS = 32;
 export const MAX_GROUP_CHARS = 1000;
 
-// A folder's path, as a link to its parent's: { parent, name, count, chars, cut },
-// `count` names and `chars` characters from the top; `cut` once a folder was left out
-// on the way down. The top is null.
+// A folder's path, as a link to its parent's: { parent, name, count, chars, cut,
+// text }, `count` names and `chars` characters from the top; `cut` once a folder was
+// left out on the way down; `text` the group it names once asked (see
+// `folderPathText`). The top is null.
 export function innerFolderPath(path, name) {
   if (path?.cut === true) return path;
   const trimmed = toText(name).trim();
   if (trimmed === '') return path;
   const count = (path?.count ?? 0) + 1;
   const chars = path === null ? trimmed.length : path.chars + 1 + trimmed.length;
-  if (count <= MAX_GROUP_FOLDERS && chars <= MAX_GROUP_CHARS) return { parent: path, name: trimmed, count, chars, cut: false };
-  return path === null ? { parent: null, name: '', count: 0, chars: 0, cut: true } : { ...path, cut: true };
+  if (count <= MAX_GROUP_FOLDERS && chars <= MAX_GROUP_CHARS) {
+    return { parent: path, name: trimmed, count, chars, cut: false, text: null };
+  }
+  return path === null ? { parent: null, name: '', count: 0, chars: 0, cut: true, text: '' } : { ...path, cut: true };
 }
 
 // The group a folder path names: its folders' names from the outermost in, joined by
-// "/" (at most `MAX_GROUP_FOLDERS` of them to join).
+// "/" (at most `MAX_GROUP_FOLDERS` of them to join), built once per path.
 export function folderPathText(path) {
-  const names = [];
-  for (let link = path; link !== null; link = link.parent) if (link.name !== '') names.push(link.name);
-  return names.reverse().join('/');
+  if (path === null) return '';
+  if (path.text === null) {
+    const names = [];
+    for (let link = path; link !== null; link = link.parent) if (link.name !== '') names.push(link.name);
+    path.text = names.reverse().join('/');
+  }
+  return path.text;
 }
 
 // The paths `folderPath` found, for each map of folders while the map lives: every
@@ -273,6 +280,12 @@ export function folderPath(folders, id) {
     paths = new Map();
     knownPaths.set(folders, paths);
   }
+  return paths.has(id) ? folderPathText(paths.get(id)) : newFolderPath(folders, paths, id);
+}
+
+// `folderPath` of a folder whose path is not known yet: the paths of the folders
+// above it that are not known either are built on the way down, each once.
+function newFolderPath(folders, paths, id) {
   const chain = [];
   const onChain = new Set();
   let current = id;
@@ -281,12 +294,10 @@ export function folderPath(folders, id) {
     onChain.add(current);
     current = asObject(folders.get(current)).parent;
   }
-  let path = paths.has(current) && !onChain.has(current) ? paths.get(current).path : null;
+  let path = paths.has(current) && !onChain.has(current) ? paths.get(current) : null;
   for (let k = chain.length - 1; k >= 0; k -= 1) {
     path = innerFolderPath(path, asObject(folders.get(chain[k])).name);
-    paths.set(chain[k], { path, text: null });
+    paths.set(chain[k], path);
   }
-  const known = paths.get(id);
-  if (known.text === null) known.text = folderPathText(known.path);
-  return known.text;
+  return folderPathText(paths.get(id));
 }

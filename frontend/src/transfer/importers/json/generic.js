@@ -10,6 +10,7 @@ import {
   asArray,
   emptyResult,
   folderPath,
+  folderPathText,
   hasContent,
   isObject,
   namedField,
@@ -357,11 +358,8 @@ export function importGenericJson(doc, format = 'JSON') {
   const { found, cut } = walkEntryLists(doc);
   if (found.length === 0) return emptyResult(format, 'Could not find a list of entries in the JSON.');
   const lists = found.map(({ list, path, titles }) => {
-    const group = path.join('/');
-    return list.map((entry, i) => {
-      const title = titles === undefined ? '' : titles[i].trim();
-      return { entry, group, title: ID_KEY.test(title) ? '' : title };
-    });
+    const group = folderPathText(path);
+    return { list, groupOf: () => group, titleOf: titles === undefined ? () => '' : (i) => entryTitle(titles[i]) };
   });
   return readEntries(lists, format, cut ? [CUT_GROUPS_WARNING] : []);
 }
@@ -370,8 +368,13 @@ export function importGenericJson(doc, format = 'JSON') {
 // authenticator app's list): see `readJsonEntries`. `groupOf(entry)` gives an
 // entry's group when it names none.
 export function importJsonEntries(list, format = 'JSON', groupOf = () => '') {
-  const records = asArray(list).map((entry) => ({ entry, group: isObject(entry) ? toText(groupOf(entry)) : '', title: '' }));
-  return readEntries([records], format);
+  return readEntries([{ list: asArray(list), groupOf, titleOf: () => '' }], format);
+}
+
+// The name an entry keyed by `key` takes: the key, unless it is an id.
+function entryTitle(key) {
+  const title = toText(key).trim();
+  return ID_KEY.test(title) ? '' : title;
 }
 
 // The summary's sentence for the values of a list of entries that are no objects.
@@ -391,8 +394,8 @@ function readEntries(lists, format, warnings = []) {
   const reading = keyReading();
   let trashed = 0;
   let others = 0;
-  for (const records of lists) {
-    const counts = readJsonEntries(records, drafts, reading);
+  for (const list of lists) {
+    const counts = readJsonEntries(list, drafts, reading);
     trashed += counts.trashed;
     others += counts.others;
   }
@@ -493,28 +496,29 @@ function readableEntry(entry) {
 
 const hasSecureContents = (entry) => isObject(entry.secureContents);
 
-// Reads a list of entries into `drafts`, each as { entry, group, title } (the group
-// and name it takes when it names none): { trashed, others }, the numbers of entries
-// left out as deleted and of values that are no objects. Every value is mapped by its
-// key, a 1Password entry by its own layout. A value inside a nested object or list is
-// read under the keys that lead to it joined by blanks ("login password", "info
-// secret"), so the column table places it as it would a flat key of that name; an
-// entry's fields come in the order of their keys' first appearance in the whole list,
-// so every entry gives them in the same order. The first value of a slot takes it, a
-// later one is a field. A password and a hidden field keep their values as written; a
-// shown value is trimmed. A note holding a LastPass form ("NoteType:…") is read as
-// the form (see `readLastPassForm`), once the entry's own values are placed.
-// 1Password's folder records are not entries: they name the group of the entries
-// whose `folderUuid` points at them; a 1Password entry in the trash is left out. An
-// authenticator app's entry gives its seed to the TOTP slot (see
+// Reads a list of entries into `drafts`, given as { list, groupOf(entry), titleOf(i) }
+// (the group and the name an entry takes when it names none), the keys placed as
+// `reading` places them (see `keyReading`): { trashed, others }, the numbers of
+// entries left out as deleted and of values that are no objects. Every value is
+// mapped by its key, a 1Password entry by its own layout. A value inside a nested
+// object or list is read under the keys that lead to it joined by blanks ("login
+// password", "info secret"), so the column table places it as it would a flat key of
+// that name; an entry's fields come in the order of their keys' first appearance in
+// the whole list, so every entry gives them in the same order. The first value of a
+// slot takes it, a later one is a field. A password and a hidden field keep their
+// values as written; a shown value is trimmed. A note holding a LastPass form
+// ("NoteType:…") is read as the form (see `readLastPassForm`), once the entry's own
+// values are placed. 1Password's folder records are not entries: they name the group
+// of the entries whose `folderUuid` points at them; a 1Password entry in the trash is
+// left out. An authenticator app's entry gives its seed to the TOTP slot (see
 // `authenticatorSeed`). An entry that gives nothing else keeps the texts that would
 // go nowhere (its id, say) as fields, so no entry holding a text is taken for an
 // empty one. The list is read twice, its keys first, then entry by entry: no more
 // than one entry's values are held at a time.
-function readJsonEntries(records, drafts, { isSecret, layoutOf } = keyReading()) {
-  const entries = [];
-  for (const record of records) if (isObject(record.entry)) entries.push(record.entry);
-  const others = records.length - entries.length;
+function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
+  const { isSecret, layoutOf } = reading;
+  const entries = list.filter(isObject);
+  const others = list.length - entries.length;
   const folders = onePasswordFolders(entries);
   const keyIndex = new Map();
   const addKey = (key) => {
@@ -526,7 +530,8 @@ function readJsonEntries(records, drafts, { isSecret, layoutOf } = keyReading())
   }
   const layout = layoutOf([...keyIndex.keys()]);
   let trashed = 0;
-  for (const { entry, group, title } of records) {
+  for (let i = 0; i < list.length; i += 1) {
+    const entry = list[i];
     if (!isObject(entry) || isOnePasswordFolder(entry)) continue;
     if (hasSecureContents(entry)) {
       if (entry.trashed === true) {
@@ -545,7 +550,7 @@ function readJsonEntries(records, drafts, { isSecret, layoutOf } = keyReading())
     });
     leaves.sort((a, b) => a.k - b.k);
     const draft = newDraft();
-    draft.name = title;
+    draft.name = titleOf(i);
     const dropped = [];
     const forms = [];
     for (const { k, text: raw, secret, isText } of leaves) {
@@ -569,7 +574,7 @@ function readJsonEntries(records, drafts, { isSecret, layoutOf } = keyReading())
     if (seed !== null && seed.timed && draft.totp === '') draft.totp = seed.seed;
     else if (seed !== null) draft.fields.push(namedField(seed.label, seed.seed, true));
     if (!hasContent(draft)) for (const field of dropped) draft.fields.push(field);
-    if (draft.group === '') draft.group = group;
+    if (draft.group === '') draft.group = toText(groupOf(entry));
     drafts.add(draft);
   }
   return { trashed, others };

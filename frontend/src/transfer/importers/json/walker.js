@@ -197,10 +197,13 @@ function isEntryMap(o, targetOf) {
 // a folder was left out. Walks with its own stack, so a deeply nested document cannot
 // exhaust the call stack; each value is looked at a bounded number of times.
 export function findEntryLists(doc) {
-  return walkEntryLists(doc).found;
+  return walkEntryLists(doc).found.map(({ list, path, titles }) =>
+    titles === undefined ? { list, path: pathNames(path) } : { list, path: pathNames(path), titles },
+  );
 }
 
-// `findEntryLists`'s lists, and whether a folder path was cut: { found, cut }.
+// `findEntryLists`'s lists, each with its path as a link (see `innerFolderPath`), and
+// whether a folder path was cut: { found, cut }.
 export function walkEntryLists(doc) {
   const found = [];
   let cut = false;
@@ -213,7 +216,7 @@ export function walkEntryLists(doc) {
   };
   const add = (list, path, titles) => {
     if (path?.cut === true) cut = true;
-    found.push(titles === undefined ? { list, path: pathNames(path) } : { list, path: pathNames(path), titles });
+    found.push({ list, path, titles });
   };
   while (stack.length > 0) {
     const { value, path } = stack.pop();
