@@ -431,8 +431,12 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
       draft.fields.push(typeField);
       return;
     }
-    if (setColumnValue(draft, target, target === 'password' ? written : cell)) return;
-    if (col === fieldsColumn || labelsSecrets(cell)) {
+    // A note of "label: value" lines one of which names a secret (a server's
+    // "Password: …" line in a comment) is read as the fields column's lines are, so
+    // that line is hidden.
+    const noteOfSecrets = target === 'notes' && labelsSecrets(cell);
+    if (!noteOfSecrets && setColumnValue(draft, target, target === 'password' ? written : cell)) return;
+    if (noteOfSecrets || col === fieldsColumn || labelsSecrets(cell)) {
       addFieldLines(draft, cell, lineFields);
       return;
     }

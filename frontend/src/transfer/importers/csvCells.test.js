@@ -154,6 +154,21 @@ describe('a title line above the header', () => {
   });
 });
 
+describe('a note of "label: value" lines', () => {
+  it.each([
+    [
+      'with a password line under KeePass 1.x\'s header',
+      `${KEEPASS1}\n"NAS","admin","N4s-Shelf!Oak","http://nas.home/","Host: nas.home\nPassword: R00t-Cellar#2"`,
+      [f('Host', 'nas.home'), f('Password', 'R00t-Cellar#2', true)],
+    ],
+    ['with a PIN line', csv('name,password,notes', 'Bank,b4nk,"Branch: Leeds\nPIN:4821"'), [f('Branch', 'Leeds'), f('PIN', '4821', true)]],
+  ])('%s keeps the secret line hidden', (_, text, fields) => {
+    const [item] = parseImportText(text).items;
+    expect(item.notes).toBe('');
+    expect(item.fields).toEqual(fields);
+  });
+});
+
 describe('RoboForm folders', () => {
   const HEADER = 'Name,Url,MatchUrl,Login,Pwd,Note,Folder,RfFieldsV2';
   it.each([
