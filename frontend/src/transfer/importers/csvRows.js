@@ -252,7 +252,10 @@ export function detectSeparator(text) {
 }
 
 // KeePass 1.x's header, every cell quoted as it writes them. KeePass 1.x writes \"
-// for a quote inside a cell and \\ for a backslash.
+// for a quote inside a cell and \\ for a backslash, so a file under this header that
+// shows such escapes is read with them whenever that reading holds together; a file
+// under it written with "" for a quote breaks that reading at its first "" and is read
+// with "" (see `readCsvTable`).
 const KEEPASS1_HEADER = /^"Account","Login Name","Password","Web Site","Comments"(,"[^"\r\n]*")*[ \t]*(\r|\n|$)/;
 
 // A backslash before a quote or another backslash: the only sign that a file may
