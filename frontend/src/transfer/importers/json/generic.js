@@ -109,18 +109,27 @@ function stringEnd(text, at) {
   return text.length;
 }
 
-// The index of the end of the comment that opens at `at` ("//" to the line's end,
-// "/*" to "*/"), or -1 when no comment opens there.
-function commentEnd(text, at) {
-  if (text.charCodeAt(at) !== 0x2f) return -1;
-  const next = text.charCodeAt(at + 1);
-  if (next === 0x2f) {
-    const end = text.indexOf('\n', at);
-    return end === -1 ? text.length : end;
-  }
-  if (next !== 0x2a) return -1;
-  const end = text.indexOf('*/', at + 2);
-  return end === -1 ? -1 : end + 2;
+// A text's comments: `(at) => end`, the index of the end of the comment that opens at
+// `at` ("//" to the line's end, "/*" to "*/"), or -1 when no comment opens there. A
+// "*/" looked for is remembered, so asking at places further on costs a text's
+// length in all.
+function commentFinder(text) {
+  let from = -1;
+  let close = -1;
+  return (at) => {
+    if (text.charCodeAt(at) !== 0x2f) return -1;
+    const next = text.charCodeAt(at + 1);
+    if (next === 0x2f) {
+      const end = text.indexOf('\n', at);
+      return end === -1 ? text.length : end;
+    }
+    if (next !== 0x2a) return -1;
+    if (from === -1 || (close !== -1 && close < at + 2)) {
+      from = at;
+      close = text.indexOf('*/', at + 2);
+    }
+    return close === -1 ? -1 : close + 2;
+  };
 }
 
 const isNumberChar = (code) =>
@@ -134,6 +143,7 @@ const JSON_NUMBER = /^-?(?:0|[1-9]\d*)(?:\.\d+)?(?:[eE][+-]?\d+)?$/;
 // file writes it; every other number stays a number. Texts are passed over as they
 // are. One pass over the text.
 function withNumbersAsWritten(text) {
+  const commentEnd = commentFinder(text);
   let out = '';
   let from = 0;
   let i = 0;
@@ -142,7 +152,7 @@ function withNumbersAsWritten(text) {
     if (code === 0x22) {
       i = stringEnd(text, i);
     } else if (code === 0x2f) {
-      const end = commentEnd(text, i);
+      const end = commentEnd(i);
       if (end === -1) {
         i += 1;
         continue;
@@ -227,36 +237,47 @@ function readJsonLines(text) {
   return { entries, unread };
 }
 
+// The line breaks of a text, counted as a reading moves on: `upTo(end)` gives the
+// number of breaks before `end` not counted yet. Each break is looked for once.
+function breakCounter(text) {
+  let next = text.indexOf('\n');
+  return {
+    upTo(end) {
+      let count = 0;
+      while (next !== -1 && next < end) {
+        count += 1;
+        next = text.indexOf('\n', next + 1);
+      }
+      return count;
+    },
+  };
+}
+
 // The index just past the JSON object or list that opens at `at`, found by its
-// brackets (texts and comments passed over), and the number of line breaks inside
-// it: { end, breaks, closed }; `closed` is false when it runs to the text's end.
-function valueEnd(text, at) {
+// brackets (texts and comments passed over), or the text's length when it does not
+// close.
+function valueEnd(text, at, commentEnd) {
   let depth = 0;
-  let breaks = 0;
   let i = at;
   while (i < text.length) {
     const code = text.charCodeAt(i);
     if (code === 0x22) {
-      const end = stringEnd(text, i);
-      for (let n = text.indexOf('\n', i); n !== -1 && n < end; n = text.indexOf('\n', n + 1)) breaks += 1;
-      i = end;
+      i = stringEnd(text, i);
       continue;
     }
-    if (code === 0x2f && commentEnd(text, i) !== -1) {
-      const end = commentEnd(text, i);
-      for (let n = text.indexOf('\n', i); n !== -1 && n < end; n = text.indexOf('\n', n + 1)) breaks += 1;
-      i = end;
+    const comment = code === 0x2f ? commentEnd(i) : -1;
+    if (comment !== -1) {
+      i = comment;
       continue;
     }
-    if (code === 0x0a) breaks += 1;
-    else if (code === 0x7b || code === 0x5b) depth += 1;
+    if (code === 0x7b || code === 0x5b) depth += 1;
     else if (code === 0x7d || code === 0x5d) {
       depth -= 1;
-      if (depth === 0) return { end: i + 1, breaks, closed: true };
+      if (depth === 0) return i + 1;
     }
     i += 1;
   }
-  return { end: text.length, breaks, closed: false };
+  return text.length;
 }
 
 // The JSON values of a text written one after another (as `jq '.[]'` prints them,
@@ -267,26 +288,27 @@ function valueEnd(text, at) {
 function readJsonValues(text) {
   const entries = [];
   const unread = [];
+  const breaks = breakCounter(text);
+  const commentEnd = commentFinder(text);
   let line = 1;
   let i = 0;
   while (i < text.length) {
     const code = text.charCodeAt(i);
-    if (code === 0x0a) {
-      line += 1;
+    if (isJsonBlank(code) || code === 0x2c) {
       i += 1;
-    } else if (isJsonBlank(code) || code === 0x2c) {
-      i += 1;
-    } else if (code === 0x7b || code === 0x5b) {
-      const { end, breaks } = valueEnd(text, i);
+      continue;
+    }
+    line += breaks.upTo(i);
+    if (code === 0x7b || code === 0x5b) {
+      const end = valueEnd(text, i, commentEnd);
       const found = entriesOf(parseJsonDocument(text.slice(i, end)).doc);
-      if (found === null) unread.push([line, line + breaks]);
+      const last = line + breaks.upTo(end);
+      if (found === null) unread.push([line, last]);
       else for (const entry of found) entries.push(entry);
-      line += breaks;
+      line = last;
       i = end;
-    } else if (commentEnd(text, i) !== -1) {
-      const end = commentEnd(text, i);
-      for (let n = text.indexOf('\n', i); n !== -1 && n < end; n = text.indexOf('\n', n + 1)) line += 1;
-      i = end;
+    } else if (commentEnd(i) !== -1) {
+      i = commentEnd(i);
     } else {
       let end = text.indexOf('\n', i);
       if (end === -1) end = text.length;
