@@ -252,7 +252,7 @@ describe('Proton Pass', () => {
 });
 
 describe('generic JSON', () => {
-  it('an authenticator export: a time-based seed is the TOTP, a counter-based one hidden, every setting kept', () => {
+  it('an authenticator export: a time-based seed is the TOTP, a counter-based one hidden with its settings as an otpauth address', () => {
     const doc = {
       version: 1,
       header: { slots: null, params: null },
@@ -276,21 +276,12 @@ describe('generic JSON', () => {
     expect(parseImportText(json(doc))).toEqual({
       format: 'JSON',
       items: [
-        d({
-          name: 'GitHub',
-          totp: 'JBSWY3DPEHPK3PXP',
-          fields: [
-            f('Issuer', 'GitHub'),
-            f('Info digits', '6', true),
-            f('Info period', '30', true),
-            f('Info algo', 'SHA1', true),
-            f('Groups', 'g-1', true),
-            f('Groups 2', 'g-2', true),
-          ],
-        }),
-        d({ name: 'Untitled', fields: [f('Issuer', 'Shop'), f('Info counter', '3', true), f('Info secret', 'KRUGS4ZANFZSAYLO', true)] }),
+        d({ name: 'GitHub', totp: 'JBSWY3DPEHPK3PXP', fields: [f('Groups', 'g-1', true), f('Groups 2', 'g-2', true)] }),
+        d({ name: 'Shop', fields: [f('TOTP', 'otpauth://hotp/Shop?secret=KRUGS4ZANFZSAYLO&issuer=Shop&counter=3', true)] }),
       ],
-      warnings: [],
+      warnings: [
+        '1 one-time password uses settings this vault does not compute (counter-based (HOTP)); its otpauth address was kept in a hidden field.',
+      ],
       skipped: 0,
     });
   });
@@ -470,19 +461,19 @@ describe('authenticator apps', () => {
   const bytes = [1, 2, 3, 4, 5, -1, -2, -3, -4, -5];
   it.each([
     [
-      'andOTP, time-based: the seed is the TOTP',
+      'andOTP, time-based: the seed is the TOTP, the issuer the name, the label the user name',
       { secret: 'KRUGS4ZANFZSAYLO', issuer: 'Shop', label: 'ada@example.org', digits: 6, type: 'TOTP', algorithm: 'SHA1', period: 30 },
-      d({ name: 'ada@example.org', totp: 'KRUGS4ZANFZSAYLO', fields: [f('Issuer', 'Shop'), f('Digits', '6'), f('Algorithm', 'SHA1'), f('Period', '30')] }),
+      d({ name: 'Shop', username: 'ada@example.org', totp: 'KRUGS4ZANFZSAYLO' }),
     ],
     [
-      'andOTP, counter-based: the seed is a hidden field, not the password',
+      'andOTP, counter-based: the seed is a hidden otpauth address, not the password',
       { secret: 'KRUGS4ZANFZSAYLO', label: 'bob', digits: 6, type: 'hotp', counter: 4 },
-      d({ name: 'bob', fields: [f('Digits', '6'), f('Counter', '4'), f('Secret', 'KRUGS4ZANFZSAYLO', true)] }),
+      d({ name: 'bob', fields: [f('TOTP', 'otpauth://hotp/bob?secret=KRUGS4ZANFZSAYLO&counter=4', true)] }),
     ],
     [
       "FreeOTP: the seed's bytes in base32",
       { algo: 'SHA1', digits: 6, issuerExt: 'Shop', label: 'ada', period: 30, secret: bytes, type: 'TOTP' },
-      d({ name: 'ada', totp: 'AEBAGBAF777P37H3', fields: [f('Algo', 'SHA1'), f('Digits', '6'), f('Issuer Ext', 'Shop', true), f('Period', '30')] }),
+      d({ name: 'Shop', username: 'ada', totp: 'AEBAGBAF777P37H3' }),
     ],
   ])('%s', (_, entry, draft) => {
     expect(parseImportText(json([entry])).items).toEqual([draft]);

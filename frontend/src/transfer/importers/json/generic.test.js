@@ -31,14 +31,15 @@ describe('the lists of entries in a document', () => {
     ],
     [
       'an entry of texts that go nowhere keeps them as fields',
-      [{ id: 'a-1', type: 'wifi' }],
-      [d({ name: 'Untitled', fields: [f('Id', 'a-1'), f('Type', 'wifi')] })],
+      [{ id: 'a-1', created: '2024-01-01' }],
+      [d({ name: 'Untitled', fields: [f('Id', 'a-1'), f('Created', '2024-01-01')] })],
     ],
   ])('%s', (_, doc, items) => {
     expect(parseImportText(json(doc))).toEqual(result(items));
   });
 
-  it('Psono: prefixed keys are read without their prefix, nested folders give the group', () => {
+  it('Psono: prefixed keys are read without their prefix, nested folders give the group, the kind a shown field', () => {
+    const kind = f('Type', 'website_password');
     const login = (name, extra) => ({
       type: 'website_password',
       name,
@@ -60,9 +61,9 @@ describe('the lists of entries in a document', () => {
     expect(parseImportText(json(doc))).toEqual(
       result(
         [
-          d({ name: 'Mail', username: 'ada', password: 'Mail-pw', url: 'https://mail.example', group: 'Work' }),
-          d({ name: 'DB', username: 'ada', password: 'DB-pw', notes: 'port 5432', group: 'Work/Ops' }),
-          d({ name: 'Shop', username: 'ada', password: 'Shop-pw' }),
+          d({ name: 'Mail', username: 'ada', password: 'Mail-pw', url: 'https://mail.example', group: 'Work', fields: [kind] }),
+          d({ name: 'DB', username: 'ada', password: 'DB-pw', notes: 'port 5432', group: 'Work/Ops', fields: [kind] }),
+          d({ name: 'Shop', username: 'ada', password: 'Shop-pw', fields: [kind] }),
         ],
         [],
         'Psono (JSON)',
@@ -110,15 +111,24 @@ describe('authenticator apps', () => {
     [
       '2FAS, time-based: the seed is the TOTP, the account the user name',
       { name: 'GitHub', secret: 'JBSWY3DPEHPK3PXP', otp: { issuer: 'GitHub', account: 'ada', digits: 6, tokenType: 'TOTP' } },
-      d({ name: 'GitHub', username: 'ada', totp: 'JBSWY3DPEHPK3PXP', fields: [f('Digits', '6')] }),
+      d({ name: 'GitHub', username: 'ada', totp: 'JBSWY3DPEHPK3PXP' }),
+      [],
     ],
     [
       '2FAS, counter-based: named by its issuer, in its group, the seed hidden',
       { secret: 'KRUGS4ZANFZSAYLO', otp: { issuer: 'Shop', account: 'bob', counter: 3, tokenType: 'HOTP' }, groupId: 'g' },
-      d({ name: 'Shop', username: 'bob', group: 'Work', fields: [f('Group Id', 'g'), f('Counter', '3'), secret('Secret', 'KRUGS4ZANFZSAYLO')] }),
+      d({
+        name: 'Shop',
+        username: 'bob',
+        group: 'Work',
+        fields: [f('Group Id', 'g'), secret('TOTP', 'otpauth://hotp/Shop:bob?secret=KRUGS4ZANFZSAYLO&issuer=Shop&counter=3')],
+      }),
+      [
+        '1 one-time password uses settings this vault does not compute (counter-based (HOTP)); its otpauth address was kept in a hidden field.',
+      ],
     ],
-  ])('%s', (_, service, draft) => {
+  ])('%s', (_, service, draft, warnings) => {
     const doc = { schemaVersion: 4, services: [service], groups: [{ id: 'g', name: 'Work' }] };
-    expect(parseImportText(json(doc))).toEqual(result([draft], [], '2FAS (JSON)'));
+    expect(parseImportText(json(doc))).toEqual(result([draft], warnings, '2FAS (JSON)'));
   });
 });
