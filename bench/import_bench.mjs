@@ -43,11 +43,12 @@ function readApart(line, size, cap, heap) {
   const run = spawnSync(process.execPath, childArgs, { encoding: 'utf8', timeout: cap * 1000, killSignal: 'SIGKILL' });
   const chars = () => growingText(line, size).length;
   if (run.error?.code === 'ETIMEDOUT') return { failed: `over ${cap} s`, chars: chars() };
+  // A heap that runs out ends the process with an abort and says so.
+  if (/heap out of memory/.test(run.stderr)) return { failed: `out of memory (${heap} MB)`, chars: chars() };
   if (run.signal) return { failed: `stopped by ${run.signal}`, chars: chars() };
   if (run.status !== 0) {
     const error = run.stderr.split('\n').find((l) => /Error/.test(l));
-    const failed = /heap out of memory/.test(run.stderr) ? `out of memory (${heap} MB)` : (error ?? `exit ${run.status}`);
-    return { failed, chars: chars() };
+    return { failed: error ?? `exit ${run.status}`, chars: chars() };
   }
   return JSON.parse(run.stdout);
 }
