@@ -192,9 +192,8 @@ function isEntryMap(o, targetOf) {
 // any depth, are all read; an object of entries keyed by their titles (see
 // `isEntryMap`) is read as a list of them. An object of such a list that is a folder
 // (see `isFolder`) is no entry: the lists inside it are found the same way, with its
-// name added to the path. A folder's path is a link to its parent's (see
-// `innerFolderPath`) and keeps at most `MAX_GROUP_FOLDERS` names: `cut` says whether
-// a folder was left out. Walks with its own stack, so a deeply nested document cannot
+// name added to the path, which keeps at most `MAX_GROUP_FOLDERS` names (see
+// `innerFolderPath`). Walks with its own stack, so a deeply nested document cannot
 // exhaust the call stack; each value is looked at a bounded number of times.
 export function findEntryLists(doc) {
   return walkEntryLists(doc).found.map(({ list, path, titles }) =>
@@ -202,8 +201,9 @@ export function findEntryLists(doc) {
   );
 }
 
-// `findEntryLists`'s lists, each with its path as a link (see `innerFolderPath`), and
-// whether a folder path was cut: { found, cut }.
+// `findEntryLists`'s lists, each with its path as a link to its parent's, no copy of
+// it (see `innerFolderPath`), and whether a folder was left out of a path for lying
+// too deep: { found, cut }.
 export function walkEntryLists(doc) {
   const found = [];
   let cut = false;
