@@ -111,7 +111,7 @@ describe('column names in other languages', () => {
 
   // A postal address is no web address; a word that is also an ordinary value of a
   // record names no column.
-  it.each(['Adresse', 'Dirección', 'Адрес', 'Indirizzo', 'Map', 'Pasta', 'Ten', 'Code'])(
+  it.each(['Adresse', 'Dirección', 'Адрес', 'Indirizzo', 'Map', 'Pasta', 'Ten', 'Konto', 'Code'])(
     '%j names no column',
     (name) => {
       expect(columnTarget(name)).toBe(null);

@@ -8,7 +8,9 @@
 // Slovenian and Hungarian ones, "tên" a Vietnamese name that reads as "ten" without
 // its accent), or where it names something else too ("Adresse" and "адрес" are postal
 // addresses as well as web ones, and so is Hungarian "cím", its title too; Arabic
-// "عنوان" is an address where Persian writes a title). Persian words are written
+// "عنوان" is an address where Persian writes a title; German "Konto" and Vietnamese
+// "tài khoản" are a bank's account as well as a login, and a sheet's title beside a
+// user name column). Persian words are written
 // twice, with Persian ی and with the Arabic ي that Windows-1256 writes for it.
 export const PASSWORD_WORDS = [
   'passwort', 'kennwort', 'paßwort', // German
@@ -50,7 +52,7 @@ export const PASSWORD_WORDS = [
 ];
 
 export const USERNAME_WORDS = [
-  'benutzername', 'benutzer', 'anmeldename', 'nutzername', 'benutzerkennung', 'anmeldung', 'konto', // German
+  'benutzername', 'benutzer', 'anmeldename', 'nutzername', 'benutzerkennung', 'anmeldung', // German
   "nom d'utilisateur", 'utilisateur', 'identifiant', // French
   'nombre de usuario', 'usuario', // Spanish
   "nom d'usuari", 'usuari', // Catalan
@@ -79,7 +81,7 @@ export const USERNAME_WORDS = [
   '用戶名', '使用者名稱', '用戶', '帳號', // Chinese (traditional)
   'ユーザー名', 'ユーザ名', 'ユーザーid', 'ユーザー', // Japanese
   '사용자 이름', '사용자명', '아이디', // Korean
-  'tên người dùng', 'tên đăng nhập', 'tài khoản', // Vietnamese
+  'tên người dùng', 'tên đăng nhập', // Vietnamese
   'nama pengguna', 'pengguna', 'nama akun', // Indonesian, Malay
   'اسم المستخدم', 'المستخدم', 'اسم الدخول', // Arabic
   'نام کاربری', 'نام کاربري', // Persian
