@@ -316,9 +316,10 @@ function wordPenalty(word) {
 // others (Hungarian ő and ű read as Western õ and û, beside á and é). And a letter that
 // only one language writes tells the set when the others fit a language too: Latvian
 // "Ķiploks" and "Ļoti" read as Central European "Íiploks" and "Ďoti" fit Czech and
-// Slovak, but their Latvian reading holds three letters only Latvian writes. Portuguese writes ã and õ only before e, o or a closing s, or at a word's
-// end ("não", "ações", "irmãs"); elsewhere (Hungarian "Őszi" read as "Õszi") they
-// count as another letter, which Estonian and Vietnamese still write. Vietnamese
+// Slovak, but their Latvian reading holds three letters only Latvian writes.
+// Portuguese writes ã and õ only before e, o or a closing s, or at a word's end
+// ("não", "ações", "irmãs"); elsewhere (Hungarian "Őszi" read as "Õszi") they count as
+// another letter, which Estonian and Vietnamese still write. Vietnamese
 // letters count only in a reading as Windows-1258, its own set: the Western sets read
 // its precomposed vowels too, but never its ă, ơ, ư or đ.
 const ELSEWHERE = '\u0000';
@@ -385,8 +386,8 @@ function accentedLetters(text) {
 }
 
 // How a text's accented Latin letters fit one language: a penalty for each that the
-// language that fits best does not write, less a little for each that only that
-// language writes when it writes them all.
+// language that fits best does not write; when one writes them all, less a little for
+// each of ONE_LANGUAGE_LETTERS among them if they are two or more.
 function letterFit(text, id) {
   const letters = accentedLetters(text);
   if (letters.size === 0) return 0;
@@ -406,10 +407,12 @@ function letterFit(text, id) {
 // Cyrillic text in one set read in another (KOI8 as Windows-1251, or the other way
 // round) swaps small letters and capitals and turns the common letters into rare
 // ones; Hebrew read as Cyrillic gives rare letters too. Russian, Ukrainian and
-// Bulgarian write about two vowels in five letters, and the rare letters (ф, х, ц, ч,
-// ш, щ, ж, й, э, ю) fewer than one in seven.
+// Bulgarian write about two vowels in five letters (Bulgarian ъ among them), and the
+// rare letters (ф, х, ц, ч, ш, щ, ж, й) fewer than one in seven: a reading with fewer
+// than three vowels in ten letters, or more rare ones, loses by the letters short or
+// over.
 const CYRILLIC_VOWEL_LETTERS = new Set('аеёиоуыэюяіїєъ');
-const CYRILLIC_RARE_LETTERS = new Set('фхцчшщжйэюџђћ');
+const CYRILLIC_RARE_LETTERS = new Set('фхцчшщжйџђћ');
 const CYRILLIC_LETTER = /\p{Script=Cyrillic}/u;
 
 function cyrillicPenalty(text) {
@@ -451,10 +454,11 @@ function implausibility(text, id) {
       penalty += 2;
       // A sign between two letters ("Has³o") is a letter read in the wrong set.
       if (LETTER.test(text[at - 1] ?? '') && LETTER.test(text[at + c.length] ?? '')) penalty += 2;
-    } else if (LETTER.test(text[at + 1] ?? '') && (GLUED_SIGNS.has(c) || (!isWordSign(c) && LETTER.test(text[at - 1] ?? '')))) {
+    } else if (LETTER.test(text[at + 1] ?? '')) {
       // So is a mark or a guillemet glued to the letter after it ("©kola"), or any sign
       // but a dash, a quotation mark or a middle dot between two ("l»o", "Êè¿â").
-      penalty += LETTER.test(text[at - 1] ?? '') ? 4 : 2;
+      const between = LETTER.test(text[at - 1] ?? '');
+      if (GLUED_SIGNS.has(c) || (between && !isWordSign(c))) penalty += between ? 4 : 2;
     }
   }
   for (const [word] of text.matchAll(WORD)) if (NON_ASCII.test(word)) penalty += wordPenalty(word);
@@ -467,7 +471,8 @@ function implausibility(text, id) {
 // How many known columns the first line names, its cells split at any separator a
 // file may use.
 const MAX_HEADER_CELLS = 64;
-const SEPARATOR = new RegExp(`[${[...SEPARATORS, '|'].map((c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`).join('')}]`);
+const escaped = (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`;
+const SEPARATOR = new RegExp(`[${[...SEPARATORS, '|'].map(escaped).join('')}]`);
 function headerColumns(text) {
   const end = text.indexOf('\n');
   const line = end === -1 ? text : text.slice(0, end);
