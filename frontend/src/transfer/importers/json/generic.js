@@ -22,7 +22,7 @@ import {
   slotForSecret,
   toText,
 } from '../common.js';
-import { readLastPassForm } from '../lastpass.js';
+import { lastPassFormReader } from '../lastpass.js';
 import { authenticatorSeed } from './authenticators.js';
 import { addTotp, trashedWarnings } from './fields.js';
 import { isOnePasswordFolder, onePasswordFolders, read1PasswordEntry } from './onePif.js';
@@ -438,12 +438,14 @@ const TYPE_LABEL = 'Type';
 const NOTE_TYPE = 'NoteType:';
 const SECURE_NOTE_ADDRESS = 'http://sn';
 
-// How a read places the keys of its lists: { isSecret, layoutOf }, each computed once
-// per different key, or list of keys (a tree of folders holds many lists of the same
-// keys). `layoutOf(keys)` gives, for each key of a list, its `target` (see
-// `mapColumns`), its `claim` (the slot it would have had but another key took: a
-// title beside a name, whose same value there again is kept once), its field's
-// `label` and whether its name makes the field `hidden`.
+// How a read places the keys of its lists: { isSecret, layoutOf, readForm }, each
+// computed once per different key, or list of keys (a tree of folders holds many
+// lists of the same keys). `layoutOf(keys)` gives, for each key of a list, its
+// `target` (see `mapColumns`), its `claim` (the slot it would have had but another
+// key took: a title beside a name, whose same value there again is kept once), its
+// field's `label` and whether its name makes the field `hidden`. `readForm` reads a
+// note's LastPass form (see `readLastPassForm`), its labels' places remembered for
+// the read.
 function keyReading() {
   const isSecret = remembering(namesSecret);
   const layout = remembering((signature) => {
@@ -460,7 +462,7 @@ function keyReading() {
       };
     });
   });
-  return { isSecret, layoutOf: (keys) => layout(JSON.stringify(keys)) };
+  return { isSecret, layoutOf: (keys) => layout(JSON.stringify(keys)), readForm: lastPassFormReader() };
 }
 
 // A custom field of an entry: a hidden one keeps its value as written (`raw`), a
@@ -538,7 +540,7 @@ const hasSecureContents = (entry) => isObject(entry.secureContents);
 // empty one. The list is read twice, its keys first, then entry by entry: no more
 // than one entry's values are held at a time.
 function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
-  const { isSecret, layoutOf } = reading;
+  const { isSecret, layoutOf, readForm } = reading;
   const entries = list.filter(isObject);
   const others = list.length - entries.length;
   const folders = onePasswordFolders(entries);
@@ -589,7 +591,7 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
       if (placed === 'field') draft.fields.push(entryField(label, text, raw, isHidden));
       else if (placed === 'dropped' && isText) dropped.push(entryField(label, text, raw, isHidden));
     }
-    for (const form of forms) if (!readLastPassForm(draft, form)) appendNotes(draft, form);
+    for (const form of forms) if (!readForm(draft, form)) appendNotes(draft, form);
     if (forms.length > 0 && draft.url === SECURE_NOTE_ADDRESS) draft.url = '';
     // A time-based seed is the item's TOTP; a counter-based one (whose codes a TOTP
     // would get wrong) is a hidden field under its key.
