@@ -761,9 +761,9 @@ const NUMBER_CONTEXT = new RegExp(
 // Whether the words on the line shortly before `start` say the number there is no
 // card's: the last of the words above to stand there is not a card's.
 function saysNoCard(text, start) {
-  const from = Math.max(0, start - CONTEXT_LENGTH);
-  const newline = text.lastIndexOf('\n', start - 1);
-  const before = text.slice(Math.max(from, newline + 1), start).toLowerCase();
+  let from = start;
+  while (from > 0 && start - from < CONTEXT_LENGTH && text[from - 1] !== '\n') from -= 1;
+  const before = text.slice(from, start).toLowerCase();
   if (before === '') return false;
   let card = true;
   NUMBER_CONTEXT.lastIndex = 0;
