@@ -63,12 +63,36 @@ function readExport(body, options) {
   if (isMarkup(body)) return emptyResult(MARKUP_FILE.format, MARKUP_FILE.warning);
   if (body[0] === '{' || body[0] === '[') {
     const parsed = parseJsonDocument(body);
+    if (parsed.doc !== undefined) return importJsonDocument(parsed.doc);
     // A text that does not parse whole may be JSON Lines, an entry a line.
-    return parsed.doc === undefined ? importJsonLines(body, parsed.errorLine) : importJsonDocument(parsed.doc);
+    const lines = importJsonLines(body, parsed.errorLine);
+    // A text that is neither, and is not shaped as JSON is, is a CSV file whose first
+    // cell begins with a bracket ("[draft] Mail,ada,…").
+    if (lines.items.length > 0 || lines.skipped > 0 || shapedAsJson(body)) return lines;
   }
+  // Files of otpauth addresses, a line each, are read here.
   // A text of "Label: value" blocks is no CSV: its lines are not cells.
   if (isTextBlocks(body)) return importTextBlocks(body);
   return importCsv(body, options);
+}
+
+// An object's first key or its end, or a list's first object, list or text or its
+// end, after the opening bracket: an export's document begins so ("[2024] Tax" does
+// not).
+const JSON_START = /^(?:\{\s*["}]|\[\s*(?:[[{"\]]|$))/;
+
+// A line of JSON Lines: one object or list.
+const BRACKETED_LINE = /^\s*[[{].*[\]}]\s*$/;
+
+// Whether a text is shaped as JSON, so that one that does not parse is broken JSON
+// rather than a file of some other kind: it begins as a JSON document does
+// ('{"items": [' cut short), or its first lines are each one bracketed value, as
+// JSON Lines are ("{a}").
+function shapedAsJson(text) {
+  if (JSON_START.test(text.slice(0, 64))) return true;
+  const lines = text.slice(0, 4096).split('\n');
+  if (lines.length > 1 && text.length > 4096) lines.pop();
+  return lines.every((line) => line.trim() === '' || BRACKETED_LINE.test(line));
 }
 
 // The file's bytes, as the file chooser gives them, → what `parseImportText` answers

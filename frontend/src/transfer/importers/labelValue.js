@@ -3,7 +3,8 @@
 // for the note. Some of these files start with the line "Title", "Field", "Value",
 // "Field", "Value", …, "Note"; others have no first line at all.
 
-import { foldName, mapColumns, namedColumns, readsAsValue } from './columns.js';
+import { foldName, mapColumns, namedColumns } from './columns.js';
+import { readsAsLabel } from './labelLines.js';
 import {
   DraftList,
   NO_ROWS_WARNING,
@@ -51,26 +52,33 @@ function readLabel(cell) {
   return { name: marked ? text.slice(1).trim() : text, marked };
 }
 
-// A file without that first line is read in pairs only when every row reads so: each
-// cell at a label's place is a label (a blank one only beside a blank value; never a
-// cell that reads as a value), and a row that has labels names at least two known
-// columns with them and has a value that is not a column name, so a row of ordinary
-// cells, or a header, is not taken for labels and values.
+// A file without that first line is read in pairs only when its rows, taken
+// together, read so: each cell at a label's place is a label (a blank one only beside
+// a blank value; never a cell that reads as a value, see `readsAsLabel`), every row
+// that has labels names at least two known columns with them, and some row has a
+// value that is not a column name (or no value at all). A row whose values are all column names too
+// ("name", "url", "username", "password", "notes") is a header unless another row
+// gives the same labels in the same places with such a value: then it is an entry
+// whose values happen to be column words ("Login", "Username", "user", "Password",
+// "password"). So a row of ordinary cells, or a header, is not taken for labels and
+// values, and neither is a file's first entry taken for a header.
 export function isLabelValueFile(rows) {
   // Labels repeat from row to row: each different one is read once.
-  const isValue = remembering(readsAsValue);
+  const isLabel = remembering(readsAsLabel);
   const namesTwo = remembering((key) => namedColumns(JSON.parse(key)).size >= 2);
-  let labelled = false;
+  const names = remembering((value) => namedColumns([value]).size > 0);
+  const withPlainValue = new Set();
+  const onlyColumnWords = new Set();
   for (const row of rows) {
     const labels = [];
-    let valueNamesNoColumn = false;
+    let plainValue = false;
     let hasValue = false;
     for (const i of labelPositions(row)) {
       const label = readLabel(row[i]).name;
       const value = row[i + 1].trim();
       if (label === '') {
         if (value !== '') return false;
-      } else if (isValue(label)) {
+      } else if (!isLabel(label)) {
         return false;
       } else {
         labels.push(label);
@@ -78,17 +86,20 @@ export function isLabelValueFile(rows) {
       if (value !== '') {
         hasValue = true;
         // One value that names no column is enough: the rest are not looked at.
-        if (!valueNamesNoColumn && namedColumns([value]).size === 0) valueNamesNoColumn = true;
+        if (!plainValue && !names(value)) plainValue = true;
       }
     }
     if (labels.length === 0) continue;
-    // A row whose values are column names too is a header ("name", "url", "username",
-    // "password", "notes"), not an entry.
-    if (hasValue && !valueNamesNoColumn) return false;
-    if (!namesTwo(JSON.stringify(labels))) return false;
-    labelled = true;
+    const key = JSON.stringify(labels.map(foldName));
+    if (!namesTwo(key)) return false;
+    if (plainValue || !hasValue) withPlainValue.add(key);
+    else onlyColumnWords.add(key);
   }
-  return labelled;
+  if (withPlainValue.size === 0) return false;
+  for (const key of onlyColumnWords) {
+    if (!withPlainValue.has(key)) return false;
+  }
+  return true;
 }
 
 // Each row: the title is the name; each label goes through the column table (the

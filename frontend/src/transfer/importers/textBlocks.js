@@ -300,7 +300,8 @@ class EntryReader {
     }
     const last = entry.values[entry.values.length - 1];
     if (last !== undefined && !last.otp && last.label !== '' && labelTarget(last.label) === 'notes') {
-      last.lines.push('', ...lines);
+      last.lines.push('');
+      for (const line of lines) last.lines.push(line);
     } else {
       entry.values.push(unnamedValue(lines));
     }
@@ -362,32 +363,31 @@ const isHeading = (text) => HEADING.test(text) && text.split(/\s+/).length <= MA
 // Whether the text is such an export: its first line is not split into cells by a
 // CSV separator (a CSV file is read as one whatever its cells hold), and of its first
 // non-blank lines at least four in five are labelled lines, headings, paths, group
-// lines or lines of dashes, with two labels at least naming known columns (a user name
-// and a password, say).
+// lines, otpauth lines or lines of dashes, with two labels at least naming known
+// columns (a user name and a password, say), or one beside a group line or a path.
 export function isTextBlocks(text) {
   const lines = firstLines(text, SAMPLE_LINES);
   if (lines.length < 2 || splitsIntoCells(lines[0])) return false;
   let fitting = 0;
+  let placed = false;
   const targets = new Set();
   for (const line of lines) {
     const trimmed = line.trim();
     const found = labelLine(line);
     if (found !== null) targets.add(labelTarget(found.label));
-    if (
-      found !== null ||
-      SEPARATOR.test(trimmed) ||
-      GROUP_LINE.test(trimmed) ||
-      isHeading(trimmed) ||
-      markedPath(trimmed) !== null ||
-      barePath(trimmed) !== null
-    ) {
+    const places = GROUP_LINE.test(trimmed) || markedPath(trimmed) !== null || barePath(trimmed) !== null;
+    placed = placed || places;
+    if (found !== null || places || SEPARATOR.test(trimmed) || OTPAUTH_LINE.test(trimmed) || isHeading(trimmed)) {
       fitting += 1;
     }
   }
   targets.delete(null);
   targets.delete('ignore');
-  return targets.size >= 2 && fitting * 5 >= lines.length * 4;
+  // a group or a path above the entries says as much as a label
+  return targets.size + (placed ? 1 : 0) >= 2 && fitting * 5 >= lines.length * 4;
 }
+
+const OTPAUTH_LINE = /^otpauth:\/\//i;
 
 // The first `count` non-blank lines, read without splitting the whole text.
 function firstLines(text, count) {

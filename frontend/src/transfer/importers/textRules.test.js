@@ -1,0 +1,221 @@
+import { describe, expect, it } from 'vitest';
+import { newDraft, parseImportText } from './index.js';
+
+const d = (fields) => ({ ...newDraft(), ...fields });
+const f = (label, value, hidden = false) => ({ label, value, hidden });
+const lines = (...rows) => rows.join('\n');
+const LASTPASS_HEADER = 'url,username,password,totp,extra,name,grouping,fav';
+const lastPassNote = (name, form) => lines(LASTPASS_HEADER, `http://sn,,,,"${form}",${name},,0`);
+
+// What the program writes of its own ("Kind", a label, a title) never shows a value a
+// file gives without naming it.
+describe('text blocks: a line without a label', () => {
+  it.each([
+    [
+      'the first line of an entry whose labels name no password is its password',
+      lines('Mailb0x!Fern', 'login: helen@example.org', 'url: https://mail.example.org/', '', 'F0rge-Anvil#3', 'login: helen'),
+      [
+        d({ name: 'mail.example.org', username: 'helen@example.org', password: 'Mailb0x!Fern', url: 'https://mail.example.org/' }),
+        d({ name: 'helen', username: 'helen', password: 'F0rge-Anvil#3' }),
+      ],
+    ],
+    [
+      'the first line of an entry whose labels name a password is a hidden field',
+      lines('Old-Pass#7', 'login: ada', 'password: New-Pass#8', '', 'Title: Shop', 'login: bob'),
+      [d({ name: 'ada', username: 'ada', password: 'New-Pass#8', fields: [f('Field', 'Old-Pass#7', true)] }), d({ name: 'Shop', username: 'bob' })],
+    ],
+    [
+      'a heading that names no kind of entry is a hidden field',
+      lines('Tr0ub4dor&3', '', 'Title: Bank', 'Username: ada', 'Password: pw-1'),
+      [d({ name: 'Bank', username: 'ada', password: 'pw-1', fields: [f('Heading', 'Tr0ub4dor&3', true)] })],
+    ],
+    [
+      'after an address it is a hidden field of its own',
+      lines('Title: Forge', 'url: https://forge.example', 'k33p-0ut!', 'password: pw-1'),
+      [d({ name: 'Forge', url: 'https://forge.example', password: 'pw-1', fields: [f('Field', 'k33p-0ut!', true)] })],
+    ],
+    [
+      'after a user name it is a hidden field of its own',
+      lines('Title: Forge', 'Username: ada', 'Tidal-Owl-84', 'url: https://forge.example'),
+      [d({ name: 'Forge', username: 'ada', url: 'https://forge.example', fields: [f('Field', 'Tidal-Owl-84', true)] })],
+    ],
+    [
+      'an otpauth line is the one-time password',
+      lines('Title: Forge', 'url: https://forge.example', 'otpauth://totp/Forge:helen?secret=GEZDGNBVGY3TQOJQ&issuer=Forge', 'password: pw-1'),
+      [d({ name: 'Forge', url: 'https://forge.example', password: 'pw-1', totp: 'GEZDGNBVGY3TQOJQ' })],
+    ],
+    [
+      'a paragraph between two entries belongs to the one before it, hidden',
+      lines('Title: Bank', 'Username: ada', 'Password: pw-1', '', 'PIN 4821', '', 'Title: Shop', 'Username: bob', 'Password: pw-2'),
+      [
+        d({ name: 'Bank', username: 'ada', password: 'pw-1', fields: [f('Field', 'PIN 4821', true)] }),
+        d({ name: 'Shop', username: 'bob', password: 'pw-2' }),
+      ],
+    ],
+    [
+      "a paragraph after an entry's note goes on with the note",
+      lines('Title: Bank', 'Username: ada', 'Notes: call first', '', 'ask for Jo', '', 'Title: Shop', 'Username: bob'),
+      [d({ name: 'Bank', username: 'ada', notes: 'call first\n\nask for Jo' }), d({ name: 'Shop', username: 'bob' })],
+    ],
+  ])('%s', (_, text, items) => {
+    expect(parseImportText(text).items).toEqual(items);
+  });
+});
+
+describe('text blocks: labels', () => {
+  it.each([
+    [
+      'a label without a blank after its colon',
+      lines('Title: Bank', 'Username: ada', 'PIN:4321', 'Password: pw-1'),
+      [d({ name: 'Bank', username: 'ada', password: 'pw-1', fields: [f('PIN', '4321', true)] })],
+    ],
+    [
+      'a security question as a label',
+      lines('Title: Bank', 'Username: ada', 'What was the name of the street you grew up on?: Rex the dog', 'Password: pw-1'),
+      [
+        d({
+          name: 'Bank',
+          username: 'ada',
+          password: 'pw-1',
+          fields: [f('What was the name of the street you grew up on?', 'Rex the dog', true)],
+        }),
+      ],
+    ],
+  ])('%s', (_, text, items) => {
+    expect(parseImportText(text).items).toEqual(items);
+  });
+});
+
+// Dumps of a password store and KeePassX's text export.
+describe('text dumps of password stores', () => {
+  it.each([
+    [
+      'a path above each entry, bare or marked, is its title and folder; the line under it its password',
+      lines(
+        'Email/mail.example.org',
+        'Mailb0x!Fern',
+        'login: helen@example.org',
+        '',
+        '== Dev/forge.example.dev',
+        'F0rge-Anvil#3',
+        'login: helen',
+        '',
+        '[Home/net/router]',
+        'Rout3r-Admin!Q',
+        'user: admin',
+        'wpa key: tidal-OWL-84-lantern',
+        '',
+        'web/shop.example:',
+        'Sh0p-Pw!',
+        'login: bob',
+      ),
+      [
+        d({ name: 'mail.example.org', group: 'Email', username: 'helen@example.org', password: 'Mailb0x!Fern' }),
+        d({ name: 'forge.example.dev', group: 'Dev', username: 'helen', password: 'F0rge-Anvil#3' }),
+        d({ name: 'router', group: 'Home/net', username: 'admin', password: 'Rout3r-Admin!Q', fields: [f('wpa key', 'tidal-OWL-84-lantern', true)] }),
+        d({ name: 'shop.example', group: 'web', username: 'bob', password: 'Sh0p-Pw!' }),
+      ],
+    ],
+    [
+      "KeePassX: a group line is the folder of the blocks under it, a comment's indented lines go on with it",
+      lines(
+        '*** Group: Internet ***',
+        '',
+        '  Title:    Forge',
+        '  Username: helen',
+        '  Url:      https://forge.example.dev/',
+        '  Password: F0rge-Anvil#3',
+        '  Comment:  dev account',
+        '            Backup: codes in the safe',
+        '',
+        '*** Group: eMail ***',
+        '',
+        '  Title:    Example Mail',
+        '  Username: helen@example.org',
+        '  Password: Mailb0x!Fern',
+        '  Comment:  ',
+      ),
+      [
+        d({
+          name: 'Forge',
+          group: 'Internet',
+          username: 'helen',
+          url: 'https://forge.example.dev/',
+          password: 'F0rge-Anvil#3',
+          notes: 'dev account\n            Backup: codes in the safe',
+        }),
+        d({ name: 'Example Mail', group: 'eMail', username: 'helen@example.org', password: 'Mailb0x!Fern' }),
+      ],
+    ],
+  ])('%s', (_, text, items) => {
+    expect(parseImportText(text).items).toEqual(items);
+  });
+});
+
+// LastPass's secure notes and a CSV fields column are read by the same rule.
+describe('lines of a form or a fields cell', () => {
+  it.each([
+    [
+      "a label a LastPass note's kind does not list is a field of its own",
+      lastPassNote('Visa', 'NoteType:Credit Card\nNumber:4111111111111111\nExpiration Date:March,2027\nCard PIN:4321\nNotes:'),
+      [
+        d({
+          name: 'Visa',
+          fields: [f('Kind', 'Credit Card'), f('Number', '4111111111111111', true), f('Expiration Date', 'March,2027'), f('Card PIN', '4321', true)],
+        }),
+      ],
+    ],
+    [
+      'a line without a label after a shown value of a LastPass note is a hidden field',
+      lastPassNote('DB', 'NoteType:Server\nHostname:db1.example.com\nH0st-Secret!\nUsername:root\nNotes:'),
+      [d({ name: 'DB', url: 'db1.example.com', username: 'root', fields: [f('Kind', 'Server'), f('Field', 'H0st-Secret!', true)] })],
+    ],
+    [
+      'recovery codes of several lines in a fields cell stay one hidden value',
+      lines('name,fields', 'GitHub,"Recovery codes: 1a2b-3c4d\n5e6f-7a8b\n9c0d-1e2f\nEmail: ada@example.org"'),
+      [d({ name: 'GitHub', username: 'ada@example.org', fields: [f('Recovery codes', '1a2b-3c4d\n5e6f-7a8b\n9c0d-1e2f', true)] })],
+    ],
+    [
+      "a key's lines in a fields cell stay the key's, a line of the label shape among them",
+      lines('name,fields', 'Deploy,"Deploy key: -----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXk\nProc-Type: 4,ENCRYPTED\n-----END OPENSSH PRIVATE KEY-----"'),
+      [
+        d({
+          name: 'Deploy',
+          fields: [
+            f('Deploy key', '-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXk\nProc-Type: 4,ENCRYPTED\n-----END OPENSSH PRIVATE KEY-----', true),
+          ],
+        }),
+      ],
+    ],
+  ])('%s', (_, text, items) => {
+    expect(parseImportText(text).items).toEqual(items);
+  });
+});
+
+// Which reader a file goes to.
+describe('what a file is read as', () => {
+  const keepassCsv = lines(
+    '"Account","Login Name","Password","Web Site","Comments"',
+    '"Server","root","pw-1","","Host: db1',
+    'User: admin',
+    'Password: Secret-1"',
+    '"NAS","ada","pw-2","","Host: nas"',
+  );
+  it.each([
+    ['a CSV whose first line is split into cells, whatever its cells hold', keepassCsv, 'KeePass (CSV)', 2],
+    ['a headerless CSV whose first title begins with a bracket', lines('[draft] Mail,ada,pw-1', '[old] Bank,bob,pw-2'), 'CSV', 2],
+  ])('%s', (_, text, format, count) => {
+    const result = parseImportText(text);
+    expect([result.format, result.items.length]).toEqual([format, count]);
+  });
+
+  it('a headerless label/value CSV whose first entry is of column words keeps that entry', () => {
+    const text = lines('Login,Username,user,Password,password', 'Gmail,Username,ada@gmail.com,Password,Gm4il!pw');
+    expect(parseImportText(text).items[0]).toEqual(d({ name: 'Login', username: 'user', password: 'password' }));
+  });
+
+  // as before: only text that begins as JSON does is refused as broken JSON
+  it('text that begins as JSON and does not parse is still broken JSON', () => {
+    expect(parseImportText('{"items": [').warnings).toEqual(['The file looks like JSON but could not be parsed.']);
+  });
+});
