@@ -90,21 +90,25 @@ function cutSecrets(draft, text) {
 }
 
 // Puts a password found in an address where it is not seen: in the password slot when
-// it is empty, else (unless it is the same) in a hidden field.
-function keepPassword(draft, password) {
+// it is empty, else in a hidden field, unless it is the item's password or one
+// already kept (`kept`, the passwords taken out of the item's addresses so far).
+function keepPassword(draft, password, kept) {
   if (draft.password === '') draft.password = password;
-  else if (draft.password !== password) draft.fields.push({ label: PASSWORD_LABEL, value: password, hidden: true });
+  else if (draft.password !== password && !kept.has(password)) {
+    draft.fields.push({ label: PASSWORD_LABEL, value: password, hidden: true });
+  }
+  kept.add(password);
 }
 
 // `text` without the passwords written into its addresses' user-info, each kept (see
 // `keepPassword`): "https://admin:pw@host/" is left as "https://admin@host/".
-function takeAddressPasswords(draft, text) {
+function takeAddressPasswords(draft, text, keptPasswords) {
   const spans = findAddressPasswords(text);
   if (spans.length === 0) return text;
   let kept = '';
   let at = 0;
   for (const { start, end, password } of spans) {
-    keepPassword(draft, password);
+    keepPassword(draft, password, keptPasswords);
     kept += text.slice(at, start);
     at = end;
   }
@@ -113,7 +117,7 @@ function takeAddressPasswords(draft, text) {
 
 // A shown place's text without the secrets it gives away: its addresses' passwords,
 // then its shapes.
-const withoutSecrets = (draft, text) => cutSecrets(draft, takeAddressPasswords(draft, text));
+const withoutSecrets = (draft, text, keptPasswords) => cutSecrets(draft, takeAddressPasswords(draft, text, keptPasswords));
 
 const BLANKS_AND_DASHES = /[\s-]+/g;
 // What a shown value is cut into to be compared with the hidden ones: its lines, the
@@ -175,11 +179,12 @@ function holdsSecret(draft, text, hidden) {
 // TOTP when the item has none). A draft's shown values are compared with a set of its
 // hidden ones, so the guard's work grows with the draft's size, not its square.
 export function guardDraft(draft) {
-  draft.url = takeAddressPasswords(draft, draft.url);
-  draft.name = withoutSecrets(draft, draft.name);
-  draft.username = withoutSecrets(draft, draft.username);
-  draft.group = withoutSecrets(draft, draft.group);
-  draft.notes = withoutSecrets(draft, draft.notes);
+  const passwords = new Set();
+  draft.url = takeAddressPasswords(draft, draft.url, passwords);
+  draft.name = withoutSecrets(draft, draft.name, passwords);
+  draft.username = withoutSecrets(draft, draft.username, passwords);
+  draft.group = withoutSecrets(draft, draft.group, passwords);
+  draft.notes = withoutSecrets(draft, draft.notes, passwords);
   const urlShape = secretShape(draft.url);
   if (urlShape !== null) {
     putAway(draft, urlShape, draft.url.trim());
@@ -187,7 +192,7 @@ export function guardDraft(draft) {
   }
   const kept = [];
   for (const field of draft.fields) {
-    if (!field.hidden && typeof field.value === 'string') field.value = takeAddressPasswords(draft, field.value);
+    if (!field.hidden && typeof field.value === 'string') field.value = takeAddressPasswords(draft, field.value, passwords);
   }
   // The list grows while it is gone through: a password taken out of a field's
   // address is a hidden field of its own.

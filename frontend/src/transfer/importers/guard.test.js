@@ -155,6 +155,11 @@ describe('a password in an address', () => {
       { password: 'p', notes: 'db: postgres://app@db.lan/app', fields: [f('Password', 'pg-s3cret', true)] },
     ],
     [
+      'the same one twice is kept once',
+      { password: 'p', url: 'https://app:pg-s3cret@db.lan/', notes: 'also postgres://app:pg-s3cret@db.lan/app' },
+      { password: 'p', url: 'https://app@db.lan/', notes: 'also postgres://app@db.lan/app', fields: [f('Password', 'pg-s3cret', true)] },
+    ],
+    [
       'one in a shown field',
       { password: 'p', fields: [f('Server', 'postgres://app:pg-s3cret@db.lan/app')] },
       { password: 'p', fields: [f('Server', 'postgres://app@db.lan/app'), f('Password', 'pg-s3cret', true)] },
