@@ -3,8 +3,8 @@
 // for the note. Some of these files start with the line "Title", "Field", "Value",
 // "Field", "Value", …, "Note"; others have no first line at all.
 
-import { foldName, mapColumns, namedColumns } from './columns.js';
-import { readsAsLabel } from './labelLines.js';
+import { columnTarget, foldName, mapColumns, namedColumns } from './columns.js';
+import { placeLabelled, readsAsLabel } from './labelLines.js';
 import {
   DraftList,
   NO_ROWS_WARNING,
@@ -63,6 +63,7 @@ function readLabel(cell) {
 // "password"). So a row of ordinary cells, or a header, is not taken for labels and
 // values, and neither is a file's first entry taken for a header.
 export function isLabelValueFile(rows) {
+  if (isVerticalFile(rows)) return true;
   // Labels repeat from row to row: each different one is read once.
   const isLabel = remembering(readsAsLabel);
   const namesTwo = remembering((key) => namedColumns(JSON.parse(key)).size >= 2);
@@ -109,6 +110,7 @@ export function isLabelValueFile(rows) {
 // column ("Type", "ID") is what a person named a value here: it is a field too.
 export function importLabelValue(rows) {
   if (rows.length === 0) return emptyResult('CSV', NO_ROWS_WARNING);
+  if (isVerticalFile(rows)) return importVertical(rows);
   const targetsOf = remembering((key) => mapColumns(['title', ...JSON.parse(key)]).slice(1));
   const drafts = new DraftList();
   for (const row of rows) {
@@ -132,5 +134,62 @@ export function importLabelValue(rows) {
     }
     drafts.add(draft);
   }
+  return drafts.result('CSV');
+}
+
+// The cells of a row without the blank ones at its end.
+function filledCells(row) {
+  let end = row.length;
+  while (end > 0 && row[end - 1].trim() === '') end -= 1;
+  return end;
+}
+
+// A file written down rather than across: a label and its value a row ("Title",
+// "Harbour Savings"; "Username", "cust77120"; …), an entry starting again where its
+// first label comes back. It reads so when every row holds a label and a value at most,
+// every label reads as one (see `readsAsLabel`), most of them name known columns, two
+// different ones at least, and the first label comes back.
+function isVerticalFile(rows) {
+  if (rows.length < 2) return false;
+  const isLabel = remembering(readsAsLabel);
+  const targetOf = remembering(columnTarget);
+  const first = foldName(rows[0][0] ?? '');
+  const targets = new Set();
+  let known = 0;
+  let again = false;
+  for (let r = 0; r < rows.length; r += 1) {
+    const row = rows[r];
+    if (filledCells(row) > 2 || !isLabel(row[0])) return false;
+    const target = targetOf(row[0]);
+    if (target !== null && target !== 'ignore') {
+      known += 1;
+      targets.add(target);
+    }
+    if (r > 0 && foldName(row[0]) === first) again = true;
+  }
+  return again && targets.size >= 2 && known * 2 > rows.length;
+}
+
+// Slots a label fills while they are empty; notes add up.
+const VERTICAL_SLOTS = new Set(['name', 'username', 'password', 'url', 'totp', 'group']);
+
+// Each run of rows from the first label to its next coming is an entry; each label
+// goes where the column table sends it (see `placeLabelled`), any other is a field
+// under the hiding rule.
+function importVertical(rows) {
+  const targetOf = remembering(columnTarget);
+  const first = foldName(rows[0][0]);
+  const drafts = new DraftList();
+  let draft = null;
+  for (const row of rows) {
+    const label = row[0].trim();
+    if (draft === null || foldName(label) === first) {
+      if (draft !== null) drafts.add(draft);
+      draft = newDraft();
+    }
+    const value = (row[1] ?? '').trim();
+    placeLabelled(draft, { label, value, target: targetOf(label), slots: VERTICAL_SLOTS });
+  }
+  drafts.add(draft);
   return drafts.result('CSV');
 }

@@ -204,6 +204,12 @@ describe('what a file is read as', () => {
   it.each([
     ['a CSV whose first line is split into cells, whatever its cells hold', keepassCsv, 'KeePass (CSV)', 2],
     ['a headerless CSV whose first title begins with a bracket', lines('[draft] Mail,ada,pw-1', '[old] Bank,bob,pw-2'), 'CSV', 2],
+    [
+      'a label/value CSV written down, an entry starting again at its first label',
+      lines('Title,Bank', 'Username,ada', 'PIN,4821', 'Title,Shop', 'Password,pw-2'),
+      'CSV',
+      2,
+    ],
   ])('%s', (_, text, format, count) => {
     const result = parseImportText(text);
     expect([result.format, result.items.length]).toEqual([format, count]);
