@@ -39,6 +39,7 @@ describe('names of secrets', () => {
     'Recovery phrase', 'Mnemonic', 'Serial number', 'Serial', 'Activation code', 'License code',
     'Combination', 'Auth key', 'TAN', 'TAN-Liste', 'iTAN', 'xprv', 'WIF', 'PINs', 'Two-factor', 'WLAN', 'WPA2',
     'First pet', 'City of birth', 'Favourite teacher', 'What was the name of your first pet?',
+    'In what city did you meet your spouse?', '¿Cómo se llama tu perro?', 'あなたの母校は？',
     // the same in other languages
     'Wiederherstellungsphrase', 'Seriennummer', 'Aktivierungscode', 'Kombination', 'Zwei-Faktor', 'Torcode',
     'Name des ersten Haustiers', 'Lieblingslehrer', 'Phrase de récupération', 'Numéro de série', "Code d'activation",
@@ -61,7 +62,7 @@ describe('names of secrets', () => {
     expect([namesSecret(label), isOpenName(label)]).toEqual([false, true]);
   });
 
-  it.each(['Tanzania', 'Stand', 'Standard', 'Constant', 'Titan'])('%j names no secret', (label) => {
+  it.each(['Tanzania', 'Stand', 'Standard', 'Constant', 'Titan', 'Favourite?', 'Active?'])('%j names no secret', (label) => {
     expect(namesSecret(label)).toBe(false);
   });
 

@@ -72,7 +72,7 @@ export function spellings(word) {
 // Labels of fields that hold secrets, found anywhere in the lower-cased label: a
 // password ("PW" and "PWD" among them), the answer to a security question (or the
 // question itself, which people use as the label of its answer: "First pet", "City
-// of birth", "What was your first car?"), a memorable word or a maiden name, a PIN or
+// of birth"; see `asksQuestion` for the rest), a memorable word or a maiden name, a PIN or
 // PUK in any spelling ("PIN1", "Pincode", "PIN-Code", "PINs"), a secret, a card's
 // security code, a key (a Wi-Fi, recovery, SSH, API, licence or auth key), a
 // wallet's recovery or seed phrase, mnemonic or extended private key, a serial
@@ -98,7 +98,6 @@ const SECRET_ENGLISH = new RegExp(
     /\bwpa\d?\b|^(?:wlan|wi-?fi)$/,
     /first[\s_-]?(?:pet|car|school|teacher|job|boss|love|kiss|concert|employer|girl[\s_-]?friend|boy[\s_-]?friend|friend)|pet'?s?[\s_-]?name|childhood|grew up|(?:high|elementary|primary|middle)[\s_-]?school/,
     /favou?rite[\s_-]?(?:teacher|food|colou?r|movie|film|book|song|band|sport|team|place|city|animal|singer|actor|restaurant|author|artist|holiday)|(?:city|town|place) (?:of|you were) born|(?:city|town|place) of birth|birth[\s_-]?(?:city|place|town)|born in|were you born/,
-    /[?？][\s:]{0,3}$|^¿/,
   ]
     .map((pattern) => pattern.source)
     .join('|'),
@@ -223,10 +222,35 @@ const SECRET_WORDS = [
   '조합', '2단계 인증', '이중 인증', '2차 인증', '(도어|출입|잠금 해제) 코드', '애완동물', '반려동물', '태어난',
   '출생지', '좋아하는', '어린 시절', // Korean
 ];
-const SECRET_LABEL = new RegExp(`${SECRET_ENGLISH.source}|${SECRET_WORDS.map(spellings).join('|')}`);
+// The words in patterns of a few hundred each: one pattern of them all is compiled
+// into slower code than its parts.
+const SECRET_WORDS_PER_PATTERN = 200;
+const SECRET_LABELS = [SECRET_ENGLISH];
+for (let at = 0; at < SECRET_WORDS.length; at += SECRET_WORDS_PER_PATTERN) {
+  SECRET_LABELS.push(new RegExp(SECRET_WORDS.slice(at, at + SECRET_WORDS_PER_PATTERN).map(spellings).join('|')));
+}
+
+// Whether a label asks a question, as one people answer with a secret does ("In what
+// city did you grow up?", "¿Cómo se llamaba tu primera mascota?"): it opens with "¿"
+// or ends with a question mark, and is a sentence (three words or more, or a
+// script that writes none apart) rather than a flag's name ("Favourite?").
+function asksQuestion(text) {
+  let end = text.length;
+  while (end > 0 && (text[end - 1] === ':' || text[end - 1] === '：' || /\s/.test(text[end - 1]))) end -= 1;
+  const trimmed = text.slice(0, end).trim();
+  if (trimmed.startsWith('¿')) return true;
+  if (!trimmed.endsWith('?') && !trimmed.endsWith('？')) return false;
+  if (!/[a-z]/.test(trimmed)) return trimmed.length >= MIN_UNSPACED_QUESTION;
+  let blanks = 0;
+  for (let i = 0; i < trimmed.length && blanks < 2; i += 1) if (trimmed[i] === ' ') blanks += 1;
+  return blanks >= 2;
+}
+// At least this long is a question in a script that writes no blanks between words.
+const MIN_UNSPACED_QUESTION = 5;
 
 export function isSecretLabel(label) {
-  return SECRET_LABEL.test(toText(label).toLowerCase());
+  const lower = toText(label).toLowerCase();
+  return SECRET_LABELS.some((pattern) => pattern.test(lower)) || asksQuestion(lower);
 }
 
 // Card numbers and identity numbers: kept out of sight like passwords. Tested on the
