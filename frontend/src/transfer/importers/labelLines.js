@@ -60,12 +60,13 @@ const ARMOUR_END = /^\s*-{4,5} ?END [A-Z0-9 ]/;
 const ARMOUR_CLOSED = /-{4,5} ?END [A-Z0-9 ]/;
 
 // Whether a value under `label` (its target `target`) takes the lines without a label
-// after it: the notes and a value kept out of sight do (recovery codes, a key's
-// lines, a note's lines); a title, user name, address, group or shown field does not,
-// lest such a line (a password, a code) show.
+// after it: the notes and a hidden field do (recovery codes, a key's lines, a note's
+// lines); a title, user name, address, group or shown field does not, lest such a
+// line (a password, a code) show, and neither does a password or a TOTP value, which
+// is one line and kept as written: such a line is a hidden field of its own.
 export function takesLines(label, target) {
-  if (target === 'notes' || target === 'password' || target === 'totp') return true;
-  if (SHOWN_SLOTS.has(target)) return false;
+  if (target === 'notes') return true;
+  if (SHOWN_SLOTS.has(target) || target === 'password' || target === 'totp') return false;
   return label === '' || !isOpenName(label);
 }
 

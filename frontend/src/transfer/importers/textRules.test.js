@@ -40,6 +40,11 @@ describe('text blocks: a line without a label', () => {
       [d({ name: 'Forge', username: 'ada', url: 'https://forge.example', fields: [f('Field', 'Tidal-Owl-84', true)] })],
     ],
     [
+      'after a password it is a hidden field of its own, the password kept as written',
+      lines('Title: Forge', 'Password: pw-1', 'r3c0very-9'),
+      [d({ name: 'Forge', password: 'pw-1', fields: [f('Field', 'r3c0very-9', true)] })],
+    ],
+    [
       'an otpauth line is the one-time password',
       lines('Title: Forge', 'url: https://forge.example', 'otpauth://totp/Forge:helen?secret=GEZDGNBVGY3TQOJQ&issuer=Forge', 'password: pw-1'),
       [d({ name: 'Forge', url: 'https://forge.example', password: 'pw-1', totp: 'GEZDGNBVGY3TQOJQ' })],
