@@ -343,6 +343,5 @@ describe('no token the file gives no open name is shown or lost', () => {
     ['JSON with unknown keys and nested lists, as a list, under a key, keyed by title, one object after another or in groups', jsonFile],
   ])('%s', (_, files) => holdsTheRule(files));
 
-  // A notes column is the note as the file wrote it, its "PIN: …" lines with it.
-  it.skip('CSV whose notes hold label lines, one of them naming a secret', () => holdsTheRule(csvFile('notes')));
+  it('CSV whose notes hold label lines, one of them naming a secret', () => holdsTheRule(csvFile('notes')));
 });
