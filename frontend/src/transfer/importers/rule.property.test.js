@@ -83,6 +83,7 @@ const textBlock = fc
     kind: fc.option(fc.constantFrom('Websites', 'Applications', 'Credit cards', 'Wi-Fi'), { nil: null }),
     first: fc.option(token, { nil: null }),
     title: word,
+    afterTitle: fc.array(token, { maxLength: 1 }),
     lines: fc.array(
       fc.record({ line: labelledLine, after: fc.array(token, { maxLength: 2 }), indent: fc.boolean(), otp: fc.option(otpauthLine, { nil: null }) }),
       { minLength: 1, maxLength: 5 },
@@ -97,7 +98,8 @@ const textBlock = fc
       lines.push(b.first);
       tokens.push(b.first);
     }
-    lines.push(`Title: ${b.title}`);
+    lines.push(`Title: ${b.title}`, ...b.afterTitle);
+    tokens.push(...b.afterTitle);
     for (const { line, after, indent, otp } of b.lines) {
       lines.push(line.line);
       tokens.push(...line.tokens);
@@ -181,7 +183,7 @@ const labelCell = fc
   .record({
     secret: fc.record({ label: secretLabel, colon, value: token }),
     more: fc.array(fc.record({ label: hiddenLabel, colon, value: token, after: fc.array(token, { maxLength: 2 }) }), { maxLength: 3 }),
-    open: fc.option(fc.record({ label: fc.constantFrom('Username', 'E-mail', 'Website'), value: user }), { nil: null }),
+    open: fc.option(fc.record({ label: fc.constantFrom('Username', 'E-mail', 'Website'), value: user, after: fc.array(token, { maxLength: 1 }) }), { nil: null }),
   })
   .map((c) => {
     const lines = [`${c.secret.label}${c.secret.colon}${c.secret.value}`];
@@ -190,7 +192,10 @@ const labelCell = fc
       lines.push(`${m.label}${m.colon}${m.value}`, ...m.after);
       tokens.push(m.value, ...m.after);
     }
-    if (c.open !== null) lines.push(`${c.open.label}: ${c.open.value}`);
+    if (c.open !== null) {
+      lines.push(`${c.open.label}: ${c.open.value}`, ...c.open.after);
+      tokens.push(...c.open.after);
+    }
     return { text: lines.join('\n'), tokens };
   });
 
@@ -229,7 +234,8 @@ const labelValueRow = fc
   }));
 const labelValueSheet = fc.array(labelValueRow, { minLength: 2, maxLength: 4 }).map((rs) => file(rs.map((r) => r.text).join('\n'), rs.flatMap((r) => r.tokens)));
 
-// LastPass secure notes of a kind, with lines of labels the kind does not list.
+// LastPass secure notes of a kind, with lines of labels the kind does not list and
+// lines of no label.
 const NOTE_KINDS = {
   'Credit Card': ['Name on Card:Helen Marsh', 'Type:Visa', 'Number:#', 'Security Code:#', 'Start Date:,', 'Expiration Date:March,2028'],
   'Bank Account': ['Bank Name:Harbour', 'Account Type:Checking', 'Account Number:#', 'Pin:#', 'Branch Address:Quay Street'],
@@ -240,7 +246,7 @@ const lastPassNote = fc
   .record({
     kind: fc.constantFrom(...Object.keys(NOTE_KINDS)),
     values: fc.array(token, { minLength: 3, maxLength: 3 }),
-    extra: fc.array(fc.record({ label: hiddenLabel, colon, value: token, at: fc.nat(6) }), { minLength: 1, maxLength: 3 }),
+    extra: fc.array(fc.record({ label: fc.option(hiddenLabel, { nil: null }), colon, value: token, at: fc.nat(6) }), { minLength: 1, maxLength: 3 }),
     notes: fc.option(sentence, { nil: null }),
     name: word,
   })
@@ -251,7 +257,7 @@ const lastPassNote = fc
     const kindLines = NOTE_KINDS[n.kind];
     for (let i = 0; i <= kindLines.length; i += 1) {
       for (const x of n.extra.filter((e) => Math.min(e.at, kindLines.length) === i)) {
-        lines.push(`${x.label}${x.colon}${x.value}`);
+        lines.push(x.label === null ? x.value : `${x.label}${x.colon}${x.value}`);
         tokens.push(x.value);
       }
       const line = kindLines[i];
