@@ -30,7 +30,7 @@ export const COLUMN_RULES = Object.freeze([
   // (its title, issuer, account, digits, period, algorithm, kind or on/off switch).
   [
     'totp',
-    /^(?!.*(?:title|label|name|issuer|account|digit|period|interval|algo|counter|type|kind|user|mail|enabled))(?:.*(?:totp|otpauth|2fa|one[\s-]?time|authenticator)|otp([\s_]?(secret|auth|url|key))?$)/i,
+    /^(?!.*(?:title|label|name|issuer|account|digit|period|interval|algo|counter|type|kind|user|mail|enabled))(?:.*(?:totp|otpauth|2fa|one[\s-]?time|authenticator|two[\s-]?factor)|otp([\s_]?(secret([\s_]?key)?|auth([\s_]?ur[il])?|ur[il]|key|code|seed))?$|mfa([\s_]?(secret|seed|key|code))?$)/i,
   ],
   [
     'username',

@@ -25,6 +25,11 @@ describe('blanks at the edges of a cell', () => {
     ],
     ['an unquoted password keeps its tabs', csv('name,username,password', 'Tabs,helen,\ttab\tpw\t'), { password: '\ttab\tpw\t' }],
     [
+      "an unquoted password at the file's very end keeps its blanks",
+      `${csv('name,username,password', 'Forge,helen,trailing-blanks  ')}\n\n`,
+      { password: 'trailing-blanks  ' },
+    ],
+    [
       'a quoted password keeps its blanks in a file that writes one after its separators',
       csv('name, username, password', 'Forge, helen, "  pw  "'),
       { password: '  pw  ' },

@@ -7,6 +7,7 @@ import { BINARY_FILE, MARKUP_FILE, decodeText, holdsBinary, isMarkup, notAnExpor
 import { encryptedTextResult } from './json/encrypted.js';
 import { importJsonLines, parseJsonDocument } from './json/generic.js';
 import { importJsonDocument } from './json/layouts.js';
+import { importOtpauthLines, isOtpauthLines } from './otpLines.js';
 import { importTextBlocks, isTextBlocks } from './textBlocks.js';
 
 export * from './common.js';
@@ -26,6 +27,8 @@ export * from './json/tarnwell.js';
 export * from './json/walker.js';
 export * from './labelLines.js';
 export * from './labelValue.js';
+export * from './otp.js';
+export * from './otpLines.js';
 export * from './textBlocks.js';
 
 // The file's text → { format, items, warnings, skipped }, and for a CSV file read by
@@ -44,13 +47,16 @@ export function parseImportText(text, fileName, options = {}) {
   return withWarning(nuls.warning, readExport(trimExport(nuls.text), options));
 }
 
-// The text without the blanks around it, but for the tabs at its end: they part the
-// empty last cells of a tab-separated file's last row, which its other rows have too.
+// The text without the blank lines around it. The blanks on its last line stay: they
+// may be part of its last cell (a password's trailing blanks, the tabs that part a
+// tab-separated row's empty last cells).
 function trimExport(text) {
-  let end = text.length;
-  while (end > 0 && text[end - 1] !== '\t' && text[end - 1].trim() === '') end -= 1;
-  const body = text.slice(0, end).trimStart();
-  return body.trim() === '' ? '' : body;
+  let last = text.length - 1;
+  while (last >= 0 && text[last].trim() === '') last -= 1;
+  if (last < 0) return '';
+  let end = last + 1;
+  while (end < text.length && text[end] !== '\n' && text[end] !== '\r') end += 1;
+  return text.slice(0, end).trimStart();
 }
 
 // `result` with `warning` in front of its own warnings, or as it is when there is none.
@@ -61,7 +67,8 @@ const withWarning = (warning, result) =>
 function readExport(body, options) {
   if (body === '') return emptyResult('empty', 'The file is empty.');
   if (isMarkup(body)) return emptyResult(MARKUP_FILE.format, MARKUP_FILE.warning);
-  if (body[0] === '{' || body[0] === '[') {
+  const first = body[afterComments(body)];
+  if (first === '{' || first === '[') {
     const parsed = parseJsonDocument(body);
     if (parsed.doc !== undefined) return importJsonDocument(parsed.doc);
     // A text that does not parse whole may be JSON Lines, an entry a line.
@@ -70,10 +77,29 @@ function readExport(body, options) {
     // cell begins with a bracket ("[draft] Mail,ada,…").
     if (lines.items.length > 0 || lines.skipped > 0 || shapedAsJson(body)) return lines;
   }
-  // Files of otpauth addresses, a line each, are read here.
+  // A file of otpauth addresses, a line each, as authenticators write them.
+  if (isOtpauthLines(body)) return importOtpauthLines(body);
   // A text of "Label: value" blocks is no CSV: its lines are not cells.
   if (isTextBlocks(body)) return importTextBlocks(body);
   return importCsv(body, options);
+}
+
+// Where a text's content begins past the `//` and `/* */` comments (and blanks) at its
+// top, as hand-kept JSON files have them; the text's length when nothing follows.
+function afterComments(text) {
+  let at = 0;
+  for (;;) {
+    while (at < text.length && text[at].trim() === '') at += 1;
+    if (text.startsWith('//', at)) {
+      const end = text.indexOf('\n', at);
+      at = end < 0 ? text.length : end + 1;
+    } else if (text.startsWith('/*', at)) {
+      const end = text.indexOf('*/', at + 2);
+      at = end < 0 ? text.length : end + 2;
+    } else {
+      return at;
+    }
+  }
 }
 
 // An object's first key or its end, or a list's first object, list or text or its

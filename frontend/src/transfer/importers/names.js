@@ -152,7 +152,11 @@ const SECRET_WORDS = [
   'kata sandi', 'jawaban', 'rahasia', 'kode keamanan', // Indonesian
   'كلمة المرور', 'كلمة السر', 'إجابة', 'رمز الأمان', // Arabic
   'סיסמ', 'תשובה', 'קוד אבטחה', // Hebrew
-  'पासवर्ड', 'उत्तर', 'गुप्त', 'सुरक्षा कोड', // Hindi
+  'पासवर्ड', 'कूटशब्द', 'उत्तर', 'गुप्त', 'सुरक्षा कोड', // Hindi
+  'رمز عبور', 'گذرواژه', 'کلمه عبور', // Persian
+  'รหัสผ่าน', // Thai
+  'kata laluan', // Malay
+  'salasõna', // Estonian
   // A wallet's recovery phrase, a mnemonic, a serial number, an activation,
   // registration or licence code, a combination, a second factor, the code of a door,
   // gate or alarm, and the questions people use as the labels of their answers, a

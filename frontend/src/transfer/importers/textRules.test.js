@@ -209,6 +209,13 @@ describe('what a file is read as', () => {
   it.each([
     ['a CSV whose first line is split into cells, whatever its cells hold', keepassCsv, 'KeePass (CSV)', 2],
     ['a headerless CSV whose first title begins with a bracket', lines('[draft] Mail,ada,pw-1', '[old] Bank,bob,pw-2'), 'CSV', 2],
+    ['JSON under comments of its own', lines('// my logins', '/* kept by hand */', '[{"title":"Mail","password":"pw-1"}]'), 'JSON', 1],
+    [
+      'a file of otpauth lines',
+      lines('otpauth://totp/GitHub:ada?secret=JBSWY3DPEHPK3PXP', 'otpauth://totp/Shop:bob?secret=KRUGS4ZANFZSAYLO'),
+      'otpauth (TXT)',
+      2,
+    ],
     [
       'a label/value CSV written down, an entry starting again at its first label',
       lines('Title,Bank', 'Username,ada', 'PIN,4821', 'Title,Shop', 'Password,pw-2'),
