@@ -181,3 +181,23 @@ export function otpWarnings(drafts) {
       : `${count} one-time passwords use settings this vault does not compute (${list}); their otpauth addresses were kept in a hidden field.`,
   ];
 }
+
+const BASE32_DIGITS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ234567';
+
+// Bytes (a seed as an app stores it; a byte written signed, -128 to -1, reads as its
+// low eight bits) as base32 text without padding.
+export function base32OfBytes(bytes) {
+  let text = '';
+  let buffer = 0;
+  let bits = 0;
+  for (const byte of bytes) {
+    buffer = ((buffer << 8) | (byte & 0xff)) & 0xfff;
+    bits += 8;
+    while (bits >= 5) {
+      bits -= 5;
+      text += BASE32_DIGITS[(buffer >> bits) & 31];
+    }
+  }
+  if (bits > 0) text += BASE32_DIGITS[(buffer << (5 - bits)) & 31];
+  return text;
+}

@@ -4,7 +4,7 @@
 
 import { DraftList, newDraft } from './common.js';
 import { OTPAUTH, toText } from './names.js';
-import { base32Seed, buildOtpauthUri, isUsualOtp, normalizeTotp, otpauthParts } from './otp.js';
+import { base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, normalizeTotp, otpauthParts } from './otp.js';
 
 export const OTPAUTH_LINES_FORMAT = 'otpauth (TXT)';
 
@@ -238,24 +238,6 @@ function migrationData(uri) {
     return base64Bytes(text.replace(/ /g, '+'));
   }
   return null;
-}
-
-const BASE32_DIGITS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ234567';
-
-function base32OfBytes(bytes) {
-  let text = '';
-  let buffer = 0;
-  let bits = 0;
-  for (const byte of bytes) {
-    buffer = ((buffer << 8) | byte) & 0xfff;
-    bits += 8;
-    while (bits >= 5) {
-      bits -= 5;
-      text += BASE32_DIGITS[(buffer >> bits) & 31];
-    }
-  }
-  if (bits > 0) text += BASE32_DIGITS[(buffer << (5 - bits)) & 31];
-  return text;
 }
 
 // The item of a migration payload's account: its seed in the TOTP slot when the vault

@@ -3,30 +3,17 @@
 
 import { asArray, isObject, normalizeTotp, toText } from '../common.js';
 import { OTPAUTH } from '../names.js';
-import { MIN_BARE_SEED_LENGTH, base32Seed, buildOtpauthUri, isUsualOtp, otpauthParts } from '../otp.js';
+import { MIN_BARE_SEED_LENGTH, base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, otpauthParts } from '../otp.js';
 
-const BASE32_DIGITS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ234567';
 // More bytes than any seed has: such a list is no seed.
 const MAX_SEED_BYTES = 1024;
 
 // A list of bytes (-128 to 255, as FreeOTP writes them signed) as base32 text without
 // padding; "" for any other list.
-function base32OfBytes(list) {
+function base32OfByteList(list) {
   if (list.length === 0 || list.length > MAX_SEED_BYTES) return '';
   if (!list.every((b) => Number.isInteger(b) && b >= -128 && b <= 255)) return '';
-  let text = '';
-  let bits = 0;
-  let buffer = 0;
-  for (const b of list) {
-    buffer = ((buffer << 8) | (b & 0xff)) & 0xfff;
-    bits += 8;
-    while (bits >= 5) {
-      bits -= 5;
-      text += BASE32_DIGITS[(buffer >> bits) & 31];
-    }
-  }
-  if (bits > 0) text += BASE32_DIGITS[(buffer << (5 - bits)) & 31];
-  return text;
+  return base32OfBytes(list);
 }
 
 // What an authenticator's key means, by its name folded (lower case, without blanks,
@@ -69,7 +56,7 @@ const foldKey = (key) => key.toLowerCase().replace(/[\s_-]+/g, '');
 // URI; null for any other.
 function seedOf(value, anyLength) {
   if (Array.isArray(value)) {
-    const seed = base32OfBytes(value);
+    const seed = base32OfByteList(value);
     return seed === '' ? null : { seed, uri: null };
   }
   if (typeof value !== 'string') return null;
