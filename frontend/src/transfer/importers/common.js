@@ -205,10 +205,11 @@ export class DraftList {
     this.guard = guard;
     this.items = [];
     this.skipped = 0;
+    this.cleanGroups = new Set();
   }
 
   add(draft, keep) {
-    if (this.guard) guardDraft(draft);
+    if (this.guard) guardDraft(draft, this.cleanGroups);
     applyNameFallback(draft);
     if (keep ?? hasContent(draft)) this.items.push(draft);
     else this.skipped += 1;

@@ -169,6 +169,9 @@ function holdsSecret(draft, text, hidden) {
   return holdsHiddenValue(text, hidden);
 }
 
+// How many groups a read remembers as giving nothing away, at most.
+const MAX_CLEAN_GROUPS = 10_000;
+
 // Keeps what may be a secret out of the places a person sees, whatever the reader
 // put there: a password in an address's user-info leaves the address, name, user
 // name, group, note and shown fields (to the password slot when it is empty, else a
@@ -178,12 +181,22 @@ function holdsSecret(draft, text, hidden) {
 // hidden field's value, is hidden (a shown field that is an otpauth URI becomes the
 // TOTP when the item has none). A draft's shown values are compared with a set of its
 // hidden ones, so the guard's work grows with the draft's size, not its square.
-export function guardDraft(draft) {
+// `cleanGroups`, when given, holds groups already found to give nothing away: the
+// entries of one folder share its path, which is then read once.
+export function guardDraft(draft, cleanGroups = null) {
   const passwords = new Set();
   draft.url = takeAddressPasswords(draft, draft.url, passwords);
   draft.name = withoutSecrets(draft, draft.name, passwords);
   draft.username = withoutSecrets(draft, draft.username, passwords);
-  draft.group = withoutSecrets(draft, draft.group, passwords);
+  if (cleanGroups === null || !cleanGroups.has(draft.group)) {
+    const group = withoutSecrets(draft, draft.group, passwords);
+    // a text that gives nothing away comes back as it was
+    if (cleanGroups !== null && group === draft.group) {
+      if (cleanGroups.size >= MAX_CLEAN_GROUPS) cleanGroups.clear();
+      cleanGroups.add(group);
+    }
+    draft.group = group;
+  }
   draft.notes = withoutSecrets(draft, draft.notes, passwords);
   const urlShape = secretShape(draft.url);
   if (urlShape !== null) {
