@@ -92,10 +92,16 @@ export const FIELDS_COLUMN = 'fields';
 
 // The distinct known columns that a row of cells names: the targets of the rules its
 // cells match (`ignore` included) and the fields column.
+// A row's cells repeat (blank ones, "yes", a value in every column): each different
+// text is matched once.
 export function namedColumns(cells) {
   const named = new Set();
+  const seen = new Set();
   for (const cell of cells) {
-    const target = foldName(cell) === FIELDS_COLUMN ? FIELDS_COLUMN : columnTarget(cell);
+    const name = foldName(cell);
+    if (seen.has(name)) continue;
+    seen.add(name);
+    const target = name === FIELDS_COLUMN ? FIELDS_COLUMN : columnTarget(name);
     if (target !== null) named.add(target);
   }
   return named;
