@@ -252,7 +252,7 @@ describe('Proton Pass', () => {
 });
 
 describe('generic JSON', () => {
-  it('an authenticator export: a time-based seed is the TOTP, a counter-based one hidden with its settings as an otpauth address', () => {
+  it("Aegis's export: a time-based seed is the TOTP, a counter-based one hidden with its settings as an otpauth address; the first group names the group", () => {
     const doc = {
       version: 1,
       header: { slots: null, params: null },
@@ -269,14 +269,15 @@ describe('generic JSON', () => {
             info: { secret: 'JBSWY3DPEHPK3PXP', digits: 6, period: 30, algo: 'SHA1' },
             groups: ['g-1', 'g-2'],
           },
-          { type: 'hotp', uuid: 'u-2', name: '', issuer: 'Shop', info: { secret: 'KRUGS4ZANFZSAYLO', counter: 3 } },
+          { type: 'hotp', uuid: 'u-2', name: '', issuer: 'Shop', info: { secret: 'KRUGS4ZANFZSAYLO', counter: 3 }, groups: [] },
         ],
+        groups: [{ uuid: 'g-1', name: 'Work' }],
       },
     };
     expect(parseImportText(json(doc))).toEqual({
-      format: 'JSON',
+      format: 'Aegis (JSON)',
       items: [
-        d({ name: 'GitHub', totp: 'JBSWY3DPEHPK3PXP', fields: [f('Groups', 'g-1', true), f('Groups 2', 'g-2', true)] }),
+        d({ name: 'GitHub', totp: 'JBSWY3DPEHPK3PXP', group: 'Work', fields: [f('Groups', 'g-1', true), f('Groups 2', 'g-2', true)] }),
         d({ name: 'Shop', fields: [f('TOTP', 'otpauth://hotp/Shop?secret=KRUGS4ZANFZSAYLO&issuer=Shop&counter=3', true)] }),
       ],
       warnings: [

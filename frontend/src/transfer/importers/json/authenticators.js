@@ -208,3 +208,13 @@ export function twoFasGroups(doc) {
   }
   return (entry) => names.get(entry.groupId) ?? '';
 }
+
+// Aegis's groups: the group of an entry by the first of its `groups` (ids of the
+// vault's `groups`, each { uuid, name }).
+export function aegisGroups(db) {
+  const names = new Map();
+  for (const group of asArray(db.groups)) {
+    if (isObject(group)) names.set(group.uuid, toText(group.name).trim());
+  }
+  return (entry) => names.get(asArray(entry.groups)[0]) ?? '';
+}

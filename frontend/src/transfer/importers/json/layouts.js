@@ -2,7 +2,7 @@
 // `test` holds reads it. The last one reads any document.
 
 import { asArray, asObject, isObject } from '../common.js';
-import { twoFasGroups } from './authenticators.js';
+import { aegisGroups, twoFasGroups } from './authenticators.js';
 import { importBitwardenJson, looksLikeBitwarden } from './bitwarden.js';
 import { encryptedExportResult } from './encrypted.js';
 import { importEnpassJson } from './enpass.js';
@@ -34,6 +34,10 @@ function isPsonoJson(doc) {
   return items.some((item) => isObject(item) && sharedKeyPrefix(item) !== '');
 }
 
+// Aegis's plain export: its entries and their groups inside `db`, beside a header
+// of no key slots (an encrypted one is known before).
+const isAegisJson = (doc) => isObject(asObject(doc).header) && Array.isArray(asObject(asObject(doc).db).entries);
+
 // 2FAS's export: its services (each an entry with its seed) beside a schema version.
 const isTwoFasJson = (doc) => Array.isArray(asObject(doc).services) && Object.hasOwn(asObject(doc), 'schemaVersion');
 
@@ -51,6 +55,11 @@ export const JSON_LAYOUTS = [
   },
   { format: 'Keeper (JSON)', test: isKeeperJson, read: importKeeperJson },
   { format: 'Psono (JSON)', test: isPsonoJson, read: (doc) => importGenericJson(doc, 'Psono (JSON)') },
+  {
+    format: 'Aegis (JSON)',
+    test: isAegisJson,
+    read: (doc) => importJsonEntries(doc.db.entries, 'Aegis (JSON)', aegisGroups(doc.db)),
+  },
   {
     format: '2FAS (JSON)',
     test: isTwoFasJson,

@@ -115,6 +115,10 @@ const FOLDER_LIST_KEYS = new Set([
   'groups',
   'subgroups',
 ]);
+// Of those, the keys an entry does not use for a list of its own: an empty list under
+// one of them is an empty folder's. An authenticator's entry lists the ids of its
+// groups under "groups" (an empty list when it is in none).
+const EMPTY_FOLDER_KEYS = new Set(['items', 'entries', 'folders', 'children', 'subfolders', 'records', 'logins']);
 // The slots only an entry's own values go to.
 const ENTRY_TARGETS = new Set(['password', 'username', 'url', 'totp']);
 // ...and those a folder that keeps its entries under a key of its own choosing
@@ -152,7 +156,7 @@ function isFolder(o, targetOf) {
     const value = o[key];
     if (!Array.isArray(value)) continue;
     const folded = foldName(key);
-    if (FOLDER_LIST_KEYS.has(folded)) holdsList ||= value.length === 0 || isEntryList(value);
+    if (FOLDER_LIST_KEYS.has(folded)) holdsList ||= (value.length === 0 && EMPTY_FOLDER_KEYS.has(folded)) || isEntryList(value);
     else if (!ENTRY_LIST_KEYS.test(folded) && isEntryList(value) && holdsEntries(value, targetOf)) ownKey = true;
   }
   if (!holdsList && !ownKey) return false;
