@@ -62,6 +62,11 @@ describe('folders holding their entries under a key of their own', () => {
       [{ title: 'Safe', notes: 'in the hall', history: [{ password: 'old' }] }],
       [d({ name: 'Safe', notes: 'in the hall', fields: [f('History password', 'old', true)] })],
     ],
+    [
+      'an entry of nested values with an empty list of group ids is no folder',
+      [{ title: 'Mail', login: { username: 'ada', password: 'pw' }, groups: [] }],
+      [d({ name: 'Mail', username: 'ada', password: 'pw' })],
+    ],
   ])('%s', (_, doc, items) => {
     expect(parseImportText(json(doc))).toEqual(result(items));
   });
