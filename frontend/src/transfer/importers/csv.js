@@ -332,8 +332,8 @@ export function importCsv(text, { firstRowIsHeader } = {}) {
     table.warnings.length === 0 ? result : { ...result, warnings: [...table.warnings, ...result.warnings] };
   const { rows, marks } = table;
   if (rows.length === 0) return read(emptyResult('CSV', NO_ROWS_WARNING));
-  if (isLabelValueHeader(rows[0])) return read(importLabelValue(rows.slice(1)));
-  if (isLabelValueFile(rows)) return read(importLabelValue(rows));
+  if (isLabelValueHeader(rows[0])) return read(importLabelValue(rows.slice(1), marks.slice(1)));
+  if (isLabelValueFile(rows)) return read(importLabelValue(rows, marks));
   const titled = firstRowIsHeader === false ? NO_TITLES : titleLines(rows);
   let reading = titled.reading;
   if (reading === null && typeof firstRowIsHeader !== 'boolean') reading = headerReading(rows);

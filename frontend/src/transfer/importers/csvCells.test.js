@@ -54,6 +54,16 @@ describe('blanks at the edges of a cell', () => {
     expect(item).toMatchObject(want);
   });
 
+  it('a label/value export keeps the blanks of its quoted password and hidden values, not of its shown ones', () => {
+    const text = csv(
+      '"Title","Field","Value","Field","Value","Field","Value","Field","Value"',
+      '"Bank","Username"," ada ","Password","  pw-1 ","PIN"," 4821 ","E-mail"," ada@example.org "',
+    );
+    expect(parseImportText(text).items).toEqual([
+      d({ name: 'Bank', username: 'ada', password: '  pw-1 ', fields: [f('PIN', ' 4821 ', true), f('E-mail', 'ada@example.org')] }),
+    ]);
+  });
+
   it('a quoted cell of a file without a header keeps its blanks', () => {
     const text = csv('Bank,ada," b4nk "', 'Mail,bob," m4il "');
     expect(parseImportText(text).items.map((item) => item.fields[2])).toEqual([f('Column 3', ' b4nk ', true), f('Column 3', ' m4il ', true)]);

@@ -4,6 +4,7 @@
 // "Field", "Value", …, "Note"; others have no first line at all.
 
 import { columnTarget, foldName, mapColumns, namedColumns } from './columns.js';
+import { QUOTED } from './csvRows.js';
 import { placeLabelled, readsAsLabel } from './labelLines.js';
 import {
   DraftList,
@@ -108,12 +109,12 @@ export function isLabelValueFile(rows) {
 // becomes a custom field under it, hidden when it reads as secret or the file marks
 // it so; an odd last cell is the note. A label the column table ignores as a CSV
 // column ("Type", "ID") is what a person named a value here: it is a field too.
-export function importLabelValue(rows) {
+export function importLabelValue(rows, marks = null) {
   if (rows.length === 0) return emptyResult('CSV', NO_ROWS_WARNING);
   if (isVerticalFile(rows)) return importVertical(rows);
   const targetsOf = remembering((key) => mapColumns(['title', ...JSON.parse(key)]).slice(1));
   const drafts = new DraftList();
-  for (const row of rows) {
+  rows.forEach((row, r) => {
     const draft = newDraft();
     draft.name = row[0].trim();
     const positions = labelPositions(row);
@@ -122,18 +123,21 @@ export function importLabelValue(rows) {
     positions.forEach((i, k) => {
       const value = row[i + 1].trim();
       if (value === '') return;
+      // A quoted value keeps its blanks where it is kept out of sight.
+      const quoted = marks !== null && marks[r] !== null && marks[r] !== undefined && (marks[r][i + 1] & QUOTED) === QUOTED;
       const { name, marked } = labels[k];
       let target = targets[k] === 'ignore' ? 'field' : targets[k];
       if (marked) target = slotForSecret(target);
-      if (setColumnValue(draft, target, value)) return;
-      draft.fields.push(namedField(name, value, marked || target === 'totp'));
+      if (setColumnValue(draft, target, target === 'password' && quoted ? row[i + 1] : value)) return;
+      const field = namedField(name, value, marked || target === 'totp');
+      draft.fields.push(field.hidden && quoted ? { ...field, value: row[i + 1] } : field);
     });
     if (row.length % 2 === 0) {
       const note = row[row.length - 1].trim();
       if (note !== '') appendNotes(draft, note);
     }
     drafts.add(draft);
-  }
+  });
   return drafts.result('CSV');
 }
 
