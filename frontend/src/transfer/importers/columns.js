@@ -9,6 +9,7 @@ import {
   PASSWORD_WORDS,
   URL_WORDS,
   USERNAME_WORDS,
+  rememberingUpTo,
   spellings,
 } from './names.js';
 
@@ -77,8 +78,10 @@ export function columnTarget(raw) {
 // name that claims it, and a later claimant becomes a custom field.
 export function mapColumns(names) {
   const taken = new Set();
+  // a header may name one column many times ("E-mail", "E-mail", …)
+  const targetOf = rememberingUpTo(Infinity, columnTarget);
   return names.map((raw) => {
-    const target = columnTarget(raw);
+    const target = targetOf(raw);
     if (target === null) return 'field';
     if (target === 'ignore') return 'ignore';
     if (taken.has(target)) return 'field';

@@ -97,7 +97,7 @@ function jsonCell(cell) {
 // that record and label every other record's cells with its values, passwords shown.
 export function isHeaderRow(row, next = []) {
   const named = namedColumns(row).size;
-  return named >= 2 && !row.some(readsAsValue) && named > namedColumns(next).size;
+  return named >= 2 && ![...new Set(row)].some(readsAsValue) && named > namedColumns(next).size;
 }
 
 // The target of each header column. KeePass 2 writes the entry's title under
