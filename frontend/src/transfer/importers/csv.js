@@ -446,7 +446,7 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
     const noteOfSecrets = target === 'notes' && labelsPassword(cell);
     if (!noteOfSecrets && setColumnValue(draft, target, target === 'password' ? written : cell)) return;
     if (noteOfSecrets || col === fieldsColumn || labelsSecrets(cell)) {
-      addFieldLines(draft, cell, lineFields);
+      addFieldLines(draft, cell, lineFields, lineTarget);
       return;
     }
     const json = jsonCell(cell);

@@ -156,9 +156,9 @@ const LINE_TARGETS = new Set(['notes', 'password', 'totp']);
 // "label: value" lines of a fields column: a field each (see `readLabelValues`; a
 // value of several lines, such as recovery codes or a key under a hidden label, is
 // kept whole), also added to `added`. An otpauth URI on a line of its own is the
-// item's TOTP while it has none.
-export function addFieldLines(draft, cell, added) {
-  const targetOf = remembering(columnTarget);
+// item's TOTP while it has none. `targetOf` gives a label's column target (a reader of
+// many cells passes one that remembers its answers for the read).
+export function addFieldLines(draft, cell, added, targetOf = remembering(columnTarget)) {
   const values = readLabelValues(cell.split(/\r?\n/), {
     continues: ({ label }) => takesLines(label, label === '' ? null : targetOf(label)),
   });
