@@ -176,12 +176,28 @@ function withNumbersAsWritten(text) {
   return from === 0 ? text : out + text.slice(from);
 }
 
+// What may stand in a number that a float would not give back as written, anywhere
+// in a text (inside its texts too, so it errs on the side of the pass): sixteen
+// digits or more, a decimal ending in 0, an exponent, a negative zero where a value
+// begins.
+const MAY_LOSE_DIGITS = /\d(?:\.?\d){15}|\.\d*0(?!\d)|\d[eE]|[:,[\s]-0(?![\d.eE])/;
+
 // The whole text as one JSON document: { doc }, or { errorLine } (null when the
 // engine does not say) when it does not parse, even with the raw control characters
 // of its texts escaped and its trailing commas left out. Comments are skipped and
 // numbers read as written (see `withNumbersAsWritten`).
 export function parseJsonDocument(text) {
-  const prepared = withNumbersAsWritten(toText(text));
+  const raw = toText(text);
+  // Most documents hold no number a float would change, nor a comment (which does
+  // not parse): those are read as they are, without the pass over their text.
+  if (!MAY_LOSE_DIGITS.test(raw)) {
+    try {
+      return { doc: JSON.parse(raw) };
+    } catch {
+      // comments, raw control characters or trailing commas: read as below
+    }
+  }
+  const prepared = withNumbersAsWritten(raw);
   try {
     return { doc: JSON.parse(prepared) };
   } catch (error) {
