@@ -2,7 +2,7 @@
 // writes them, and 2FAS's groups.
 
 import { asArray, isObject, normalizeTotp, toText } from '../common.js';
-import { OTPAUTH } from '../names.js';
+import { OTPAUTH, rememberingUpTo } from '../names.js';
 import { MIN_BARE_SEED_LENGTH, base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, otpauthParts } from '../otp.js';
 
 // More bytes than any seed has: such a list is no seed.
@@ -49,7 +49,8 @@ const TELLING_ROLES = new Set(['issuer', 'account', 'digits', 'period', 'algorit
 // The kinds of one-time password authenticators write.
 const OTP_KINDS = new Set(['totp', 'hotp', 'steam', 'motp', 'yandex']);
 
-const foldKey = (key) => key.toLowerCase().replace(/[\s_-]+/g, '');
+// Keys repeat from entry to entry: the answers for a bounded number are kept.
+const foldKey = rememberingUpTo(1_000, (key) => key.toLowerCase().replace(/[\s_-]+/g, ''));
 
 // The seed a value gives: a base32 text (of at least 16 characters unless `anyLength`:
 // an entry whose kind says it is a one-time password), a list of bytes, or an otpauth
