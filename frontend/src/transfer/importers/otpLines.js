@@ -15,9 +15,12 @@ const isSkipped = (line) => line === '' || line.startsWith('#');
 // Whether a text is a list of one-time passwords' addresses: most of its lines (blank
 // lines and "#" comments aside) are otpauth or otpauth-migration URIs.
 export function isOtpauthLines(text) {
+  const body = toText(text);
+  // most files name no otpauth address at all: they are not split into lines for it
+  if (!/otpauth/i.test(body)) return false;
   let addresses = 0;
   let others = 0;
-  for (const raw of toText(text).split('\n')) {
+  for (const raw of body.split('\n')) {
     const line = raw.trim();
     if (isSkipped(line)) continue;
     if (isAddress(line)) addresses += 1;
