@@ -13,6 +13,7 @@ const MAX_LABEL_LENGTH = 200;
 const SHORT_LABEL_LENGTH = 40;
 const SHORT_LABEL_WORDS = 4;
 const PHRASE = /^(?=.*\p{L})[\p{L}\p{M}\p{N}\s'’/(),&-]+[?？]?$/u;
+const LETTER_WORDS = /^[\p{L}\p{M}][\p{L}\p{M} _-]*$/u;
 
 // Whether a text before a colon names a value: a few words that read as a column's
 // name (see `readsAsValue`: no number, address, e-mail or password characters), or a
@@ -20,7 +21,10 @@ const PHRASE = /^(?=.*\p{L})[\p{L}\p{M}\p{N}\s'’/(),&-]+[?？]?$/u;
 export function readsAsLabel(text) {
   const label = String(text).trim();
   if (label === '' || label.length > MAX_LABEL_LENGTH) return false;
-  if (label.length <= SHORT_LABEL_LENGTH && label.split(/\s+/).length <= SHORT_LABEL_WORDS) return !readsAsValue(label);
+  if (label.length <= SHORT_LABEL_LENGTH && label.split(/\s+/).length <= SHORT_LABEL_WORDS) {
+    // a few words of letters alone ("PIN", "Account Type") hold no value's shape
+    return LETTER_WORDS.test(label) || !readsAsValue(label);
+  }
   return PHRASE.test(label);
 }
 
