@@ -250,15 +250,18 @@ export function innerFolderPath(path, name) {
   return path === null ? { parent: null, name: '', count: 0, chars: 0, cut: true, text: '' } : { ...path, cut: true };
 }
 
-// The group a folder path names: its folders' names from the outermost in, joined by
-// "/" (at most `MAX_GROUP_FOLDERS` of them to join), built once per path.
+// The names of a folder path's folders, from the outermost in.
+export function folderPathNames(path) {
+  const names = [];
+  for (let link = path; link !== null; link = link.parent) if (link.name !== '') names.push(link.name);
+  return names.reverse();
+}
+
+// The group a folder path names: its folders' names joined by "/" (at most
+// `MAX_GROUP_FOLDERS` of them to join), built once per path.
 export function folderPathText(path) {
   if (path === null) return '';
-  if (path.text === null) {
-    const names = [];
-    for (let link = path; link !== null; link = link.parent) if (link.name !== '') names.push(link.name);
-    path.text = names.reverse().join('/');
-  }
+  if (path.text === null) path.text = folderPathNames(path).join('/');
   return path.text;
 }
 

@@ -12,8 +12,8 @@ import {
   remembering,
   setColumnValue,
 } from './common.js';
-import { BLANK_BEFORE, QUOTED, readCsvTable } from './csvRows.js';
-import { addFieldLines, fillSlotsFromLines, labelLine, labelsSecrets } from './labelLines.js';
+import { BLANK_BEFORE, quotedAt, readCsvTable } from './csvRows.js';
+import { addFieldLines, fillSlotsFromLines, labelsSecrets } from './labelLines.js';
 import { findSecretShapes } from './names.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
 import { LASTPASS_CSV } from './lastpass.js';
@@ -375,16 +375,6 @@ function padsAfterSeparators(rows, marks, counts) {
   return padded * 2 > cells;
 }
 
-// Whether the cell of row `r` in column `col` was quoted.
-const quotedAt = (marks, r, col) => marks[r] !== null && (marks[r][col] & QUOTED) === QUOTED;
-
-// Whether a note holds a "label: value" line whose label names a secret (a password,
-// a PIN, a code), not a number.
-function labelsPassword(cell) {
-  if (!cell.includes(':')) return false;
-  return cell.split(/\r?\n/).some((line) => isSecretLabel(labelLine(line)?.label ?? ''));
-}
-
 // The label of a column of the entry's kind (a "type" or "kind" column). A kind that
 // names what every draft is, a login, says nothing more and is not kept; any other
 // ("note", "credit_card", "Wi-Fi") is a shown field. A kind alone is not worth an
@@ -443,7 +433,7 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
     // "Password: …" line in a comment) is read as the fields column's lines are, so
     // that line is hidden. A number a note names (an IBAN, an account number) stays in
     // it: the guard cuts a card number out, and the others are shown on statements.
-    const noteOfSecrets = target === 'notes' && labelsPassword(cell);
+    const noteOfSecrets = target === 'notes' && labelsSecrets(cell, isSecretLabel);
     if (!noteOfSecrets && setColumnValue(draft, target, target === 'password' ? written : cell)) return;
     if (noteOfSecrets || col === fieldsColumn || labelsSecrets(cell)) {
       addFieldLines(draft, cell, lineFields, lineTarget);

@@ -121,6 +121,10 @@ function backslashEscapes(text) {
 export const QUOTED = 1;
 export const BLANK_BEFORE = 2;
 
+// Whether the cell of row `r` in column `col` was quoted, by the marks `scanCsv`
+// keeps (none for a row without a quoted cell).
+export const quotedAt = (marks, r, col) => (marks?.[r]?.[col] & QUOTED) === QUOTED;
+
 // The rows of `text` (see the rules above) read with `quotes`, and `strayQuote`:
 // whether a quote at the start of a cell did not make a quoted cell (it never closed,
 // or more of its cell followed it), which no writer of such quotes does. `maxRows`

@@ -4,6 +4,7 @@
 
 import { columnTarget, readsAsValue } from './columns.js';
 import { appendNotes, isOpenName, namedField, namesSecret, remembering, setColumnValue } from './common.js';
+import { OTPAUTH } from './names.js';
 
 // A label may be a security question ("What was the name of your first pet?").
 const MAX_LABEL_LENGTH = 200;
@@ -48,11 +49,12 @@ export function labelLine(line) {
 }
 
 // Whether a cell holds "label: value" lines one of whose labels reads as a secret
-// ("pin:4629", "User Name:ada\nPassword:…"): such a cell is read as the fields column's
-// lines are, each its own field, so the secret ones are hidden.
-export function labelsSecrets(cell) {
+// ("pin:4629", "User Name:ada\nPassword:…"), by `names` (`namesSecret` unless told):
+// such a cell is read as the fields column's lines are, each its own field, so the
+// secret ones are hidden.
+export function labelsSecrets(cell, names = namesSecret) {
   if (!cell.includes(':')) return false;
-  return cell.split(/\r?\n/).some((line) => namesSecret(labelLine(line)?.label ?? ''));
+  return cell.split(/\r?\n/).some((line) => names(labelLine(line)?.label ?? ''));
 }
 
 // The slots a value shows.
@@ -75,7 +77,7 @@ export function takesLines(label, target) {
 }
 
 // An otpauth URI on a line of its own.
-const OTPAUTH_LINE = /^\s*otpauth:\/\//i;
+const isOtpauthLine = (line) => OTPAUTH.test(line.trimStart());
 
 // Reads lines into values, { label, lines, otp }: a line that starts a label
 // (`labelOf`, `labelLine` unless told) starts a value; a line without one goes on
@@ -95,12 +97,12 @@ export function readLabelValues(lines, { continues, labelOf = labelLine, opens =
     if (found !== null) {
       current = { label: found.label, lines: [found.rest], open: opens(found.label), otp: false };
       values.push(current);
-    } else if (current !== null && (inside || (!current.otp && !OTPAUTH_LINE.test(line) && continues(current)))) {
+    } else if (current !== null && (inside || (!current.otp && !isOtpauthLine(line) && continues(current)))) {
       current.lines.push(line);
     } else if (line.trim() === '') {
       continue;
     } else {
-      current = { label: '', lines: [line], open: false, otp: OTPAUTH_LINE.test(line) };
+      current = { label: '', lines: [line], open: false, otp: isOtpauthLine(line) };
       values.push(current);
     }
     const text = found === null ? line : found.rest;
@@ -136,7 +138,6 @@ export function placeValues(draft, values, { targetOf, slots, onField = () => {}
 export function placeLabelled(draft, { label, value, target, slots, hidden = false }) {
   if (value === '') return null;
   if (label === '') return pushField(draft, namedField('', value));
-  if (target === 'totp' && slots.has('totp') && draft.totp === '' && setColumnValue(draft, 'totp', value)) return null;
   if (target === 'notes') {
     appendNotes(draft, value);
     return null;

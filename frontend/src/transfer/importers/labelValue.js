@@ -4,7 +4,7 @@
 // "Field", "Value", …, "Note"; others have no first line at all.
 
 import { columnTarget, foldName, mapColumns, namedColumns } from './columns.js';
-import { QUOTED } from './csvRows.js';
+import { quotedAt } from './csvRows.js';
 import { placeLabelled, readsAsLabel } from './labelLines.js';
 import {
   DraftList,
@@ -124,7 +124,7 @@ export function importLabelValue(rows, marks = null) {
       const value = row[i + 1].trim();
       if (value === '') return;
       // A quoted value keeps its blanks where it is kept out of sight.
-      const quoted = marks !== null && marks[r] !== null && marks[r] !== undefined && (marks[r][i + 1] & QUOTED) === QUOTED;
+      const quoted = quotedAt(marks, r, i + 1);
       const { name, marked } = labels[k];
       let target = targets[k] === 'ignore' ? 'field' : targets[k];
       if (marked) target = slotForSecret(target);

@@ -9,9 +9,12 @@ import { placeLabelled, placeValues, readLabelValues, takesLines, valueText } fr
 import { remembering } from './common.js';
 
 // The address LastPass gives every secure note: it names no site.
-const SECURE_NOTE_ADDRESS = 'http://sn';
+export const SECURE_NOTE_ADDRESS = 'http://sn';
 
 const NOTE_TYPE = 'NoteType:';
+
+// Whether a note is a secure note's form: its first line names the form's kind.
+export const isLastPassForm = (cell) => typeof cell === 'string' && cell.startsWith(NOTE_TYPE);
 
 // The label of the form's note, which runs to the end of the cell: a line of the
 // "Label:" shape in it is the note's.
@@ -36,12 +39,8 @@ export function lastPassFormReader() {
 // out of sight (a key's lines) and is a hidden field after a shown one (see
 // `readLabelValues`). False for an `extra` cell that is no form: it is the note as it
 // is.
-export function readLastPassForm(draft, cell) {
-  return lastPassFormReader()(draft, cell);
-}
-
 function readForm(draft, cell, targetOf, slotsOf) {
-  if (typeof cell !== 'string' || !cell.startsWith(NOTE_TYPE)) return false;
+  if (!isLastPassForm(cell)) return false;
   const lines = cell.split(/\r?\n/);
   const kind = lines[0].slice(NOTE_TYPE.length).trim();
   if (kind !== '') draft.fields.push({ label: 'Kind', value: kind, hidden: false });

@@ -38,6 +38,7 @@ import { columnTarget, foldName, spellings } from './columns.js';
 import { DraftList, newDraft, remembering, setColumnValue } from './common.js';
 import { SEPARATORS } from './csvRows.js';
 import { labelLine, placeValues, readLabelValues, takesLines } from './labelLines.js';
+import { OTPAUTH } from './names.js';
 
 const SEPARATOR = /^(-{3,}|={3,})$/;
 // KeePassX's group line.
@@ -377,7 +378,7 @@ export function isTextBlocks(text) {
     if (found !== null) targets.add(labelTarget(found.label));
     const places = GROUP_LINE.test(trimmed) || markedPath(trimmed) !== null || barePath(trimmed) !== null;
     placed = placed || places;
-    if (found !== null || places || SEPARATOR.test(trimmed) || OTPAUTH_LINE.test(trimmed) || isHeading(trimmed)) {
+    if (found !== null || places || SEPARATOR.test(trimmed) || OTPAUTH.test(trimmed) || isHeading(trimmed)) {
       fitting += 1;
     }
   }
@@ -386,8 +387,6 @@ export function isTextBlocks(text) {
   // a group or a path above the entries says as much as a label
   return targets.size + (placed ? 1 : 0) >= 2 && fitting * 5 >= lines.length * 4;
 }
-
-const OTPAUTH_LINE = /^otpauth:\/\//i;
 
 // The first `count` non-blank lines, read without splitting the whole text.
 function firstLines(text, count) {

@@ -6,7 +6,6 @@ import {
   DraftList,
   MAX_GROUP_CHARS,
   MAX_GROUP_FOLDERS,
-  appendNotes,
   asArray,
   emptyResult,
   folderPath,
@@ -22,7 +21,7 @@ import {
   slotForSecret,
   toText,
 } from '../common.js';
-import { lastPassFormReader } from '../lastpass.js';
+import { SECURE_NOTE_ADDRESS, isLastPassForm, lastPassFormReader } from '../lastpass.js';
 import { authenticatorSeed } from './authenticators.js';
 import { addTotp, trashedWarnings } from './fields.js';
 import { isOnePasswordFolder, onePasswordFolders, read1PasswordEntry } from './onePif.js';
@@ -450,17 +449,13 @@ const ENTRY_PLACING = Object.freeze({ firstWins: true, totp: addTotp });
 // The label of a value whose key names its kind ("type", "kind").
 const TYPE_LABEL = 'Type';
 
-// LastPass writes a secure note's form in its note, and this address beside it.
-const NOTE_TYPE = 'NoteType:';
-const SECURE_NOTE_ADDRESS = 'http://sn';
-
 // How a read places the keys of its lists: { isSecret, layoutOf, readForm }, each
 // computed once per different key, or list of keys (a tree of folders holds many
 // lists of the same keys). `layoutOf(keys)` gives, for each key of a list, its
 // `target` (see `mapColumns`), its `claim` (the slot it would have had but another
 // key took: a title beside a name, whose same value there again is kept once), its
 // field's `label` and whether its name makes the field `hidden`. `readForm` reads a
-// note's LastPass form (see `readLastPassForm`), its labels' places remembered for
+// note's LastPass form (see `lastPassFormReader`), its labels' places remembered for
 // the read.
 function keyReading() {
   const isSecret = remembering(namesSecret);
@@ -547,7 +542,7 @@ const hasSecureContents = (entry) => isObject(entry.secureContents);
 // the whole list, so every entry gives them in the same order. The first value of a
 // slot takes it, a later one is a field. A password and a hidden field keep their
 // values as written; a shown value is trimmed. A note holding a LastPass form
-// ("NoteType:…") is read as the form (see `readLastPassForm`), once the entry's own
+// ("NoteType:…") is read as the form (see `lastPassFormReader`), once the entry's own
 // values are placed. 1Password's folder records are not entries: they name the group
 // of the entries whose `folderUuid` points at them; a 1Password entry in the trash is
 // left out. An authenticator app's entry gives its seed to the TOTP slot (see
@@ -598,7 +593,7 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
       const text = raw.trim();
       const target = secret ? slotForSecret(layout[k].target) : layout[k].target;
       if (target === 'field' && claim !== null && (draft[claim] === text || draft[claim] === raw)) continue;
-      if (target === 'notes' && text.startsWith(NOTE_TYPE)) {
+      if (target === 'notes' && isLastPassForm(text)) {
         forms.push(text);
         continue;
       }
@@ -607,7 +602,7 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
       if (placed === 'field') draft.fields.push(entryField(label, text, raw, isHidden));
       else if (placed === 'dropped' && isText) dropped.push(entryField(label, text, raw, isHidden));
     }
-    for (const form of forms) if (!readForm(draft, form)) appendNotes(draft, form);
+    for (const form of forms) readForm(draft, form);
     if (forms.length > 0 && draft.url === SECURE_NOTE_ADDRESS) draft.url = '';
     // A time-based seed is the item's TOTP; a counter-based one (whose codes a TOTP
     // would get wrong) is a hidden field under its key.

@@ -2,7 +2,7 @@
 // it, and the lists of entries a document holds.
 
 import { columnTarget, foldName } from '../columns.js';
-import { innerFolderPath, isObject, namesSecret, remembering, toText } from '../common.js';
+import { folderPathNames, innerFolderPath, isObject, namesSecret, remembering, toText } from '../common.js';
 
 // Nested keys a value's label names; a value deeper than that keeps the label it
 // had there, ending in "…".
@@ -103,22 +103,12 @@ function isEntryList(value) {
   return objects > 0;
 }
 
-// The keys under which a folder holds its entries and its inner folders.
-const FOLDER_LIST_KEYS = new Set([
-  'items',
-  'entries',
-  'folders',
-  'children',
-  'subfolders',
-  'records',
-  'logins',
-  'groups',
-  'subgroups',
-]);
-// Of those, the keys an entry does not use for a list of its own: an empty list under
-// one of them is an empty folder's. An authenticator's entry lists the ids of its
-// groups under "groups" (an empty list when it is in none).
+// The keys under which a folder holds its entries and its inner folders. An empty list
+// under one of the first is an empty folder's; "groups" is also what an
+// authenticator's entry lists the ids of its groups under (an empty list when it is
+// in none), so there only a list of entries makes a folder.
 const EMPTY_FOLDER_KEYS = new Set(['items', 'entries', 'folders', 'children', 'subfolders', 'records', 'logins']);
+const FOLDER_LIST_KEYS = new Set([...EMPTY_FOLDER_KEYS, 'groups', 'subgroups']);
 // The slots only an entry's own values go to.
 const ENTRY_TARGETS = new Set(['password', 'username', 'url', 'totp']);
 // ...and those a folder that keeps its entries under a key of its own choosing
@@ -201,7 +191,7 @@ function isEntryMap(o, targetOf) {
 // exhaust the call stack; each value is looked at a bounded number of times.
 export function findEntryLists(doc) {
   return walkEntryLists(doc).found.map(({ list, path, titles }) =>
-    titles === undefined ? { list, path: pathNames(path) } : { list, path: pathNames(path), titles },
+    titles === undefined ? { list, path: folderPathNames(path) } : { list, path: folderPathNames(path), titles },
   );
 }
 
@@ -243,9 +233,3 @@ export function walkEntryLists(doc) {
   return { found, cut };
 }
 
-// The folder names of a path, from the outermost.
-function pathNames(path) {
-  const names = [];
-  for (let link = path; link !== null; link = link.parent) if (link.name !== '') names.push(link.name);
-  return names.reverse();
-}
