@@ -11,7 +11,8 @@
 // its secrets, the passwords expected letter for letter, texts that are no secrets and
 // must be kept whole (`kept`: an IBAN, an order number in a note), and where each
 // one-time-password seed belongs (`totps`: "slot" when the vault computes its codes,
-// "hidden" for any other setting, kept whole in a hidden field). The script always
+// "hidden" for any other setting, kept whole in a hidden field), and `refused` for a
+// file that must give no entry and a warning saying why. The script always
 // exits 0: it measures, it does not judge.
 
 import { readFileSync, existsSync, statSync } from 'node:fs';
@@ -137,6 +138,12 @@ for (const name of names) {
   if (typeof want.entries === 'number' && items.length !== want.entries && items.length + skipped !== want.entries) {
     counts = 1;
     problems.push(`${items.length} entries${skipped ? ` (+${skipped} skipped)` : ''}, expected ${want.entries}`);
+  }
+  // A file the import cannot read (encrypted, say) must be refused: no entry, and a
+  // warning that tells the user so.
+  // (Entries from such a file are a wrong count above.)
+  if (want.refused && items.length === 0 && !(Array.isArray(result?.warnings) && result.warnings.length > 0)) {
+    problems.push('refused without a warning');
   }
   const secrets = [...new Set([...(want.secrets ?? []), ...(want.passwords ?? [])])];
   for (const secret of secrets) {

@@ -17,6 +17,7 @@ const GROUPS = [
   'lastpass', 'roboform', 'passwordsafe', 'onepif', 'psono', 'authenticators', 'text',
   'encrypted', 'bitwarden', 'enpass', 'keeper', 'dashlane', 'managers', 'browsers',
   'keepass', 'sheets', 'json', 'stores', 'otp', 'charsets', 'notes', 'csvshapes', 'jsonshapes',
+  'passstore', 'secretnotes', 'codepages', 'sheetshapes', 'totpshapes', 'handtext', 'refused',
 ];
 
 // The text's bytes. `encoding` is 'utf-8' (default), 'utf-8-bom', 'utf-16le-bom',
@@ -44,6 +45,7 @@ function add(path, text, meta, options = {}) {
     ...(meta.about ? { about: meta.about } : {}),
     encoding: options.encoding ?? 'utf-8',
     entries: meta.entries,
+    ...(meta.refused ? { refused: true } : {}),
     secrets: meta.secrets ?? [],
     passwords: meta.passwords ?? [],
     ...(meta.kept ? { kept: meta.kept } : {}),
