@@ -66,9 +66,9 @@ export default function write(add) {
   add(
     'secretnotes/onepif.1pif',
     [
-      { uuid: '6A1F0C2D9E8B4A7C', updatedAt: 1700000000, securityLevel: 'SL5', contentsHash: 'a1b2c3d4', title: 'Server notes', secureContents: { notesPlain: 'staging box\nPassword: St4ge!Box-22\nCall at 10:30 tomorrow\nroot login disabled' }, createdAt: 1690000000, typeName: 'securenotes.SecureNote' },
+      { uuid: '6A1F0C2D9E8B4A7C8D1E2F3A4B5C6D01', updatedAt: 1700000000, securityLevel: 'SL5', contentsHash: 'a1b2c3d4', title: 'Server notes', secureContents: { notesPlain: 'staging box\nPassword: St4ge!Box-22\nCall at 10:30 tomorrow\nroot login disabled' }, createdAt: 1690000000, typeName: 'securenotes.SecureNote' },
       {
-        uuid: '6A1F0C2D9E8B4A7D', updatedAt: 1700000000, securityLevel: 'SL5', contentsHash: 'b2c3d4e5', title: 'Office Wi-Fi', location: 'http://10.0.0.1/', locationKey: '10.0.0.1',
+        uuid: '6A1F0C2D9E8B4A7C8D1E2F3A4B5C6D02', updatedAt: 1700000000, securityLevel: 'SL5', contentsHash: 'b2c3d4e5', title: 'Office Wi-Fi', location: 'http://10.0.0.1/', locationKey: '10.0.0.1',
         secureContents: {
           fields: [
             { value: 'admin', name: 'username', type: 'T', designation: 'username' },
@@ -79,7 +79,7 @@ export default function write(add) {
         },
         createdAt: 1690000000, typeName: 'webforms.WebForm',
       },
-      { uuid: '6A1F0C2D9E8B4A7E', updatedAt: 1700000000, securityLevel: 'SL5', contentsHash: 'c3d4e5f6', title: 'Book Nook', secureContents: { notesPlain: `2FA: ${OTP_SHOP}\nloyalty no. 77 1204 55` }, createdAt: 1690000000, typeName: 'securenotes.SecureNote' },
+      { uuid: '6A1F0C2D9E8B4A7C8D1E2F3A4B5C6D03', updatedAt: 1700000000, securityLevel: 'SL5', contentsHash: 'c3d4e5f6', title: 'Book Nook', secureContents: { notesPlain: `2FA: ${OTP_SHOP}\nloyalty no. 77 1204 55` }, createdAt: 1690000000, typeName: 'securenotes.SecureNote' },
     ]
       .map((o) => `${JSON.stringify(o)}\n${SEP}\n`)
       .join(''),
@@ -277,12 +277,12 @@ Printer,http://192.168.0.50/?username=admin&password=Pr1nt%21Ada,admin,Pr1nt!Ada
       folders: [],
       items: [
         {
-          id: 'c1', organizationId: null, folderId: null, type: 1, reprompt: 0, name: 'Router', notes: null, favorite: false,
+          id: '3d5f7a9b-2c4e-4f61-8a0b-1c2d3e4f5a61', organizationId: null, folderId: null, type: 1, reprompt: 0, name: 'Router', notes: null, favorite: false,
           login: { uris: [{ match: null, uri: 'http://192.168.0.1/login.htm?username=admin&password=R0uter!Ada' }], username: 'admin', password: 'R0uter!Ada', totp: null },
           collectionIds: null,
         },
         {
-          id: 'c2', organizationId: null, folderId: null, type: 1, reprompt: 0, name: 'Webmail', notes: null, favorite: false,
+          id: '3d5f7a9b-2c4e-4f61-8a0b-1c2d3e4f5a62', organizationId: null, folderId: null, type: 1, reprompt: 0, name: 'Webmail', notes: null, favorite: false,
           login: { uris: [{ match: null, uri: 'https://webmail.example.org/?_user=ada&_pass=W3bm4il-Ada' }], username: 'ada', password: '', totp: null },
           collectionIds: null,
         },
