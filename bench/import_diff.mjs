@@ -1,0 +1,192 @@
+// What a change to the importers does to what they keep: reads every fixture and
+// corpus file, and the texts the rule's property test draws, with the importers of a
+// commit and with the work tree's, and lists every difference that matters to a
+// person moving their vault:
+//
+//   lost     a line of a value the commit kept (shown or hidden) that the work tree
+//            keeps nowhere (the labels and warnings a reader writes are no values);
+//   shown    a line the commit kept only out of sight that the work tree shows (in a
+//            title, user name, address, group, notes, a shown field or a warning);
+//   password an entry's password, or its TOTP seed, that differs.
+//
+// Entries are paired by their place in the file when both read the same number of
+// them, else by title and user name. Informational lines say where the number of
+// entries or the format's name changed. Plain Node; the property's texts need the
+// front end's packages (`npm ci` in frontend/).
+//
+//   node bench/import_diff.mjs <commit> [--runs N] [--only lost|shown|password] [--quiet]
+//
+// Exits 0 whatever it finds: it lists, it does not judge.
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, relative, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = resolve(here, '..');
+const IMPORTERS = 'frontend/src/transfer/importers';
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  if (at < 0) return fallback;
+  const [, value] = args.splice(at, 2);
+  return value;
+};
+const runs = Number(option('--runs', '60'));
+const only = option('--only', null);
+const quiet = args.includes('--quiet');
+if (quiet) args.splice(args.indexOf('--quiet'), 1);
+const commit = args[0];
+if (!commit) {
+  console.error('usage: node bench/import_diff.mjs <commit> [--runs N] [--only lost|shown|password] [--quiet]');
+  process.exit(2);
+}
+
+// The commit's importers, unpacked into a folder of their own.
+function importersOf(rev) {
+  const dir = mkdtempSync(join(tmpdir(), 'import-diff-'));
+  const archive = execFileSync('git', ['-C', root, 'archive', rev, IMPORTERS], { maxBuffer: 1 << 28 });
+  execFileSync('tar', ['-x', '-C', dir], { input: archive });
+  return dir;
+}
+
+// Every file below `dir`, as paths relative to the repository.
+function filesBelow(dir) {
+  const out = [];
+  const walk = (at) => {
+    for (const name of readdirSync(at).sort()) {
+      const path = join(at, name);
+      if (statSync(path).isDirectory()) walk(path);
+      else out.push(path);
+    }
+  };
+  walk(dir);
+  return out;
+}
+
+// The inputs: the importers' fixtures, the corpus (less its manifest, notes and
+// generator), and the property test's texts drawn from a fixed seed.
+async function inputs() {
+  const list = [];
+  const skip = /(?:manifest\.json|README\.md|\.mjs)$/;
+  for (const dir of [join(root, IMPORTERS, 'fixtures'), join(root, 'bench/import/corpus')]) {
+    for (const path of filesBelow(dir)) {
+      if (!skip.test(path)) list.push({ name: relative(root, path), bytes: new Uint8Array(readFileSync(path)) });
+    }
+  }
+  const { RULE_FILES } = await import(pathToFileURL(join(root, 'frontend/src/test/ruleFiles.js')).href);
+  const fc = (await import(pathToFileURL(join(root, 'frontend/node_modules/fast-check/lib/fast-check.js')).href)).default;
+  for (const [label, arbitrary] of RULE_FILES) {
+    fc.sample(arbitrary, { seed: 20261215, numRuns: runs }).forEach((f, i) => list.push({ name: `property: ${label} #${i}`, text: f.text }));
+  }
+  return list;
+}
+
+const read = (importers, input) => {
+  try {
+    return input.text === undefined ? importers.parseImportBytes(input.bytes, input.name.split('/').pop()) : importers.parseImportText(input.text, 'drawn.txt');
+  } catch (e) {
+    return { format: `threw: ${e.message}`, items: [], warnings: [], skipped: 0 };
+  }
+};
+
+const text = (v) => (v === undefined || v === null ? '' : typeof v === 'string' ? v : JSON.stringify(v));
+// A value's lines, trimmed, blank ones left out.
+const linesOf = (v) => text(v).split(/\r?\n/).map((l) => l.trim()).filter((l) => l !== '');
+
+// Where each line of a result stands: { shown, hidden } sets, the lines of the
+// values the file gave (not the labels and warnings the reader wrote), and all its
+// text joined.
+function placesOf(result) {
+  const shown = new Set();
+  const hidden = new Set();
+  const values = new Set();
+  const add = (set, v, isValue = true) =>
+    linesOf(v).forEach((l) => {
+      set.add(l);
+      if (isValue) values.add(l);
+    });
+  for (const w of result.warnings ?? []) add(shown, w, false);
+  for (const d of result.items ?? []) {
+    for (const v of [d.name, d.username, d.url, d.notes, d.group]) add(shown, v);
+    for (const v of [d.password, d.totp]) add(hidden, v);
+    for (const f of d.fields ?? []) {
+      add(shown, f.label, false);
+      add(f.hidden ? hidden : shown, f.value);
+    }
+    for (const h of d.passwordHistory ?? []) add(hidden, typeof h === 'string' ? h : h?.password);
+    for (const v of Object.values(d.data ?? {})) add(hidden, v);
+  }
+  const all = [...shown, ...hidden].join('\n');
+  return { shown, hidden, values, all };
+}
+
+// The entries of two reads paired: by place when both hold as many, else by title and
+// user name (the first unpaired one of each).
+function pairs(before, after) {
+  if (before.length === after.length) return before.map((b, i) => [b, after[i]]);
+  const key = (d) => `${d.name}\u0000${d.username}`;
+  const byKey = new Map();
+  for (const a of after) {
+    const k = key(a);
+    if (!byKey.has(k)) byKey.set(k, []);
+    byKey.get(k).push(a);
+  }
+  return before.flatMap((b) => {
+    const a = byKey.get(key(b))?.shift();
+    return a ? [[b, a]] : [];
+  });
+}
+
+const short = (s) => {
+  const one = String(s).replace(/\s+/g, ' ');
+  return one.length > 60 ? `${one.slice(0, 57)}...` : one;
+};
+
+function differences(before, after) {
+  const found = [];
+  const was = placesOf(before);
+  const now = placesOf(after);
+  for (const line of was.values) {
+    // a line kept inside a longer one (a note's line in a field's value) is not lost
+    if (!now.shown.has(line) && !now.hidden.has(line) && !now.all.includes(line)) found.push(['lost', `"${short(line)}"`]);
+  }
+  for (const line of was.hidden) {
+    if (!was.shown.has(line) && now.shown.has(line)) found.push(['shown', `"${short(line)}"`]);
+  }
+  for (const [b, a] of pairs(before.items ?? [], after.items ?? [])) {
+    if (text(b.password) !== text(a.password)) found.push(['password', `"${short(b.name)}": password "${short(b.password)}" → "${short(a.password)}"`]);
+    if (text(b.totp) !== text(a.totp)) found.push(['password', `"${short(b.name)}": TOTP "${short(b.totp)}" → "${short(a.totp)}"`]);
+  }
+  return found.filter(([kind]) => only === null || kind === only);
+}
+
+const oldDir = importersOf(commit);
+try {
+  const before = await import(pathToFileURL(join(oldDir, IMPORTERS, 'index.js')).href);
+  const after = await import(pathToFileURL(join(root, IMPORTERS, 'index.js')).href);
+  const totals = { lost: 0, shown: 0, password: 0 };
+  let changedFiles = 0;
+  const list = await inputs();
+  for (const input of list) {
+    const b = read(before, input);
+    const a = read(after, input);
+    const found = differences(b, a);
+    const info = [];
+    if (b.format !== a.format) info.push(`format "${b.format}" → "${a.format}"`);
+    if ((b.items ?? []).length !== (a.items ?? []).length) info.push(`entries ${(b.items ?? []).length} → ${(a.items ?? []).length}`);
+    if (found.length === 0 && info.length === 0) continue;
+    changedFiles += 1;
+    if (!quiet || found.length > 0) {
+      console.log(`${input.name}${info.length > 0 ? ` (${info.join(', ')})` : ''}`);
+      for (const [kind, what] of found) console.log(`  ${kind.padEnd(8)} ${what}`);
+    }
+    for (const [kind] of found) totals[kind] += 1;
+  }
+  console.log('');
+  console.log(`against ${commit}: ${list.length} inputs, ${changedFiles} read differently; ${totals.lost} lines lost, ${totals.shown} lines shown, ${totals.password} passwords or seeds changed`);
+} finally {
+  rmSync(oldDir, { recursive: true, force: true });
+}
