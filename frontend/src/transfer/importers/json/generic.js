@@ -23,6 +23,7 @@ import {
 } from '../common.js';
 import { SECURE_NOTE_ADDRESS, isLastPassForm, lastPassFormReader } from '../lastpass.js';
 import { authenticatorSeed } from './authenticators.js';
+import { encryptedPasswordsResult } from './encrypted.js';
 import { addTotp, trashedWarnings } from './fields.js';
 import { isOnePasswordFolder, onePasswordFolders, read1PasswordEntry } from './onePif.js';
 import { walkEntryLists, walkValues } from './walker.js';
@@ -425,8 +426,11 @@ function notObjectsWarnings(count) {
 }
 
 // Lists of entries (see `readJsonEntries`), each read on its own (the same key may
-// name another slot in another list), as one result.
+// name another slot in another list), as one result. Lists whose entries mostly hold
+// their passwords encrypted give nothing, and the summary says why.
 function readEntries(lists, format, warnings = []) {
+  const encrypted = encryptedPasswordsResult(lists.map(({ list }) => list), format);
+  if (encrypted !== null) return encrypted;
   const drafts = new DraftList();
   const reading = keyReading();
   let trashed = 0;
