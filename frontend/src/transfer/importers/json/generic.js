@@ -427,7 +427,9 @@ function notObjectsWarnings(count) {
 
 // Lists of entries (see `readJsonEntries`), each read on its own (the same key may
 // name another slot in another list), as one result. Lists whose entries mostly hold
-// their passwords encrypted give nothing, and the summary says why.
+// their passwords encrypted give nothing, and the summary says why. An entry of a
+// title alone is an item (a note with an empty body), unless every entry of its list
+// is, beside other lists: those are names of groups or tags.
 function readEntries(lists, format, warnings = []) {
   const encrypted = encryptedPasswordsResult(lists.map(({ list }) => list), format);
   if (encrypted !== null) return encrypted;
@@ -436,15 +438,25 @@ function readEntries(lists, format, warnings = []) {
   let trashed = 0;
   let others = 0;
   for (const list of lists) {
+    const before = drafts.items.length;
     const counts = readJsonEntries(list, drafts, reading);
     trashed += counts.trashed;
     others += counts.others;
+    // A list of titles alone beside other lists names groups or tags, no entries.
+    const added = drafts.items.length - before;
+    if (lists.length > 1 && added > 0 && counts.titlesAlone === added) {
+      drafts.items.length = before;
+      drafts.skipped += added;
+    }
   }
   return drafts.result(format, [...warnings, ...notObjectsWarnings(others), ...trashedWarnings(trashed)]);
 }
 
 // The slots of one value each.
 const ONE_VALUE_SLOTS = new Set(['name', 'username', 'password', 'url', 'group']);
+
+// A list's values, each trimmed, one a line.
+const trimmedLines = (values) => values.map((value) => value.trim()).join('\n');
 
 // How an entry's values are placed: the first value of a slot takes it, a later one is
 // a field; a TOTP value goes by `addTotp`.
@@ -535,10 +547,15 @@ function readableEntry(entry) {
 
 const hasSecureContents = (entry) => isObject(entry.secureContents);
 
+// Whether a draft has a title: with it alone, an entry is an item (a note of an empty
+// body), no blank one.
+export const isTitled = (draft) => draft.name.trim() !== '';
+
 // Reads a list of entries into `drafts`, given as { list, groupOf(entry), titleOf(i) }
 // (the group and the name an entry takes when it names none), the keys placed as
-// `reading` places them (see `keyReading`): { trashed, others }, the numbers of
-// entries left out as deleted and of values that are no objects. Every value is
+// `reading` places them (see `keyReading`): { trashed, others, titlesAlone }, the
+// numbers of entries left out as deleted, of values that are no objects and of
+// entries kept for their title alone. Every value is
 // mapped by its key, a 1Password entry by its own layout. A value inside a nested
 // object or list is read under the keys that lead to it joined by blanks ("login
 // password", "info secret"), so the column table places it as it would a flat key of
@@ -569,6 +586,7 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
   }
   const layout = layoutOf([...keyIndex.keys()]);
   let trashed = 0;
+  let titlesAlone = 0;
   for (let i = 0; i < list.length; i += 1) {
     const entry = list[i];
     if (!isObject(entry) || isOnePasswordFolder(entry)) continue;
@@ -579,32 +597,45 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
       }
       const draft = read1PasswordEntry(entry);
       draft.group = folderPath(folders, toText(entry.folderUuid));
-      drafts.add(draft);
+      drafts.add(draft, isTitled(draft) || undefined);
       continue;
     }
     const { seed, values } = readableEntry(entry);
     const leaves = [];
-    walkValues(values, '', isSecret, (key, text, secret, isText) => {
-      leaves.push({ k: keyIndex.get(key), text, secret, isText });
+    walkValues(values, '', isSecret, (key, text, secret, isText, more) => {
+      leaves.push({ k: keyIndex.get(key), text, secret, isText, more });
     });
     leaves.sort((a, b) => a.k - b.k);
     const draft = newDraft();
     draft.name = titleOf(i);
     const dropped = [];
     const forms = [];
-    for (const { k, text: raw, secret, isText } of leaves) {
+    for (const { k, text: whole, secret, isText, more } of leaves) {
       const { claim, label, hidden } = layout[k];
-      const text = raw.trim();
+      if (more?.label !== undefined) {
+        draft.fields.push(entryField(more.label, whole.trim(), whole, secret));
+        continue;
+      }
       const target = secret ? slotForSecret(layout[k].target) : layout[k].target;
+      // A list's values in a slot of one value: the first takes it, the others are
+      // one field under the key and the place of the second.
+      const values = more?.values;
+      const split = values !== undefined && (ONE_VALUE_SLOTS.has(target) || target === 'totp');
+      const raw = split ? values[0] : whole;
+      const text = values === undefined || split ? raw.trim() : trimmedLines(values);
+      const isHidden = secret || hidden || target === 'totp';
       if (target === 'field' && claim !== null && (draft[claim] === text || draft[claim] === raw)) continue;
       if (target === 'notes' && isLastPassForm(text)) {
         forms.push(text);
         continue;
       }
       const placed = placeValue(draft, target, target === 'password' ? raw : text, ENTRY_PLACING);
-      const isHidden = secret || hidden || target === 'totp';
       if (placed === 'field') draft.fields.push(entryField(label, text, raw, isHidden));
       else if (placed === 'dropped' && isText) dropped.push(entryField(label, text, raw, isHidden));
+      if (split) {
+        const others = values.slice(1);
+        draft.fields.push(entryField(`${label} 2`, trimmedLines(others), others.join('\n'), isHidden));
+      }
     }
     for (const form of forms) readForm(draft, form);
     if (forms.length > 0 && draft.url === SECURE_NOTE_ADDRESS) draft.url = '';
@@ -614,7 +645,9 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
     else if (seed !== null) draft.fields.push(namedField(seed.label, seed.seed, true));
     if (!hasContent(draft)) for (const field of dropped) draft.fields.push(field);
     if (draft.group === '') draft.group = toText(groupOf(entry));
-    drafts.add(draft);
+    const titleAlone = !hasContent(draft) && isTitled(draft);
+    if (titleAlone) titlesAlone += 1;
+    drafts.add(draft, titleAlone || undefined);
   }
-  return { trashed, others };
+  return { trashed, others, titlesAlone };
 }
