@@ -26,7 +26,7 @@ import { authenticatorSeed } from './authenticators.js';
 import { encryptedPasswordsResult } from './encrypted.js';
 import { addTotp, trashedWarnings } from './fields.js';
 import { isOnePasswordFolder, onePasswordFolders, read1PasswordEntry } from './onePif.js';
-import { walkEntryLists, walkValues } from './walker.js';
+import { joinLines, walkEntryLists, walkValues } from './walker.js';
 
 const notParsedWarning = (line) =>
   line === null
@@ -182,23 +182,46 @@ function withNumbersAsWritten(text) {
 // begins.
 const MAY_LOSE_DIGITS = /\d(?:\.?\d){15}|\.\d*0(?!\d)|\d[eE]|[:,[\s]-0(?![\d.eE])/;
 
+// Whether a text that opens an object or a list ends before it closes it: its last
+// character (past blanks) closes nothing, and its last line holds no comment. Such a
+// text cannot parse, and is not handed to the parser, which takes long over a text
+// of brackets that never close; the engine would not say where its error is either.
+function endsCutShort(text) {
+  let first = 0;
+  while (first < text.length && isJsonBlank(text.charCodeAt(first))) first += 1;
+  const open = text.charCodeAt(first);
+  if (open !== 0x7b && open !== 0x5b) return false;
+  let last = text.length - 1;
+  while (last > first && isJsonBlank(text.charCodeAt(last))) last -= 1;
+  if (last === first) return true;
+  const close = text.charCodeAt(last);
+  if (close === 0x7d || close === 0x5d || text.startsWith('*/', last - 1)) return false;
+  const lineStart = text.lastIndexOf('\n', last) + 1;
+  return !text.slice(lineStart, last + 1).includes('//');
+}
+
 // The whole text as one JSON document: { doc }, or { errorLine } (null when the
 // engine does not say) when it does not parse, even with the raw control characters
 // of its texts escaped and its trailing commas left out. Comments are skipped and
 // numbers read as written (see `withNumbersAsWritten`).
 export function parseJsonDocument(text) {
   const raw = toText(text);
+  if (endsCutShort(raw)) return { errorLine: null };
   // Most documents hold no number a float would change, nor a comment (which does
   // not parse): those are read as they are, without the pass over their text.
+  let failed = null;
   if (!MAY_LOSE_DIGITS.test(raw)) {
     try {
       return { doc: JSON.parse(raw) };
-    } catch {
+    } catch (error) {
       // comments, raw control characters or trailing commas: read as below
+      failed = error;
     }
   }
   const prepared = withNumbersAsWritten(raw);
   try {
+    // a text the pass left as it was has been read already
+    if (failed !== null && prepared === raw) throw failed;
     return { doc: JSON.parse(prepared) };
   } catch (error) {
     const escaped = repairJsonText(prepared);
@@ -456,7 +479,7 @@ function readEntries(lists, format, warnings = []) {
 const ONE_VALUE_SLOTS = new Set(['name', 'username', 'password', 'url', 'group']);
 
 // A list's values, each trimmed, one a line.
-const trimmedLines = (values) => values.map((value) => value.trim()).join('\n');
+const trimmedLines = (values) => joinLines(values.map((value) => toText(value).trim()));
 
 // How an entry's values are placed: the first value of a slot takes it, a later one is
 // a field; a TOTP value goes by `addTotp`.
@@ -582,7 +605,7 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
   };
   for (const entry of entries) {
     if (isOnePasswordFolder(entry) || hasSecureContents(entry)) continue;
-    walkValues(readableEntry(entry).values, '', isSecret, addKey);
+    walkValues(readableEntry(entry).values, '', isSecret, addKey, true);
   }
   const layout = layoutOf([...keyIndex.keys()]);
   let trashed = 0;
@@ -621,8 +644,8 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
       // one field under the key and the place of the second.
       const values = more?.values;
       const split = values !== undefined && (ONE_VALUE_SLOTS.has(target) || target === 'totp');
-      const raw = split ? values[0] : whole;
-      const text = values === undefined || split ? raw.trim() : trimmedLines(values);
+      const raw = split ? toText(values[0]) : whole;
+      const text = values === undefined || split ? raw.trim() : more.untrimmed ? trimmedLines(values) : whole;
       const isHidden = secret || hidden || target === 'totp';
       if (target === 'field' && claim !== null && (draft[claim] === text || draft[claim] === raw)) continue;
       if (target === 'notes' && isLastPassForm(text)) {
@@ -634,7 +657,7 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
       else if (placed === 'dropped' && isText) dropped.push(entryField(label, text, raw, isHidden));
       if (split) {
         const others = values.slice(1);
-        draft.fields.push(entryField(`${label} 2`, trimmedLines(others), others.join('\n'), isHidden));
+        draft.fields.push(entryField(`${label} 2`, trimmedLines(others), joinLines(others), isHidden));
       }
     }
     for (const form of forms) readForm(draft, form);

@@ -23,11 +23,13 @@ const MAX_KEY_DEPTH = 6;
 // it lies deeper than the label reaches; a named value also when its name reads as
 // a secret. Walks with its own stack, so a deeply nested value cannot exhaust the
 // call stack; every value is looked at once. `isSecret` tests one key name (a caller
-// reading many entries of the same keys passes a remembering one).
-export function walkValues(root, rootKey, isSecret, emit) {
+// reading many entries of the same keys passes a remembering one). `keysOnly`: the
+// caller asks for the keys alone, and a list's values are not joined (its text is
+// blank).
+export function walkValues(root, rootKey, isSecret, emit, keysOnly = false) {
   const top = toText(rootKey).trim();
   const first = { key: top, depth: top === '' ? 0 : 1, last: top, hidden: top !== '' && isSecret(top) };
-  const start = containerWalk(first, root, isSecret, emit);
+  const start = containerWalk(first, root, isSecret, emit, keysOnly);
   if (start === null) {
     if (typeof root !== 'object' && !isBlankValue(root)) emit(first.key, toText(root), first.hidden, typeof root === 'string');
     return;
@@ -47,13 +49,13 @@ export function walkValues(root, rootKey, isSecret, emit) {
     // with the list, and so are its named values
     if (isBlankValue(child) || (keys === null && (typeof child !== 'object' || namedPair(child) !== null))) continue;
     if (keys === null && i === 0) {
-      const container = containerWalk(frame, child, isSecret, emit);
+      const container = containerWalk(frame, child, isSecret, emit, keysOnly);
       if (container !== null) stack.push(container);
       continue;
     }
     const part = keys === null ? String(i + 1) : keys[i];
     if (typeof child === 'object') {
-      const container = containerWalk(innerFrame(frame, part, isSecret), child, isSecret, emit);
+      const container = containerWalk(innerFrame(frame, part, isSecret), child, isSecret, emit, keysOnly);
       if (container !== null) stack.push(container);
     } else if (frame.depth >= MAX_KEY_DEPTH) {
       emit(deepKey(frame), toText(child), true, typeof child === 'string');
@@ -83,19 +85,50 @@ function namedPair(o) {
   return { name: name.trim(), value };
 }
 
+// Texts one a line. Joined a slice at a time: one join of a very long list of short
+// texts costs many times more.
+const JOIN_SLICE = 1024;
+export function joinLines(texts) {
+  if (texts.length <= JOIN_SLICE) return texts.join('\n');
+  const parts = [];
+  for (let i = 0; i < texts.length; i += JOIN_SLICE) parts.push(texts.slice(i, i + JOIN_SLICE).join('\n'));
+  return parts.join('\n');
+}
+
+// A value of a list read with the list: a non-blank text, a number, a boolean.
+const isListValue = (el) =>
+  typeof el === 'number' || typeof el === 'boolean' || (typeof el === 'string' && el.trim() !== '');
+
 // Reads the texts, numbers and booleans of a list at once (see `walkValues`), and
-// its named values: whether it holds a list or an object besides, to be walked.
-function emitListValues(frame, list, isSecret, emit) {
-  const texts = [];
+// its named values: whether it holds a list or an object besides, to be walked. A
+// list's values are given as `more.values` (its texts, numbers and booleans), with
+// `more.untrimmed` when a text among them has blanks at an end. When only the keys
+// are asked for, the values are not joined.
+function emitListValues(frame, list, isSecret, emit, keysOnly) {
+  let count = 0;
   let isText = false;
+  let untrimmed = false;
   let containers = false;
-  for (const el of list) {
-    if (isBlankValue(el)) continue;
-    if (typeof el !== 'object') {
-      texts.push(toText(el));
-      isText ||= typeof el === 'string';
+  let alone = true;
+  for (let i = 0; i < list.length; i += 1) {
+    const el = list[i];
+    if (typeof el === 'number' || typeof el === 'boolean') {
+      count += 1;
       continue;
     }
+    if (typeof el === 'string') {
+      const trimmed = el.trim();
+      if (trimmed === '') {
+        alone = false;
+        continue;
+      }
+      count += 1;
+      isText = true;
+      untrimmed ||= trimmed.length !== el.length;
+      continue;
+    }
+    alone = false;
+    if (el === null || el === undefined || typeof el !== 'object') continue;
     const pair = namedPair(el);
     if (pair === null) containers = true;
     else if (!isBlankValue(pair.value)) {
@@ -103,19 +136,21 @@ function emitListValues(frame, list, isSecret, emit) {
       emit(frame.key, toText(pair.value), hidden, typeof pair.value === 'string', { label: pair.name });
     }
   }
-  if (texts.length === 1) emit(frame.key, texts[0], frame.hidden, isText);
-  else if (texts.length > 1) {
+  if (count === 0) return containers;
+  const values = alone ? list : list.filter(isListValue);
+  if (count === 1) emit(frame.key, toText(values[0]), frame.hidden, isText);
+  else {
     const hidden = frame.hidden || frame.depth >= MAX_KEY_DEPTH;
-    emit(frame.key, texts.join('\n'), hidden, isText, { values: texts });
+    emit(frame.key, keysOnly ? '' : joinLines(values), hidden, isText, { values, untrimmed });
   }
   return containers;
 }
 
 // The walk over a list's or an object's values; null for any other value, and for a
 // list that holds no list or object to walk (its other values are read at once).
-function containerWalk(frame, value, isSecret, emit) {
+function containerWalk(frame, value, isSecret, emit, keysOnly) {
   if (Array.isArray(value)) {
-    return emitListValues(frame, value, isSecret, emit) ? { frame, value, keys: null, next: 0 } : null;
+    return emitListValues(frame, value, isSecret, emit, keysOnly) ? { frame, value, keys: null, next: 0 } : null;
   }
   if (isObject(value)) return { frame, value, keys: Object.keys(value), next: 0 };
   return null;
@@ -154,9 +189,11 @@ export function nestedValues(root, rootKey = '') {
 function isEntryList(value) {
   if (!Array.isArray(value)) return false;
   let objects = 0;
-  for (const el of value) {
+  for (let i = 0; i < value.length; i += 1) {
+    const el = value[i];
+    if (typeof el !== 'object' || el === null) continue;
     if (Array.isArray(el)) return false;
-    if (isObject(el)) objects += 1;
+    objects += 1;
   }
   return objects > 0;
 }
