@@ -122,10 +122,14 @@ const isCiphertext = (value) => typeof value === 'string' && value.length >= MIN
 // Whether an entry holds its password as a ciphertext under a key that says so, its
 // own or one of an object it holds.
 function holdsEncryptedPassword(entry, isEncryptedKey) {
-  for (const [key, value] of Object.entries(entry)) {
+  for (const key in entry) {
+    if (!Object.hasOwn(entry, key)) continue;
+    const value = entry[key];
     if (isEncryptedKey(key) && isCiphertext(value)) return true;
     if (!isObject(value)) continue;
-    for (const [inner, text] of Object.entries(value)) if (isEncryptedKey(inner) && isCiphertext(text)) return true;
+    for (const inner in value) {
+      if (Object.hasOwn(value, inner) && isEncryptedKey(inner) && isCiphertext(value[inner])) return true;
+    }
   }
   return false;
 }

@@ -534,15 +534,17 @@ const MIN_PREFIXED_KEYS = 3;
 // "website_password" beside `website_password_title`, …); "" for none.
 export function sharedKeyPrefix(entry) {
   const keys = Object.keys(entry);
-  const counts = new Map();
+  let counts = null;
   let best = '';
   for (const key of keys) {
     const match = PREFIXED_KEY.exec(key);
     if (match === null) continue;
+    counts ??= new Map();
     const count = (counts.get(match[1]) ?? 0) + 1;
     counts.set(match[1], count);
     if (count > (counts.get(best) ?? 0)) best = match[1];
   }
+  if (counts === null) return '';
   const count = counts.get(best) ?? 0;
   const namesKind = typeof entry.type === 'string' && `${entry.type}_` === best;
   return count >= MIN_PREFIXED_KEYS && (count * 2 > keys.length || namesKind) ? best : '';
@@ -569,6 +571,13 @@ function readableEntry(entry) {
 }
 
 const hasSecureContents = (entry) => isObject(entry.secureContents);
+
+// Whether an entry's values come in the order of their keys' places already, as
+// they do when its keys are in the order of the list's first entry.
+function inKeyOrder(leaves) {
+  for (let i = 1; i < leaves.length; i += 1) if (leaves[i - 1].k > leaves[i].k) return false;
+  return true;
+}
 
 // Whether a draft has a title: with it alone, an entry is an item (a note of an empty
 // body), no blank one.
@@ -610,6 +619,11 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
   const layout = layoutOf([...keyIndex.keys()]);
   let trashed = 0;
   let titlesAlone = 0;
+  // the values of the entry being read, each with its key's place
+  const leaves = [];
+  const addLeaf = (key, text, secret, isText, more) => {
+    leaves.push({ k: keyIndex.get(key), text, secret, isText, more });
+  };
   for (let i = 0; i < list.length; i += 1) {
     const entry = list[i];
     if (!isObject(entry) || isOnePasswordFolder(entry)) continue;
@@ -624,11 +638,9 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
       continue;
     }
     const { seed, values } = readableEntry(entry);
-    const leaves = [];
-    walkValues(values, '', isSecret, (key, text, secret, isText, more) => {
-      leaves.push({ k: keyIndex.get(key), text, secret, isText, more });
-    });
-    leaves.sort((a, b) => a.k - b.k);
+    leaves.length = 0;
+    walkValues(values, '', isSecret, addLeaf);
+    if (!inKeyOrder(leaves)) leaves.sort((a, b) => a.k - b.k);
     const draft = newDraft();
     draft.name = titleOf(i);
     const dropped = [];
