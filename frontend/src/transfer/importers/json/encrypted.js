@@ -114,6 +114,7 @@ const ENCRYPTED_PASSWORD_KEYS = new Set([
   'passwordciphertext',
   'cipheredpassword',
 ]);
+const SHORTEST_ENCRYPTED_KEY = 11;
 const foldKey = (key) => key.toLowerCase().replace(/[\s_.-]+/g, '');
 
 // A ciphertext: one text of no blanks, at least one AES block as base64.
@@ -140,6 +141,8 @@ function holdsEncryptedPassword(entry, isEncryptedKey) {
 export function encryptedPasswordsResult(lists, format) {
   const known = new Map();
   const isEncryptedKey = (key) => {
+    // the shortest of those keys has 11 letters ("encpassword")
+    if (key.length < SHORTEST_ENCRYPTED_KEY) return false;
     let answer = known.get(key);
     if (answer === undefined) {
       answer = ENCRYPTED_PASSWORD_KEYS.has(foldKey(key));
