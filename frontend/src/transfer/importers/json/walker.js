@@ -31,7 +31,9 @@ export function walkValues(root, rootKey, isSecret, emit, keysOnly = false) {
   const first = { key: top, depth: top === '' ? 0 : 1, last: top, hidden: top !== '' && isSecret(top) };
   const start = containerWalk(first, root, isSecret, emit, keysOnly);
   if (start === null) {
-    if (typeof root !== 'object' && !isBlankValue(root)) emit(first.key, toText(root), first.hidden, typeof root === 'string');
+    // a list of texts, numbers and booleans alone has been read whole
+    if (typeof root === 'object' || isBlankValue(root)) return;
+    emit(first.key, toText(root), first.hidden, typeof root === 'string');
     return;
   }
   const stack = [start];
