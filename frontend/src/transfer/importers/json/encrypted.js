@@ -13,7 +13,7 @@ const FIREFOX_WARNING =
   "This is Firefox's own store of logins (logins.json), encrypted by its profile's key; in Firefox, open Passwords (about:logins), choose Export Passwords, and import the CSV file it writes.";
 const SOPS_WARNING = 'This SOPS file is encrypted; decrypt it first (sops --decrypt) and import the decrypted file.';
 const SAMSUNG_PASS_WARNING =
-  'This Samsung Pass export (.spass) is encrypted by the password chosen for it, and Samsung Pass writes no unencrypted one; move the passwords to an app or browser that exports them as CSV, and import that CSV.';
+  'This Samsung Pass export (.spass) is encrypted by the password chosen for it and cannot be read here; move the passwords to an app or browser that exports them as CSV, and import that CSV.';
 const ENCRYPTED_PASSWORDS_WARNING =
   'The passwords of this export are encrypted (its entries hold them as ciphertexts); export it again unencrypted as CSV or JSON.';
 

@@ -36,6 +36,8 @@ describe('encrypted exports', () => {
   });
 
   const firefox = "This is Firefox's own store of logins (logins.json), encrypted by its profile's key; in Firefox, open Passwords (about:logins), choose Export Passwords, and import the CSV file it writes.";
+  const samsungPass =
+    'This Samsung Pass export (.spass) is encrypted by the password chosen for it and cannot be read here; move the passwords to an app or browser that exports them as CSV, and import that CSV.';
   const sops = 'This SOPS file is encrypted; decrypt it first (sops --decrypt) and import the decrypted file.';
   const ciphertexts = 'The passwords of this export are encrypted (its entries hold them as ciphertexts); export it again unencrypted as CSV or JSON.';
   const enc = 'ENC[AES256_GCM,data:Tr7oAw==,iv:bWFkZS11cCBpdg==,tag:dGFndGFn,type:str]';
@@ -75,13 +77,13 @@ describe('encrypted exports', () => {
       'a Samsung Pass export',
       `${spass}\n`,
       'Samsung Pass (encrypted)',
-      'This Samsung Pass export (.spass) is encrypted by the password chosen for it, and Samsung Pass writes no unencrypted one; move the passwords to an app or browser that exports them as CSV, and import that CSV.',
+      samsungPass,
     ],
     [
       'a Samsung Pass export in lines of 76',
       `${spass.slice(0, 76)}\r\n${spass.slice(76)}\r\n`,
       'Samsung Pass (encrypted)',
-      'This Samsung Pass export (.spass) is encrypted by the password chosen for it, and Samsung Pass writes no unencrypted one; move the passwords to an app or browser that exports them as CSV, and import that CSV.',
+      samsungPass,
     ],
     [
       'entries whose passwords are ciphertexts named so',
