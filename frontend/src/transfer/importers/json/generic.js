@@ -533,10 +533,12 @@ const MIN_PREFIXED_KEYS = 3;
 // least three of them share and that names the entry's kind (Psono writes `type`
 // "website_password" beside `website_password_title`, …); "" for none.
 export function sharedKeyPrefix(entry) {
-  const keys = Object.keys(entry);
+  let keys = 0;
   let counts = null;
   let best = '';
-  for (const key of keys) {
+  for (const key in entry) {
+    if (!Object.hasOwn(entry, key)) continue;
+    keys += 1;
     const match = PREFIXED_KEY.exec(key);
     if (match === null) continue;
     counts ??= new Map();
@@ -547,7 +549,7 @@ export function sharedKeyPrefix(entry) {
   if (counts === null) return '';
   const count = counts.get(best) ?? 0;
   const namesKind = typeof entry.type === 'string' && `${entry.type}_` === best;
-  return count >= MIN_PREFIXED_KEYS && (count * 2 > keys.length || namesKind) ? best : '';
+  return count >= MIN_PREFIXED_KEYS && (count * 2 > keys || namesKind) ? best : '';
 }
 
 // The entry with its keys' shared prefix taken off (a key whose short form the entry
