@@ -219,6 +219,24 @@ export const GROWING_HOSTILE = [
     build: (n) =>
       '{"name":"f","items":[{"title":"t","password":"p"}],"folders":['.repeat(n) + ']}'.repeat(n),
   },
+  {
+    // A JSON document of n list brackets opened and never closed.
+    label: 'JSON list never closed',
+    whole: 2_000_000,
+    ordinary: 'json',
+    build: (n) => '['.repeat(n),
+  },
+  {
+    // One JSON entry whose list holds n numbers of one digit.
+    label: 'JSON list of numbers',
+    whole: 1_000_000,
+    ordinary: 'json',
+    build: (n) => {
+      const digits = [];
+      for (let i = 0; i < n; i += 1) digits.push(i % 10);
+      return JSON.stringify([{ title: 'Numbers', password: 'pw', values: digits }]);
+    },
+  },
 ];
 
 // The fastest of a few reads of `text` (more for a quick one, one for a slow one):

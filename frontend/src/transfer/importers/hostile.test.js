@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { parseImportBytes, parseImportText } from './index.js';
 
 // Files built to hurt: each must come back as an ordinary result (no exception, no
@@ -128,6 +128,28 @@ describe('hostile files', { timeout: 120_000 }, () => {
   ])('a megabyte note of almost-secrets %s', (_, note, expected) => {
     const [item] = parseImportText(`name,password,notes\nBox,pw,"${note}"`).items;
     expect({ notes: item.notes, fields: item.fields }).toEqual(expected);
+  });
+
+  it.each([
+    ['a list of brackets never closed', '['.repeat(2_000_000)],
+    ['an object whose list never closes', `{"items":${'['.repeat(2_000_000)}`],
+    ['a list never closed after a line of entries', `[\n{"title":"a","password":"1"},${'['.repeat(2_000_000)}`],
+  ])('%s is not handed whole to the parser', (_, text) => {
+    const parse = vi.spyOn(JSON, 'parse');
+    try {
+      const r = parseImportText(text);
+      expect(r.items).toEqual([]);
+      expect(parse.mock.calls.filter(([arg]) => arg.length >= 2_000_000)).toHaveLength(0);
+    } finally {
+      parse.mockRestore();
+    }
+  });
+
+  it('an entry of a list of a million numbers gives one field of them, one a line', () => {
+    const numbers = Array.from({ length: 1_000_000 }, (_, i) => i % 10);
+    const [item] = parseImportText(JSON.stringify([{ title: 'Draw', password: 'pw', values: numbers }])).items;
+    expect(item.fields).toHaveLength(1);
+    expect(item.fields[0].value).toBe(numbers.join('\n'));
   });
 
   it('a JSON file of empty lines and braces', () => {

@@ -277,7 +277,7 @@ describe('generic JSON', () => {
     expect(parseImportText(json(doc))).toEqual({
       format: 'Aegis (JSON)',
       items: [
-        d({ name: 'GitHub', totp: 'JBSWY3DPEHPK3PXP', group: 'Work', fields: [f('Groups', 'g-1', true), f('Groups 2', 'g-2', true)] }),
+        d({ name: 'GitHub', totp: 'JBSWY3DPEHPK3PXP', group: 'Work', fields: [f('Groups', 'g-1\ng-2', true)] }),
         d({ name: 'Shop', fields: [f('TOTP', 'otpauth://hotp/Shop?secret=KRUGS4ZANFZSAYLO&issuer=Shop&counter=3', true)] }),
       ],
       warnings: [
@@ -302,9 +302,9 @@ describe('generic JSON', () => {
       }),
     ],
     [
-      'a list of values keeps each one under its place',
-      { title: 'T', tags: ['Work', 'Mail'], codes: [[1, 2], []] },
-      d({ name: 'T', group: 'Work', fields: [f('Tags 2', 'Mail'), f('Codes', '1', true), f('Codes 2', '2', true)] }),
+      'a list of values is one value, one a line; in a slot of one value, the first takes it',
+      { title: 'T', tags: ['Work', 'Mail', ' Home '], codes: [[1, 2], []] },
+      d({ name: 'T', group: 'Work', fields: [f('Tags 2', 'Mail\nHome'), f('Codes', '1\n2', true)] }),
     ],
     [
       'an entry of nested values only is no empty entry',

@@ -109,7 +109,7 @@ const LAYOUTS = [
     name: 'Proton Pass JSON',
     text: protonJson,
     format: 'Proton Pass (JSON)',
-    skipped: 1,
+    skipped: 0,
     items: [
       d({
         name: 'Mail',
@@ -129,6 +129,8 @@ const LAYOUTS = [
       }),
       // the first non-blank of the user keys is the user name; the other one is kept
       d({ name: 'Bank', username: 'ada', password: 'pw2', group: 'Personal', fields: [f('Email', 'x@y')] }),
+      // a note of an empty body is an item
+      d({ name: 'Note only', group: 'Work' }),
       d({ name: 'VPN', username: 'ops@example.com', group: 'Work' }),
     ],
   },
@@ -136,7 +138,7 @@ const LAYOUTS = [
     name: 'Enpass JSON',
     text: enpassJson,
     format: 'Enpass (JSON)',
-    skipped: 1,
+    skipped: 0,
     items: [
       d({
         name: 'Forum',
@@ -160,6 +162,8 @@ const LAYOUTS = [
         // a field of neither label nor type: its meaning unknown, it is hidden
         fields: [f('Number', '4111111111111111', true), f('Field', 'loose value', true), f('TOTP', 'short', true)],
       }),
+      // a note of an empty body is an item
+      d({ name: 'Empty' }),
     ],
   },
   {
@@ -497,7 +501,7 @@ const LAYOUTS = [
     text: genericJson,
     format: 'JSON',
     // the tags list beside the accounts is read too: its one entry holds no text
-    skipped: 2,
+    skipped: 1,
     items: [
       d({
         name: 'Portal',
@@ -518,6 +522,8 @@ const LAYOUTS = [
       }),
       // the label shown reads as a PIN, so the value is hidden
       d({ name: 'intranet.example', url: 'intranet.example', fields: [f('Pin Code', '1234', true)] }),
+      // an entry of a title alone is an item
+      d({ name: 'Nothing here', favorite: true }),
     ],
   },
 ];

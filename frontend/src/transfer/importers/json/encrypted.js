@@ -7,6 +7,16 @@ import { findEntryLists } from './walker.js';
 const encryptedWarning = (app) =>
   `This ${app === '' ? '' : `${app} `}export is encrypted; export it again unencrypted as CSV or JSON.`;
 
+// What the summary tells a person to do with a store that cannot be exported again
+// unencrypted in the way `encryptedWarning` says.
+const FIREFOX_WARNING =
+  "This is Firefox's own store of logins (logins.json), encrypted by its profile's key; in Firefox, open Passwords (about:logins), choose Export Passwords, and import the CSV file it writes.";
+const SOPS_WARNING = 'This SOPS file is encrypted; decrypt it first (sops --decrypt) and import the decrypted file.';
+const SAMSUNG_PASS_WARNING =
+  'This Samsung Pass export (.spass) is encrypted by the password chosen for it and cannot be read here; move the passwords to an app or browser that exports them as CSV, and import that CSV.';
+const ENCRYPTED_PASSWORDS_WARNING =
+  'The passwords of this export are encrypted (its entries hold them as ciphertexts); export it again unencrypted as CSV or JSON.';
+
 // A Bitwarden export whose values are encrypted: by the account's key (its items'
 // texts are cipher strings) or by a password of its own (no items at all, one
 // encrypted `data` text). Both carry a check value that only Bitwarden can read.
@@ -34,10 +44,32 @@ function holdsOnlyCiphertext(o) {
   return kdf && ciphertext && findEntryLists(o).length === 0;
 }
 
+// Firefox's own store of logins: its entries hold their user names and passwords
+// encrypted (`encryptedUsername`, `encryptedPassword`, `encType`) under `logins`,
+// beside the next entry's id; an empty store holds its id and its lists of breach
+// alerts alone.
+function isFirefoxLogins(o) {
+  if (!Array.isArray(o.logins)) return false;
+  if (o.logins.some((login) => isObject(login) && typeof login.encryptedPassword === 'string')) return true;
+  return (
+    typeof o.nextId === 'number' &&
+    (Object.hasOwn(o, 'potentiallyVulnerablePasswords') || Object.hasOwn(o, 'dismissedBreachAlertsByLoginGUID'))
+  );
+}
+
+// A value SOPS encrypted: its cipher (SOPS uses AES-256 in GCM alone), then the
+// ciphertext, its IV, tag and the type of the value it holds.
+const SOPS_VALUE = 'ENC[AES256_GCM,data:';
+
+// A JSON file SOPS encrypted: its own settings under `sops` (the MAC of the values,
+// the version that wrote them, the keys that open them).
+const isSopsJson = (o) => isObject(o.sops) && (typeof o.sops.mac === 'string' || typeof o.sops.version === 'string');
+
 // JSON exports encrypted by the app that wrote them, each known by a mark that only
 // an encrypted one carries: Bitwarden's check value, Aegis's key slots beside its
 // vault as one text, 2FAS's encrypted services in place of its list, Padlock's
-// ciphertext with its key size; last, ciphertext with its key derivation's settings
+// ciphertext with its key size, Firefox's store of logins, a file SOPS encrypted;
+// last, ciphertext with its key derivation's settings
 // from an app the file does not name.
 const ENCRYPTED_EXPORTS = [
   { app: 'Bitwarden', test: isEncryptedBitwarden },
@@ -55,6 +87,8 @@ const ENCRYPTED_EXPORTS = [
     test: (o) =>
       o.cipher === 'aes' && typeof o.ct === 'string' && typeof o.iv === 'string' && typeof o.keySize === 'number',
   },
+  { app: 'Firefox', format: 'Firefox (JSON)', warning: FIREFOX_WARNING, test: isFirefoxLogins },
+  { app: 'SOPS', format: 'SOPS (JSON)', warning: SOPS_WARNING, test: isSopsJson },
   { app: '', test: holdsOnlyCiphertext },
 ];
 
@@ -64,7 +98,68 @@ export function encryptedExportResult(doc) {
   if (!isObject(doc)) return null;
   const known = ENCRYPTED_EXPORTS.find(({ test }) => test(doc));
   if (known === undefined) return null;
-  return emptyResult(known.app === '' ? 'JSON' : `${known.app} (JSON)`, encryptedWarning(known.app));
+  const format = known.format ?? (known.app === '' ? 'JSON' : `${known.app} (JSON)`);
+  return emptyResult(format, known.warning ?? encryptedWarning(known.app));
+}
+
+// The keys an entry holds its password under when it is a ciphertext, folded to
+// lower case without blanks, underscores, dashes or dots.
+const ENCRYPTED_PASSWORD_KEYS = new Set([
+  'encryptedpassword',
+  'passwordencrypted',
+  'encryptedpass',
+  'encryptedpwd',
+  'encpassword',
+  'passwordenc',
+  'passwordciphertext',
+  'cipheredpassword',
+]);
+const SHORTEST_ENCRYPTED_KEY = 11;
+const foldKey = (key) => key.toLowerCase().replace(/[\s_.-]+/g, '');
+
+// A ciphertext: one text of no blanks, at least one AES block as base64.
+const isCiphertext = (value) => typeof value === 'string' && value.length >= MIN_CIPHERTEXT && !/\s/.test(value);
+
+// Whether an entry holds its password as a ciphertext under a key that says so, its
+// own or one of an object it holds.
+function holdsEncryptedPassword(entry, isEncryptedKey) {
+  for (const key in entry) {
+    if (!Object.hasOwn(entry, key)) continue;
+    const value = entry[key];
+    if (isEncryptedKey(key) && isCiphertext(value)) return true;
+    if (!isObject(value)) continue;
+    for (const inner in value) {
+      if (Object.hasOwn(value, inner) && isEncryptedKey(inner) && isCiphertext(value[inner])) return true;
+    }
+  }
+  return false;
+}
+
+// The result for lists of entries most of which hold their passwords as ciphertexts
+// under keys that say so (`encryptedPassword`, `password_encrypted`): nothing, and a
+// summary saying why; null for any other lists. Each different key is folded once.
+export function encryptedPasswordsResult(lists, format) {
+  const known = new Map();
+  const isEncryptedKey = (key) => {
+    // the shortest of those keys has 11 letters ("encpassword")
+    if (key.length < SHORTEST_ENCRYPTED_KEY) return false;
+    let answer = known.get(key);
+    if (answer === undefined) {
+      answer = ENCRYPTED_PASSWORD_KEYS.has(foldKey(key));
+      known.set(key, answer);
+    }
+    return answer;
+  };
+  let entries = 0;
+  let encrypted = 0;
+  for (const list of lists) {
+    for (const entry of list) {
+      if (!isObject(entry)) continue;
+      entries += 1;
+      if (holdsEncryptedPassword(entry, isEncryptedKey)) encrypted += 1;
+    }
+  }
+  return encrypted * 2 > entries ? emptyResult(format, ENCRYPTED_PASSWORDS_WARNING) : null;
 }
 
 // OpenSSL's encrypted file as base64: "Salted__" and the salt, then the ciphertext.
@@ -74,9 +169,46 @@ const OPENSSL_BASE64 = /^U2FsdGVkX1[A-Za-z0-9+/=\s]*$/;
 // vault's label.
 const ANSIBLE_VAULT = /^\$ANSIBLE_VAULT;1\.[0-9];[A-Z0-9_-]+(;[^\r\n]*)?(\r?\n|$)/;
 
+// SOPS's own settings in a file it encrypted that is no JSON: a YAML file's `sops:`
+// key, a dotenv file's `sops_mac=` and `sops_version=` lines, an INI file's `[sops]`
+// section.
+const SOPS_SETTINGS = /^(?:sops:|sops_(?:mac|version|lastmodified)=|\[sops\])/m;
+
+// A text SOPS encrypted (YAML, dotenv, INI): values it encrypted beside its own
+// settings.
+const isSopsText = (text) => text.includes(SOPS_VALUE) && SOPS_SETTINGS.test(text);
+
+// Samsung Pass's export (.spass) is one base64 text, in lines of one width or
+// none: the salt of its key (20 bytes), the IV (16), then AES blocks of 16 bytes.
+const BASE64_LINES = /^[A-Za-z0-9+/=\r\n]+$/;
+const BASE64_TEXT = /^[A-Za-z0-9+/]+={0,2}$/;
+const SPASS_HEAD_BYTES = 36;
+const AES_BLOCK_BYTES = 16;
+// Random bytes as base64 hold every kind of its letters: a seed in base32, all
+// capitals and digits, is none.
+const MIXED_BASE64 = (text) => /[a-z]/.test(text) && /[A-Z]/.test(text) && /[0-9]/.test(text);
+
+// Whether a text is Samsung Pass's export: base64 alone, in lines of one width (the
+// last no wider), of mixed letters and digits, whose bytes are the salt, the IV and
+// at least one block.
+function isSamsungPass(text) {
+  const body = text.trimEnd();
+  if (body.length < 4 * Math.ceil((SPASS_HEAD_BYTES + AES_BLOCK_BYTES) / 3) || !BASE64_LINES.test(body)) return false;
+  const lines = body.split(/\r?\n/);
+  const width = lines[0].length;
+  if (lines.some((line, i) => (i < lines.length - 1 ? line.length !== width : line.length > width || line === ''))) {
+    return false;
+  }
+  const joined = lines.join('');
+  if (joined.length % 4 !== 0 || !BASE64_TEXT.test(joined) || !MIXED_BASE64(joined)) return false;
+  const bytes = (joined.length / 4) * 3 - (joined.length - joined.replace(/=+$/, '').length);
+  return bytes >= SPASS_HEAD_BYTES + AES_BLOCK_BYTES && (bytes - SPASS_HEAD_BYTES) % AES_BLOCK_BYTES === 0;
+}
+
 // Encrypted files that are text, or begin as text: Proton Pass's encrypted export (a
 // PGP message), OpenSSL's (raw or as base64), age's (raw or armoured), Ansible
-// Vault's (its first line, then the ciphertext as lines of hex digits).
+// Vault's (its first line, then the ciphertext as lines of hex digits), a YAML,
+// dotenv or INI file SOPS encrypted, Samsung Pass's export.
 const ENCRYPTED_TEXTS = [
   { app: 'Proton Pass', format: 'Proton Pass (PGP)', test: (text) => text.startsWith('-----BEGIN PGP MESSAGE-----') },
   {
@@ -90,10 +222,12 @@ const ENCRYPTED_TEXTS = [
     test: (text) => text.startsWith('age-encryption.org/v1') || text.startsWith('-----BEGIN AGE ENCRYPTED FILE-----'),
   },
   { app: 'Ansible Vault', format: 'Ansible Vault (encrypted)', test: (text) => ANSIBLE_VAULT.test(text) },
+  { app: 'SOPS', format: 'SOPS (encrypted)', warning: SOPS_WARNING, test: isSopsText },
+  { app: 'Samsung Pass', format: 'Samsung Pass (encrypted)', warning: SAMSUNG_PASS_WARNING, test: isSamsungPass },
 ];
 
 // The result for a file's (trimmed) text that is an encrypted export, or null.
 export function encryptedTextResult(text) {
   const known = ENCRYPTED_TEXTS.find(({ test }) => test(text));
-  return known === undefined ? null : emptyResult(known.format, encryptedWarning(known.app));
+  return known === undefined ? null : emptyResult(known.format, known.warning ?? encryptedWarning(known.app));
 }

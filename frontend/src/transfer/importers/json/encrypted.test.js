@@ -34,4 +34,86 @@ describe('encrypted exports', () => {
   ])('%s: nothing is imported and the summary says why', (_, text, format, app) => {
     expect(parseImportText(text)).toEqual({ format, items: [], warnings: [said(app)], skipped: 0 });
   });
+
+  const firefox = "This is Firefox's own store of logins (logins.json), encrypted by its profile's key; in Firefox, open Passwords (about:logins), choose Export Passwords, and import the CSV file it writes.";
+  const samsungPass =
+    'This Samsung Pass export (.spass) is encrypted by the password chosen for it and cannot be read here; move the passwords to an app or browser that exports them as CSV, and import that CSV.';
+  const sops = 'This SOPS file is encrypted; decrypt it first (sops --decrypt) and import the decrypted file.';
+  const ciphertexts = 'The passwords of this export are encrypted (its entries hold them as ciphertexts); export it again unencrypted as CSV or JSON.';
+  const enc = 'ENC[AES256_GCM,data:Tr7oAw==,iv:bWFkZS11cCBpdg==,tag:dGFndGFn,type:str]';
+  const login = (n) => ({
+    id: n,
+    hostname: `https://site${n}.example`,
+    encryptedUsername: 'MDoEEPgAAAAAAAAAAAAAAAAAAAEwFAYIKoZIhvcNAwcECHsYk3TB',
+    encryptedPassword: 'MDIEEPgAAAAAAAAAAAAAAAAAAAEwFAYIKoZIhvcNAwcECBn6p5p3aQ',
+    encType: 1,
+    timeCreated: 1700000000000,
+  });
+  // base64 of a 20-byte salt, a 16-byte IV and two AES blocks, as Samsung Pass writes it
+  const spass = Buffer.from(Array.from({ length: 68 }, (_, i) => (i * 37 + 11) % 256)).toString('base64');
+  it.each([
+    [
+      "Firefox's own logins.json",
+      json({ nextId: 3, logins: [login(1), login(2)], potentiallyVulnerablePasswords: [], version: 3 }),
+      'Firefox (JSON)',
+      firefox,
+    ],
+    [
+      "Firefox's logins.json of no logins",
+      json({ nextId: 1, logins: [], potentiallyVulnerablePasswords: [], dismissedBreachAlertsByLoginGUID: {}, version: 3 }),
+      'Firefox (JSON)',
+      firefox,
+    ],
+    [
+      'JSON SOPS encrypted',
+      json({ github: { password: enc }, sops: { kms: [], age: [], lastmodified: '2024-05-01T10:00:00Z', mac: enc, version: '3.8.1' } }),
+      'SOPS (JSON)',
+      sops,
+    ],
+    ['YAML SOPS encrypted', `github:\n    user: ${enc}\n    password: ${enc}\nsops:\n    mac: ${enc}\n    version: 3.8.1\n`, 'SOPS (encrypted)', sops],
+    ['dotenv SOPS encrypted', `DB_PASSWORD=${enc}\nsops_mac=${enc}\nsops_version=3.8.1\n`, 'SOPS (encrypted)', sops],
+    ['INI SOPS encrypted', `[github]\npassword = ${enc}\n\n[sops]\nmac = ${enc}\nversion = 3.8.1\n`, 'SOPS (encrypted)', sops],
+    [
+      'a Samsung Pass export',
+      `${spass}\n`,
+      'Samsung Pass (encrypted)',
+      samsungPass,
+    ],
+    [
+      'a Samsung Pass export in lines of 76',
+      `${spass.slice(0, 76)}\r\n${spass.slice(76)}\r\n`,
+      'Samsung Pass (encrypted)',
+      samsungPass,
+    ],
+    [
+      'entries whose passwords are ciphertexts named so',
+      json([
+        { title: 'Mail', username: 'ada', encrypted_password: 'q83vEjRWeJq83vEjRWeJq8==' },
+        { title: 'Bank', login: { username: 'ada', passwordEncrypted: 'c2VjcmV0IGNpcGhlcnRleHQ=' } },
+        { title: 'Shop', username: 'ada', encryptedPassword: 'YW5vdGhlciBjaXBoZXJ0ZXh0' },
+      ]),
+      'JSON',
+      ciphertexts,
+    ],
+  ])('%s: nothing is imported and the summary says what to do', (_, text, format, warning) => {
+    expect(parseImportText(text)).toEqual({ format, items: [], warnings: [warning], skipped: 0 });
+  });
+
+  it.each([
+    [
+      'one entry of three holding a ciphertext named so is read',
+      json([
+        { title: 'Mail', password: 'pw1' },
+        { title: 'Bank', password: 'pw2' },
+        { title: 'Old', encryptedPassword: 'q83vEjRWeJq83vEjRWeJq8==' },
+      ]),
+      3,
+    ],
+    ['a TOTP seed alone in base32 is no Samsung Pass export', 'JBSWY3DPEHPK3PXP'.repeat(7), 1],
+    ['a note that quotes a SOPS value is read', `title,password,notes\nOps,pw,"${enc}"\n`, 1],
+  ])('%s', (_, text, count) => {
+    const result = parseImportText(text);
+    expect(result.format).not.toMatch(/encrypted|SOPS|Samsung/);
+    expect(result.items).toHaveLength(count);
+  });
 });

@@ -13,6 +13,7 @@ import {
   toText,
 } from '../common.js';
 import { addTotp, setFolderPaths, trashedWarnings } from './fields.js';
+import { isTitled } from './generic.js';
 
 const isTrue = (value) => value === 1 || value === true;
 const isFalse = (value) => value === 0 || value === false;
@@ -61,7 +62,8 @@ function enpassField(field, type, value) {
 // other is a custom field (see `enpassField`). The group is the path of the item's folder
 // (`folders` names their parents); the item's category (login, credit card, …) is
 // its kind, no folder, and is not kept. An item in the trash is left out, and the
-// summary says how many were; an archived one is kept.
+// summary says how many were; an archived one is kept, and so is one of a title
+// alone (a note of an empty body).
 export function importEnpassJson(doc) {
   const folders = new Map();
   for (const el of asArray(doc.folders)) {
@@ -94,7 +96,7 @@ export function importEnpassJson(doc) {
       else if (type === 'totp' || type === 'otp') addTotp(draft, value);
       else draft.fields.push(enpassField(field, type, value));
     }
-    drafts.add(draft);
+    drafts.add(draft, isTitled(draft) || undefined);
   }
   return drafts.result('Enpass (JSON)', trashedWarnings(trashed));
 }

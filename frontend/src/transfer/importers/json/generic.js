@@ -23,9 +23,10 @@ import {
 } from '../common.js';
 import { SECURE_NOTE_ADDRESS, isLastPassForm, lastPassFormReader } from '../lastpass.js';
 import { authenticatorSeed } from './authenticators.js';
+import { encryptedPasswordsResult } from './encrypted.js';
 import { addTotp, trashedWarnings } from './fields.js';
 import { isOnePasswordFolder, onePasswordFolders, read1PasswordEntry } from './onePif.js';
-import { walkEntryLists, walkValues } from './walker.js';
+import { joinLines, walkEntryLists, walkValues } from './walker.js';
 
 const notParsedWarning = (line) =>
   line === null
@@ -181,23 +182,46 @@ function withNumbersAsWritten(text) {
 // begins.
 const MAY_LOSE_DIGITS = /\d(?:\.?\d){15}|\.\d*0(?!\d)|\d[eE]|[:,[\s]-0(?![\d.eE])/;
 
+// Whether a text that opens an object or a list ends before it closes it: its last
+// character (past blanks) closes nothing, and its last line holds no comment. Such a
+// text cannot parse, and is not handed to the parser, which takes long over a text
+// of brackets that never close; the engine would not say where its error is either.
+function endsCutShort(text) {
+  let first = 0;
+  while (first < text.length && isJsonBlank(text.charCodeAt(first))) first += 1;
+  const open = text.charCodeAt(first);
+  if (open !== 0x7b && open !== 0x5b) return false;
+  let last = text.length - 1;
+  while (last > first && isJsonBlank(text.charCodeAt(last))) last -= 1;
+  if (last === first) return true;
+  const close = text.charCodeAt(last);
+  if (close === 0x7d || close === 0x5d || text.startsWith('*/', last - 1)) return false;
+  const lineStart = text.lastIndexOf('\n', last) + 1;
+  return !text.slice(lineStart, last + 1).includes('//');
+}
+
 // The whole text as one JSON document: { doc }, or { errorLine } (null when the
 // engine does not say) when it does not parse, even with the raw control characters
 // of its texts escaped and its trailing commas left out. Comments are skipped and
 // numbers read as written (see `withNumbersAsWritten`).
 export function parseJsonDocument(text) {
   const raw = toText(text);
+  if (endsCutShort(raw)) return { errorLine: null };
   // Most documents hold no number a float would change, nor a comment (which does
   // not parse): those are read as they are, without the pass over their text.
+  let failed = null;
   if (!MAY_LOSE_DIGITS.test(raw)) {
     try {
       return { doc: JSON.parse(raw) };
-    } catch {
+    } catch (error) {
       // comments, raw control characters or trailing commas: read as below
+      failed = error;
     }
   }
   const prepared = withNumbersAsWritten(raw);
   try {
+    // a text the pass left as it was has been read already
+    if (failed !== null && prepared === raw) throw failed;
     return { doc: JSON.parse(prepared) };
   } catch (error) {
     const escaped = repairJsonText(prepared);
@@ -425,22 +449,37 @@ function notObjectsWarnings(count) {
 }
 
 // Lists of entries (see `readJsonEntries`), each read on its own (the same key may
-// name another slot in another list), as one result.
+// name another slot in another list), as one result. Lists whose entries mostly hold
+// their passwords encrypted give nothing, and the summary says why. An entry of a
+// title alone is an item (a note with an empty body), unless every entry of its list
+// is, beside other lists: those are names of groups or tags.
 function readEntries(lists, format, warnings = []) {
+  const encrypted = encryptedPasswordsResult(lists.map(({ list }) => list), format);
+  if (encrypted !== null) return encrypted;
   const drafts = new DraftList();
   const reading = keyReading();
   let trashed = 0;
   let others = 0;
   for (const list of lists) {
+    const before = drafts.items.length;
     const counts = readJsonEntries(list, drafts, reading);
     trashed += counts.trashed;
     others += counts.others;
+    // A list of titles alone beside other lists names groups or tags, no entries.
+    const added = drafts.items.length - before;
+    if (lists.length > 1 && added > 0 && counts.titlesAlone === added) {
+      drafts.items.length = before;
+      drafts.skipped += added;
+    }
   }
   return drafts.result(format, [...warnings, ...notObjectsWarnings(others), ...trashedWarnings(trashed)]);
 }
 
 // The slots of one value each.
 const ONE_VALUE_SLOTS = new Set(['name', 'username', 'password', 'url', 'group']);
+
+// A list's values, each trimmed, one a line.
+const trimmedLines = (values) => joinLines(values.map((value) => toText(value).trim()));
 
 // How an entry's values are placed: the first value of a slot takes it, a later one is
 // a field; a TOTP value goes by `addTotp`.
@@ -494,19 +533,23 @@ const MIN_PREFIXED_KEYS = 3;
 // least three of them share and that names the entry's kind (Psono writes `type`
 // "website_password" beside `website_password_title`, …); "" for none.
 export function sharedKeyPrefix(entry) {
-  const keys = Object.keys(entry);
-  const counts = new Map();
+  let keys = 0;
+  let counts = null;
   let best = '';
-  for (const key of keys) {
+  for (const key in entry) {
+    if (!Object.hasOwn(entry, key)) continue;
+    keys += 1;
     const match = PREFIXED_KEY.exec(key);
     if (match === null) continue;
+    counts ??= new Map();
     const count = (counts.get(match[1]) ?? 0) + 1;
     counts.set(match[1], count);
     if (count > (counts.get(best) ?? 0)) best = match[1];
   }
+  if (counts === null) return '';
   const count = counts.get(best) ?? 0;
   const namesKind = typeof entry.type === 'string' && `${entry.type}_` === best;
-  return count >= MIN_PREFIXED_KEYS && (count * 2 > keys.length || namesKind) ? best : '';
+  return count >= MIN_PREFIXED_KEYS && (count * 2 > keys || namesKind) ? best : '';
 }
 
 // The entry with its keys' shared prefix taken off (a key whose short form the entry
@@ -531,10 +574,22 @@ function readableEntry(entry) {
 
 const hasSecureContents = (entry) => isObject(entry.secureContents);
 
+// Whether an entry's values come in the order of their keys' places already, as
+// they do when its keys are in the order of the list's first entry.
+function inKeyOrder(leaves) {
+  for (let i = 1; i < leaves.length; i += 1) if (leaves[i - 1].k > leaves[i].k) return false;
+  return true;
+}
+
+// Whether a draft has a title: with it alone, an entry is an item (a note of an empty
+// body), no blank one.
+export const isTitled = (draft) => draft.name.trim() !== '';
+
 // Reads a list of entries into `drafts`, given as { list, groupOf(entry), titleOf(i) }
 // (the group and the name an entry takes when it names none), the keys placed as
-// `reading` places them (see `keyReading`): { trashed, others }, the numbers of
-// entries left out as deleted and of values that are no objects. Every value is
+// `reading` places them (see `keyReading`): { trashed, others, titlesAlone }, the
+// numbers of entries left out as deleted, of values that are no objects and of
+// entries kept for their title alone. Every value is
 // mapped by its key, a 1Password entry by its own layout. A value inside a nested
 // object or list is read under the keys that lead to it joined by blanks ("login
 // password", "info secret"), so the column table places it as it would a flat key of
@@ -561,10 +616,16 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
   };
   for (const entry of entries) {
     if (isOnePasswordFolder(entry) || hasSecureContents(entry)) continue;
-    walkValues(readableEntry(entry).values, '', isSecret, addKey);
+    walkValues(readableEntry(entry).values, '', isSecret, addKey, true);
   }
   const layout = layoutOf([...keyIndex.keys()]);
   let trashed = 0;
+  let titlesAlone = 0;
+  // the values of the entry being read, each with its key's place
+  const leaves = [];
+  const addLeaf = (key, text, secret, isText, more) => {
+    leaves.push({ k: keyIndex.get(key), text, secret, isText, more });
+  };
   for (let i = 0; i < list.length; i += 1) {
     const entry = list[i];
     if (!isObject(entry) || isOnePasswordFolder(entry)) continue;
@@ -575,32 +636,43 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
       }
       const draft = read1PasswordEntry(entry);
       draft.group = folderPath(folders, toText(entry.folderUuid));
-      drafts.add(draft);
+      drafts.add(draft, isTitled(draft) || undefined);
       continue;
     }
     const { seed, values } = readableEntry(entry);
-    const leaves = [];
-    walkValues(values, '', isSecret, (key, text, secret, isText) => {
-      leaves.push({ k: keyIndex.get(key), text, secret, isText });
-    });
-    leaves.sort((a, b) => a.k - b.k);
+    leaves.length = 0;
+    walkValues(values, '', isSecret, addLeaf);
+    if (!inKeyOrder(leaves)) leaves.sort((a, b) => a.k - b.k);
     const draft = newDraft();
     draft.name = titleOf(i);
     const dropped = [];
     const forms = [];
-    for (const { k, text: raw, secret, isText } of leaves) {
+    for (const { k, text: whole, secret, isText, more } of leaves) {
       const { claim, label, hidden } = layout[k];
-      const text = raw.trim();
+      if (more?.label !== undefined) {
+        draft.fields.push(entryField(more.label, whole.trim(), whole, secret));
+        continue;
+      }
       const target = secret ? slotForSecret(layout[k].target) : layout[k].target;
+      // A list's values in a slot of one value: the first takes it, the others are
+      // one field under the key and the place of the second.
+      const values = more?.values;
+      const split = values !== undefined && (ONE_VALUE_SLOTS.has(target) || target === 'totp');
+      const raw = split ? toText(values[0]) : whole;
+      const text = values === undefined || split ? raw.trim() : more.untrimmed ? trimmedLines(values) : whole;
+      const isHidden = secret || hidden || target === 'totp';
       if (target === 'field' && claim !== null && (draft[claim] === text || draft[claim] === raw)) continue;
       if (target === 'notes' && isLastPassForm(text)) {
         forms.push(text);
         continue;
       }
       const placed = placeValue(draft, target, target === 'password' ? raw : text, ENTRY_PLACING);
-      const isHidden = secret || hidden || target === 'totp';
       if (placed === 'field') draft.fields.push(entryField(label, text, raw, isHidden));
       else if (placed === 'dropped' && isText) dropped.push(entryField(label, text, raw, isHidden));
+      if (split) {
+        const others = values.slice(1);
+        draft.fields.push(entryField(`${label} 2`, trimmedLines(others), joinLines(others), isHidden));
+      }
     }
     for (const form of forms) readForm(draft, form);
     if (forms.length > 0 && draft.url === SECURE_NOTE_ADDRESS) draft.url = '';
@@ -610,7 +682,9 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
     else if (seed !== null) draft.fields.push(namedField(seed.label, seed.seed, true));
     if (!hasContent(draft)) for (const field of dropped) draft.fields.push(field);
     if (draft.group === '') draft.group = toText(groupOf(entry));
-    drafts.add(draft);
+    const titleAlone = !hasContent(draft) && isTitled(draft);
+    if (titleAlone) titlesAlone += 1;
+    drafts.add(draft, titleAlone || undefined);
   }
-  return { trashed, others };
+  return { trashed, others, titlesAlone };
 }

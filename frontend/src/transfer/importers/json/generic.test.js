@@ -34,8 +34,49 @@ describe('the lists of entries in a document', () => {
       [{ id: 'a-1', created: '2024-01-01' }],
       [d({ name: 'Untitled', fields: [f('Id', 'a-1'), f('Created', '2024-01-01')] })],
     ],
+    [
+      'a list of numbers is one field, its values one a line',
+      [{ title: 'Draw', numbers: [4, 8, 15, 16, 23, 42], password: 'pw' }],
+      [d({ name: 'Draw', password: 'pw', fields: [f('Numbers', '4\n8\n15\n16\n23\n42')] })],
+    ],
+    [
+      "a secret-named key's list is one hidden field, its values as written",
+      [{ title: 'Mail', password: 'pw', recovery_codes: ['a1b2 ', 'c3d4', 'e5f6'] }],
+      [d({ name: 'Mail', password: 'pw', fields: [secret('Recovery codes', 'a1b2 \nc3d4\ne5f6')] })],
+    ],
+    [
+      'a list of names and values is fields named by their names, hidden unless the name is known to be no secret',
+      [
+        {
+          title: 'Gym',
+          password: 'pw',
+          fields: [
+            { name: 'PIN', value: '4821' },
+            { name: 'Colour', value: 'blue' },
+          ],
+          extra: [
+            { label: 'Locker', value: 12 },
+            { key: 'E-mail', value: 'ada@example.org' },
+            { key: 'Plan', value: ' ' },
+          ],
+        },
+      ],
+      [
+        d({
+          name: 'Gym',
+          password: 'pw',
+          fields: [secret('PIN', '4821'), f('Colour', 'blue'), secret('Locker', '12'), f('E-mail', 'ada@example.org')],
+        }),
+      ],
+    ],
+    ['an entry of a title alone is an item (a note of an empty body)', [{ title: 'Garage code list' }], [d({ name: 'Garage code list' })]],
   ])('%s', (_, doc, items) => {
     expect(parseImportText(json(doc))).toEqual(result(items));
+  });
+
+  it('a list of titles alone beside a list of entries names tags, no entries', () => {
+    const doc = { logins: [{ title: 'Mail', password: 'pw' }], tags: [{ name: 'Work' }, { name: 'Home' }] };
+    expect(parseImportText(json(doc))).toEqual({ ...result([d({ name: 'Mail', password: 'pw' })]), skipped: 2 });
   });
 
   it('Psono: prefixed keys are read without their prefix, nested folders give the group, the kind a shown field', () => {

@@ -15,6 +15,7 @@ import {
 } from '../common.js';
 import { OTPAUTH } from '../names.js';
 import { addTotp, setFolderPaths } from './fields.js';
+import { isTitled } from './generic.js';
 import { nestedValues } from './walker.js';
 
 // Keeper's newer custom fields carry their type in their key ("$text:Model",
@@ -112,7 +113,8 @@ function addKeeperCustomField(draft, key, value) {
 // its type marks it, else by its name), a TOTP field gives the seed. The group is the record's
 // first folder, a folder's path as Keeper writes it or a shared folder's; each
 // further one is a visible field "Folder 2", …. Any other value of a record is a
-// field under its key. The shared folders' own settings (who may see and change
+// field under its key; a record of a title alone is kept (a note of an empty
+// body). The shared folders' own settings (who may see and change
 // them) are no vault items: they are left out, and the summary says so.
 export function importKeeperJson(doc) {
   const drafts = new DraftList();
@@ -130,7 +132,7 @@ export function importKeeperJson(doc) {
       if (KEEPER_SLOTS.has(key) || KEEPER_BOOKKEEPING.has(key)) continue;
       for (const leaf of nestedValues(value, key)) draft.fields.push(namedField(prettifyLabel(leaf.key), leaf.value, leaf.hidden));
     }
-    drafts.add(draft);
+    drafts.add(draft, isTitled(draft) || undefined);
   }
   const shared = asArray(doc.shared_folders).some(isObject);
   return drafts.result('Keeper (JSON)', shared ? [KEEPER_SHARING_WARNING] : []);

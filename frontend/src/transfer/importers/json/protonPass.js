@@ -14,6 +14,7 @@ import {
 } from '../common.js';
 import { addPasskeyFields, addTotp, moreUrls, trashedWarnings } from './fields.js';
 import { nestedValues } from './walker.js';
+import { isTitled } from './generic.js';
 
 // Proton Pass's keys whose values are secret though their names do not say so.
 const PROTON_SECRET_KEYS = new Set([
@@ -127,7 +128,8 @@ const PROTON_TRASHED = 2;
 // Proton Pass's JSON export: one vault per group, an item's name and note in
 // `data.metadata`, its values in `data.content`, its extra fields in
 // `data.extraFields`; an alias's address and the pin mark beside `data`. An item in
-// the trash is left out, and the summary says how many were.
+// the trash is left out, and the summary says how many were; one of a name alone is
+// kept (a note of an empty body).
 export function importProtonPassJson(doc) {
   const drafts = new DraftList();
   let trashed = 0;
@@ -153,7 +155,7 @@ export function importProtonPassJson(doc) {
         else draft.fields.push(namedField('Alias e-mail', alias));
       }
       addProtonListFields(draft.fields, 'extraFields', asArray(data.extraFields));
-      drafts.add(draft);
+      drafts.add(draft, isTitled(draft) || undefined);
     }
   }
   return drafts.result('Proton Pass (JSON)', trashedWarnings(trashed));

@@ -242,3 +242,29 @@ describe('1PIF keeps what the entry holds', () => {
     ]);
   });
 });
+
+describe("a manager's entry of a title alone is an item (a note of an empty body)", () => {
+  it.each([
+    [
+      'Keeper',
+      json({ records: [{ title: 'Garage code list', login: '', password: '', login_url: '', notes: '' }] }),
+      'Keeper (JSON)',
+      '',
+    ],
+    [
+      'Proton Pass',
+      proton({ itemId: 'n', data: { metadata: { name: 'Garage code list', note: '' }, type: 'note', content: {} } }),
+      'Proton Pass (JSON)',
+      'V',
+    ],
+    [
+      '1PIF',
+      `${json({ uuid: 'u-1', typeName: 'securenotes.SecureNote', title: 'Garage code list', secureContents: { notesPlain: '' } })}\n***5642bee8-a5ff-11dc-8314-0800200c9a66***\n`,
+      'JSON',
+      '',
+    ],
+  ])('%s', (_, text, format, group) => {
+    const items = [d({ name: 'Garage code list', group })];
+    expect(parseImportText(text)).toEqual({ format, items, warnings: [], skipped: 0 });
+  });
+});

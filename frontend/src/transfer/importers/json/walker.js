@@ -10,21 +10,30 @@ const MAX_KEY_DEPTH = 6;
 
 // Every non-blank text, number or boolean inside `root`, in document order, each
 // with the keys that lead to it joined by blanks ("info secret"), starting from
-// `rootKey`: `emit(key, text, hidden, isText)` is called once for each (`isText`: the
-// value was a JSON string, not a number or boolean). The first element of
-// a list is read under the list's key, a later one under the key and its place
-// ("urls 2"). A value is hidden when a key on its way reads as a secret (alone, or
-// with the key before it: "private" "key"), when a key on its way is blank (its
-// meaning is unknown), or when it lies deeper than the label reaches. Walks with its
-// own stack, so a deeply nested value cannot exhaust the call stack; every value is
-// looked at once. `isSecret` tests one key name (a caller reading many entries of
-// the same keys passes a remembering one).
-export function walkValues(root, rootKey, isSecret, emit) {
+// `rootKey`: `emit(key, text, hidden, isText, more)` is called once for each
+// (`isText`: the value was a JSON string, not a number or boolean). The texts,
+// numbers and booleans of one list are one value, one a line, under the list's key
+// (`more.values`: each of them, when there are two or more); the lists and objects
+// of a list are read under the list's key, the first, and the key and its place
+// ("urls 2"), a later one. An object of a list that holds a name and a value alone
+// (`{"name": "PIN", "value": "4821"}`, or a label or key for the name) is one value
+// named by its name (`more.label`), read under the list's key. A value is hidden
+// when a key on its way reads as a secret (alone, or with the key before it:
+// "private" "key"), when a key on its way is blank (its meaning is unknown), or when
+// it lies deeper than the label reaches; a named value also when its name reads as
+// a secret. Walks with its own stack, so a deeply nested value cannot exhaust the
+// call stack; every value is looked at once. `isSecret` tests one key name (a caller
+// reading many entries of the same keys passes a remembering one). `keysOnly`: the
+// caller asks for the keys alone, and a list's values are not joined (its text is
+// blank).
+export function walkValues(root, rootKey, isSecret, emit, keysOnly = false) {
   const top = toText(rootKey).trim();
   const first = { key: top, depth: top === '' ? 0 : 1, last: top, hidden: top !== '' && isSecret(top) };
-  const start = containerWalk(first, root);
+  const start = containerWalk(first, root, isSecret, emit, keysOnly);
   if (start === null) {
-    if (!isBlankValue(root)) emit(first.key, toText(root), first.hidden, typeof root === 'string');
+    // a list of texts, numbers and booleans alone has been read whole
+    if (typeof root === 'object' || isBlankValue(root)) return;
+    emit(first.key, toText(root), first.hidden, typeof root === 'string');
     return;
   }
   const stack = [start];
@@ -38,17 +47,17 @@ export function walkValues(root, rootKey, isSecret, emit) {
     }
     walk.next += 1;
     const child = keys === null ? value[i] : value[keys[i]];
-    // a blank value needs no label
-    if (isBlankValue(child)) continue;
+    // a blank value needs no label; a list's texts, numbers and booleans are read
+    // with the list, and so are its named values
+    if (isBlankValue(child) || (keys === null && (typeof child !== 'object' || namedPair(child) !== null))) continue;
     if (keys === null && i === 0) {
-      const container = containerWalk(frame, child);
+      const container = containerWalk(frame, child, isSecret, emit, keysOnly);
       if (container !== null) stack.push(container);
-      else emit(frame.key, toText(child), frame.hidden, typeof child === 'string');
       continue;
     }
     const part = keys === null ? String(i + 1) : keys[i];
     if (typeof child === 'object') {
-      const container = containerWalk(innerFrame(frame, part, isSecret), child);
+      const container = containerWalk(innerFrame(frame, part, isSecret), child, isSecret, emit, keysOnly);
       if (container !== null) stack.push(container);
     } else if (frame.depth >= MAX_KEY_DEPTH) {
       emit(deepKey(frame), toText(child), true, typeof child === 'string');
@@ -59,9 +68,92 @@ export function walkValues(root, rootKey, isSecret, emit) {
   }
 }
 
-// The walk over a list's or an object's values; null for any other value.
-function containerWalk(frame, value) {
-  if (Array.isArray(value)) return { frame, value, keys: null, next: 0 };
+// The keys that name a named value's name, and the key of its value.
+const PAIR_NAME_KEYS = new Set(['name', 'label', 'key']);
+const PAIR_VALUE_KEY = 'value';
+
+// An object that holds a name and a value alone, the value a text, number or
+// boolean: { name, value } (the value may be blank); null for any other.
+function namedPair(o) {
+  if (!isObject(o)) return null;
+  const keys = Object.keys(o);
+  if (keys.length !== 2) return null;
+  const valueKey = keys.find((key) => key.toLowerCase() === PAIR_VALUE_KEY);
+  const nameKey = keys.find((key) => PAIR_NAME_KEYS.has(key.toLowerCase()));
+  if (valueKey === undefined || nameKey === undefined) return null;
+  const name = o[nameKey];
+  const value = o[valueKey];
+  if (typeof name !== 'string' || name.trim() === '' || (typeof value === 'object' && value !== null)) return null;
+  return { name: name.trim(), value };
+}
+
+// Texts one a line. Joined a slice at a time: one join of a very long list of short
+// texts costs many times more.
+const JOIN_SLICE = 1024;
+export function joinLines(texts) {
+  if (texts.length <= JOIN_SLICE) return texts.join('\n');
+  const parts = [];
+  for (let i = 0; i < texts.length; i += JOIN_SLICE) parts.push(texts.slice(i, i + JOIN_SLICE).join('\n'));
+  return parts.join('\n');
+}
+
+// A value of a list read with the list: a non-blank text, a number, a boolean.
+const isListValue = (el) =>
+  typeof el === 'number' || typeof el === 'boolean' || (typeof el === 'string' && el.trim() !== '');
+
+// Reads the texts, numbers and booleans of a list at once (see `walkValues`), and
+// its named values: whether it holds a list or an object besides, to be walked. A
+// list's values are given as `more.values` (its texts, numbers and booleans), with
+// `more.untrimmed` when a text among them has blanks at an end. When only the keys
+// are asked for, the values are not joined.
+function emitListValues(frame, list, isSecret, emit, keysOnly) {
+  let count = 0;
+  let isText = false;
+  let untrimmed = false;
+  let containers = false;
+  let alone = true;
+  for (let i = 0; i < list.length; i += 1) {
+    const el = list[i];
+    if (typeof el === 'number' || typeof el === 'boolean') {
+      count += 1;
+      continue;
+    }
+    if (typeof el === 'string') {
+      const trimmed = el.trim();
+      if (trimmed === '') {
+        alone = false;
+        continue;
+      }
+      count += 1;
+      isText = true;
+      untrimmed ||= trimmed.length !== el.length;
+      continue;
+    }
+    alone = false;
+    if (el === null || el === undefined || typeof el !== 'object') continue;
+    const pair = namedPair(el);
+    if (pair === null) containers = true;
+    else if (!isBlankValue(pair.value)) {
+      const hidden = frame.hidden || frame.depth >= MAX_KEY_DEPTH || isSecret(pair.name);
+      emit(frame.key, toText(pair.value), hidden, typeof pair.value === 'string', { label: pair.name });
+    }
+  }
+  if (count === 0) return containers;
+  const values = alone ? list : list.filter(isListValue);
+  if (count === 1) emit(frame.key, toText(values[0]), frame.hidden, isText);
+  else {
+    const hidden = frame.hidden || frame.depth >= MAX_KEY_DEPTH;
+    emit(frame.key, keysOnly ? '' : joinLines(values), hidden, isText, { values, untrimmed });
+  }
+  return containers;
+}
+
+// The walk over a list's or an object's values; null for any other value, and for a
+// list that holds no list or object to walk (its other values are read at once).
+function containerWalk(frame, value, isSecret, emit, keysOnly) {
+  if (Array.isArray(value)) {
+    return emitListValues(frame, value, isSecret, emit, keysOnly) ? { frame, value, keys: null, next: 0 } : null;
+  }
   if (isObject(value)) return { frame, value, keys: Object.keys(value), next: 0 };
   return null;
 }
@@ -84,10 +176,13 @@ function innerFrame(frame, part, isSecret) {
   return { key: innerKey(frame, name), depth: frame.depth + 1, last: name, hidden: innerHidden(frame, name, isSecret) };
 }
 
-// The values `walkValues` finds, as { key, value, hidden }.
+// The values `walkValues` finds, as { key, value, hidden }: a named value's key is
+// its name.
 export function nestedValues(root, rootKey = '') {
   const leaves = [];
-  walkValues(root, rootKey, namesSecret, (key, value, hidden) => leaves.push({ key, value, hidden }));
+  walkValues(root, rootKey, namesSecret, (key, value, hidden, _, more) => {
+    leaves.push({ key: more?.label ?? key, value, hidden });
+  });
   return leaves;
 }
 
@@ -96,9 +191,11 @@ export function nestedValues(root, rootKey = '') {
 function isEntryList(value) {
   if (!Array.isArray(value)) return false;
   let objects = 0;
-  for (const el of value) {
+  for (let i = 0; i < value.length; i += 1) {
+    const el = value[i];
+    if (typeof el !== 'object' || el === null) continue;
     if (Array.isArray(el)) return false;
-    if (isObject(el)) objects += 1;
+    objects += 1;
   }
   return objects > 0;
 }
