@@ -25,13 +25,35 @@ export function base32Seed(value) {
   return BASE32.test(text) ? text : '';
 }
 
-// A text percent-decoded, or null when an escape is malformed. In a query, "+" is a
-// blank.
-function percentDecoded(text, inQuery) {
+const UPPER_GROUP = /^[A-Z2-7]+$/;
+const LOWER_GROUP = /^[a-z2-7]+$/;
+const HAS_LETTER = /[a-z]/i;
+
+// A seed as a person or an app writes one, as the vault keeps it (upper case, without
+// blanks, hyphens and padding), or "" for any other text: the base32 alphabet in one
+// case (all upper or all lower, a letter among them), of `minLength` characters or
+// more, blanks or hyphens only between groups of equal length, "=" padding only at
+// its end. A phrase ("Google Authenticator", "correct horse battery staple") is none:
+// words of a sentence are of mixed case or of unequal lengths.
+export function seedAsWritten(value, minLength = MIN_BARE_SEED_LENGTH) {
+  const text = toText(value).trim();
+  let end = text.length;
+  while (end > 0 && text.charCodeAt(end - 1) === 0x3d) end -= 1;
+  const groups = text.slice(0, end).split(/[\s-]+/);
+  const size = groups[0].length;
+  if (size === 0 || !groups.every((group) => group.length === size)) return '';
+  const joined = groups.join('');
+  if (joined.length < minLength || !HAS_LETTER.test(joined)) return '';
+  return UPPER_GROUP.test(joined) || LOWER_GROUP.test(joined) ? joined.toUpperCase() : '';
+}
+
+// A text percent-decoded; `fallback` when an escape is malformed. In a query
+// (`inQuery`), "+" is a blank.
+export function percentDecoded(text, inQuery = false, fallback = null) {
   try {
     return decodeURIComponent(inQuery ? text.replace(/\+/g, ' ') : text);
   } catch {
-    return null;
+    return fallback;
   }
 }
 
@@ -112,9 +134,9 @@ export function unusualOtpSettings(value) {
 // A TOTP secret in the form the vault keeps: the base32 text, upper case, without
 // blanks or padding. An otpauth URI gives its `secret` parameter when the vault
 // computes its codes (time-based, SHA-1, 6 digits, 30 seconds; see `unusualSettings`);
-// a bare text is a seed when it is base32 of at least 16 characters. Anything else
-// gives "" (a malformed percent escape, a Steam seed, a short or foreign text): the
-// caller keeps it whole in a hidden field.
+// a bare text when it is a seed as written (see `seedAsWritten`). Anything else gives
+// "" (a malformed percent escape, a Steam seed, a short or foreign text, a phrase):
+// the caller keeps it whole in a hidden field.
 export function normalizeTotp(value) {
   const text = toText(value).trim();
   if (text === '') return '';
@@ -124,8 +146,7 @@ export function normalizeTotp(value) {
     if (typeof secret !== 'string' || unusualSettings(parts).length > 0) return '';
     return base32Seed(secret);
   }
-  const seed = base32Seed(text);
-  return seed.length >= MIN_BARE_SEED_LENGTH ? seed : '';
+  return seedAsWritten(text);
 }
 
 // The settings of a seed an export gives apart from an URI: `type` ("totp", "hotp",

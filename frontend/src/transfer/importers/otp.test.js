@@ -1,11 +1,16 @@
 import { describe, expect, it } from 'vitest';
 import { parseImportText } from './index.js';
+import { importJsonDocument } from './json/layouts.js';
 import { importOtpauthLines, isOtpauthLines } from './otpLines.js';
 
 const SEED = 'JBSWY3DPEHPK3PXP';
 const hidden = (label, value) => ({ label, value, hidden: true });
 const oneWarning = (settings) =>
   `1 one-time password uses settings this vault does not compute (${settings}); its otpauth address was kept in a hidden field.`;
+const deepFreeze = (value) => {
+  if (value !== null && typeof value === 'object') for (const inner of Object.values(Object.freeze(value))) deepFreeze(inner);
+  return value;
+};
 const pick = ({ name, username, password, totp, fields }) => ({ name, username, password, totp, fields });
 
 // Each kind of one-time password three ways: the query of an otpauth URI, the same
@@ -97,6 +102,36 @@ describe('the TOTP slot takes a seed only where the file names one', () => {
       'name,password,totp\nForge,pw,jbsw y3dp-ehpk 3pxp==',
       { name: 'Forge', username: '', password: 'pw', totp: SEED, fields: [] },
     ],
+    [
+      "a 2FA column's words are no seed",
+      'name,username,password,2FA\nBank,ada,pw,Google Authenticator',
+      { name: 'Bank', username: 'ada', password: 'pw', totp: '', fields: [hidden('2FA', 'Google Authenticator')] },
+    ],
+    [
+      "a two-factor column's sentence in one case is no seed",
+      'name,username,password,two-factor\nBank,ada,pw,text message to mobile',
+      { name: 'Bank', username: 'ada', password: 'pw', totp: '', fields: [hidden('two-factor', 'text message to mobile')] },
+    ],
+    [
+      "an MFA key's words are no seed",
+      JSON.stringify([{ title: 'Bank', password: 'pw', MFA: 'authenticator app on phone' }]),
+      { name: 'Bank', username: '', password: 'pw', totp: '', fields: [hidden('TOTP', 'authenticator app on phone')] },
+    ],
+    [
+      'base32 of mixed case is no seed',
+      `name,password,totp\nForge,pw,JbSwY3DpEhPk3PxP`,
+      { name: 'Forge', username: '', password: 'pw', totp: '', fields: [hidden('totp', 'JbSwY3DpEhPk3PxP')] },
+    ],
+    [
+      'base32 in groups of unequal lengths is no seed',
+      `name,password,totp\nForge,pw,JBSWY3DPEHPK 3PXP`,
+      { name: 'Forge', username: '', password: 'pw', totp: '', fields: [hidden('totp', 'JBSWY3DPEHPK 3PXP')] },
+    ],
+    [
+      "a phrase under an authenticator's secret beside an account is the password",
+      JSON.stringify([{ title: 'Home Wi-Fi', account: 'home', secret: 'correct horse battery staple' }]),
+      { name: 'Home Wi-Fi', username: 'home', password: 'correct horse battery staple', totp: '', fields: [] },
+    ],
   ])('%s', (_, text, item) => {
     expect(parseImportText(text).items.map(pick)).toEqual([item]);
   });
@@ -115,6 +150,26 @@ describe("authenticator apps' entries, their keys however named", () => {
   ])('%s: the seed is the TOTP, never the password', (_, entry, name, username) => {
     const { items } = parseImportText(JSON.stringify([entry]));
     expect(items.map(pick)).toEqual([{ name, username, password: '', totp: SEED, fields: [] }]);
+  });
+
+  it.each([
+    [
+      "a seed in 2FAS's otp beside a password",
+      [{ title: 'Bank', password: 'pw', otp: { secret: SEED, period: 30, digits: 6, algorithm: 'SHA1' } }],
+      { name: 'Bank', username: '', password: 'pw', totp: SEED, fields: [] },
+    ],
+    ["a seed in 2FAS's otp alone", [{ title: 'Bank', otp: { secret: SEED } }], { name: 'Bank', username: '', password: '', totp: SEED, fields: [] }],
+    [
+      "a seed in Aegis's info beside a note",
+      [{ type: 'totp', name: 'ada', issuer: 'Mail', note: 'n', info: { secret: SEED, digits: 6 } }],
+      { name: 'Mail', username: 'ada', password: '', totp: SEED, fields: [] },
+    ],
+  ])('%s is read from a document left as the file wrote it', (_, doc, item) => {
+    const text = JSON.stringify(doc);
+    const frozen = deepFreeze(JSON.parse(text));
+    const { items } = importJsonDocument(frozen);
+    expect(items.map(pick)).toEqual([item]);
+    expect(JSON.stringify(frozen)).toBe(text);
   });
 
   it('a key beside an account alone is no seed', () => {

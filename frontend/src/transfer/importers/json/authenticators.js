@@ -3,7 +3,7 @@
 
 import { asArray, isObject, normalizeTotp, toText } from '../common.js';
 import { OTPAUTH, rememberingUpTo } from '../names.js';
-import { MIN_BARE_SEED_LENGTH, base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, otpauthParts } from '../otp.js';
+import { MIN_BARE_SEED_LENGTH, base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, otpauthParts, seedAsWritten } from '../otp.js';
 
 // More bytes than any seed has: such a list is no seed.
 const MAX_SEED_BYTES = 1024;
@@ -52,9 +52,9 @@ const OTP_KINDS = new Set(['totp', 'hotp', 'steam', 'motp', 'yandex']);
 // Keys repeat from entry to entry: the answers for a bounded number are kept.
 const foldKey = rememberingUpTo(1_000, (key) => key.toLowerCase().replace(/[\s_-]+/g, ''));
 
-// The seed a value gives: a base32 text (of at least 16 characters unless `anyLength`:
-// an entry whose kind says it is a one-time password), a list of bytes, or an otpauth
-// URI; null for any other.
+// The seed a value gives: a seed as written (see `seedAsWritten`; of any length when
+// `anyLength`: an entry whose kind says it is a one-time password), a list of bytes, or
+// an otpauth URI; null for any other.
 function seedOf(value, anyLength) {
   if (Array.isArray(value)) {
     const seed = base32OfByteList(value);
@@ -62,8 +62,8 @@ function seedOf(value, anyLength) {
   }
   if (typeof value !== 'string') return null;
   if (OTPAUTH.test(value.trim())) return { seed: normalizeTotp(value), uri: value.trim() };
-  const seed = base32Seed(value);
-  return seed !== '' && (anyLength || seed.length >= MIN_BARE_SEED_LENGTH) ? { seed, uri: null } : null;
+  const seed = seedAsWritten(value, anyLength ? 1 : MIN_BARE_SEED_LENGTH);
+  return seed === '' ? null : { seed, uri: null };
 }
 
 // An entry's keys read by their roles, in the entry itself and in the objects some
@@ -98,26 +98,24 @@ function readRoles(entry) {
   return { values, used, seedAt };
 }
 
-// The entry without the keys read (an object left empty goes too).
+// A copy of the entry without the keys read (an inner object left empty goes too);
+// the entry itself is left as the file wrote it.
 function withoutUsed(entry, used) {
   const drop = new Map();
   for (const { object, key } of used) {
     if (!drop.has(object)) drop.set(object, new Set());
     drop.get(object).add(key);
   }
-  const strip = (object) => {
-    const keys = drop.get(object);
-    if (keys === undefined) return object;
-    const copy = {};
-    for (const [key, value] of Object.entries(object)) if (!keys.has(key)) copy[key] = value;
-    return copy;
-  };
-  const rest = strip(entry);
-  for (const inner of ['info', 'otp']) {
-    if (!isObject(entry[inner]) || !Object.hasOwn(rest, inner)) continue;
-    const kept = strip(entry[inner]);
-    if (Object.keys(kept).length === 0) delete rest[inner];
-    else rest[inner] = kept;
+  const rest = {};
+  for (const [key, value] of Object.entries(entry)) {
+    if (drop.get(entry)?.has(key)) continue;
+    if ((key === 'info' || key === 'otp') && isObject(value) && drop.has(value)) {
+      const kept = {};
+      for (const [inner, innerValue] of Object.entries(value)) if (!drop.get(value).has(inner)) kept[inner] = innerValue;
+      if (Object.keys(kept).length > 0) rest[key] = kept;
+      continue;
+    }
+    rest[key] = value;
   }
   return rest;
 }

@@ -548,8 +548,9 @@ const hasSecureContents = (entry) => isObject(entry.secureContents);
 // left out. An authenticator app's entry gives its seed to the TOTP slot (see
 // `authenticatorSeed`). An entry that gives nothing else keeps the texts that would
 // go nowhere (its id, say) as fields, so no entry holding a text is taken for an
-// empty one. The list is read twice, its keys first, then entry by entry: no more
-// than one entry's values are held at a time.
+// empty one. The list is read twice, its keys first, then entry by entry; each
+// entry's reading (its seed apart, its keys unprefixed) is made once, in the first
+// pass, and let go once its draft is made.
 function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
   const { isSecret, layoutOf, readForm } = reading;
   const entries = list.filter(isObject);
@@ -559,9 +560,13 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
   const addKey = (key) => {
     if (!keyIndex.has(key)) keyIndex.set(key, keyIndex.size);
   };
-  for (const entry of entries) {
-    if (isOnePasswordFolder(entry) || hasSecureContents(entry)) continue;
-    walkValues(readableEntry(entry).values, '', isSecret, addKey);
+  // each entry's authenticator seed is looked for once, here: its readings are kept
+  const readings = new Array(list.length);
+  for (let i = 0; i < list.length; i += 1) {
+    const entry = list[i];
+    if (!isObject(entry) || isOnePasswordFolder(entry) || hasSecureContents(entry)) continue;
+    readings[i] = readableEntry(entry);
+    walkValues(readings[i].values, '', isSecret, addKey);
   }
   const layout = layoutOf([...keyIndex.keys()]);
   let trashed = 0;
@@ -578,7 +583,8 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
       drafts.add(draft);
       continue;
     }
-    const { seed, values } = readableEntry(entry);
+    const { seed, values } = readings[i];
+    readings[i] = undefined;
     const leaves = [];
     walkValues(values, '', isSecret, (key, text, secret, isText) => {
       leaves.push({ k: keyIndex.get(key), text, secret, isText });
