@@ -178,6 +178,46 @@ export function isUsualOtp(settings) {
   return unusualSettings(otpauthParts(buildOtpauthUri({ ...settings, seed: '' }))).length === 0;
 }
 
+// A field's label that names a setting of a one-time password, on its own or after
+// "totp", "otp", "2fa" or "mfa" ("digits", "totp_period", "OTP Algorithm"), and the
+// setting it names.
+const SETTING_LABEL = /^(?:(totp|otp|2fa|mfa)[\s_-]*)?(digits|period|interval|step|algorithm|algo|type|kind|counter)$/i;
+const SETTING_NAMES = { interval: 'period', step: 'period', algo: 'algorithm', kind: 'type' };
+// The kinds of one-time password a field "type" may name; another names the item's
+// kind ("login", "note").
+export const OTP_KINDS = new Set(['totp', 'hotp', 'steam', 'motp', 'yandex']);
+
+// The settings a draft's fields give its TOTP seed, where a file writes them in
+// columns or keys of their own ("digits", "totp_period", …). A seed whose settings the
+// vault computes stays in the slot; any other leaves it for an otpauth URI of the seed
+// and those settings (titled by the item's name and user name) in a hidden field
+// "TOTP", which the summary names. Either way the settings' fields go: the seed's
+// place says them. A field "type" or "kind" counts only when it names a kind of
+// one-time password, and a setting named twice only the first time. Without a seed in
+// the slot, the fields stay as they are.
+export function settleOtpSettings(draft) {
+  if (draft.totp === '') return;
+  const settings = {};
+  const used = new Set();
+  for (const field of draft.fields) {
+    const match = SETTING_LABEL.exec(toText(field.label).trim());
+    if (match === null) continue;
+    const name = SETTING_NAMES[match[2].toLowerCase()] ?? match[2].toLowerCase();
+    const value = toText(field.value).trim();
+    if (Object.hasOwn(settings, name)) continue;
+    if (name === 'type' && match[1] === undefined && !OTP_KINDS.has(value.toLowerCase())) continue;
+    settings[name] = value;
+    used.add(field);
+  }
+  if (used.size === 0) return;
+  draft.fields = draft.fields.filter((field) => !used.has(field));
+  if (settings.type === undefined && settings.counter !== undefined && settings.period === undefined) settings.type = 'hotp';
+  if (isUsualOtp(settings)) return;
+  const uri = buildOtpauthUri({ ...settings, issuer: draft.name, account: draft.username, seed: draft.totp });
+  draft.fields.push({ label: 'TOTP', value: uri, hidden: true });
+  draft.totp = '';
+}
+
 // The summary's warning about the one-time passwords of `drafts` that the vault
 // cannot compute: the otpauth (and steam://) addresses kept whole in hidden fields
 // whose settings it does not compute, counted, with those settings named once each

@@ -137,6 +137,48 @@ describe('the TOTP slot takes a seed only where the file names one', () => {
   });
 });
 
+describe("a seed's settings in columns or keys of their own go with it", () => {
+  const uri = (query, label = 'Bank') => `otpauth://totp/${label}?secret=${SEED}&issuer=Bank${query}`;
+  it.each([
+    [
+      'CSV digits, period and algorithm columns',
+      `name,totp secret,digits,period,algorithm\nBank,${SEED},8,60,SHA256`,
+      [hidden('TOTP', uri('&algorithm=SHA256&digits=8&period=60'))],
+      '8 digits, SHA-256, 60-second period',
+    ],
+    ['CSV settings the vault computes, written out', `name,totp,TOTP Digits,otp_period,type\nBank,${SEED},6,30,TOTP`, [], null],
+    [
+      'a CSV counter column and an OTP type',
+      `name,username,otp secret,otp type,counter\nBank,ada,${SEED},HOTP,7`,
+      [hidden('TOTP', `otpauth://hotp/Bank:ada?secret=${SEED}&issuer=Bank&counter=7`)],
+      'counter-based (HOTP)',
+    ],
+    [
+      "a CSV entry's kind is no setting",
+      `name,totp,type,digits\nBank,${SEED},server,8`,
+      [{ label: 'Type', value: 'server', hidden: false }, hidden('TOTP', uri('&digits=8'))],
+      '8 digits',
+    ],
+    [
+      'a JSON totp beside totp_digits',
+      JSON.stringify([{ title: 'Bank', totp: SEED, totp_digits: 8 }]),
+      [hidden('TOTP', uri('&digits=8'))],
+      '8 digits',
+    ],
+    [
+      'settings without a seed stay fields',
+      JSON.stringify([{ title: 'Bank', password: 'pw', totp_digits: 8, otp_algorithm: 'SHA256' }]),
+      [hidden('Totp digits', '8'), hidden('Otp algorithm', 'SHA256')],
+      null,
+    ],
+  ])('%s', (_, text, fields, unusual) => {
+    const { items, warnings } = parseImportText(text);
+    const totp = fields.some((f) => f.label === 'TOTP') || !text.includes(SEED) ? '' : SEED;
+    expect(items.map(({ totp: slot, fields: kept }) => ({ totp: slot, fields: kept }))).toEqual([{ totp, fields }]);
+    expect(warnings).toEqual(unusual === null ? [] : [oneWarning(unusual)]);
+  });
+});
+
 describe("authenticator apps' entries, their keys however named", () => {
   it.each([
     ['secretKey, account, timer', { secretKey: 'jbsw y3dp ehpk 3pxp', issuer: 'Mail', account: 'ada', timer: 30 }, 'Mail', 'ada'],

@@ -3,7 +3,7 @@
 
 import { asArray, isObject, normalizeTotp, toText } from '../common.js';
 import { OTPAUTH, rememberingUpTo } from '../names.js';
-import { MIN_BARE_SEED_LENGTH, base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, otpauthParts, seedAsWritten } from '../otp.js';
+import { MIN_BARE_SEED_LENGTH, base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, OTP_KINDS, otpauthParts, seedAsWritten } from '../otp.js';
 
 // More bytes than any seed has: such a list is no seed.
 const MAX_SEED_BYTES = 1024;
@@ -46,8 +46,6 @@ const ROLES = new Map([
 // The roles whose key alone, beside a seed, tells an authenticator's entry. A name or
 // label says nothing: every entry has one.
 const TELLING_ROLES = new Set(['issuer', 'account', 'digits', 'period', 'algorithm', 'counter', 'type']);
-// The kinds of one-time password authenticators write.
-const OTP_KINDS = new Set(['totp', 'hotp', 'steam', 'motp', 'yandex']);
 
 // Keys repeat from entry to entry: the answers for a bounded number are kept.
 const foldKey = rememberingUpTo(1_000, (key) => key.toLowerCase().replace(/[\s_-]+/g, ''));

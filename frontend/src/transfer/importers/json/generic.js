@@ -24,6 +24,7 @@ import {
 import { SECURE_NOTE_ADDRESS, isLastPassForm, lastPassFormReader } from '../lastpass.js';
 import { authenticatorSeed } from './authenticators.js';
 import { addTotp, trashedWarnings } from './fields.js';
+import { settleOtpSettings } from '../otp.js';
 import { isOnePasswordFolder, onePasswordFolders, read1PasswordEntry } from './onePif.js';
 import { walkEntryLists, walkValues } from './walker.js';
 
@@ -614,6 +615,7 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
     // would get wrong) is a hidden field under its key.
     if (seed !== null && seed.timed && draft.totp === '') draft.totp = seed.seed;
     else if (seed !== null) draft.fields.push(namedField(seed.label, seed.seed, true));
+    settleOtpSettings(draft);
     if (!hasContent(draft)) for (const field of dropped) draft.fields.push(field);
     if (draft.group === '') draft.group = toText(groupOf(entry));
     drafts.add(draft);
