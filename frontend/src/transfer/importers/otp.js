@@ -4,7 +4,7 @@
 // other kind would give codes that never work, so it never reaches the TOTP slot: its
 // otpauth address is kept whole in a hidden field, and the summary says so.
 
-import { OTPAUTH, toText } from './names.js';
+import { OTPAUTH, percentDecoded, toText } from './names.js';
 
 const BASE32 = /^[A-Z2-7]+$/;
 // A bare text is taken for a seed only from this length on (80 bits, the shortest
@@ -47,15 +47,6 @@ export function seedAsWritten(value, minLength = MIN_BARE_SEED_LENGTH) {
   return UPPER_GROUP.test(joined) || LOWER_GROUP.test(joined) ? joined.toUpperCase() : '';
 }
 
-// A text percent-decoded; `fallback` when an escape is malformed. In a query
-// (`inQuery`), "+" is a blank.
-export function percentDecoded(text, inQuery = false, fallback = null) {
-  try {
-    return decodeURIComponent(inQuery ? text.replace(/\+/g, ' ') : text);
-  } catch {
-    return fallback;
-  }
-}
 
 // The parts of an otpauth URI: { type, label, params } with `type` lower-cased,
 // `label` as written (still percent-encoded) and `params` the query's values by their
@@ -147,6 +138,24 @@ export function normalizeTotp(value) {
     return base32Seed(secret);
   }
   return seedAsWritten(text);
+}
+
+// A one-time password's title and user name from its label ("Issuer:account"), its
+// issuer and the account an app names apart (`named`, undefined when none): the
+// issuer names it, else the label's part before ":", else the label; the account
+// named apart is the user name, else the label's part after ":", else, under an
+// issuer of its own, a label without ":". `spare` is a label that says more than the
+// title and the user name ("" for one that does not), for the caller to keep.
+export function titleAndAccount(label, issuer = '', named = undefined) {
+  const text = toText(label).trim();
+  const colon = text.indexOf(':');
+  const labelIssuer = colon === -1 ? '' : text.slice(0, colon).trim();
+  const labelAccount = colon === -1 ? '' : text.slice(colon + 1).trim();
+  const title = issuer || labelIssuer || text;
+  let account = named ?? labelAccount;
+  if (account === '' && colon === -1 && text !== title) account = text;
+  const spare = text !== '' && text !== title && text !== account && labelAccount !== account ? text : '';
+  return { title, account, spare };
 }
 
 // The settings of a seed an export gives apart from an URI: `type` ("totp", "hotp",

@@ -255,6 +255,15 @@ const PAYLOAD = [
   ...numberField(5, -5),
 ];
 
+const BROKEN_MIGRATIONS = [
+  'otpauth-migration://offline?data=CgUK%ZZ',
+  'otpauth-migration://offline?data=Cg$U',
+  migration([...numberField(1, 3)]),
+  migration([...numberField(2, 1)]),
+  'otpauth-migration://offline',
+  migration([...bytesField(1, [...textField(2, 'no seed')])]),
+];
+
 describe('a text of otpauth lines', () => {
   const item = (name, username, totp, fields = []) => ({ name, username, password: '', totp, fields });
   it.each([
@@ -299,23 +308,16 @@ describe('a text of otpauth lines', () => {
       ["The file holds 1 of the 2 parts of an authenticator's transfer (line 1); the accounts of the other parts are not in it."],
     ],
     [
-      'a migration address that does not read imports nothing and is named',
+      'a migration address that does not read is kept whole and named',
       [`otpauth://totp/Mail:bob?secret=${SEED}`, 'otpauth-migration://offline?data=CgUKAwEC'],
-      [item('Mail', 'bob', SEED)],
-      ['Line 2 holds an otpauth-migration address that could not be read; nothing was imported from it.'],
+      [item('Mail', 'bob', SEED), item('Untitled', '', '', [hidden('TOTP', 'otpauth-migration://offline?data=CgUKAwEC')])],
+      ['Line 2 holds an otpauth-migration address that could not be read; it was kept whole in a hidden field.'],
     ],
     [
       'migration addresses broken every way: escape, base64, wire type, no accounts, no data',
-      [
-        'otpauth-migration://offline?data=CgUK%ZZ',
-        'otpauth-migration://offline?data=Cg$U',
-        migration([...numberField(1, 3)]),
-        migration([...numberField(2, 1)]),
-        'otpauth-migration://offline',
-        migration([...bytesField(1, [...textField(2, 'no seed')])]),
-      ],
-      [],
-      ['6 lines hold otpauth-migration addresses that could not be read; nothing was imported from them (lines 1, 2, 3, 4, 5, …).'],
+      BROKEN_MIGRATIONS,
+      BROKEN_MIGRATIONS.map((line) => item('Untitled', '', '', [hidden('TOTP', line)])),
+      ['6 lines hold otpauth-migration addresses that could not be read; each was kept whole in a hidden field (lines 1, 2, 3, 4, 5, …).'],
     ],
   ])('%s', (_, lines, items, warnings) => {
     const text = lines.join('\n');

@@ -3,13 +3,12 @@
 // authenticator's "transfer accounts" code, each a list of accounts.
 
 import { DraftList, newDraft } from './common.js';
-import { OTPAUTH, toText } from './names.js';
-import { base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, normalizeTotp, otpauthParts } from './otp.js';
+import { OTPAUTH, OTPAUTH_MIGRATION, percentDecoded, toText } from './names.js';
+import { base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, normalizeTotp, otpauthParts, titleAndAccount } from './otp.js';
 
 export const OTPAUTH_LINES_FORMAT = 'otpauth (TXT)';
 
-const MIGRATION = /^otpauth-migration:\/\//i;
-const isAddress = (line) => OTPAUTH.test(line) || MIGRATION.test(line);
+const isAddress = (line) => OTPAUTH.test(line) || OTPAUTH_MIGRATION.test(line);
 const isSkipped = (line) => line === '' || line.startsWith('#');
 
 // Whether a text is a list of one-time passwords' addresses: most of its lines (blank
@@ -29,34 +28,12 @@ export function isOtpauthLines(text) {
   return addresses > others;
 }
 
-// A label's or parameter's text percent-decoded; as written when an escape is
-// malformed.
-function decoded(text) {
-  try {
-    return decodeURIComponent(text);
-  } catch {
-    return text;
-  }
-}
-
-// An account's title and user name from its label ("Issuer:account") and issuer: the
-// issuer names it, else the label's part before ":", else the label; the label's part
-// after ":" is the user name, and so is a label without ":" under an issuer of its own.
-function titleAndAccount(label, issuer) {
-  const colon = label.indexOf(':');
-  const before = colon === -1 ? '' : label.slice(0, colon).trim();
-  const after = colon === -1 ? '' : label.slice(colon + 1).trim();
-  const title = issuer || before || label.trim();
-  const account = colon !== -1 ? after : label.trim() !== title ? label.trim() : '';
-  return { title, account };
-}
-
 // The item of an otpauth URI: its seed in the TOTP slot when the vault computes its
 // codes, else the URI whole in a hidden field "TOTP".
 function draftOfUri(uri) {
   const { label, params } = otpauthParts(uri);
   const issuer = toText(params.get('issuer')).trim();
-  const { title, account } = titleAndAccount(decoded(label), issuer);
+  const { title, account } = titleAndAccount(percentDecoded(label, false, label), issuer);
   const draft = newDraft();
   draft.name = title;
   draft.username = account;
@@ -231,12 +208,8 @@ function migrationData(uri) {
   if (queryAt === -1) return null;
   for (const pair of uri.slice(queryAt + 1).split('&')) {
     if (pair.slice(0, 5).toLowerCase() !== 'data=') continue;
-    let text;
-    try {
-      text = decodeURIComponent(pair.slice(5));
-    } catch {
-      return null;
-    }
+    const text = percentDecoded(pair.slice(5));
+    if (text === null) return null;
     // a "+" the address left unescaped may have been read as a blank on its way here
     return base64Bytes(text.replace(/ /g, '+'));
   }
@@ -270,17 +243,18 @@ const MAX_NAMED_LINES = 5;
 
 function unreadWarning(lines) {
   if (lines.length === 1) {
-    return `Line ${lines[0]} holds an otpauth-migration address that could not be read; nothing was imported from it.`;
+    return `Line ${lines[0]} holds an otpauth-migration address that could not be read; it was kept whole in a hidden field.`;
   }
   const named = lines.slice(0, MAX_NAMED_LINES).join(', ') + (lines.length > MAX_NAMED_LINES ? ', …' : '');
-  return `${lines.length} lines hold otpauth-migration addresses that could not be read; nothing was imported from them (lines ${named}).`;
+  return `${lines.length} lines hold otpauth-migration addresses that could not be read; each was kept whole in a hidden field (lines ${named}).`;
 }
 const batchWarning = ({ size, parts, line }) =>
   `The file holds ${parts.size} of the ${size} parts of an authenticator's transfer (line ${line}); the accounts of the other parts are not in it.`;
 
 // The items of a text of one-time passwords' addresses: an item per otpauth URI, an
-// item per account of an otpauth-migration address (one that does not read imports
-// nothing, and the summary names its line). A line of anything else is kept as a
+// item per account of an otpauth-migration address (one that does not read is an item
+// of its own that keeps it whole in a hidden field "TOTP", and the summary names its
+// line). A line of anything else is kept as a
 // hidden field "Line" of the item above it (else of the first item, else of an item
 // of its own): it may be a seed.
 export function importOtpauthLines(text) {
@@ -296,10 +270,14 @@ export function importOtpauthLines(text) {
     if (isSkipped(line)) continue;
     if (OTPAUTH.test(line)) {
       drafts.push(draftOfUri(line));
-    } else if (MIGRATION.test(line)) {
+    } else if (OTPAUTH_MIGRATION.test(line)) {
       const data = migrationData(line);
       const payload = data === null ? null : readMigrationPayload(data);
       if (payload === null) {
+        // a payload that does not read is still the accounts' seeds: kept whole
+        const draft = newDraft();
+        draft.fields.push({ label: 'TOTP', value: line, hidden: true });
+        drafts.push(draft);
         unread.push(i + 1);
         continue;
       }

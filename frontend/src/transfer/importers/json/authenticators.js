@@ -3,7 +3,7 @@
 
 import { asArray, isObject, normalizeTotp, toText } from '../common.js';
 import { OTPAUTH, rememberingUpTo } from '../names.js';
-import { MIN_BARE_SEED_LENGTH, base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, OTP_KINDS, otpauthParts, seedAsWritten } from '../otp.js';
+import { MIN_BARE_SEED_LENGTH, base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, OTP_KINDS, otpauthParts, seedAsWritten, titleAndAccount } from '../otp.js';
 
 // More bytes than any seed has: such a list is no seed.
 const MAX_SEED_BYTES = 1024;
@@ -118,23 +118,6 @@ function withoutUsed(entry, used) {
   return rest;
 }
 
-// An authenticator's title and account: the issuer names the item, else the label
-// ("Issuer:account" gives both), else the name; the account is the user name, else
-// the label's part after ":", else, under an issuer, the label itself.
-function titleAndAccount(values) {
-  const issuer = values.get('issuer') ?? '';
-  const label = values.get('label') ?? '';
-  const colon = label.indexOf(':');
-  const labelIssuer = colon === -1 ? '' : label.slice(0, colon).trim();
-  const labelAccount = colon === -1 ? '' : label.slice(colon + 1).trim();
-  const title = issuer || labelIssuer || label;
-  let account = values.get('account') ?? labelAccount;
-  if (account === '' && colon === -1 && label !== title) account = label;
-  // a label that says more than the title and the account is kept as a field
-  const spare = label !== '' && label !== title && label !== account && labelAccount !== account ? label : '';
-  return { title, account, spare };
-}
-
 // The seed of an authenticator app's entry, or null for any other entry:
 // { seed, timed, label, rest }. An entry is an authenticator's when it holds a seed
 // (under `secret`, `seed`, `key`, `secretKey`, `totpSecret`, …; Aegis's in `info`, a
@@ -165,7 +148,7 @@ export function authenticatorSeed(entry) {
     }
   }
   if (found === null) return null;
-  const { title, account, spare } = titleAndAccount(values);
+  const { title, account, spare } = titleAndAccount(values.get('label') ?? '', values.get('issuer') ?? '', values.get('account'));
   const settings = {
     issuer: values.get('issuer') ?? '',
     account: account !== '' || values.has('issuer') ? account : title,
