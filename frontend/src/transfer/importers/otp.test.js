@@ -310,13 +310,13 @@ describe('a text of otpauth lines', () => {
     [
       'a migration address that does not read is kept whole and named',
       [`otpauth://totp/Mail:bob?secret=${SEED}`, 'otpauth-migration://offline?data=CgUKAwEC'],
-      [item('Mail', 'bob', SEED), item('Untitled', '', '', [hidden('TOTP', 'otpauth-migration://offline?data=CgUKAwEC')])],
+      [item('Mail', 'bob', SEED, [hidden('TOTP', 'otpauth-migration://offline?data=CgUKAwEC')])],
       ['Line 2 holds an otpauth-migration address that could not be read; it was kept whole in a hidden field.'],
     ],
     [
       'migration addresses broken every way: escape, base64, wire type, no accounts, no data',
       BROKEN_MIGRATIONS,
-      BROKEN_MIGRATIONS.map((line) => item('Untitled', '', '', [hidden('TOTP', line)])),
+      [item('Untitled', '', '', BROKEN_MIGRATIONS.map((line) => hidden('TOTP', line)))],
       ['6 lines hold otpauth-migration addresses that could not be read; each was kept whole in a hidden field (lines 1, 2, 3, 4, 5, …).'],
     ],
   ])('%s', (_, lines, items, warnings) => {

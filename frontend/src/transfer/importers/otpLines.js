@@ -252,10 +252,10 @@ const batchWarning = ({ size, parts, line }) =>
   `The file holds ${parts.size} of the ${size} parts of an authenticator's transfer (line ${line}); the accounts of the other parts are not in it.`;
 
 // The items of a text of one-time passwords' addresses: an item per otpauth URI, an
-// item per account of an otpauth-migration address (one that does not read is an item
-// of its own that keeps it whole in a hidden field "TOTP", and the summary names its
-// line). A line of anything else is kept as a
-// hidden field "Line" of the item above it (else of the first item, else of an item
+// item per account of an otpauth-migration address. A migration address that does
+// not read is still its accounts' seeds: it is kept whole as a hidden field "TOTP",
+// and the summary names its line. A line of anything else is kept as a hidden field
+// "Line". Either goes to the item above it (else to the first item, else to an item
 // of its own): it may be a seed.
 export function importOtpauthLines(text) {
   const drafts = [];
@@ -264,6 +264,10 @@ export function importOtpauthLines(text) {
   // the parts of each transfer split over several addresses: id → { size, parts, line }
   const batches = new Map();
   const stray = [];
+  const keep = (field) => {
+    if (drafts.length > 0) drafts[drafts.length - 1].fields.push(field);
+    else stray.push(field);
+  };
   const lines = toText(text).split('\n');
   for (let i = 0; i < lines.length; i += 1) {
     const line = lines[i].trim();
@@ -275,9 +279,7 @@ export function importOtpauthLines(text) {
       const payload = data === null ? null : readMigrationPayload(data);
       if (payload === null) {
         // a payload that does not read is still the accounts' seeds: kept whole
-        const draft = newDraft();
-        draft.fields.push({ label: 'TOTP', value: line, hidden: true });
-        drafts.push(draft);
+        keep({ label: 'TOTP', value: line, hidden: true });
         unread.push(i + 1);
         continue;
       }
@@ -288,9 +290,7 @@ export function importOtpauthLines(text) {
         batches.get(id).parts.add(index);
       }
     } else {
-      const field = { label: 'Line', value: line, hidden: true };
-      if (drafts.length > 0) drafts[drafts.length - 1].fields.push(field);
-      else stray.push(field);
+      keep({ label: 'Line', value: line, hidden: true });
     }
   }
   if (stray.length > 0) {
