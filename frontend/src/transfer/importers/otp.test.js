@@ -4,6 +4,8 @@ import { importJsonDocument } from './json/layouts.js';
 import { importOtpauthLines, isOtpauthLines } from './otpLines.js';
 
 const SEED = 'JBSWY3DPEHPK3PXP';
+// The bytes of SEED: "Hello!" and 0xDEADBEEF.
+const SEED_BYTES_TEXT = 'Hello!\xde\xad\xbe\xef';
 const hidden = (label, value) => ({ label, value, hidden: true });
 const oneWarning = (settings) =>
   `1 one-time password uses settings this vault does not compute (${settings}); its otpauth address was kept in a hidden field.`;
@@ -219,6 +221,91 @@ describe("authenticator apps' entries, their keys however named", () => {
     expect(items.map(pick)).toEqual([
       { name: 'Cloud', username: 'ada', password: '', totp: '', fields: [hidden('Key', 'AKIAIOSFODNN7EXAMPLE')] },
     ]);
+  });
+});
+
+describe("authenticator apps' exports: their folders are groups, their codes read as the app writes them", () => {
+  const item = (name, username, totp, group, fields = []) => ({ name, username, password: '', totp, group, fields });
+  const bytes = [...SEED_BYTES_TEXT].map((c) => c.charCodeAt(0));
+  it.each([
+    [
+      "Authenticator Pro's numbered kinds and algorithms, its categories",
+      {
+        Authenticators: [
+          { Type: 2, Issuer: 'Mail', Username: 'ada', Secret: SEED, Algorithm: 0, Digits: 6, Period: 30, Counter: 0 },
+          { Type: 1, Issuer: 'Shop', Username: 'bob', Secret: 'KRUGS4ZANFZSAYLO', Algorithm: 1, Digits: 6, Period: 30, Counter: 7 },
+        ],
+        Categories: [
+          { Id: 'c1', Name: 'Work' },
+          { Id: 'c2', Name: 'Home' },
+        ],
+        AuthenticatorCategories: [
+          { CategoryId: 'c1', AuthenticatorSecret: SEED },
+          { CategoryId: 'c2', AuthenticatorSecret: SEED },
+        ],
+      },
+      'Authenticator Pro (JSON)',
+      [
+        item('Mail', 'ada', SEED, 'Work', [{ label: 'Category 2', value: 'Home', hidden: false }]),
+        item('Shop', 'bob', '', '', [hidden('TOTP', 'otpauth://hotp/Shop?secret=KRUGS4ZANFZSAYLO&issuer=Shop&algorithm=SHA256&counter=7')]),
+      ],
+      [oneWarning('counter-based (HOTP), SHA-256')],
+    ],
+    [
+      "LastPass Authenticator's folders",
+      {
+        version: 3,
+        accounts: [{ issuerName: 'Mail', userName: 'ada', secret: SEED, timeStep: 30, digits: 6, algorithm: 'SHA1', folderData: { folderId: 1, position: 0 } }],
+        folders: [
+          { id: 0, name: 'Favorites', isOpened: true },
+          { id: 1, name: 'Other Accounts', isOpened: true },
+        ],
+      },
+      'LastPass Authenticator (JSON)',
+      [item('Mail', 'ada', SEED, 'Other Accounts')],
+      [],
+    ],
+    [
+      "Bitwarden Authenticator's labels keep their accounts",
+      {
+        encrypted: false,
+        items: [{ id: 'i1', name: 'GitHub', folderId: null, type: 1, login: { totp: `otpauth://totp/GitHub:ada%40example.org?secret=${SEED}&issuer=GitHub` }, favorite: false }],
+      },
+      'Bitwarden Authenticator (JSON)',
+      [item('GitHub', 'ada@example.org', SEED, '')],
+      [],
+    ],
+    [
+      "a Steam Guard maFile: a Steam seed, its recovery codes and session hidden",
+      {
+        shared_secret: btoa(String.fromCharCode(...bytes)),
+        serial_number: '123',
+        revocation_code: 'R12345',
+        uri: `otpauth://totp/Steam:ada?secret=${SEED}&issuer=Steam`,
+        account_name: 'ada',
+        identity_secret: 'aWQ=',
+        secret_1: 'czE=',
+        Session: { SessionID: 'sid', OAuthToken: 'tok' },
+      },
+      'Steam Guard (maFile)',
+      [
+        item('Steam', 'ada', '', '', [
+          hidden('TOTP', `otpauth://totp/Steam:ada?secret=${SEED}&issuer=Steam&encoder=steam`),
+          hidden('Serial number', '123'),
+          hidden('Revocation code', 'R12345'),
+          hidden('Identity secret', 'aWQ='),
+          hidden('Secret 1', 'czE='),
+          hidden('Session SessionID', 'sid'),
+          hidden('Session OAuthToken', 'tok'),
+        ]),
+      ],
+      [oneWarning('Steam')],
+    ],
+  ])('%s', (_, doc, format, items, warnings) => {
+    const result = parseImportText(JSON.stringify(doc));
+    expect(result.format).toBe(format);
+    expect(result.items.map((entry) => ({ ...pick(entry), group: entry.group }))).toEqual(items);
+    expect(result.warnings).toEqual(warnings);
   });
 });
 

@@ -4,7 +4,7 @@
 
 import { DraftList, newDraft } from './common.js';
 import { OTPAUTH, OTPAUTH_MIGRATION, percentDecoded, toText } from './names.js';
-import { base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, normalizeTotp, otpauthParts, titleAndAccount } from './otp.js';
+import { base32OfBytes, base32Seed, base64Bytes, buildOtpauthUri, isUsualOtp, normalizeTotp, otpauthParts, titleAndAccount } from './otp.js';
 
 export const OTPAUTH_LINES_FORMAT = 'otpauth (TXT)';
 
@@ -172,34 +172,6 @@ function readMigrationPayload(bytes) {
     }
   }
   return reader.failed || accounts.length === 0 ? null : { accounts, batch };
-}
-
-const BASE64_DIGITS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
-const BASE64_VALUES = new Map([...BASE64_DIGITS].map((c, i) => [c, i]));
-
-// The bytes of a base64 text (standard or URL-safe, padding optional), or null when it
-// is none.
-function base64Bytes(text) {
-  let end = text.length;
-  while (end > 0 && text[end - 1] === '=') end -= 1;
-  if (end % 4 === 1) return null;
-  const out = new Uint8Array(Math.floor((end * 3) / 4));
-  let buffer = 0;
-  let bits = 0;
-  let n = 0;
-  for (let i = 0; i < end; i += 1) {
-    const c = text[i] === '-' ? '+' : text[i] === '_' ? '/' : text[i];
-    const value = BASE64_VALUES.get(c);
-    if (value === undefined) return null;
-    buffer = ((buffer << 6) | value) & 0xffffff;
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out[n] = (buffer >> bits) & 0xff;
-      n += 1;
-    }
-  }
-  return out.subarray(0, n);
 }
 
 // The bytes of the `data` parameter of a migration address, or null.
