@@ -202,12 +202,13 @@ export const OTP_KINDS = new Set(['totp', 'hotp', 'steam', 'motp', 'yandex']);
 // and those settings (titled by the item's name and user name) in a hidden field
 // "TOTP", which the summary names. Either way the settings' fields go: the seed's
 // place says them. A field "type" or "kind" counts only when it names a kind of
-// one-time password, and a setting named twice only the first time. Without a seed in
-// the slot, the fields stay as they are.
+// one-time password, a bare "counter" only beside the kind "hotp", and a setting
+// named twice only the first time. Without a seed in the slot, the fields stay as they
+// are.
 export function settleOtpSettings(draft) {
   if (draft.totp === '') return;
   const settings = {};
-  const used = new Set();
+  const used = new Map();
   for (const field of draft.fields) {
     const match = SETTING_LABEL.exec(toText(field.label).trim());
     if (match === null) continue;
@@ -216,11 +217,19 @@ export function settleOtpSettings(draft) {
     if (Object.hasOwn(settings, name)) continue;
     if (name === 'type' && match[1] === undefined && !OTP_KINDS.has(value.toLowerCase())) continue;
     settings[name] = value;
-    used.add(field);
+    used.set(name, { field, named: match[1] !== undefined });
+  }
+  // a counter makes a counter-based seed only under a one-time password's name or
+  // beside its kind: a bare "counter" beside a time-based seed counts something else
+  const counter = used.get('counter');
+  if (settings.type === undefined && counter?.named && settings.period === undefined) settings.type = 'hotp';
+  if (counter !== undefined && !counter.named && toText(settings.type).toLowerCase() !== 'hotp') {
+    used.delete('counter');
+    delete settings.counter;
   }
   if (used.size === 0) return;
-  draft.fields = draft.fields.filter((field) => !used.has(field));
-  if (settings.type === undefined && settings.counter !== undefined && settings.period === undefined) settings.type = 'hotp';
+  const kept = new Set([...used.values()].map(({ field }) => field));
+  draft.fields = draft.fields.filter((field) => !kept.has(field));
   if (isUsualOtp(settings)) return;
   const uri = buildOtpauthUri({ ...settings, issuer: draft.name, account: draft.username, seed: draft.totp });
   draft.fields.push({ label: 'TOTP', value: uri, hidden: true });

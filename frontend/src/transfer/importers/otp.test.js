@@ -162,6 +162,18 @@ describe("a seed's settings in columns or keys of their own go with it", () => {
       '8 digits',
     ],
     [
+      'a bare counter beside a time-based seed counts something else',
+      `name,totp,counter\nBank,${SEED},12`,
+      [{ label: 'counter', value: '12', hidden: false }],
+      null,
+    ],
+    [
+      'an OTP counter alone makes the seed counter-based',
+      `name,totp,otp counter\nBank,${SEED},3`,
+      [hidden('TOTP', `otpauth://hotp/Bank?secret=${SEED}&issuer=Bank&counter=3`)],
+      'counter-based (HOTP)',
+    ],
+    [
       'a JSON totp beside totp_digits',
       JSON.stringify([{ title: 'Bank', totp: SEED, totp_digits: 8 }]),
       [hidden('TOTP', uri('&digits=8'))],
