@@ -120,6 +120,11 @@ describe('the TOTP slot takes a seed only where the file names one', () => {
       { name: 'Bank', username: '', password: 'pw', totp: '', fields: [hidden('TOTP', 'authenticator app on phone')] },
     ],
     [
+      "a 2FA line's words are no seed",
+      'Username: ada\nPassword: pw\n2FA: Google Authenticator\n',
+      { name: 'ada', username: 'ada', password: 'pw', totp: '', fields: [hidden('2FA', 'Google Authenticator')] },
+    ],
+    [
       'base32 of mixed case is no seed',
       `name,password,totp\nForge,pw,JbSwY3DpEhPk3PxP`,
       { name: 'Forge', username: '', password: 'pw', totp: '', fields: [hidden('totp', 'JbSwY3DpEhPk3PxP')] },
@@ -314,7 +319,8 @@ describe("authenticator apps' exports: their folders are groups, their codes rea
       [oneWarning('Steam')],
     ],
   ])('%s', (_, doc, format, items, warnings) => {
-    const result = parseImportText(JSON.stringify(doc));
+    // read from a document that cannot be changed: no reader changes the file it reads
+    const result = importJsonDocument(deepFreeze(doc));
     expect(result.format).toBe(format);
     expect(result.items.map((entry) => ({ ...pick(entry), group: entry.group }))).toEqual(items);
     expect(result.warnings).toEqual(warnings);
