@@ -15,6 +15,7 @@ import {
 import { BLANK_BEFORE, quotedAt, readCsvTable } from './csvRows.js';
 import { addFieldLines, fillSlotsFromLines, labelsSecrets } from './labelLines.js';
 import { findSecretShapes } from './names.js';
+import { settleOtpSettings } from './otp.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
 import { LASTPASS_CSV } from './lastpass.js';
 import { PASSWORD_SAFE_TXT } from './passwordSafe.js';
@@ -471,6 +472,8 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
       }
     }
     fillSlotsFromLines(draft, lineFields, lineTarget);
+    // a seed's settings in columns of their own go with it
+    settleOtpSettings(draft);
     if (groups !== null) draft.group = folderPath(groups.folders, cellAt(row, buttercup.groupId));
     if (keepExtraCells(draft, row, header.length, (col) => quotedAt(marks, r, col))) widerRows += 1;
     if (pendingTitles.length > 0) {

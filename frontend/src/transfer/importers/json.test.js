@@ -252,7 +252,7 @@ describe('Proton Pass', () => {
 });
 
 describe('generic JSON', () => {
-  it("Aegis's export: a time-based seed is the TOTP, a counter-based one hidden with its settings as an otpauth address; the first group names the group", () => {
+  it("Aegis's export: a time-based seed is the TOTP, a counter-based one hidden with its settings as an otpauth address; the first group names the group, its id not kept beside it", () => {
     const doc = {
       version: 1,
       header: { slots: null, params: null },
@@ -277,7 +277,7 @@ describe('generic JSON', () => {
     expect(parseImportText(json(doc))).toEqual({
       format: 'Aegis (JSON)',
       items: [
-        d({ name: 'GitHub', totp: 'JBSWY3DPEHPK3PXP', group: 'Work', fields: [f('Groups', 'g-1\ng-2', true)] }),
+        d({ name: 'GitHub', totp: 'JBSWY3DPEHPK3PXP', group: 'Work', fields: [f('Groups', 'g-2', true)] }),
         d({ name: 'Shop', fields: [f('TOTP', 'otpauth://hotp/Shop?secret=KRUGS4ZANFZSAYLO&issuer=Shop&counter=3', true)] }),
       ],
       warnings: [

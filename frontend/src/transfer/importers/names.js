@@ -592,6 +592,18 @@ export function isOpenName(label) {
 
 // An otpauth URI, as a TOTP value begins.
 export const OTPAUTH = /^otpauth:\/\//i;
+// An otpauth-migration URI: an authenticator's transfer of many accounts.
+export const OTPAUTH_MIGRATION = /^otpauth-migration:\/\//i;
+
+// A text percent-decoded; `fallback` when an escape is malformed. In a query
+// (`inQuery`), "+" is a blank.
+export function percentDecoded(text, inQuery = false, fallback = null) {
+  try {
+    return decodeURIComponent(inQuery ? text.replace(/\+/g, ' ') : text);
+  } catch {
+    return fallback;
+  }
+}
 
 // Where a value's shape gives a secret away whatever its field is called: one pattern
 // finds the next otpauth or otpauth-migration URI (up to a blank, a quote or an angle
@@ -618,7 +630,6 @@ const SHAPE_MARKS = /:\/\/|-----BEGIN |---- BEGIN SSH2 |PuTTY-User-Key-File-|AGE
 const KEY_END = /-----END [A-Z0-9 ]{0,40}?PRIVATE KEY(?: BLOCK)?-----/iy;
 const SSH2_KEY_END = /---- END SSH2 [A-Z0-9 ]{0,40}?PRIVATE KEY ----/iy;
 const PUTTY_MAC = 'Private-MAC:';
-const MIGRATION = /^otpauth-migration:/i;
 // An age key is "AGE-SECRET-KEY-1" and 58 more letters and digits; a shorter run is
 // the words alone.
 const MIN_AGE_KEY_LENGTH = 40;
@@ -890,7 +901,7 @@ export function findSecretShapes(text) {
     } else if (first === 65 || first === 97) {
       if (found.length < MIN_AGE_KEY_LENGTH) continue;
     } else if (first === 111 || first === 79) {
-      kind = MIGRATION.test(found) ? 'otpMigration' : 'otpauth';
+      kind = OTPAUTH_MIGRATION.test(found) ? 'otpMigration' : 'otpauth';
     } else {
       // A WireGuard key line: from its name to the end of its value.
       start += found.length - found.trimStart().length;
@@ -937,12 +948,8 @@ export function findAddressPasswords(text) {
     from = end > userStart ? end : userStart;
     if (!hasScheme(text, at) || atSign < 0 || colon < 0 || colon > atSign || colon + 1 === atSign) continue;
     const written = text.slice(colon + 1, atSign);
-    let password = written;
-    try {
-      password = decodeURIComponent(written);
-    } catch {
-      // A "%" that escapes nothing is part of the password.
-    }
+    // a "%" that escapes nothing is part of the password
+    const password = percentDecoded(written, false, written);
     spans.push({ start: colon, end: colon === userStart ? atSign + 1 : atSign, password });
   }
   return spans.length === 0 ? NO_SPANS : spans;

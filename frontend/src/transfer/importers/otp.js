@@ -4,7 +4,7 @@
 // other kind would give codes that never work, so it never reaches the TOTP slot: its
 // otpauth address is kept whole in a hidden field, and the summary says so.
 
-import { OTPAUTH, toText } from './names.js';
+import { OTPAUTH, percentDecoded, toText } from './names.js';
 
 const BASE32 = /^[A-Z2-7]+$/;
 // A bare text is taken for a seed only from this length on (80 bits, the shortest
@@ -25,15 +25,28 @@ export function base32Seed(value) {
   return BASE32.test(text) ? text : '';
 }
 
-// A text percent-decoded, or null when an escape is malformed. In a query, "+" is a
-// blank.
-function percentDecoded(text, inQuery) {
-  try {
-    return decodeURIComponent(inQuery ? text.replace(/\+/g, ' ') : text);
-  } catch {
-    return null;
-  }
+const UPPER_GROUP = /^[A-Z2-7]+$/;
+const LOWER_GROUP = /^[a-z2-7]+$/;
+const HAS_LETTER = /[a-z]/i;
+
+// A seed as a person or an app writes one, as the vault keeps it (upper case, without
+// blanks, hyphens and padding), or "" for any other text: the base32 alphabet in one
+// case (all upper or all lower, a letter among them), of `minLength` characters or
+// more, blanks or hyphens only between groups of equal length, "=" padding only at
+// its end. A phrase ("Google Authenticator", "correct horse battery staple") is none:
+// words of a sentence are of mixed case or of unequal lengths.
+export function seedAsWritten(value, minLength = MIN_BARE_SEED_LENGTH) {
+  const text = toText(value).trim();
+  let end = text.length;
+  while (end > 0 && text.charCodeAt(end - 1) === 0x3d) end -= 1;
+  const groups = text.slice(0, end).split(/[\s-]+/);
+  const size = groups[0].length;
+  if (size === 0 || !groups.every((group) => group.length === size)) return '';
+  const joined = groups.join('');
+  if (joined.length < minLength || !HAS_LETTER.test(joined)) return '';
+  return UPPER_GROUP.test(joined) || LOWER_GROUP.test(joined) ? joined.toUpperCase() : '';
 }
+
 
 // The parts of an otpauth URI: { type, label, params } with `type` lower-cased,
 // `label` as written (still percent-encoded) and `params` the query's values by their
@@ -112,9 +125,9 @@ export function unusualOtpSettings(value) {
 // A TOTP secret in the form the vault keeps: the base32 text, upper case, without
 // blanks or padding. An otpauth URI gives its `secret` parameter when the vault
 // computes its codes (time-based, SHA-1, 6 digits, 30 seconds; see `unusualSettings`);
-// a bare text is a seed when it is base32 of at least 16 characters. Anything else
-// gives "" (a malformed percent escape, a Steam seed, a short or foreign text): the
-// caller keeps it whole in a hidden field.
+// a bare text when it is a seed as written (see `seedAsWritten`). Anything else gives
+// "" (a malformed percent escape, a Steam seed, a short or foreign text, a phrase):
+// the caller keeps it whole in a hidden field.
 export function normalizeTotp(value) {
   const text = toText(value).trim();
   if (text === '') return '';
@@ -124,8 +137,25 @@ export function normalizeTotp(value) {
     if (typeof secret !== 'string' || unusualSettings(parts).length > 0) return '';
     return base32Seed(secret);
   }
-  const seed = base32Seed(text);
-  return seed.length >= MIN_BARE_SEED_LENGTH ? seed : '';
+  return seedAsWritten(text);
+}
+
+// A one-time password's title and user name from its label ("Issuer:account"), its
+// issuer and the account an app names apart (`named`, undefined when none): the
+// issuer names it, else the label's part before ":", else the label; the account
+// named apart is the user name, else the label's part after ":", else, under an
+// issuer of its own, a label without ":". `spare` is a label that says more than the
+// title and the user name ("" for one that does not), for the caller to keep.
+export function titleAndAccount(label, issuer = '', named = undefined) {
+  const text = toText(label).trim();
+  const colon = text.indexOf(':');
+  const labelIssuer = colon === -1 ? '' : text.slice(0, colon).trim();
+  const labelAccount = colon === -1 ? '' : text.slice(colon + 1).trim();
+  const title = issuer || labelIssuer || text;
+  let account = named ?? labelAccount;
+  if (account === '' && colon === -1 && text !== title) account = text;
+  const spare = text !== '' && text !== title && text !== account && labelAccount !== account ? text : '';
+  return { title, account, spare };
 }
 
 // The settings of a seed an export gives apart from an URI: `type` ("totp", "hotp",
@@ -155,6 +185,55 @@ export function buildOtpauthUri({ seed, issuer = '', account = '', type = '', al
 // Whether a seed with these settings (see `buildOtpauthUri`) is one the vault computes.
 export function isUsualOtp(settings) {
   return unusualSettings(otpauthParts(buildOtpauthUri({ ...settings, seed: '' }))).length === 0;
+}
+
+// A field's label that names a setting of a one-time password, on its own or after
+// "totp", "otp", "2fa" or "mfa" ("digits", "totp_period", "OTP Algorithm"), and the
+// setting it names.
+const SETTING_LABEL = /^(?:(totp|otp|2fa|mfa)[\s_-]*)?(digits|period|interval|step|algorithm|algo|type|kind|counter)$/i;
+const SETTING_NAMES = { interval: 'period', step: 'period', algo: 'algorithm', kind: 'type' };
+// The kinds of one-time password a field "type" may name; another names the item's
+// kind ("login", "note").
+export const OTP_KINDS = new Set(['totp', 'hotp', 'steam', 'motp', 'yandex']);
+
+// The settings a draft's fields give its TOTP seed, where a file writes them in
+// columns or keys of their own ("digits", "totp_period", …). A seed whose settings the
+// vault computes stays in the slot; any other leaves it for an otpauth URI of the seed
+// and those settings (titled by the item's name and user name) in a hidden field
+// "TOTP", which the summary names. Either way the settings' fields go: the seed's
+// place says them. A field "type" or "kind" counts only when it names a kind of
+// one-time password, a bare "counter" only beside the kind "hotp", and a setting
+// named twice only the first time. Without a seed in the slot, the fields stay as they
+// are.
+export function settleOtpSettings(draft) {
+  if (draft.totp === '') return;
+  const settings = {};
+  const used = new Map();
+  for (const field of draft.fields) {
+    const match = SETTING_LABEL.exec(toText(field.label).trim());
+    if (match === null) continue;
+    const name = SETTING_NAMES[match[2].toLowerCase()] ?? match[2].toLowerCase();
+    const value = toText(field.value).trim();
+    if (Object.hasOwn(settings, name)) continue;
+    if (name === 'type' && match[1] === undefined && !OTP_KINDS.has(value.toLowerCase())) continue;
+    settings[name] = value;
+    used.set(name, { field, named: match[1] !== undefined });
+  }
+  // a counter makes a counter-based seed only under a one-time password's name or
+  // beside its kind: a bare "counter" beside a time-based seed counts something else
+  const counter = used.get('counter');
+  if (settings.type === undefined && counter?.named && settings.period === undefined) settings.type = 'hotp';
+  if (counter !== undefined && !counter.named && toText(settings.type).toLowerCase() !== 'hotp') {
+    used.delete('counter');
+    delete settings.counter;
+  }
+  if (used.size === 0) return;
+  const kept = new Set([...used.values()].map(({ field }) => field));
+  draft.fields = draft.fields.filter((field) => !kept.has(field));
+  if (isUsualOtp(settings)) return;
+  const uri = buildOtpauthUri({ ...settings, issuer: draft.name, account: draft.username, seed: draft.totp });
+  draft.fields.push({ label: 'TOTP', value: uri, hidden: true });
+  draft.totp = '';
 }
 
 // The summary's warning about the one-time passwords of `drafts` that the vault
@@ -200,4 +279,32 @@ export function base32OfBytes(bytes) {
   }
   if (bits > 0) text += BASE32_DIGITS[(buffer << (5 - bits)) & 31];
   return text;
+}
+
+const BASE64_DIGITS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
+const BASE64_VALUES = new Map([...BASE64_DIGITS].map((c, i) => [c, i]));
+
+// The bytes of a base64 text (standard or URL-safe, padding optional), or null when it
+// is none.
+export function base64Bytes(text) {
+  let end = text.length;
+  while (end > 0 && text[end - 1] === '=') end -= 1;
+  if (end % 4 === 1) return null;
+  const out = new Uint8Array(Math.floor((end * 3) / 4));
+  let buffer = 0;
+  let bits = 0;
+  let n = 0;
+  for (let i = 0; i < end; i += 1) {
+    const c = text[i] === '-' ? '+' : text[i] === '_' ? '/' : text[i];
+    const value = BASE64_VALUES.get(c);
+    if (value === undefined) return null;
+    buffer = ((buffer << 6) | value) & 0xffffff;
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out[n] = (buffer >> bits) & 0xff;
+      n += 1;
+    }
+  }
+  return out.subarray(0, n);
 }

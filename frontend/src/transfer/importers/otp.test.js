@@ -1,11 +1,18 @@
 import { describe, expect, it } from 'vitest';
 import { parseImportText } from './index.js';
+import { importJsonDocument } from './json/layouts.js';
 import { importOtpauthLines, isOtpauthLines } from './otpLines.js';
 
 const SEED = 'JBSWY3DPEHPK3PXP';
+// The bytes of SEED: "Hello!" and 0xDEADBEEF.
+const SEED_BYTES_TEXT = 'Hello!\xde\xad\xbe\xef';
 const hidden = (label, value) => ({ label, value, hidden: true });
 const oneWarning = (settings) =>
   `1 one-time password uses settings this vault does not compute (${settings}); its otpauth address was kept in a hidden field.`;
+const deepFreeze = (value) => {
+  if (value !== null && typeof value === 'object') for (const inner of Object.values(Object.freeze(value))) deepFreeze(inner);
+  return value;
+};
 const pick = ({ name, username, password, totp, fields }) => ({ name, username, password, totp, fields });
 
 // Each kind of one-time password three ways: the query of an otpauth URI, the same
@@ -97,8 +104,97 @@ describe('the TOTP slot takes a seed only where the file names one', () => {
       'name,password,totp\nForge,pw,jbsw y3dp-ehpk 3pxp==',
       { name: 'Forge', username: '', password: 'pw', totp: SEED, fields: [] },
     ],
+    [
+      "a 2FA column's words are no seed",
+      'name,username,password,2FA\nBank,ada,pw,Google Authenticator',
+      { name: 'Bank', username: 'ada', password: 'pw', totp: '', fields: [hidden('2FA', 'Google Authenticator')] },
+    ],
+    [
+      "a two-factor column's sentence in one case is no seed",
+      'name,username,password,two-factor\nBank,ada,pw,text message to mobile',
+      { name: 'Bank', username: 'ada', password: 'pw', totp: '', fields: [hidden('two-factor', 'text message to mobile')] },
+    ],
+    [
+      "an MFA key's words are no seed",
+      JSON.stringify([{ title: 'Bank', password: 'pw', MFA: 'authenticator app on phone' }]),
+      { name: 'Bank', username: '', password: 'pw', totp: '', fields: [hidden('TOTP', 'authenticator app on phone')] },
+    ],
+    [
+      "a 2FA line's words are no seed",
+      'Username: ada\nPassword: pw\n2FA: Google Authenticator\n',
+      { name: 'ada', username: 'ada', password: 'pw', totp: '', fields: [hidden('2FA', 'Google Authenticator')] },
+    ],
+    [
+      'base32 of mixed case is no seed',
+      `name,password,totp\nForge,pw,JbSwY3DpEhPk3PxP`,
+      { name: 'Forge', username: '', password: 'pw', totp: '', fields: [hidden('totp', 'JbSwY3DpEhPk3PxP')] },
+    ],
+    [
+      'base32 in groups of unequal lengths is no seed',
+      `name,password,totp\nForge,pw,JBSWY3DPEHPK 3PXP`,
+      { name: 'Forge', username: '', password: 'pw', totp: '', fields: [hidden('totp', 'JBSWY3DPEHPK 3PXP')] },
+    ],
+    [
+      "a phrase under an authenticator's secret beside an account is the password",
+      JSON.stringify([{ title: 'Home Wi-Fi', account: 'home', secret: 'correct horse battery staple' }]),
+      { name: 'Home Wi-Fi', username: 'home', password: 'correct horse battery staple', totp: '', fields: [] },
+    ],
   ])('%s', (_, text, item) => {
     expect(parseImportText(text).items.map(pick)).toEqual([item]);
+  });
+});
+
+describe("a seed's settings in columns or keys of their own go with it", () => {
+  const uri = (query, label = 'Bank') => `otpauth://totp/${label}?secret=${SEED}&issuer=Bank${query}`;
+  it.each([
+    [
+      'CSV digits, period and algorithm columns',
+      `name,totp secret,digits,period,algorithm\nBank,${SEED},8,60,SHA256`,
+      [hidden('TOTP', uri('&algorithm=SHA256&digits=8&period=60'))],
+      '8 digits, SHA-256, 60-second period',
+    ],
+    ['CSV settings the vault computes, written out', `name,totp,TOTP Digits,otp_period,type\nBank,${SEED},6,30,TOTP`, [], null],
+    [
+      'a CSV counter column and an OTP type',
+      `name,username,otp secret,otp type,counter\nBank,ada,${SEED},HOTP,7`,
+      [hidden('TOTP', `otpauth://hotp/Bank:ada?secret=${SEED}&issuer=Bank&counter=7`)],
+      'counter-based (HOTP)',
+    ],
+    [
+      "a CSV entry's kind is no setting",
+      `name,totp,type,digits\nBank,${SEED},server,8`,
+      [{ label: 'Type', value: 'server', hidden: false }, hidden('TOTP', uri('&digits=8'))],
+      '8 digits',
+    ],
+    [
+      'a bare counter beside a time-based seed counts something else',
+      `name,totp,counter\nBank,${SEED},12`,
+      [{ label: 'counter', value: '12', hidden: false }],
+      null,
+    ],
+    [
+      'an OTP counter alone makes the seed counter-based',
+      `name,totp,otp counter\nBank,${SEED},3`,
+      [hidden('TOTP', `otpauth://hotp/Bank?secret=${SEED}&issuer=Bank&counter=3`)],
+      'counter-based (HOTP)',
+    ],
+    [
+      'a JSON totp beside totp_digits',
+      JSON.stringify([{ title: 'Bank', totp: SEED, totp_digits: 8 }]),
+      [hidden('TOTP', uri('&digits=8'))],
+      '8 digits',
+    ],
+    [
+      'settings without a seed stay fields',
+      JSON.stringify([{ title: 'Bank', password: 'pw', totp_digits: 8, otp_algorithm: 'SHA256' }]),
+      [hidden('Totp digits', '8'), hidden('Otp algorithm', 'SHA256')],
+      null,
+    ],
+  ])('%s', (_, text, fields, unusual) => {
+    const { items, warnings } = parseImportText(text);
+    const totp = fields.some((f) => f.label === 'TOTP') || !text.includes(SEED) ? '' : SEED;
+    expect(items.map(({ totp: slot, fields: kept }) => ({ totp: slot, fields: kept }))).toEqual([{ totp, fields }]);
+    expect(warnings).toEqual(unusual === null ? [] : [oneWarning(unusual)]);
   });
 });
 
@@ -117,11 +213,117 @@ describe("authenticator apps' entries, their keys however named", () => {
     expect(items.map(pick)).toEqual([{ name, username, password: '', totp: SEED, fields: [] }]);
   });
 
+  it.each([
+    [
+      "a seed in 2FAS's otp beside a password",
+      [{ title: 'Bank', password: 'pw', otp: { secret: SEED, period: 30, digits: 6, algorithm: 'SHA1' } }],
+      { name: 'Bank', username: '', password: 'pw', totp: SEED, fields: [] },
+    ],
+    ["a seed in 2FAS's otp alone", [{ title: 'Bank', otp: { secret: SEED } }], { name: 'Bank', username: '', password: '', totp: SEED, fields: [] }],
+    [
+      "a seed in Aegis's info beside a note",
+      [{ type: 'totp', name: 'ada', issuer: 'Mail', note: 'n', info: { secret: SEED, digits: 6 } }],
+      { name: 'Mail', username: 'ada', password: '', totp: SEED, fields: [] },
+    ],
+  ])('%s is read from a document left as the file wrote it', (_, doc, item) => {
+    const text = JSON.stringify(doc);
+    const frozen = deepFreeze(JSON.parse(text));
+    const { items } = importJsonDocument(frozen);
+    expect(items.map(pick)).toEqual([item]);
+    expect(JSON.stringify(frozen)).toBe(text);
+  });
+
   it('a key beside an account alone is no seed', () => {
     const { items } = parseImportText(JSON.stringify([{ name: 'Cloud', account: 'ada', key: 'AKIAIOSFODNN7EXAMPLE' }]));
     expect(items.map(pick)).toEqual([
       { name: 'Cloud', username: 'ada', password: '', totp: '', fields: [hidden('Key', 'AKIAIOSFODNN7EXAMPLE')] },
     ]);
+  });
+});
+
+describe("authenticator apps' exports: their folders are groups, their codes read as the app writes them", () => {
+  const item = (name, username, totp, group, fields = []) => ({ name, username, password: '', totp, group, fields });
+  const bytes = [...SEED_BYTES_TEXT].map((c) => c.charCodeAt(0));
+  it.each([
+    [
+      "Authenticator Pro's numbered kinds and algorithms, its categories",
+      {
+        Authenticators: [
+          { Type: 2, Issuer: 'Mail', Username: 'ada', Secret: SEED, Algorithm: 0, Digits: 6, Period: 30, Counter: 0 },
+          { Type: 1, Issuer: 'Shop', Username: 'bob', Secret: 'KRUGS4ZANFZSAYLO', Algorithm: 1, Digits: 6, Period: 30, Counter: 7 },
+        ],
+        Categories: [
+          { Id: 'c1', Name: 'Work' },
+          { Id: 'c2', Name: 'Home' },
+        ],
+        AuthenticatorCategories: [
+          { CategoryId: 'c1', AuthenticatorSecret: SEED },
+          { CategoryId: 'c2', AuthenticatorSecret: SEED },
+        ],
+      },
+      'Authenticator Pro (JSON)',
+      [
+        item('Mail', 'ada', SEED, 'Work', [{ label: 'Category 2', value: 'Home', hidden: false }]),
+        item('Shop', 'bob', '', '', [hidden('TOTP', 'otpauth://hotp/Shop?secret=KRUGS4ZANFZSAYLO&issuer=Shop&algorithm=SHA256&counter=7')]),
+      ],
+      [oneWarning('counter-based (HOTP), SHA-256')],
+    ],
+    [
+      "LastPass Authenticator's folders",
+      {
+        version: 3,
+        accounts: [{ issuerName: 'Mail', userName: 'ada', secret: SEED, timeStep: 30, digits: 6, algorithm: 'SHA1', folderData: { folderId: 1, position: 0 } }],
+        folders: [
+          { id: 0, name: 'Favorites', isOpened: true },
+          { id: 1, name: 'Other Accounts', isOpened: true },
+        ],
+      },
+      'LastPass Authenticator (JSON)',
+      [item('Mail', 'ada', SEED, 'Other Accounts')],
+      [],
+    ],
+    [
+      "Bitwarden Authenticator's labels keep their accounts",
+      {
+        encrypted: false,
+        items: [{ id: 'i1', name: 'GitHub', folderId: null, type: 1, login: { totp: `otpauth://totp/GitHub:ada%40example.org?secret=${SEED}&issuer=GitHub` }, favorite: false }],
+      },
+      'Bitwarden Authenticator (JSON)',
+      [item('GitHub', 'ada@example.org', SEED, '')],
+      [],
+    ],
+    [
+      "a Steam Guard maFile: a Steam seed, its recovery codes and session hidden",
+      {
+        shared_secret: btoa(String.fromCharCode(...bytes)),
+        serial_number: '123',
+        revocation_code: 'R12345',
+        uri: `otpauth://totp/Steam:ada?secret=${SEED}&issuer=Steam`,
+        account_name: 'ada',
+        identity_secret: 'aWQ=',
+        secret_1: 'czE=',
+        Session: { SessionID: 'sid', OAuthToken: 'tok' },
+      },
+      'Steam Guard (maFile)',
+      [
+        item('Steam', 'ada', '', '', [
+          hidden('TOTP', `otpauth://totp/Steam:ada?secret=${SEED}&issuer=Steam&encoder=steam`),
+          hidden('Serial number', '123'),
+          hidden('Revocation code', 'R12345'),
+          hidden('Identity secret', 'aWQ='),
+          hidden('Secret 1', 'czE='),
+          hidden('Session SessionID', 'sid'),
+          hidden('Session OAuthToken', 'tok'),
+        ]),
+      ],
+      [oneWarning('Steam')],
+    ],
+  ])('%s', (_, doc, format, items, warnings) => {
+    // read from a document that cannot be changed: no reader changes the file it reads
+    const result = importJsonDocument(deepFreeze(doc));
+    expect(result.format).toBe(format);
+    expect(result.items.map((entry) => ({ ...pick(entry), group: entry.group }))).toEqual(items);
+    expect(result.warnings).toEqual(warnings);
   });
 });
 
@@ -156,6 +358,15 @@ const PAYLOAD = [
   ...numberField(3, 1),
   ...numberField(4, 0),
   ...numberField(5, -5),
+];
+
+const BROKEN_MIGRATIONS = [
+  'otpauth-migration://offline?data=CgUK%ZZ',
+  'otpauth-migration://offline?data=Cg$U',
+  migration([...numberField(1, 3)]),
+  migration([...numberField(2, 1)]),
+  'otpauth-migration://offline',
+  migration([...bytesField(1, [...textField(2, 'no seed')])]),
 ];
 
 describe('a text of otpauth lines', () => {
@@ -202,23 +413,16 @@ describe('a text of otpauth lines', () => {
       ["The file holds 1 of the 2 parts of an authenticator's transfer (line 1); the accounts of the other parts are not in it."],
     ],
     [
-      'a migration address that does not read imports nothing and is named',
+      'a migration address that does not read is kept whole and named',
       [`otpauth://totp/Mail:bob?secret=${SEED}`, 'otpauth-migration://offline?data=CgUKAwEC'],
-      [item('Mail', 'bob', SEED)],
-      ['Line 2 holds an otpauth-migration address that could not be read; nothing was imported from it.'],
+      [item('Mail', 'bob', SEED, [hidden('TOTP', 'otpauth-migration://offline?data=CgUKAwEC')])],
+      ['Line 2 holds an otpauth-migration address that could not be read; it was kept whole in a hidden field.'],
     ],
     [
       'migration addresses broken every way: escape, base64, wire type, no accounts, no data',
-      [
-        'otpauth-migration://offline?data=CgUK%ZZ',
-        'otpauth-migration://offline?data=Cg$U',
-        migration([...numberField(1, 3)]),
-        migration([...numberField(2, 1)]),
-        'otpauth-migration://offline',
-        migration([...bytesField(1, [...textField(2, 'no seed')])]),
-      ],
-      [],
-      ['6 lines hold otpauth-migration addresses that could not be read; nothing was imported from them (lines 1, 2, 3, 4, 5, …).'],
+      BROKEN_MIGRATIONS,
+      [item('Untitled', '', '', BROKEN_MIGRATIONS.map((line) => hidden('TOTP', line)))],
+      ['6 lines hold otpauth-migration addresses that could not be read; each was kept whole in a hidden field (lines 1, 2, 3, 4, 5, …).'],
     ],
   ])('%s', (_, lines, items, warnings) => {
     const text = lines.join('\n');

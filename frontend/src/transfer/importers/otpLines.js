@@ -3,13 +3,12 @@
 // authenticator's "transfer accounts" code, each a list of accounts.
 
 import { DraftList, newDraft } from './common.js';
-import { OTPAUTH, toText } from './names.js';
-import { base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, normalizeTotp, otpauthParts } from './otp.js';
+import { OTPAUTH, OTPAUTH_MIGRATION, percentDecoded, toText } from './names.js';
+import { base32OfBytes, base32Seed, base64Bytes, buildOtpauthUri, isUsualOtp, normalizeTotp, otpauthParts, titleAndAccount } from './otp.js';
 
 export const OTPAUTH_LINES_FORMAT = 'otpauth (TXT)';
 
-const MIGRATION = /^otpauth-migration:\/\//i;
-const isAddress = (line) => OTPAUTH.test(line) || MIGRATION.test(line);
+const isAddress = (line) => OTPAUTH.test(line) || OTPAUTH_MIGRATION.test(line);
 const isSkipped = (line) => line === '' || line.startsWith('#');
 
 // Whether a text is a list of one-time passwords' addresses: most of its lines (blank
@@ -29,34 +28,12 @@ export function isOtpauthLines(text) {
   return addresses > others;
 }
 
-// A label's or parameter's text percent-decoded; as written when an escape is
-// malformed.
-function decoded(text) {
-  try {
-    return decodeURIComponent(text);
-  } catch {
-    return text;
-  }
-}
-
-// An account's title and user name from its label ("Issuer:account") and issuer: the
-// issuer names it, else the label's part before ":", else the label; the label's part
-// after ":" is the user name, and so is a label without ":" under an issuer of its own.
-function titleAndAccount(label, issuer) {
-  const colon = label.indexOf(':');
-  const before = colon === -1 ? '' : label.slice(0, colon).trim();
-  const after = colon === -1 ? '' : label.slice(colon + 1).trim();
-  const title = issuer || before || label.trim();
-  const account = colon !== -1 ? after : label.trim() !== title ? label.trim() : '';
-  return { title, account };
-}
-
 // The item of an otpauth URI: its seed in the TOTP slot when the vault computes its
 // codes, else the URI whole in a hidden field "TOTP".
 function draftOfUri(uri) {
   const { label, params } = otpauthParts(uri);
   const issuer = toText(params.get('issuer')).trim();
-  const { title, account } = titleAndAccount(decoded(label), issuer);
+  const { title, account } = titleAndAccount(percentDecoded(label, false, label), issuer);
   const draft = newDraft();
   draft.name = title;
   draft.username = account;
@@ -197,46 +174,14 @@ function readMigrationPayload(bytes) {
   return reader.failed || accounts.length === 0 ? null : { accounts, batch };
 }
 
-const BASE64_DIGITS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
-const BASE64_VALUES = new Map([...BASE64_DIGITS].map((c, i) => [c, i]));
-
-// The bytes of a base64 text (standard or URL-safe, padding optional), or null when it
-// is none.
-function base64Bytes(text) {
-  let end = text.length;
-  while (end > 0 && text[end - 1] === '=') end -= 1;
-  if (end % 4 === 1) return null;
-  const out = new Uint8Array(Math.floor((end * 3) / 4));
-  let buffer = 0;
-  let bits = 0;
-  let n = 0;
-  for (let i = 0; i < end; i += 1) {
-    const c = text[i] === '-' ? '+' : text[i] === '_' ? '/' : text[i];
-    const value = BASE64_VALUES.get(c);
-    if (value === undefined) return null;
-    buffer = ((buffer << 6) | value) & 0xffffff;
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out[n] = (buffer >> bits) & 0xff;
-      n += 1;
-    }
-  }
-  return out.subarray(0, n);
-}
-
 // The bytes of the `data` parameter of a migration address, or null.
 function migrationData(uri) {
   const queryAt = uri.indexOf('?');
   if (queryAt === -1) return null;
   for (const pair of uri.slice(queryAt + 1).split('&')) {
     if (pair.slice(0, 5).toLowerCase() !== 'data=') continue;
-    let text;
-    try {
-      text = decodeURIComponent(pair.slice(5));
-    } catch {
-      return null;
-    }
+    const text = percentDecoded(pair.slice(5));
+    if (text === null) return null;
     // a "+" the address left unescaped may have been read as a blank on its way here
     return base64Bytes(text.replace(/ /g, '+'));
   }
@@ -270,18 +215,19 @@ const MAX_NAMED_LINES = 5;
 
 function unreadWarning(lines) {
   if (lines.length === 1) {
-    return `Line ${lines[0]} holds an otpauth-migration address that could not be read; nothing was imported from it.`;
+    return `Line ${lines[0]} holds an otpauth-migration address that could not be read; it was kept whole in a hidden field.`;
   }
   const named = lines.slice(0, MAX_NAMED_LINES).join(', ') + (lines.length > MAX_NAMED_LINES ? ', …' : '');
-  return `${lines.length} lines hold otpauth-migration addresses that could not be read; nothing was imported from them (lines ${named}).`;
+  return `${lines.length} lines hold otpauth-migration addresses that could not be read; each was kept whole in a hidden field (lines ${named}).`;
 }
 const batchWarning = ({ size, parts, line }) =>
   `The file holds ${parts.size} of the ${size} parts of an authenticator's transfer (line ${line}); the accounts of the other parts are not in it.`;
 
 // The items of a text of one-time passwords' addresses: an item per otpauth URI, an
-// item per account of an otpauth-migration address (one that does not read imports
-// nothing, and the summary names its line). A line of anything else is kept as a
-// hidden field "Line" of the item above it (else of the first item, else of an item
+// item per account of an otpauth-migration address. A migration address that does
+// not read is still its accounts' seeds: it is kept whole as a hidden field "TOTP",
+// and the summary names its line. A line of anything else is kept as a hidden field
+// "Line". Either goes to the item above it (else to the first item, else to an item
 // of its own): it may be a seed.
 export function importOtpauthLines(text) {
   const drafts = [];
@@ -290,16 +236,22 @@ export function importOtpauthLines(text) {
   // the parts of each transfer split over several addresses: id → { size, parts, line }
   const batches = new Map();
   const stray = [];
+  const keep = (field) => {
+    if (drafts.length > 0) drafts[drafts.length - 1].fields.push(field);
+    else stray.push(field);
+  };
   const lines = toText(text).split('\n');
   for (let i = 0; i < lines.length; i += 1) {
     const line = lines[i].trim();
     if (isSkipped(line)) continue;
     if (OTPAUTH.test(line)) {
       drafts.push(draftOfUri(line));
-    } else if (MIGRATION.test(line)) {
+    } else if (OTPAUTH_MIGRATION.test(line)) {
       const data = migrationData(line);
       const payload = data === null ? null : readMigrationPayload(data);
       if (payload === null) {
+        // a payload that does not read is still the accounts' seeds: kept whole
+        keep({ label: 'TOTP', value: line, hidden: true });
         unread.push(i + 1);
         continue;
       }
@@ -310,9 +262,7 @@ export function importOtpauthLines(text) {
         batches.get(id).parts.add(index);
       }
     } else {
-      const field = { label: 'Line', value: line, hidden: true };
-      if (drafts.length > 0) drafts[drafts.length - 1].fields.push(field);
-      else stray.push(field);
+      keep({ label: 'Line', value: line, hidden: true });
     }
   }
   if (stray.length > 0) {

@@ -1,9 +1,10 @@
 // Authenticator apps' exports: an entry's seed and its settings, however the app
 // writes them, and 2FAS's groups.
 
-import { asArray, isObject, normalizeTotp, toText } from '../common.js';
-import { OTPAUTH, rememberingUpTo } from '../names.js';
-import { MIN_BARE_SEED_LENGTH, base32OfBytes, base32Seed, buildOtpauthUri, isUsualOtp, otpauthParts } from '../otp.js';
+import { DraftList, asArray, asObject, isObject, namedField, newDraft, normalizeTotp, prettifyLabel, toText } from '../common.js';
+import { OTPAUTH, percentDecoded, rememberingUpTo } from '../names.js';
+import { nestedValues } from './walker.js';
+import { MIN_BARE_SEED_LENGTH, base32OfBytes, base64Bytes, base32Seed, buildOtpauthUri, isUsualOtp, OTP_KINDS, otpauthParts, seedAsWritten, titleAndAccount } from '../otp.js';
 
 // More bytes than any seed has: such a list is no seed.
 const MAX_SEED_BYTES = 1024;
@@ -46,15 +47,13 @@ const ROLES = new Map([
 // The roles whose key alone, beside a seed, tells an authenticator's entry. A name or
 // label says nothing: every entry has one.
 const TELLING_ROLES = new Set(['issuer', 'account', 'digits', 'period', 'algorithm', 'counter', 'type']);
-// The kinds of one-time password authenticators write.
-const OTP_KINDS = new Set(['totp', 'hotp', 'steam', 'motp', 'yandex']);
 
 // Keys repeat from entry to entry: the answers for a bounded number are kept.
 const foldKey = rememberingUpTo(1_000, (key) => key.toLowerCase().replace(/[\s_-]+/g, ''));
 
-// The seed a value gives: a base32 text (of at least 16 characters unless `anyLength`:
-// an entry whose kind says it is a one-time password), a list of bytes, or an otpauth
-// URI; null for any other.
+// The seed a value gives: a seed as written (see `seedAsWritten`; of any length when
+// `anyLength`: an entry whose kind says it is a one-time password), a list of bytes, or
+// an otpauth URI; null for any other.
 function seedOf(value, anyLength) {
   if (Array.isArray(value)) {
     const seed = base32OfByteList(value);
@@ -62,8 +61,8 @@ function seedOf(value, anyLength) {
   }
   if (typeof value !== 'string') return null;
   if (OTPAUTH.test(value.trim())) return { seed: normalizeTotp(value), uri: value.trim() };
-  const seed = base32Seed(value);
-  return seed !== '' && (anyLength || seed.length >= MIN_BARE_SEED_LENGTH) ? { seed, uri: null } : null;
+  const seed = seedAsWritten(value, anyLength ? 1 : MIN_BARE_SEED_LENGTH);
+  return seed === '' ? null : { seed, uri: null };
 }
 
 // An entry's keys read by their roles, in the entry itself and in the objects some
@@ -98,45 +97,26 @@ function readRoles(entry) {
   return { values, used, seedAt };
 }
 
-// The entry without the keys read (an object left empty goes too).
+// A copy of the entry without the keys read (an inner object left empty goes too);
+// the entry itself is left as the file wrote it.
 function withoutUsed(entry, used) {
   const drop = new Map();
   for (const { object, key } of used) {
     if (!drop.has(object)) drop.set(object, new Set());
     drop.get(object).add(key);
   }
-  const strip = (object) => {
-    const keys = drop.get(object);
-    if (keys === undefined) return object;
-    const copy = {};
-    for (const [key, value] of Object.entries(object)) if (!keys.has(key)) copy[key] = value;
-    return copy;
-  };
-  const rest = strip(entry);
-  for (const inner of ['info', 'otp']) {
-    if (!isObject(entry[inner]) || !Object.hasOwn(rest, inner)) continue;
-    const kept = strip(entry[inner]);
-    if (Object.keys(kept).length === 0) delete rest[inner];
-    else rest[inner] = kept;
+  const rest = {};
+  for (const [key, value] of Object.entries(entry)) {
+    if (drop.get(entry)?.has(key)) continue;
+    if ((key === 'info' || key === 'otp') && isObject(value) && drop.has(value)) {
+      const kept = {};
+      for (const [inner, innerValue] of Object.entries(value)) if (!drop.get(value).has(inner)) kept[inner] = innerValue;
+      if (Object.keys(kept).length > 0) rest[key] = kept;
+      continue;
+    }
+    rest[key] = value;
   }
   return rest;
-}
-
-// An authenticator's title and account: the issuer names the item, else the label
-// ("Issuer:account" gives both), else the name; the account is the user name, else
-// the label's part after ":", else, under an issuer, the label itself.
-function titleAndAccount(values) {
-  const issuer = values.get('issuer') ?? '';
-  const label = values.get('label') ?? '';
-  const colon = label.indexOf(':');
-  const labelIssuer = colon === -1 ? '' : label.slice(0, colon).trim();
-  const labelAccount = colon === -1 ? '' : label.slice(colon + 1).trim();
-  const title = issuer || labelIssuer || label;
-  let account = values.get('account') ?? labelAccount;
-  if (account === '' && colon === -1 && label !== title) account = label;
-  // a label that says more than the title and the account is kept as a field
-  const spare = label !== '' && label !== title && label !== account && labelAccount !== account ? label : '';
-  return { title, account, spare };
 }
 
 // The seed of an authenticator app's entry, or null for any other entry:
@@ -169,7 +149,7 @@ export function authenticatorSeed(entry) {
     }
   }
   if (found === null) return null;
-  const { title, account, spare } = titleAndAccount(values);
+  const { title, account, spare } = titleAndAccount(values.get('label') ?? '', values.get('issuer') ?? '', values.get('account'));
   const settings = {
     issuer: values.get('issuer') ?? '',
     account: account !== '' || values.has('issuer') ? account : title,
@@ -210,12 +190,184 @@ export function twoFasGroups(doc) {
   return (entry) => names.get(entry.groupId) ?? '';
 }
 
-// Aegis's groups: the group of an entry by the first of its `groups` (ids of the
-// vault's `groups`, each { uuid, name }).
-export function aegisGroups(db) {
+// A list's entries as they are read beside the group each is in: `place(entry)` gives
+// { group, rest }, the entry's group and a copy of it without the keys that name the
+// group. { list, groupOf } for `importJsonEntries`; the list itself is left as it is.
+function groupedEntries(list, place) {
+  const groups = new Map();
+  const copies = asArray(list).map((entry) => {
+    if (!isObject(entry)) return entry;
+    const { group, rest } = place(entry);
+    groups.set(rest, group);
+    return rest;
+  });
+  return { list: copies, groupOf: (entry) => groups.get(entry) ?? '' };
+}
+
+// The entry without `key`.
+function without(entry, key) {
+  const rest = { ...entry };
+  delete rest[key];
+  return rest;
+}
+
+// The names of a list of folders by their ids, read under `idKey` and `nameKey`.
+function namesById(list, idKey, nameKey) {
   const names = new Map();
-  for (const group of asArray(db.groups)) {
-    if (isObject(group)) names.set(group.uuid, toText(group.name).trim());
+  for (const folder of asArray(list)) {
+    if (isObject(folder) && Object.hasOwn(folder, idKey)) names.set(folder[idKey], toText(folder[nameKey]).trim());
   }
-  return (entry) => names.get(asArray(entry.groups)[0]) ?? '';
+  return names;
+}
+
+// Aegis's entries: the group of each is the group the first of its `groups` (ids of
+// the vault's `groups`, each { uuid, name }) names. The ids are not kept beside the
+// names: a further group is kept by its name, and only an id that names no group of
+// the file stays as written.
+export function aegisEntries(db) {
+  const names = namesById(db.groups, 'uuid', 'name');
+  return groupedEntries(db.entries, (entry) => {
+    if (!Array.isArray(entry.groups)) return { group: '', rest: entry };
+    const [first, ...others] = entry.groups;
+    const group = names.get(first) ?? '';
+    const kept = (group === '' ? entry.groups : others).map((id) => (names.has(id) && names.get(id) !== '' ? names.get(id) : id));
+    const rest = without(entry, 'groups');
+    if (kept.length > 0) rest.groups = kept;
+    return { group, rest };
+  });
+}
+
+// Authenticator Pro's backup: its `Authenticators`, beside its `Categories` and the
+// `AuthenticatorCategories` that put an authenticator (by its secret) in a category.
+export const isAuthenticatorProJson = (doc) => Array.isArray(asObject(doc).Authenticators);
+
+// Authenticator Pro writes an authenticator's kind and algorithm as numbers.
+const AUTHENTICATOR_PRO_TYPES = new Map([
+  [1, 'hotp'],
+  [2, 'totp'],
+  [3, 'motp'],
+  [4, 'steam'],
+  [5, 'yandex'],
+]);
+const AUTHENTICATOR_PRO_ALGORITHMS = new Map([
+  [0, 'SHA1'],
+  [1, 'SHA256'],
+  [2, 'SHA512'],
+]);
+
+// Authenticator Pro's authenticators, their kinds and algorithms by name, each in the
+// group of its first category (a further one is kept as a field "Category 2", …); the
+// categories themselves are no entries.
+export function authenticatorProEntries(doc) {
+  const names = namesById(doc.Categories, 'Id', 'Name');
+  const categories = new Map();
+  for (const link of asArray(doc.AuthenticatorCategories)) {
+    if (!isObject(link) || !names.has(link.CategoryId)) continue;
+    const secret = toText(link.AuthenticatorSecret);
+    if (!categories.has(secret)) categories.set(secret, []);
+    categories.get(secret).push(names.get(link.CategoryId));
+  }
+  return groupedEntries(doc.Authenticators, (entry) => {
+    const rest = { ...entry };
+    const type = AUTHENTICATOR_PRO_TYPES.get(Number(entry.Type));
+    if (type !== undefined && toText(entry.Type).trim() !== '') rest.Type = type;
+    const algorithm = AUTHENTICATOR_PRO_ALGORITHMS.get(Number(entry.Algorithm));
+    if (algorithm !== undefined && toText(entry.Algorithm).trim() !== '') rest.Algorithm = algorithm;
+    const [group = '', ...others] = categories.get(toText(entry.Secret)) ?? [];
+    others.forEach((name, i) => {
+      rest[`Category ${i + 2}`] = name;
+    });
+    return { group, rest };
+  });
+}
+
+// LastPass Authenticator's export: its `accounts`, each in a folder of `folders` by
+// its `folderData`.
+export const isLastPassAuthenticatorJson = (doc) =>
+  Array.isArray(asObject(doc).accounts) && Array.isArray(doc.folders) && doc.accounts.some((el) => isObject(el) && isObject(el.folderData));
+
+// LastPass Authenticator's accounts, each in the group of its folder; the folders are
+// no entries. An account's place in its folder goes with the folder.
+export function lastPassAuthenticatorEntries(doc) {
+  const names = namesById(doc.folders, 'id', 'name');
+  return groupedEntries(doc.accounts, (entry) => {
+    const id = isObject(entry.folderData) ? entry.folderData.folderId : undefined;
+    if (!names.has(id)) return { group: '', rest: entry };
+    return { group: names.get(id), rest: without(entry, 'folderData') };
+  });
+}
+
+// Bitwarden Authenticator's export: Bitwarden's items, each a login of an otpauth
+// address alone.
+export function isBitwardenAuthenticatorJson(doc) {
+  const o = asObject(doc);
+  if (!Array.isArray(o.items) || o.items.length === 0 || Object.hasOwn(o, 'folders')) return false;
+  return o.items.every((item) => {
+    const login = asObject(asObject(item).login);
+    return Object.keys(login).every((key) => key === 'totp' || key === 'username') && OTPAUTH.test(toText(login.totp).trim());
+  });
+}
+
+// Bitwarden Authenticator's export as Bitwarden's, each login's user name the account
+// its otpauth label names when it has none of its own.
+export function bitwardenAuthenticatorDoc(doc) {
+  const items = doc.items.map((item) => {
+    const login = item.login;
+    if (toText(login.username).trim() !== '') return item;
+    const uri = toText(login.totp).trim();
+    const { label, params } = otpauthParts(uri);
+    const { account } = titleAndAccount(percentDecoded(label, false, label), toText(params.get('issuer')).trim());
+    return account === '' ? item : { ...item, login: { ...login, username: account } };
+  });
+  return { ...doc, items };
+}
+
+// Steam Guard's account file (.maFile): the account's shared secret (base64) beside
+// its name, revocation code and device's keys.
+export const isSteamGuardFile = (doc) =>
+  isObject(doc) && typeof doc.shared_secret === 'string' && (Object.hasOwn(doc, 'account_name') || Object.hasOwn(doc, 'revocation_code'));
+
+export const STEAM_GUARD_FORMAT = 'Steam Guard (maFile)';
+
+// The keys of a maFile that hold a secret, and their fields' labels.
+const STEAM_SECRET_LABELS = new Map([
+  ['revocation_code', 'Revocation code'],
+  ['identity_secret', 'Identity secret'],
+  ['secret_1', 'Secret 1'],
+]);
+
+// A Steam Guard account file as one item, "Steam": the account's name is the user
+// name; its shared secret an otpauth address of a Steam seed in a hidden field "TOTP"
+// (a secret that is no base64 is kept as written); its own `uri` is kept only when
+// it holds another seed. Its revocation code, identity secret, `secret_1` and session
+// are hidden fields; every other value (serial number, device, times) a field by its
+// name, hidden unless its name is known to hold no secret.
+export function importSteamGuardFile(doc) {
+  const draft = newDraft();
+  draft.name = 'Steam';
+  draft.username = toText(doc.account_name).trim();
+  const bytes = base64Bytes(doc.shared_secret.trim());
+  const seed = bytes === null || bytes.length === 0 ? '' : base32OfBytes(bytes);
+  if (seed !== '') {
+    const uri = buildOtpauthUri({ seed, issuer: 'Steam', account: draft.username, type: 'steam' });
+    draft.fields.push({ label: 'TOTP', value: uri, hidden: true });
+  } else {
+    draft.fields.push({ label: 'Shared secret', value: doc.shared_secret, hidden: true });
+  }
+  for (const [key, value] of Object.entries(doc)) {
+    if (key === 'shared_secret' || key === 'account_name') continue;
+    if (key === 'uri' && seed !== '' && sameSeedLink(value, seed)) continue;
+    const label = STEAM_SECRET_LABELS.get(key);
+    if (label !== undefined && !isObject(value)) {
+      if (toText(value) !== '') draft.fields.push({ label, value: toText(value), hidden: true });
+      continue;
+    }
+    for (const leaf of nestedValues(value, prettifyLabel(key))) {
+      const hidden = leaf.hidden || key === 'Session' || key === 'uri' || label !== undefined;
+      draft.fields.push(hidden ? { label: leaf.key, value: leaf.value, hidden: true } : namedField(leaf.key, leaf.value));
+    }
+  }
+  const list = new DraftList();
+  list.add(draft);
+  return list.result(STEAM_GUARD_FORMAT);
 }

@@ -25,6 +25,7 @@ import { SECURE_NOTE_ADDRESS, isLastPassForm, lastPassFormReader } from '../last
 import { authenticatorSeed } from './authenticators.js';
 import { encryptedPasswordsResult } from './encrypted.js';
 import { addTotp, trashedWarnings } from './fields.js';
+import { settleOtpSettings } from '../otp.js';
 import { isOnePasswordFolder, onePasswordFolders, read1PasswordEntry } from './onePif.js';
 import { joinLines, walkEntryLists, walkValues } from './walker.js';
 
@@ -603,8 +604,9 @@ export const isTitled = (draft) => draft.name.trim() !== '';
 // left out. An authenticator app's entry gives its seed to the TOTP slot (see
 // `authenticatorSeed`). An entry that gives nothing else keeps the texts that would
 // go nowhere (its id, say) as fields, so no entry holding a text is taken for an
-// empty one. The list is read twice, its keys first, then entry by entry: no more
-// than one entry's values are held at a time.
+// empty one. The list is read twice, its keys first, then entry by entry; each
+// entry's reading (its seed apart, its keys unprefixed) is made once, in the first
+// pass, and let go once its draft is made.
 function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
   const { isSecret, layoutOf, readForm } = reading;
   const entries = list.filter(isObject);
@@ -614,9 +616,13 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
   const addKey = (key) => {
     if (!keyIndex.has(key)) keyIndex.set(key, keyIndex.size);
   };
-  for (const entry of entries) {
-    if (isOnePasswordFolder(entry) || hasSecureContents(entry)) continue;
-    walkValues(readableEntry(entry).values, '', isSecret, addKey, true);
+  // each entry's authenticator seed is looked for once, here: its readings are kept
+  const readings = new Array(list.length);
+  for (let i = 0; i < list.length; i += 1) {
+    const entry = list[i];
+    if (!isObject(entry) || isOnePasswordFolder(entry) || hasSecureContents(entry)) continue;
+    readings[i] = readableEntry(entry);
+    walkValues(readings[i].values, '', isSecret, addKey, true);
   }
   const layout = layoutOf([...keyIndex.keys()]);
   let trashed = 0;
@@ -639,7 +645,8 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
       drafts.add(draft, isTitled(draft) || undefined);
       continue;
     }
-    const { seed, values } = readableEntry(entry);
+    const { seed, values } = readings[i];
+    readings[i] = undefined;
     leaves.length = 0;
     walkValues(values, '', isSecret, addLeaf);
     if (!inKeyOrder(leaves)) leaves.sort((a, b) => a.k - b.k);
@@ -680,6 +687,7 @@ function readJsonEntries({ list, groupOf, titleOf }, drafts, reading) {
     // would get wrong) is a hidden field under its key.
     if (seed !== null && seed.timed && draft.totp === '') draft.totp = seed.seed;
     else if (seed !== null) draft.fields.push(namedField(seed.label, seed.seed, true));
+    settleOtpSettings(draft);
     if (!hasContent(draft)) for (const field of dropped) draft.fields.push(field);
     if (draft.group === '') draft.group = toText(groupOf(entry));
     const titleAlone = !hasContent(draft) && isTitled(draft);

@@ -2,7 +2,19 @@
 // `test` holds reads it. The last one reads any document.
 
 import { asArray, asObject, isObject } from '../common.js';
-import { aegisGroups, twoFasGroups } from './authenticators.js';
+import {
+  STEAM_GUARD_FORMAT,
+  aegisEntries,
+  authenticatorProEntries,
+  bitwardenAuthenticatorDoc,
+  importSteamGuardFile,
+  isAuthenticatorProJson,
+  isBitwardenAuthenticatorJson,
+  isLastPassAuthenticatorJson,
+  isSteamGuardFile,
+  lastPassAuthenticatorEntries,
+  twoFasGroups,
+} from './authenticators.js';
 import { importBitwardenJson, looksLikeBitwarden } from './bitwarden.js';
 import { encryptedExportResult } from './encrypted.js';
 import { importEnpassJson } from './enpass.js';
@@ -41,11 +53,19 @@ const isAegisJson = (doc) => isObject(asObject(doc).header) && Array.isArray(asO
 // 2FAS's export: its services (each an entry with its seed) beside a schema version.
 const isTwoFasJson = (doc) => Array.isArray(asObject(doc).services) && Object.hasOwn(asObject(doc), 'schemaVersion');
 
+// An authenticator's entries each beside its group (see `groupedEntries`).
+const readGrouped = ({ list, groupOf }, format) => importJsonEntries(list, format, groupOf);
+
 export const JSON_LAYOUTS = [
   { format: 'Tarnwell (JSON)', test: (doc) => asObject(doc).format === 'tarnwell', read: importTarnwellJson },
   // An encrypted export may hold no items at all: it says so itself, and its key
   // material is no entry. Its result's format names the app ("Aegis (JSON)").
   { format: 'encrypted', test: (doc) => encryptedExportResult(doc) !== null, read: encryptedExportResult },
+  {
+    format: 'Bitwarden Authenticator (JSON)',
+    test: isBitwardenAuthenticatorJson,
+    read: (doc) => ({ ...importBitwardenJson(bitwardenAuthenticatorDoc(doc)), format: 'Bitwarden Authenticator (JSON)' }),
+  },
   { format: 'Bitwarden (JSON)', test: isBitwardenJson, read: importBitwardenJson },
   { format: 'Proton Pass (JSON)', test: (doc) => isObject(asObject(doc).vaults), read: importProtonPassJson },
   {
@@ -58,8 +78,15 @@ export const JSON_LAYOUTS = [
   {
     format: 'Aegis (JSON)',
     test: isAegisJson,
-    read: (doc) => importJsonEntries(doc.db.entries, 'Aegis (JSON)', aegisGroups(doc.db)),
+    read: (doc) => readGrouped(aegisEntries(doc.db), 'Aegis (JSON)'),
   },
+  { format: 'Authenticator Pro (JSON)', test: isAuthenticatorProJson, read: (doc) => readGrouped(authenticatorProEntries(doc), 'Authenticator Pro (JSON)') },
+  {
+    format: 'LastPass Authenticator (JSON)',
+    test: isLastPassAuthenticatorJson,
+    read: (doc) => readGrouped(lastPassAuthenticatorEntries(doc), 'LastPass Authenticator (JSON)'),
+  },
+  { format: STEAM_GUARD_FORMAT, test: isSteamGuardFile, read: importSteamGuardFile },
   {
     format: '2FAS (JSON)',
     test: isTwoFasJson,
