@@ -49,6 +49,9 @@ const MARKED_PATH = /^(?:={2}\s*([^=\s][^=]*?)\s*(?:={2,})?|\[([^\]\s][^\]]*)\])
 // A path that is one only with a password line under it: no blanks, a "/" between
 // its parts, a colon after it or not ("email/posteo.de:", "Email/mail.example.org").
 const BARE_PATH = /^([^\s:/]+(?:\/[^\s:/]+)+):?$/;
+// An entry at the top of a store ("github.com", "github.com:"): a path only in a file
+// whose other entries begin with paths.
+const TOP_PATH = /^([^\s:/]+):?$/;
 const MAX_PATH_LENGTH = 200;
 
 // The kinds of entry a heading may name, in the column table's languages: shown as
@@ -180,12 +183,12 @@ function markedPath(line) {
   return match === null ? null : readPath(match[1] ?? match[2]);
 }
 
-// The path a line names when it is a path with a line under it (see BARE_PATH), else
-// null.
-function barePath(line) {
+// The path a line names when it is a path with a line under it (see BARE_PATH; with
+// `top`, TOP_PATH too), else null.
+function barePath(line, top = false) {
   const text = line.trim();
   if (text.length > MAX_PATH_LENGTH || text.includes('://')) return null;
-  const match = BARE_PATH.exec(text);
+  const match = BARE_PATH.exec(text) ?? (top ? TOP_PATH.exec(text) : null);
   return match === null ? null : readPath(match[1]);
 }
 
@@ -232,16 +235,19 @@ class EntryReader {
     this.entry = null;
   }
 
-  // One paragraph: lines between blank lines, dashes or group lines.
-  paragraph(lines) {
-    const path = pathAbove(lines);
+  // One paragraph: lines between blank lines, dashes or group lines. `top`: whether
+  // a path may be one of a single part (see TOP_PATH).
+  paragraph(lines, top = false) {
+    const path = pathAbove(lines, top);
     if (path !== null) {
       const entry = this.start();
       entry.name = path.name;
       if (path.folder !== '') entry.folder = path.folder;
-      // the line under the path is the password, whatever it holds
-      if (lines.length > 1) entry.first = lines[1].trim();
-      this.read(entry, lines.slice(2));
+      // the line under the path is the password, whole, whatever it holds, unless it
+      // is an otpauth line or starts a label the reader knows
+      const password = lines.length > 1 && !OTPAUTH.test(lines[1].trim()) && !knownLabelLine(lines[1]);
+      entry.first = password ? lines[1] : '';
+      this.read(entry, lines.slice(password ? 2 : 1));
       return;
     }
     const firstLabel = lines.findIndex((line) => labelLine(line) !== null);
@@ -271,7 +277,7 @@ class EntryReader {
       entry.first = lead[0].trim();
       lead = lead.slice(1);
     }
-    if (lead.length > 0) entry.values.push(unnamedValue(lead));
+    if (lead.length > 0) readLabelValues(lead, { continues: () => true }, entry.values);
     if (firstLabel < lines.length) this.readLabels(entry, lines.slice(firstLabel));
   }
 
@@ -317,20 +323,44 @@ class EntryReader {
 
 const unnamedValue = (lines) => ({ label: '', lines: [...lines], open: false, otp: false });
 
-// The path a paragraph's first line names (see MARKED_PATH, BARE_PATH), else null.
-function pathAbove(lines) {
+// Whether a line starts a label the reader knows (a user name, an address...).
+function knownLabelLine(line) {
+  const found = labelLine(line);
+  return found !== null && labelTarget(found.label) !== null;
+}
+
+// The path a paragraph's first line names (see MARKED_PATH, BARE_PATH; with `top`,
+// TOP_PATH), else null. A bare path needs a line under it that starts no label the
+// reader knows: a line above "login: …" alone is no path but the entry's first line.
+function pathAbove(lines, top = false) {
   const marked = markedPath(lines[0]);
   if (marked !== null) return marked;
-  return lines.length > 1 && labelLine(lines[1]) === null ? barePath(lines[0]) : null;
+  return lines.length > 1 && !knownLabelLine(lines[1]) ? barePath(lines[0], top) : null;
+}
+
+// Whether the file is a store's dump: more of its paragraphs of two lines or more
+// begin with a path of several parts or a marked one than with anything but a path of
+// a single part. Its paragraphs that begin so are entries at the top of the store.
+function isStoreDump(paragraphs) {
+  let paths = 0;
+  let others = 0;
+  for (const lines of paragraphs) {
+    if (lines.length < 2) continue;
+    if (pathAbove(lines) !== null) paths += 1;
+    else if (pathAbove(lines, true) === null) others += 1;
+  }
+  return paths > 0 && paths >= others;
 }
 
 // The file's entries (see EntryReader).
 function readEntries(lines) {
   const dashed = lines.some((line) => SEPARATOR.test(line.trim()));
-  const reader = new EntryReader();
+  // the file's paragraphs, group lines and partings, read before any entry so that
+  // the paragraphs can say whether the file is a store's dump
+  const steps = [];
   let paragraph = [];
   const flush = () => {
-    if (paragraph.length > 0) reader.paragraph(paragraph);
+    if (paragraph.length > 0) steps.push({ lines: paragraph });
     paragraph = [];
   };
   for (const line of lines) {
@@ -338,18 +368,25 @@ function readEntries(lines) {
     const group = GROUP_LINE.exec(text);
     if (group !== null) {
       flush();
-      reader.group(group[1]);
+      steps.push({ group: group[1] });
     } else if (SEPARATOR.test(text)) {
       flush();
-      reader.part();
+      steps.push({ part: true });
     } else if (text === '') {
       flush();
-      if (!dashed) reader.part();
+      if (!dashed) steps.push({ part: true });
     } else {
       paragraph.push(line);
     }
   }
   flush();
+  const top = isStoreDump(steps.filter((step) => step.lines !== undefined).map((step) => step.lines));
+  const reader = new EntryReader();
+  for (const step of steps) {
+    if (step.lines !== undefined) reader.paragraph(step.lines, top);
+    else if (step.group !== undefined) reader.group(step.group);
+    else reader.part();
+  }
   return { entries: reader.finish(), sections: reader.sections };
 }
 

@@ -122,6 +122,31 @@ describe('text dumps of password stores', () => {
       ],
     ],
     [
+      'the line under a path is the password whole, a colon in it or not',
+      lines('Email/mail.example.org', 'correct:horse', 'login: helen@example.org', '', '[Dev/forge]', 'Kq8:river https://x', 'login: helen'),
+      [
+        d({ name: 'mail.example.org', group: 'Email', username: 'helen@example.org', password: 'correct:horse' }),
+        d({ name: 'forge', group: 'Dev', username: 'helen', password: 'Kq8:river https://x' }),
+      ],
+    ],
+    [
+      "an entry at the top of a store's dump is named by its path, a colon after it or not",
+      lines('Email/mail.example.org', 'Mailb0x!Fern', 'login: helen', '', 'github.com', 'Gh-Pass!1', 'login: ada', '', 'gitlab.com:', 'Tz:9-Lab', 'login: bob'),
+      [
+        d({ name: 'mail.example.org', group: 'Email', username: 'helen', password: 'Mailb0x!Fern' }),
+        d({ name: 'github.com', username: 'ada', password: 'Gh-Pass!1' }),
+        d({ name: 'gitlab.com', username: 'bob', password: 'Tz:9-Lab' }),
+      ],
+    ],
+    [
+      'a marked path over a known label has no password line; an otpauth line under a path is the one-time password',
+      lines('[Home/router]', 'user: admin', 'password: Rout3r!Q', '', '== Dev/mail', 'otpauth://totp/Mail:helen?secret=GEZDGNBVGY3TQOJQ', 'login: helen'),
+      [
+        d({ name: 'router', group: 'Home', username: 'admin', password: 'Rout3r!Q' }),
+        d({ name: 'mail', group: 'Dev', username: 'helen', totp: 'GEZDGNBVGY3TQOJQ' }),
+      ],
+    ],
+    [
       "KeePassX: a group line is the folder of the blocks under it, a comment's indented lines go on with it",
       lines(
         '*** Group: Internet ***',
