@@ -27,9 +27,12 @@
 //   "Credit cards", "Notizen") heads the entries under it, shown as their "Kind";
 // - a path above an entry ("== email/posteo.de", "[email/posteo.de]",
 //   "email/posteo.de:", or a bare "email/posteo.de" with a line under it) is its title
-//   and folder, the line under it its password;
-// - the first line of an entry, right above its labels, is its password when none of
-//   its labels names one, else a hidden field;
+//   and folder, the line under it its password, whole, unless it starts a label the
+//   reader knows; in a store's dump "github.com" above an entry is a path too;
+// - the first line of an entry, alone right above its labels, is its title when it
+//   is a few words ("Home WiFi", "## Router", "Amazon:") and none of its labels names
+//   one; else it is its password when none of its labels names one, else a hidden
+//   field;
 // - any other paragraph without labels belongs to the entry above it: to its note
 //   when its last value was the note, else a hidden field; before the first entry it
 //   is a hidden field "Heading" of that entry.
@@ -211,7 +214,7 @@ class EntryReader {
 
   // An entry of its own, under the section and folder read so far.
   start() {
-    const entry = { kind: this.kind, folder: this.folder, name: '', first: null, values: [], headings: this.pending, indent: null };
+    const entry = { kind: this.kind, folder: this.folder, name: '', first: null, title: null, values: [], headings: this.pending, indent: null };
     this.pending = [];
     this.entries.push(entry);
     this.entry = entry;
@@ -268,13 +271,19 @@ class EntryReader {
   }
 
   // The lines of an entry: those above its first label are its first line (see
-  // `first`) and a hidden field, the rest its labels' values.
+  // `first`; a line alone there may be its title, see `title`) and a hidden field,
+  // the rest its labels' values. A first line "Amazon:" over labelled lines, a label
+  // the reader does not know and no value, is such a line too.
   read(entry, lines) {
     let firstLabel = lines.findIndex((line) => labelLine(line) !== null);
     if (firstLabel < 0) firstLabel = lines.length;
+    if (firstLabel === 0 && entry.first === null && lines.length > 1 && namesEntry(lines[0]) && labelLine(lines[1]) !== null) {
+      firstLabel = 1;
+    }
     let lead = lines.slice(0, firstLabel);
     if (lead.length > 0 && entry.first === null) {
       entry.first = lead[0].trim();
+      if (lead.length === 1 && firstLabel < lines.length) entry.title = titleOf(lead[0]);
       lead = lead.slice(1);
     }
     if (lead.length > 0) readLabelValues(lead, { continues: () => true }, entry.values);
@@ -322,6 +331,29 @@ class EntryReader {
 }
 
 const unnamedValue = (lines) => ({ label: '', lines: [...lines], open: false, otp: false });
+
+// A title line: a few words, each of letters or of digits alone ("Home WiFi",
+// "Router 2"), alone, in a Markdown heading ("## Router") or before a colon
+// ("Amazon:"). A word that mixes letters with digits or signs ("sunshine88",
+// "Kq8#river") is a password's, and so may be a run of more words (a passphrase).
+const TITLE_WORD = /^(?:[\p{L}\p{M}]+|\p{N}+)$/u;
+const MAX_TITLE_WORDS = 3;
+const MAX_TITLE_LENGTH = 60;
+
+// The title a line names (see TITLE_WORD), else null.
+function titleOf(line) {
+  const text = line.trim().replace(/^#{1,6}\s+/, '').replace(/:$/, '').trim();
+  if (text === '' || text.length > MAX_TITLE_LENGTH) return null;
+  const words = text.split(/\s+/);
+  return words.length <= MAX_TITLE_WORDS && words.every((word) => TITLE_WORD.test(word)) ? text : null;
+}
+
+// Whether a line is a title before a colon ("Amazon:"): a label the reader does not
+// know, with no value after it.
+function namesEntry(line) {
+  const found = labelLine(line);
+  return found !== null && found.rest.trim() === '' && labelTarget(found.label) === null && titleOf(line) !== null;
+}
 
 // Whether a line starts a label the reader knows (a user name, an address...).
 function knownLabelLine(line) {
@@ -465,8 +497,11 @@ export function importTextBlocks(text) {
     if (entry.folder !== '') draft.group = entry.folder;
     for (const heading of entry.headings) draft.fields.push({ label: 'Heading', value: heading, hidden: true });
     placeValues(draft, entry.values, { targetOf, slots: SLOTS });
-    if (entry.first !== null && entry.first !== '') {
-      const named = entry.values.some((value) => value.label !== '' && targetOf(value.label) === 'password');
+    const names = (target) => entry.values.some((value) => value.label !== '' && targetOf(value.label) === target);
+    if (entry.title !== null && !names('name') && draft.name === '') {
+      draft.name = entry.title;
+    } else if (entry.first !== null && entry.first !== '') {
+      const named = names('password');
       if (!named && draft.password === '') setColumnValue(draft, 'password', entry.first);
       else draft.fields.push({ label: 'Field', value: entry.first, hidden: true });
     }

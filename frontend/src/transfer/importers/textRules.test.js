@@ -25,6 +25,32 @@ describe('text blocks: a line without a label', () => {
       [d({ name: 'ada', username: 'ada', password: 'New-Pass#8', fields: [f('Field', 'Old-Pass#7', true)] }), d({ name: 'Shop', username: 'bob' })],
     ],
     [
+      'a line of a few words alone above the labels is the title when no label names one',
+      lines(
+        'Phone', 'PIN: 4821', 'PUK: 12345678', '',
+        'Home WiFi', 'Network: Casa', 'Key: Wh1stle-Ferry-22', '',
+        '## Router 2', 'user: admin', 'password: Rout3r!Q', '',
+        '[Router]', 'user: admin', '',
+        'Amazon:', 'login: ada', 'password: Am4z!',
+      ),
+      [
+        d({ name: 'Phone', fields: [f('PIN', '4821', true), f('PUK', '12345678', true)] }),
+        d({ name: 'Home WiFi', fields: [f('Network', 'Casa'), f('Key', 'Wh1stle-Ferry-22', true)] }),
+        d({ name: 'Router 2', username: 'admin', password: 'Rout3r!Q' }),
+        d({ name: 'Router', username: 'admin' }),
+        d({ name: 'Amazon', username: 'ada', password: 'Am4z!' }),
+      ],
+    ],
+    [
+      'a line that mixes letters with digits or signs is no title; under a title label a title line is kept hidden',
+      lines('sunshine88', 'login: ada', 'url: https://x.example', '', 'Kq8#river', 'login: bob', 'password: pw-2', '', 'Amazon:', 'Title: Shop', 'password: pw-3'),
+      [
+        d({ name: 'x.example', username: 'ada', password: 'sunshine88', url: 'https://x.example' }),
+        d({ name: 'bob', username: 'bob', password: 'pw-2', fields: [f('Field', 'Kq8#river', true)] }),
+        d({ name: 'Shop', password: 'pw-3', fields: [f('Field', 'Amazon:', true)] }),
+      ],
+    ],
+    [
       'a heading that names no kind of entry is a hidden field',
       lines('Tr0ub4dor&3', '', 'Title: Bank', 'Username: ada', 'Password: pw-1'),
       [d({ name: 'Bank', username: 'ada', password: 'pw-1', fields: [f('Heading', 'Tr0ub4dor&3', true)] })],
