@@ -40,8 +40,11 @@
 import { columnTarget, foldName, spellings } from './columns.js';
 import { DraftList, newDraft, remembering, setColumnValue } from './common.js';
 import { SEPARATORS } from './csvRows.js';
-import { labelLine, placeValues, readLabelValues, takesLines } from './labelLines.js';
-import { OTPAUTH } from './names.js';
+import { labelLine, placeValues, readLabelValues, splitLabels, takesLines } from './labelLines.js';
+import { OTPAUTH, namesSecret, rememberingUpTo } from './names.js';
+
+// How many labels' answers a read keeps at most.
+const REMEMBERED_LABELS = 10_000;
 
 const SEPARATOR = /^(-{3,}|={3,})$/;
 // KeePassX's group line.
@@ -301,7 +304,7 @@ class EntryReader {
       return found.indent > indent ? null : found;
     };
     const continues = ({ label }) => takesLines(label, label === '' ? null : labelTarget(label));
-    readLabelValues(lines, { continues, labelOf }, entry.values);
+    readLabelValues(lines, { continues, labelOf, splits: (found) => splitLabels(found, partsLine) }, entry.values);
   }
 
   // Lines without labels after an entry: its note goes on with them when its last
@@ -354,6 +357,12 @@ function namesEntry(line) {
   const found = labelLine(line);
   return found !== null && found.rest.trim() === '' && labelTarget(found.label) === null && titleOf(line) !== null;
 }
+
+// The labels that part a line of several ("Login: ada Password: …"): a user name, a
+// password, an address, a one-time password, and a word that names a secret ("PIN";
+// a run of words may be a value's end before it: "ada PIN").
+const PARTING_TARGETS = new Set(['username', 'password', 'url', 'totp']);
+const partsLine = rememberingUpTo(REMEMBERED_LABELS, (label) => PARTING_TARGETS.has(labelTarget(label)) || (!/\s/.test(label) && namesSecret(label)));
 
 // Whether a line starts a label the reader knows (a user name, an address...).
 function knownLabelLine(line) {
@@ -444,7 +453,7 @@ export function isTextBlocks(text) {
   for (const line of lines) {
     const trimmed = line.trim();
     const found = labelLine(line);
-    if (found !== null) targets.add(labelTarget(found.label));
+    if (found !== null) for (const part of splitLabels(found, partsLine)) targets.add(labelTarget(part.label));
     const places = GROUP_LINE.test(trimmed) || markedPath(trimmed) !== null || barePath(trimmed) !== null;
     placed = placed || places;
     if (found !== null || places || SEPARATOR.test(trimmed) || OTPAUTH.test(trimmed) || isHeading(trimmed)) {

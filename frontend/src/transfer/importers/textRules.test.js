@@ -112,6 +112,24 @@ describe('text blocks: labels', () => {
         }),
       ],
     ],
+    [
+      'a line of several labels is parted at each label the reader knows',
+      lines('Title: Gmail', 'Login: ada@gmail.com Password: Gm99!!xx', 'url: https://mail.google.com  User Name: ada  PIN:1234'),
+      [
+        d({
+          name: 'Gmail',
+          username: 'ada@gmail.com',
+          password: 'Gm99!!xx',
+          url: 'https://mail.google.com',
+          fields: [f('User Name', 'ada'), f('PIN', '1234', true)],
+        }),
+      ],
+    ],
+    [
+      'a colon inside a value parts it only before a label the reader knows',
+      lines('Title: Bank', 'Notes: meet at 10:30 with Jo: ok', 'Login: ada smith password: Gm99 x'),
+      [d({ name: 'Bank', username: 'ada smith', password: 'Gm99 x', notes: 'meet at 10:30 with Jo: ok' })],
+    ],
   ])('%s', (_, text, items) => {
     expect(parseImportText(text).items).toEqual(items);
   });
