@@ -145,14 +145,18 @@ const isOtpauthLine = (line) => OTPAUTH.test(line.trimStart());
 // runs to the end) takes every line after it. Blank lines go with a value that takes
 // lines and are left out elsewhere. `values` and `current` go on from an earlier call
 // (the lines of one entry, read a paragraph at a time). `splits`, when given, parts a
-// labelled line into the labels it holds (see `splitLabels`).
+// labelled line into the labels it holds (see `splitLabels`). A label `labelOf` marks
+// `aside` is a value of one line set beside the value it stands in, which goes on
+// after it (a PIN among a comment's lines).
 export function readLabelValues(lines, { continues, labelOf = labelLine, opens = () => false, splits = null }, values = []) {
   let current = null;
   let armour = false;
   for (const line of lines) {
     const inside = current !== null && (armour || current.open);
     const found = inside ? null : labelOf(line);
-    if (found !== null) {
+    if (found?.aside) {
+      values.push({ label: found.label, lines: [found.rest], open: false, otp: false });
+    } else if (found !== null) {
       for (const part of splits === null ? [found] : splits(found)) {
         current = { label: part.label, lines: [part.rest], open: opens(part.label), otp: false };
         values.push(current);

@@ -294,14 +294,17 @@ class EntryReader {
   }
 
   // Labelled lines and the lines that go on with them. A line indented deeper than
-  // the paragraph's first label starts none: it goes on with the value above it.
+  // the paragraph's first label starts none: it goes on with the value above it,
+  // unless its label names a secret ("PIN: 4821" among a comment's lines), which is
+  // set aside as a value of its own.
   readLabels(entry, lines) {
     let indent = null;
     const labelOf = (line) => {
       const found = labelLine(line);
       if (found === null) return null;
       if (indent === null) indent = found.indent;
-      return found.indent > indent ? null : found;
+      if (found.indent <= indent) return found;
+      return found.label !== '' && namesSecret(found.label) ? { ...found, aside: true } : null;
     };
     const continues = ({ label }) => takesLines(label, label === '' ? null : labelTarget(label));
     readLabelValues(lines, { continues, labelOf, splits: (found) => splitLabels(found, partsLine) }, entry.values);

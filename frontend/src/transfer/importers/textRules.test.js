@@ -221,6 +221,28 @@ describe('text dumps of password stores', () => {
         d({ name: 'Example Mail', group: 'eMail', username: 'helen@example.org', password: 'Mailb0x!Fern' }),
       ],
     ],
+    [
+      "KeePassX: a line under a comment whose label names a secret is a hidden field, the comment going on after it",
+      lines(
+        '*** Group: Phone ***',
+        '',
+        '  Title:    SIM',
+        '  Password: Sim-Lock#1',
+        '  Comment:  spare SIM',
+        '            PIN: 4821',
+        '            in the drawer',
+        '            Shop: corner store',
+      ),
+      [
+        d({
+          name: 'SIM',
+          group: 'Phone',
+          password: 'Sim-Lock#1',
+          notes: 'spare SIM\n            in the drawer\n            Shop: corner store',
+          fields: [f('PIN', '4821', true)],
+        }),
+      ],
+    ],
   ])('%s', (_, text, items) => {
     expect(parseImportText(text).items).toEqual(items);
   });
