@@ -113,6 +113,14 @@ describe('text blocks: labels', () => {
       ],
     ],
     [
+      'a full-width colon ends a label as a colon does',
+      lines('网站：example.cn', '用户名：ada', '密码：Mi:ma-88', '', '网站：shop.cn', '用户名：bob', '密码：Gou-Wu#2', 'PIN：4821'),
+      [
+        d({ name: 'example.cn', url: 'example.cn', username: 'ada', password: 'Mi:ma-88' }),
+        d({ name: 'shop.cn', url: 'shop.cn', username: 'bob', password: 'Gou-Wu#2', fields: [f('PIN', '4821', true)] }),
+      ],
+    ],
+    [
       'a line of several labels is parted at each label the reader knows',
       lines('Title: Gmail', 'Login: ada@gmail.com Password: Gm99!!xx', 'url: https://mail.google.com  User Name: ada  PIN:1234'),
       [
