@@ -7,6 +7,7 @@ import { BINARY_FILE, MARKUP_FILE, decodeText, holdsBinary, isMarkup, notAnExpor
 import { encryptedTextResult } from './json/encrypted.js';
 import { importJsonLines, parseJsonDocument } from './json/generic.js';
 import { importJsonDocument } from './json/layouts.js';
+import { importMarkdownTable, isMarkdownTable } from './markdownTable.js';
 import { importOtpauthLines, isOtpauthLines } from './otpLines.js';
 import { importTextBlocks, isTextBlocks } from './textBlocks.js';
 
@@ -27,6 +28,7 @@ export * from './json/tarnwell.js';
 export * from './json/walker.js';
 export * from './labelLines.js';
 export * from './labelValue.js';
+export * from './markdownTable.js';
 export * from './otp.js';
 export * from './otpLines.js';
 export * from './textBlocks.js';
@@ -79,6 +81,8 @@ function readExport(body, options) {
   }
   // A file of otpauth addresses, a line each, as authenticators write them.
   if (isOtpauthLines(body)) return importOtpauthLines(body);
+  // A Markdown table: a header row of bars, the rule under it, a row an entry.
+  if (isMarkdownTable(body)) return importMarkdownTable(body);
   // A text of "Label: value" blocks is no CSV: its lines are not cells.
   if (isTextBlocks(body)) return importTextBlocks(body);
   return importCsv(body, options);

@@ -492,6 +492,17 @@ const LAYOUTS = [
       }),
     ],
   },
+  // A Markdown table: its header row names the columns, the rule under it is left out.
+  {
+    name: 'Markdown table',
+    text: '| Site | User | Password | PIN |\n|:-----|------|---------:|-----|\n| Mail | ada | Gm:99\\|xx | 4821 |\n| Bank | bob | B4nk!pw |  |',
+    format: 'Markdown table',
+    skipped: 0,
+    items: [
+      d({ name: 'Mail', username: 'ada', password: 'Gm:99|xx', fields: [f('PIN', '4821', true)] }),
+      d({ name: 'Bank', username: 'bob', password: 'B4nk!pw' }),
+    ],
+  },
   {
     name: 'generic JSON',
     text: genericJson,
