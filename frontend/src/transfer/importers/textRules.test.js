@@ -331,6 +331,14 @@ describe('what a file is read as', () => {
     expect(parseImportText(text).items[0]).toEqual(d({ name: 'Login', username: 'user', password: 'password' }));
   });
 
+  it.each([
+    ['a file name without its folder and extension', 'C:\\keys\\gitlab.codes.txt', 'gitlab.codes'],
+    ['no file name', undefined, 'Recovery codes'],
+  ])('a file of recovery codes without a title line is titled by %s', (_, fileName, name) => {
+    const text = lines('ada@example.org', 'a1b2c-3d4e5', 'f6a7b-8c9d0', '2e4f6-a8b0c', '9d7e5-c3b1a');
+    expect(parseImportText(text, fileName).items.map((item) => [item.name, item.username])).toEqual([[name, 'ada@example.org']]);
+  });
+
   // as before: only text that begins as JSON does is refused as broken JSON
   it('text that begins as JSON and does not parse is still broken JSON', () => {
     expect(parseImportText('{"items": [').warnings).toEqual(['The file looks like JSON but could not be parsed.']);
