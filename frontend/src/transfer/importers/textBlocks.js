@@ -30,9 +30,11 @@
 //   and folder, the line under it its password, whole, unless it starts a label the
 //   reader knows; in a store's dump "github.com" above an entry is a path too;
 // - the first line of an entry, alone right above its labels, is its title when it
-//   is a few words ("Home WiFi", "## Router", "Amazon:") and none of its labels names
-//   one; else it is its password when none of its labels names one, else a hidden
-//   field;
+//   is a few words ("Home WiFi", "## Router", "Amazon:"), none of its labels names
+//   one, and it is marked as a title ("## Router", "Amazon:") or the entry is no
+//   login (no label names a user name or an address: password-first stores write a
+//   login's password there); else it is its password when none of its labels names
+//   one, else a hidden field;
 // - any other paragraph without labels belongs to the entry above it: to its note
 //   when its last value was the note, else a hidden field; before the first entry it
 //   is a hidden field "Heading" of that entry.
@@ -217,7 +219,17 @@ class EntryReader {
 
   // An entry of its own, under the section and folder read so far.
   start() {
-    const entry = { kind: this.kind, folder: this.folder, name: '', first: null, title: null, values: [], headings: this.pending, indent: null };
+    const entry = {
+      kind: this.kind,
+      folder: this.folder,
+      name: '',
+      first: null,
+      title: null,
+      marked: false,
+      values: [],
+      headings: this.pending,
+      indent: null,
+    };
     this.pending = [];
     this.entries.push(entry);
     this.entry = entry;
@@ -256,7 +268,9 @@ class EntryReader {
       this.read(entry, lines.slice(password ? 2 : 1));
       return;
     }
-    const firstLabel = lines.findIndex((line) => labelLine(line) !== null);
+    // a title before a colon alone ("Amazon:") names no value: it is kept as a line
+    const alone = lines.length === 1 && namesEntry(lines[0]);
+    const firstLabel = alone ? -1 : lines.findIndex((line) => labelLine(line) !== null);
     if (firstLabel < 0 && lines.length === 1 && namesKind(lines[0])) {
       this.section(lines[0]);
     } else if (firstLabel < 0) {
@@ -286,7 +300,10 @@ class EntryReader {
     let lead = lines.slice(0, firstLabel);
     if (lead.length > 0 && entry.first === null) {
       entry.first = lead[0].trim();
-      if (lead.length === 1 && firstLabel < lines.length) entry.title = titleOf(lead[0]);
+      if (lead.length === 1 && firstLabel < lines.length) {
+        entry.title = titleOf(lead[0]);
+        entry.marked = marksTitle(lead[0]);
+      }
       lead = lead.slice(1);
     }
     if (lead.length > 0) readLabelValues(lead, { continues: () => true }, entry.values);
@@ -345,6 +362,13 @@ const unnamedValue = (lines) => ({ label: '', lines: [...lines], open: false, ot
 const TITLE_WORD = /^(?:[\p{L}\p{M}]+|\p{N}+)$/u;
 const MAX_TITLE_WORDS = 3;
 const MAX_TITLE_LENGTH = 60;
+const HEADING_MARK = /^#{1,6}\s/;
+
+// Whether a title line is marked as one: a Markdown heading or a colon after it.
+function marksTitle(line) {
+  const text = line.trim();
+  return HEADING_MARK.test(text) || text.endsWith(':');
+}
 
 // The title a line names (see TITLE_WORD), else null.
 function titleOf(line) {
@@ -510,7 +534,9 @@ export function importTextBlocks(text) {
     for (const heading of entry.headings) draft.fields.push({ label: 'Heading', value: heading, hidden: true });
     placeValues(draft, entry.values, { targetOf, slots: SLOTS });
     const names = (target) => entry.values.some((value) => value.label !== '' && targetOf(value.label) === target);
-    if (entry.title !== null && !names('name') && draft.name === '') {
+    // a login's first line unmarked is its password, as password-first stores write it
+    const login = names('username') || names('url');
+    if (entry.title !== null && (entry.marked || !login) && !names('name') && draft.name === '') {
       draft.name = entry.title;
     } else if (entry.first !== null && entry.first !== '') {
       const named = names('password');

@@ -42,13 +42,24 @@ describe('text blocks: a line without a label', () => {
       ],
     ],
     [
-      'a line that mixes letters with digits or signs is no title; under a title label a title line is kept hidden',
-      lines('sunshine88', 'login: ada', 'url: https://x.example', '', 'Kq8#river', 'login: bob', 'password: pw-2', '', 'Amazon:', 'Title: Shop', 'password: pw-3'),
+      "a line that mixes letters with digits or signs, or a login's unmarked line, is no title; under a title label a title line is kept hidden",
+      lines(
+        'sunshine88', 'login: ada', 'url: https://x.example', '',
+        'Kq8#river', 'Key: Wh1stle', '',
+        'Sunshine', 'login: bob', 'password: pw-2', '',
+        'Amazon:', 'Title: Shop', 'password: pw-3',
+      ),
       [
         d({ name: 'x.example', username: 'ada', password: 'sunshine88', url: 'https://x.example' }),
-        d({ name: 'bob', username: 'bob', password: 'pw-2', fields: [f('Field', 'Kq8#river', true)] }),
+        d({ password: 'Kq8#river', name: 'Untitled', fields: [f('Key', 'Wh1stle', true)] }),
+        d({ name: 'bob', username: 'bob', password: 'pw-2', fields: [f('Field', 'Sunshine', true)] }),
         d({ name: 'Shop', password: 'pw-3', fields: [f('Field', 'Amazon:', true)] }),
       ],
+    ],
+    [
+      'a title before a colon alone in its paragraph is kept out of sight',
+      lines('Title: Bank', 'Username: ada', 'Password: pw-1', '', 'Amazon:', '', 'Title: Shop', 'Username: bob'),
+      [d({ name: 'Bank', username: 'ada', password: 'pw-1', fields: [f('Field', 'Amazon:', true)] }), d({ name: 'Shop', username: 'bob' })],
     ],
     [
       'a heading that names no kind of entry is a hidden field',
