@@ -63,14 +63,15 @@ const MAX_INNER_LABEL_LENGTH = 40;
 // name and a password): the line's labels in order, each with the rest up to the next
 // one. A further label is the longest run of at most three words before a colon
 // (not one of "://") that starts after a blank, reads as a label and leaves some text
-// to the value before it.
-export function splitLabels(found, known) {
+// to the value before it. A value under a label `whole` names (a password's) is kept
+// whole, whatever it holds.
+export function splitLabels(found, known, whole = () => false) {
   const { rest } = found;
   const parts = [];
   let label = found.label;
   let from = 0;
   let colon = rest.indexOf(':');
-  while (colon >= 0) {
+  while (colon >= 0 && !whole(label)) {
     const next = rest.indexOf(':', colon + 1);
     if (!rest.startsWith('//', colon + 1)) {
       const start = innerLabelStart(rest, from, colon, known);

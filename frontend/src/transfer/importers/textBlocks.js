@@ -324,7 +324,7 @@ class EntryReader {
       return found.label !== '' && namesSecret(found.label) ? { ...found, aside: true } : null;
     };
     const continues = ({ label }) => takesLines(label, label === '' ? null : labelTarget(label));
-    readLabelValues(lines, { continues, labelOf, splits: (found) => splitLabels(found, partsLine) }, entry.values);
+    readLabelValues(lines, { continues, labelOf, splits: splitLine }, entry.values);
   }
 
   // Lines without labels after an entry: its note goes on with them when its last
@@ -390,6 +390,9 @@ function namesEntry(line) {
 // a run of words may be a value's end before it: "ada PIN").
 const PARTING_TARGETS = new Set(['username', 'password', 'url', 'totp']);
 const partsLine = rememberingUpTo(REMEMBERED_LABELS, (label) => PARTING_TARGETS.has(labelTarget(label)) || (!/\s/.test(label) && namesSecret(label)));
+// A secret's value is kept whole: it is not parted at a label inside it.
+const keptWhole = rememberingUpTo(REMEMBERED_LABELS, (label) => labelTarget(label) === 'password' || namesSecret(label));
+const splitLine = (found) => splitLabels(found, partsLine, keptWhole);
 
 // Whether a line starts a label the reader knows (a user name, an address...).
 function knownLabelLine(line) {
@@ -480,7 +483,7 @@ export function isTextBlocks(text) {
   for (const line of lines) {
     const trimmed = line.trim();
     const found = labelLine(line);
-    if (found !== null) for (const part of splitLabels(found, partsLine)) targets.add(labelTarget(part.label));
+    if (found !== null) for (const part of splitLine(found)) targets.add(labelTarget(part.label));
     const places = GROUP_LINE.test(trimmed) || markedPath(trimmed) !== null || barePath(trimmed) !== null;
     placed = placed || places;
     if (found !== null || places || SEPARATOR.test(trimmed) || OTPAUTH.test(trimmed) || isHeading(trimmed)) {

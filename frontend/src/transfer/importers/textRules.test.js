@@ -149,6 +149,11 @@ describe('text blocks: labels', () => {
       lines('Title: Bank', 'Notes: meet at 10:30 with Jo: ok', 'Login: ada smith password: Gm99 x'),
       [d({ name: 'Bank', username: 'ada smith', password: 'Gm99 x', notes: 'meet at 10:30 with Jo: ok' })],
     ],
+    [
+      "a secret's value is kept whole, a label inside it or not",
+      lines('Title: Bank', 'Login: ada Password: my pass: word url: x', 'PIN: 12 login: 34'),
+      [d({ name: 'Bank', username: 'ada', password: 'my pass: word url: x', fields: [f('PIN', '12 login: 34', true)] })],
+    ],
   ])('%s', (_, text, items) => {
     expect(parseImportText(text).items).toEqual(items);
   });
