@@ -33,18 +33,16 @@ const WIDE_COLON = '\uff1a';
 
 // The label a line starts, the rest of the line after its colon as it stands, and
 // the line's indentation; null for a line that starts no label. The label ends at the
-// line's first colon (a full-width one too) that does not start "://", with a blank
-// after it or not
-// ("PIN:4321"); a text before it that does not read as a label (see `readsAsLabel`:
-// "10:30", "https://host:8443", a sentence) starts none. A line that starts with its
-// colon starts a label of no name ("": value).
+// line's first colon (a full-width one too: "密码：…") that does not start "://", with
+// a blank after it or not ("PIN:4321"); a text before it that does not read as a
+// label (see `readsAsLabel`: "10:30", "https://host:8443", a sentence) starts none. A
+// line that starts with its colon starts a label of no name ("": value).
 export function labelLine(line) {
   const text = String(line);
   // only the first characters can hold a label
   const head = text.length > 2 * MAX_LABEL_LENGTH ? text.slice(0, 2 * MAX_LABEL_LENGTH) : text;
   let colon = head.indexOf(':');
   while (colon >= 0 && head.startsWith('//', colon + 1)) colon = head.indexOf(':', colon + 1);
-  // Chinese and Japanese text writes a full-width colon ("密码：…")
   const wide = head.indexOf(WIDE_COLON);
   if (wide >= 0 && (colon < 0 || wide < colon)) colon = wide;
   if (colon < 0) return null;

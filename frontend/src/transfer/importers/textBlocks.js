@@ -203,10 +203,11 @@ function barePath(line, top = false) {
 // A heading's lines as one text.
 const paragraphText = (lines) => lines.map((line) => line.trim()).join('\n');
 
-// Reads the file's lines into entries: { kind, folder, name, first, values, headings }
-// where `first` is the line taken for the password unless a label names one,
-// `values` what `readLabelValues` reads, `headings` the paragraphs without labels
-// above the file's first entry.
+// Reads the file's lines into entries: { kind, folder, name, first, title, marked,
+// values, headings } where `first` is the line taken for the password unless a label
+// names one, `title` the title that line names when it stands alone above the labels
+// (see `titleOf`; `marked` when it is marked as one), `values` what `readLabelValues`
+// reads, `headings` the paragraphs without labels above the file's first entry.
 class EntryReader {
   constructor() {
     this.entries = [];
@@ -389,9 +390,15 @@ function namesEntry(line) {
 // password, an address, a one-time password, and a word that names a secret ("PIN";
 // a run of words may be a value's end before it: "ada PIN").
 const PARTING_TARGETS = new Set(['username', 'password', 'url', 'totp']);
-const partsLine = rememberingUpTo(REMEMBERED_LABELS, (label) => PARTING_TARGETS.has(labelTarget(label)) || (!/\s/.test(label) && namesSecret(label)));
+const partsLine = rememberingUpTo(
+  REMEMBERED_LABELS,
+  (label) => PARTING_TARGETS.has(labelTarget(label)) || (!/\s/.test(label) && namesSecret(label)),
+);
 // A secret's value is kept whole: it is not parted at a label inside it.
-const keptWhole = rememberingUpTo(REMEMBERED_LABELS, (label) => labelTarget(label) === 'password' || namesSecret(label));
+const keptWhole = rememberingUpTo(
+  REMEMBERED_LABELS,
+  (label) => labelTarget(label) === 'password' || namesSecret(label),
+);
 const splitLine = (found) => splitLabels(found, partsLine, keptWhole);
 
 // Whether a line starts a label the reader knows (a user name, an address...).
@@ -409,9 +416,10 @@ function pathAbove(lines, top = false) {
   return lines.length > 1 && !knownLabelLine(lines[1]) ? barePath(lines[0], top) : null;
 }
 
-// Whether the file is a store's dump: more of its paragraphs of two lines or more
-// begin with a path of several parts or a marked one than with anything but a path of
-// a single part. Its paragraphs that begin so are entries at the top of the store.
+// Whether the file is a store's dump: some of its paragraphs of two lines or more
+// begin with a path of several parts or a marked one, and no more of them begin with
+// anything but a path of a single part. Its paragraphs that begin so ("github.com")
+// are entries at the top of the store.
 function isStoreDump(paragraphs) {
   let paths = 0;
   let others = 0;
