@@ -481,18 +481,23 @@ const isHeading = (text) => HEADING.test(text) && text.split(/\s+/).length <= MA
 // CSV separator (a CSV file is read as one whatever its cells hold), and of its first
 // non-blank lines at least four in five are labelled lines, headings, paths, group
 // lines, otpauth lines or lines of dashes, with two labels at least naming known
-// columns (a user name and a password, say), or one beside a group line or a path.
+// columns (a user name and a password, say) or a secret ("PIN"), or one beside a group
+// line, a path or a title line right above a label ("Home WiFi").
 export function isTextBlocks(text) {
   const lines = firstLines(text, SAMPLE_LINES);
   if (lines.length < 2 || splitsIntoCells(lines[0])) return false;
   let fitting = 0;
   let placed = false;
   const targets = new Set();
+  let titled = false;
   for (const line of lines) {
     const trimmed = line.trim();
     const found = labelLine(line);
-    if (found !== null) for (const part of splitLine(found)) targets.add(labelTarget(part.label));
-    const places = GROUP_LINE.test(trimmed) || markedPath(trimmed) !== null || barePath(trimmed) !== null;
+    if (found !== null) {
+      for (const part of splitLine(found)) targets.add(labelTarget(part.label) ?? (namesSecret(part.label) ? 'secret' : null));
+    }
+    const places = (titled && found !== null) || GROUP_LINE.test(trimmed) || markedPath(trimmed) !== null || barePath(trimmed) !== null;
+    titled = found === null && titleOf(trimmed) !== null;
     placed = placed || places;
     if (found !== null || places || SEPARATOR.test(trimmed) || OTPAUTH.test(trimmed) || isHeading(trimmed)) {
       fitting += 1;

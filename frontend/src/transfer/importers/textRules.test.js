@@ -331,6 +331,13 @@ describe('what a file is read as', () => {
       'otpauth (TXT)',
       2,
     ],
+    ['a title line over labels naming secrets', lines('Phone', 'PIN: 4821', 'PUK: 12345678'), 'Text (label: value)', 1],
+    [
+      'title lines over labels one of which names a secret',
+      lines('Home WiFi', 'Network: Casa', 'Key: Wh1stle-Ferry-22', '', 'Office', 'Network: Corp', 'Key: Desk-Lamp-7'),
+      'Text (label: value)',
+      2,
+    ],
     [
       'a label/value CSV written down, an entry starting again at its first label',
       lines('Title,Bank', 'Username,ada', 'PIN,4821', 'Title,Shop', 'Password,pw-2'),
