@@ -254,10 +254,10 @@ class EntryReader {
     this.entry = null;
   }
 
-  // One paragraph: lines between blank lines, dashes or group lines. `top`: whether
-  // a path may be one of a single part (see TOP_PATH).
-  paragraph(lines, top = false) {
-    const path = pathAbove(lines, top);
+  // One paragraph: lines between blank lines, dashes or group lines. `dump`: whether
+  // the file is a store's dump (see `pathAbove`).
+  paragraph(lines, dump = false) {
+    const path = pathAbove(lines, dump);
     if (path !== null) {
       const entry = this.start();
       entry.name = path.name;
@@ -407,25 +407,31 @@ function knownLabelLine(line) {
   return found !== null && labelTarget(found.label) !== null;
 }
 
-// The path a paragraph's first line names (see MARKED_PATH, BARE_PATH; with `top`,
-// TOP_PATH), else null. A bare path needs a line under it that starts no label the
-// reader knows: a line above "login: …" alone is no path but the entry's first line.
-function pathAbove(lines, top = false) {
+// The path a paragraph's first line names (see MARKED_PATH, BARE_PATH), else null. A
+// bare path needs a line under it that starts no label; in a store's dump (`dump`)
+// one that starts no label the reader knows will do (a password "correct:horse"), and
+// a path of a single part (TOP_PATH) is one too. A line above "login: …" alone is no
+// path but the entry's first line.
+function pathAbove(lines, dump = false) {
   const marked = markedPath(lines[0]);
   if (marked !== null) return marked;
-  return lines.length > 1 && !knownLabelLine(lines[1]) ? barePath(lines[0], top) : null;
+  if (lines.length < 2) return null;
+  const under = labelLine(lines[1]);
+  if (under === null) return barePath(lines[0], dump);
+  return dump && labelTarget(under.label) === null ? barePath(lines[0], true) : null;
 }
 
 // Whether the file is a store's dump: some of its paragraphs of two lines or more
-// begin with a path of several parts or a marked one, and no more of them begin with
-// anything but a path of a single part. Its paragraphs that begin so ("github.com")
-// are entries at the top of the store.
+// begin with a path of several parts over a line that starts no label the reader
+// knows, or with a marked path, and no more of them begin with anything but a path
+// of a single part. Its paragraphs that begin so ("github.com") are entries at the
+// top of the store.
 function isStoreDump(paragraphs) {
   let paths = 0;
   let others = 0;
   for (const lines of paragraphs) {
     if (lines.length < 2) continue;
-    if (pathAbove(lines) !== null) paths += 1;
+    if (markedPath(lines[0]) !== null || (!knownLabelLine(lines[1]) && barePath(lines[0]) !== null)) paths += 1;
     else if (pathAbove(lines, true) === null) others += 1;
   }
   return paths > 0 && paths >= others;
@@ -459,10 +465,10 @@ function readEntries(lines) {
     }
   }
   flush();
-  const top = isStoreDump(steps.filter((step) => step.lines !== undefined).map((step) => step.lines));
+  const dump = isStoreDump(steps.filter((step) => step.lines !== undefined).map((step) => step.lines));
   const reader = new EntryReader();
   for (const step of steps) {
-    if (step.lines !== undefined) reader.paragraph(step.lines, top);
+    if (step.lines !== undefined) reader.paragraph(step.lines, dump);
     else if (step.group !== undefined) reader.group(step.group);
     else reader.part();
   }

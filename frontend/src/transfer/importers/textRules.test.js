@@ -207,6 +207,15 @@ describe('text dumps of password stores', () => {
       ],
     ],
     [
+      'in a file of passwords on first lines, a password with a slash over a label is no path',
+      lines('Kr4ut-Feld!Posteo', 'login: helen', '', 'Ledger#Owl58', 'login: hm', '', 'Kr4ut/Feld', 'PIN: 1234', 'login: bob'),
+      [
+        d({ name: 'helen', username: 'helen', password: 'Kr4ut-Feld!Posteo' }),
+        d({ name: 'hm', username: 'hm', password: 'Ledger#Owl58' }),
+        d({ name: 'bob', username: 'bob', password: 'Kr4ut/Feld', fields: [f('PIN', '1234', true)] }),
+      ],
+    ],
+    [
       'a marked path over a known label has no password line; an otpauth line under a path is the one-time password',
       lines('[Home/router]', 'user: admin', 'password: Rout3r!Q', '', '== Dev/mail', 'otpauth://totp/Mail:helen?secret=GEZDGNBVGY3TQOJQ', 'login: helen'),
       [
