@@ -1,5 +1,6 @@
 // Reading other password managers' export files into drafts of vault items.
-// Detection is by content only, never by the file's name.
+// Detection is by content only, never by the file's name (which only titles a file of
+// recovery codes).
 
 import { emptyResult } from './common.js';
 import { importCsv } from './csv.js';
@@ -7,7 +8,9 @@ import { BINARY_FILE, MARKUP_FILE, decodeText, holdsBinary, isMarkup, notAnExpor
 import { encryptedTextResult } from './json/encrypted.js';
 import { importJsonLines, parseJsonDocument } from './json/generic.js';
 import { importJsonDocument } from './json/layouts.js';
+import { importMarkdownTable, isMarkdownTable } from './markdownTable.js';
 import { importOtpauthLines, isOtpauthLines } from './otpLines.js';
+import { importRecoveryCodes } from './recoveryCodes.js';
 import { importTextBlocks, isTextBlocks } from './textBlocks.js';
 
 export * from './common.js';
@@ -27,16 +30,18 @@ export * from './json/tarnwell.js';
 export * from './json/walker.js';
 export * from './labelLines.js';
 export * from './labelValue.js';
+export * from './markdownTable.js';
 export * from './otp.js';
 export * from './otpLines.js';
+export * from './recoveryCodes.js';
 export * from './textBlocks.js';
 
 // The file's text → { format, items, warnings, skipped }, and for a CSV file read by
 // a header or as records `firstRowIsHeader`, how its first row was read; the option
-// of that name overrides the guess. The file name is not used. A mostly binary text
-// is refused; a NUL or two in a text are left out, and the summary says so.
+// of that name overrides the guess. The file name only titles a file of recovery
+// codes that has no title line. A mostly binary text is refused; a NUL or two in a
+// text are left out, and the summary says so.
 export function parseImportText(text, fileName, options = {}) {
-  void fileName;
   let body = typeof text === 'string' ? text : '';
   if (body.charCodeAt(0) === 0xfeff) body = body.slice(1);
   // an encrypted file may begin as text and go on as binary
@@ -44,7 +49,7 @@ export function parseImportText(text, fileName, options = {}) {
   if (encrypted !== null) return encrypted;
   if (holdsBinary(body)) return emptyResult(BINARY_FILE.format, BINARY_FILE.warning);
   const nuls = withoutNuls(body);
-  return withWarning(nuls.warning, readExport(trimExport(nuls.text), options));
+  return withWarning(nuls.warning, readExport(trimExport(nuls.text), fileName, options));
 }
 
 // The text without the blank lines around it. The blanks on its last line stay: they
@@ -64,7 +69,7 @@ const withWarning = (warning, result) =>
   warning === null ? result : { ...result, warnings: [warning, ...result.warnings] };
 
 // The trimmed text of a file → what `parseImportText` answers for it.
-function readExport(body, options) {
+function readExport(body, fileName, options) {
   if (body === '') return emptyResult('empty', 'The file is empty.');
   if (isMarkup(body)) return emptyResult(MARKUP_FILE.format, MARKUP_FILE.warning);
   const first = body[afterComments(body)];
@@ -79,6 +84,11 @@ function readExport(body, options) {
   }
   // A file of otpauth addresses, a line each, as authenticators write them.
   if (isOtpauthLines(body)) return importOtpauthLines(body);
+  // Recovery codes a site hands out, a file of their own.
+  const codes = importRecoveryCodes(body, fileName);
+  if (codes !== null) return codes;
+  // A Markdown table: a header row of bars, the rule under it, a row an entry.
+  if (isMarkdownTable(body)) return importMarkdownTable(body);
   // A text of "Label: value" blocks is no CSV: its lines are not cells.
   if (isTextBlocks(body)) return importTextBlocks(body);
   return importCsv(body, options);

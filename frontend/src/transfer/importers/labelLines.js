@@ -29,23 +29,85 @@ export function readsAsLabel(text) {
   return PHRASE.test(label);
 }
 
+const WIDE_COLON = '\uff1a';
+
 // The label a line starts, the rest of the line after its colon as it stands, and
 // the line's indentation; null for a line that starts no label. The label ends at the
-// line's first colon that does not start "://", with a blank after it or not
-// ("PIN:4321"); a text before it that does not read as a label (see `readsAsLabel`:
-// "10:30", "https://host:8443", a sentence) starts none. A line that starts with its
-// colon starts a label of no name ("": value).
+// line's first colon (a full-width one too: "密码：…") that does not start "://", with
+// a blank after it or not ("PIN:4321"); a text before it that does not read as a
+// label (see `readsAsLabel`: "10:30", "https://host:8443", a sentence) starts none. A
+// line that starts with its colon starts a label of no name ("": value).
 export function labelLine(line) {
   const text = String(line);
   // only the first characters can hold a label
   const head = text.length > 2 * MAX_LABEL_LENGTH ? text.slice(0, 2 * MAX_LABEL_LENGTH) : text;
   let colon = head.indexOf(':');
   while (colon >= 0 && head.startsWith('//', colon + 1)) colon = head.indexOf(':', colon + 1);
+  const wide = head.indexOf(WIDE_COLON);
+  if (wide >= 0 && (colon < 0 || wide < colon)) colon = wide;
   if (colon < 0) return null;
   const before = head.slice(0, colon);
   const label = before.trim();
   if (label !== '' && (before.includes('://') || !readsAsLabel(label))) return null;
   return { label, rest: text.slice(colon + 1), indent: before.length - before.trimStart().length };
+}
+
+// A label inside a line's value is a few words right before a colon.
+const MAX_INNER_LABEL_WORDS = 3;
+const MAX_INNER_LABEL_LENGTH = 40;
+
+// A labelled line (`found`, as `labelLine` reads it) parted at each further label in
+// its value that `known` knows ("Login: ada@gmail.com Password: Gm99!!xx" is a user
+// name and a password): the line's labels in order, each with the rest up to the next
+// one. A further label is the longest run of at most three words before a colon
+// (not one of "://") that starts after a blank, reads as a label and leaves some text
+// to the value before it. A value under a label `whole` names (a password's) is kept
+// whole, whatever it holds.
+export function splitLabels(found, known, whole = () => false) {
+  const { rest } = found;
+  const parts = [];
+  let label = found.label;
+  let from = 0;
+  let colon = rest.indexOf(':');
+  while (colon >= 0 && !whole(label)) {
+    const next = rest.indexOf(':', colon + 1);
+    if (!rest.startsWith('//', colon + 1)) {
+      const start = innerLabelStart(rest, from, colon, known);
+      if (start >= 0) {
+        parts.push({ ...found, label, rest: rest.slice(from, start) });
+        label = rest.slice(start, colon).trim();
+        from = colon + 1;
+      }
+    }
+    colon = next;
+  }
+  if (parts.length === 0) return [found];
+  parts.push({ ...found, label, rest: rest.slice(from) });
+  return parts;
+}
+
+const isBlank = (char) => char === ' ' || char === '\t';
+
+// Where a label `known` knows begins that ends at `colon` in `text`, after a blank and
+// not before `from`; -1 when none does.
+function innerLabelStart(text, from, colon, known) {
+  const low = Math.max(from, colon - MAX_INNER_LABEL_LENGTH - 1);
+  let start = -1;
+  let words = 0;
+  let at = colon;
+  // the word starts, right to left, each after a blank; a label holds no colon
+  while (words < MAX_INNER_LABEL_WORDS) {
+    while (at > low && text[at - 1] === ' ') at -= 1;
+    let begin = at;
+    while (begin > low && !isBlank(text[begin - 1]) && text[begin - 1] !== ':') begin -= 1;
+    if (begin === at || begin <= low || !isBlank(text[begin - 1])) break;
+    words += 1;
+    const label = text.slice(begin, colon).trim();
+    if (text.slice(from, begin).trim() === '') break;
+    if (readsAsLabel(label) && known(label)) start = begin;
+    at = begin - 1;
+  }
+  return start;
 }
 
 // Whether a cell holds "label: value" lines one of whose labels reads as a secret
@@ -87,16 +149,23 @@ const isOtpauthLine = (line) => OTPAUTH.test(line.trimStart());
 // a key's armour every line is the key's; a value whose `open` is set (a note that
 // runs to the end) takes every line after it. Blank lines go with a value that takes
 // lines and are left out elsewhere. `values` and `current` go on from an earlier call
-// (the lines of one entry, read a paragraph at a time).
-export function readLabelValues(lines, { continues, labelOf = labelLine, opens = () => false }, values = []) {
+// (the lines of one entry, read a paragraph at a time). `splits`, when given, parts a
+// labelled line into the labels it holds (see `splitLabels`). A label `labelOf` marks
+// `aside` is a value of one line set beside the value it stands in, which goes on
+// after it (a PIN among a comment's lines).
+export function readLabelValues(lines, { continues, labelOf = labelLine, opens = () => false, splits = null }, values = []) {
   let current = null;
   let armour = false;
   for (const line of lines) {
     const inside = current !== null && (armour || current.open);
     const found = inside ? null : labelOf(line);
-    if (found !== null) {
-      current = { label: found.label, lines: [found.rest], open: opens(found.label), otp: false };
-      values.push(current);
+    if (found?.aside) {
+      values.push({ label: found.label, lines: [found.rest], open: false, otp: false });
+    } else if (found !== null) {
+      for (const part of splits === null ? [found] : splits(found)) {
+        current = { label: part.label, lines: [part.rest], open: opens(part.label), otp: false };
+        values.push(current);
+      }
     } else if (current !== null && (inside || (!current.otp && !isOtpauthLine(line) && continues(current)))) {
       current.lines.push(line);
     } else if (line.trim() === '') {

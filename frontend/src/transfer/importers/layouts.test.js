@@ -496,6 +496,39 @@ const LAYOUTS = [
       }),
     ],
   },
+  // A Markdown table: its header row names the columns, the rule under it is left out.
+  {
+    name: 'Markdown table',
+    text: '| Site | User | Password | PIN |\n|:-----|------|---------:|-----|\n| Mail | ada | Gm:99\\|xx | 4821 |\n| Bank | bob | B4nk!pw |  |',
+    format: 'Markdown table',
+    skipped: 0,
+    items: [
+      d({ name: 'Mail', username: 'ada', password: 'Gm:99|xx', fields: [f('PIN', '4821', true)] }),
+      d({ name: 'Bank', username: 'bob', password: 'B4nk!pw' }),
+    ],
+  },
+  // Recovery codes: one item, its codes one hidden field as written, titled by the
+  // title line above them, else by the file's name ("export.file").
+  {
+    name: 'GitHub recovery codes, a code a line',
+    text: ['a1b2c-3d4e5', 'f6a7b-8c9d0', '2e4f6-a8b0c', '9d7e5-c3b1a'].join('\n'),
+    format: 'Recovery codes (TXT)',
+    skipped: 0,
+    items: [d({ name: 'export', fields: [f('Recovery codes', 'a1b2c-3d4e5\nf6a7b-8c9d0\n2e4f6-a8b0c\n9d7e5-c3b1a', true)] })],
+  },
+  {
+    name: 'Google backup codes, numbered in columns under a title and an address',
+    text: ['Google backup codes', 'ada@gmail.com', '', '1. 1234 5678    4. 2345 6789', '2. 3456 7890    5. 4567 8901', '3. 5678 9012'].join('\n'),
+    format: 'Recovery codes (TXT)',
+    skipped: 0,
+    items: [
+      d({
+        name: 'Google backup codes',
+        username: 'ada@gmail.com',
+        fields: [f('Recovery codes', '1. 1234 5678    4. 2345 6789\n2. 3456 7890    5. 4567 8901\n3. 5678 9012', true)],
+      }),
+    ],
+  },
   {
     name: 'generic JSON',
     text: genericJson,

@@ -27,9 +27,14 @@
 //   "Credit cards", "Notizen") heads the entries under it, shown as their "Kind";
 // - a path above an entry ("== email/posteo.de", "[email/posteo.de]",
 //   "email/posteo.de:", or a bare "email/posteo.de" with a line under it) is its title
-//   and folder, the line under it its password;
-// - the first line of an entry, right above its labels, is its password when none of
-//   its labels names one, else a hidden field;
+//   and folder, the line under it its password, whole, unless it starts a label the
+//   reader knows; in a store's dump "github.com" above an entry is a path too;
+// - the first line of an entry, alone right above its labels, is its title when it
+//   is a few words ("Home WiFi", "## Router", "Amazon:"), none of its labels names
+//   one, and it is marked as a title ("## Router", "Amazon:") or the entry is no
+//   login (no label names a user name or an address: password-first stores write a
+//   login's password there); else it is its password when none of its labels names
+//   one, else a hidden field;
 // - any other paragraph without labels belongs to the entry above it: to its note
 //   when its last value was the note, else a hidden field; before the first entry it
 //   is a hidden field "Heading" of that entry.
@@ -37,8 +42,11 @@
 import { columnTarget, foldName, spellings } from './columns.js';
 import { DraftList, newDraft, remembering, setColumnValue } from './common.js';
 import { SEPARATORS } from './csvRows.js';
-import { labelLine, placeValues, readLabelValues, takesLines } from './labelLines.js';
-import { OTPAUTH } from './names.js';
+import { labelLine, placeValues, readLabelValues, splitLabels, takesLines } from './labelLines.js';
+import { OTPAUTH, namesSecret, rememberingUpTo } from './names.js';
+
+// How many labels' answers a read keeps at most.
+const REMEMBERED_LABELS = 10_000;
 
 const SEPARATOR = /^(-{3,}|={3,})$/;
 // KeePassX's group line.
@@ -49,6 +57,9 @@ const MARKED_PATH = /^(?:={2}\s*([^=\s][^=]*?)\s*(?:={2,})?|\[([^\]\s][^\]]*)\])
 // A path that is one only with a password line under it: no blanks, a "/" between
 // its parts, a colon after it or not ("email/posteo.de:", "Email/mail.example.org").
 const BARE_PATH = /^([^\s:/]+(?:\/[^\s:/]+)+):?$/;
+// An entry at the top of a store ("github.com", "github.com:"): a path only in a file
+// whose other entries begin with paths.
+const TOP_PATH = /^([^\s:/]+):?$/;
 const MAX_PATH_LENGTH = 200;
 
 // The kinds of entry a heading may name, in the column table's languages: shown as
@@ -180,22 +191,23 @@ function markedPath(line) {
   return match === null ? null : readPath(match[1] ?? match[2]);
 }
 
-// The path a line names when it is a path with a line under it (see BARE_PATH), else
-// null.
-function barePath(line) {
+// The path a line names when it is a path with a line under it (see BARE_PATH; with
+// `top`, TOP_PATH too), else null.
+function barePath(line, top = false) {
   const text = line.trim();
   if (text.length > MAX_PATH_LENGTH || text.includes('://')) return null;
-  const match = BARE_PATH.exec(text);
+  const match = BARE_PATH.exec(text) ?? (top ? TOP_PATH.exec(text) : null);
   return match === null ? null : readPath(match[1]);
 }
 
 // A heading's lines as one text.
 const paragraphText = (lines) => lines.map((line) => line.trim()).join('\n');
 
-// Reads the file's lines into entries: { kind, folder, name, first, values, headings }
-// where `first` is the line taken for the password unless a label names one,
-// `values` what `readLabelValues` reads, `headings` the paragraphs without labels
-// above the file's first entry.
+// Reads the file's lines into entries: { kind, folder, name, first, title, marked,
+// values, headings } where `first` is the line taken for the password unless a label
+// names one, `title` the title that line names when it stands alone above the labels
+// (see `titleOf`; `marked` when it is marked as one), `values` what `readLabelValues`
+// reads, `headings` the paragraphs without labels above the file's first entry.
 class EntryReader {
   constructor() {
     this.entries = [];
@@ -208,7 +220,17 @@ class EntryReader {
 
   // An entry of its own, under the section and folder read so far.
   start() {
-    const entry = { kind: this.kind, folder: this.folder, name: '', first: null, values: [], headings: this.pending, indent: null };
+    const entry = {
+      kind: this.kind,
+      folder: this.folder,
+      name: '',
+      first: null,
+      title: null,
+      marked: false,
+      values: [],
+      headings: this.pending,
+      indent: null,
+    };
     this.pending = [];
     this.entries.push(entry);
     this.entry = entry;
@@ -232,19 +254,24 @@ class EntryReader {
     this.entry = null;
   }
 
-  // One paragraph: lines between blank lines, dashes or group lines.
-  paragraph(lines) {
-    const path = pathAbove(lines);
+  // One paragraph: lines between blank lines, dashes or group lines. `dump`: whether
+  // the file is a store's dump (see `pathAbove`).
+  paragraph(lines, dump = false) {
+    const path = pathAbove(lines, dump);
     if (path !== null) {
       const entry = this.start();
       entry.name = path.name;
       if (path.folder !== '') entry.folder = path.folder;
-      // the line under the path is the password, whatever it holds
-      if (lines.length > 1) entry.first = lines[1].trim();
-      this.read(entry, lines.slice(2));
+      // the line under the path is the password, whole, whatever it holds, unless it
+      // is an otpauth line or starts a label the reader knows
+      const password = lines.length > 1 && !OTPAUTH.test(lines[1].trim()) && !knownLabelLine(lines[1]);
+      entry.first = password ? lines[1] : '';
+      this.read(entry, lines.slice(password ? 2 : 1));
       return;
     }
-    const firstLabel = lines.findIndex((line) => labelLine(line) !== null);
+    // a title before a colon alone ("Amazon:") names no value: it is kept as a line
+    const alone = lines.length === 1 && namesEntry(lines[0]);
+    const firstLabel = alone ? -1 : lines.findIndex((line) => labelLine(line) !== null);
     if (firstLabel < 0 && lines.length === 1 && namesKind(lines[0])) {
       this.section(lines[0]);
     } else if (firstLabel < 0) {
@@ -262,31 +289,43 @@ class EntryReader {
   }
 
   // The lines of an entry: those above its first label are its first line (see
-  // `first`) and a hidden field, the rest its labels' values.
+  // `first`; a line alone there may be its title, see `title`) and a hidden field,
+  // the rest its labels' values. A first line "Amazon:" over labelled lines, a label
+  // the reader does not know and no value, is such a line too.
   read(entry, lines) {
     let firstLabel = lines.findIndex((line) => labelLine(line) !== null);
     if (firstLabel < 0) firstLabel = lines.length;
+    if (firstLabel === 0 && entry.first === null && lines.length > 1 && namesEntry(lines[0]) && labelLine(lines[1]) !== null) {
+      firstLabel = 1;
+    }
     let lead = lines.slice(0, firstLabel);
     if (lead.length > 0 && entry.first === null) {
       entry.first = lead[0].trim();
+      if (lead.length === 1 && firstLabel < lines.length) {
+        entry.title = titleOf(lead[0]);
+        entry.marked = marksTitle(lead[0]);
+      }
       lead = lead.slice(1);
     }
-    if (lead.length > 0) entry.values.push(unnamedValue(lead));
+    if (lead.length > 0) readLabelValues(lead, { continues: () => true }, entry.values);
     if (firstLabel < lines.length) this.readLabels(entry, lines.slice(firstLabel));
   }
 
   // Labelled lines and the lines that go on with them. A line indented deeper than
-  // the paragraph's first label starts none: it goes on with the value above it.
+  // the paragraph's first label starts none: it goes on with the value above it,
+  // unless its label names a secret ("PIN: 4821" among a comment's lines), which is
+  // set aside as a value of its own.
   readLabels(entry, lines) {
     let indent = null;
     const labelOf = (line) => {
       const found = labelLine(line);
       if (found === null) return null;
       if (indent === null) indent = found.indent;
-      return found.indent > indent ? null : found;
+      if (found.indent <= indent) return found;
+      return found.label !== '' && namesSecret(found.label) ? { ...found, aside: true } : null;
     };
     const continues = ({ label }) => takesLines(label, label === '' ? null : labelTarget(label));
-    readLabelValues(lines, { continues, labelOf }, entry.values);
+    readLabelValues(lines, { continues, labelOf, splits: splitLine }, entry.values);
   }
 
   // Lines without labels after an entry: its note goes on with them when its last
@@ -317,20 +356,96 @@ class EntryReader {
 
 const unnamedValue = (lines) => ({ label: '', lines: [...lines], open: false, otp: false });
 
-// The path a paragraph's first line names (see MARKED_PATH, BARE_PATH), else null.
-function pathAbove(lines) {
+// A title line: a few words, each of letters or of digits alone ("Home WiFi",
+// "Router 2"), alone, in a Markdown heading ("## Router") or before a colon
+// ("Amazon:"). A word that mixes letters with digits or signs ("sunshine88",
+// "Kq8#river") is a password's, and so may be a run of more words (a passphrase).
+const TITLE_WORD = /^(?:[\p{L}\p{M}]+|\p{N}+)$/u;
+const MAX_TITLE_WORDS = 3;
+const MAX_TITLE_LENGTH = 60;
+const HEADING_MARK = /^#{1,6}\s/;
+
+// Whether a title line is marked as one: a Markdown heading or a colon after it.
+function marksTitle(line) {
+  const text = line.trim();
+  return HEADING_MARK.test(text) || text.endsWith(':');
+}
+
+// The title a line names (see TITLE_WORD), else null.
+function titleOf(line) {
+  const text = line.trim().replace(/^#{1,6}\s+/, '').replace(/:$/, '').trim();
+  if (text === '' || text.length > MAX_TITLE_LENGTH) return null;
+  const words = text.split(/\s+/);
+  return words.length <= MAX_TITLE_WORDS && words.every((word) => TITLE_WORD.test(word)) ? text : null;
+}
+
+// Whether a line is a title before a colon ("Amazon:"): a label the reader does not
+// know, with no value after it.
+function namesEntry(line) {
+  const found = labelLine(line);
+  return found !== null && found.rest.trim() === '' && labelTarget(found.label) === null && titleOf(line) !== null;
+}
+
+// The labels that part a line of several ("Login: ada Password: …"): a user name, a
+// password, an address, a one-time password, and a word that names a secret ("PIN";
+// a run of words may be a value's end before it: "ada PIN").
+const PARTING_TARGETS = new Set(['username', 'password', 'url', 'totp']);
+const partsLine = rememberingUpTo(
+  REMEMBERED_LABELS,
+  (label) => PARTING_TARGETS.has(labelTarget(label)) || (!/\s/.test(label) && namesSecret(label)),
+);
+// A secret's value is kept whole: it is not parted at a label inside it.
+const keptWhole = rememberingUpTo(
+  REMEMBERED_LABELS,
+  (label) => labelTarget(label) === 'password' || namesSecret(label),
+);
+const splitLine = (found) => splitLabels(found, partsLine, keptWhole);
+
+// Whether a line starts a label the reader knows (a user name, an address...).
+function knownLabelLine(line) {
+  const found = labelLine(line);
+  return found !== null && labelTarget(found.label) !== null;
+}
+
+// The path a paragraph's first line names (see MARKED_PATH, BARE_PATH), else null. A
+// bare path needs a line under it that starts no label; in a store's dump (`dump`)
+// one that starts no label the reader knows will do (a password "correct:horse"), and
+// a path of a single part (TOP_PATH) is one too. A line above "login: …" alone is no
+// path but the entry's first line.
+function pathAbove(lines, dump = false) {
   const marked = markedPath(lines[0]);
   if (marked !== null) return marked;
-  return lines.length > 1 && labelLine(lines[1]) === null ? barePath(lines[0]) : null;
+  if (lines.length < 2) return null;
+  const under = labelLine(lines[1]);
+  if (under === null) return barePath(lines[0], dump);
+  return dump && labelTarget(under.label) === null ? barePath(lines[0], true) : null;
+}
+
+// Whether the file is a store's dump: some of its paragraphs of two lines or more
+// begin with a path of several parts over a line that starts no label the reader
+// knows, or with a marked path, and no more of them begin with anything but a path
+// of a single part. Its paragraphs that begin so ("github.com") are entries at the
+// top of the store.
+function isStoreDump(paragraphs) {
+  let paths = 0;
+  let others = 0;
+  for (const lines of paragraphs) {
+    if (lines.length < 2) continue;
+    if (markedPath(lines[0]) !== null || (!knownLabelLine(lines[1]) && barePath(lines[0]) !== null)) paths += 1;
+    else if (pathAbove(lines, true) === null) others += 1;
+  }
+  return paths > 0 && paths >= others;
 }
 
 // The file's entries (see EntryReader).
 function readEntries(lines) {
   const dashed = lines.some((line) => SEPARATOR.test(line.trim()));
-  const reader = new EntryReader();
+  // the file's paragraphs, group lines and partings, read before any entry so that
+  // the paragraphs can say whether the file is a store's dump
+  const steps = [];
   let paragraph = [];
   const flush = () => {
-    if (paragraph.length > 0) reader.paragraph(paragraph);
+    if (paragraph.length > 0) steps.push({ lines: paragraph });
     paragraph = [];
   };
   for (const line of lines) {
@@ -338,18 +453,25 @@ function readEntries(lines) {
     const group = GROUP_LINE.exec(text);
     if (group !== null) {
       flush();
-      reader.group(group[1]);
+      steps.push({ group: group[1] });
     } else if (SEPARATOR.test(text)) {
       flush();
-      reader.part();
+      steps.push({ part: true });
     } else if (text === '') {
       flush();
-      if (!dashed) reader.part();
+      if (!dashed) steps.push({ part: true });
     } else {
       paragraph.push(line);
     }
   }
   flush();
+  const dump = isStoreDump(steps.filter((step) => step.lines !== undefined).map((step) => step.lines));
+  const reader = new EntryReader();
+  for (const step of steps) {
+    if (step.lines !== undefined) reader.paragraph(step.lines, dump);
+    else if (step.group !== undefined) reader.group(step.group);
+    else reader.part();
+  }
   return { entries: reader.finish(), sections: reader.sections };
 }
 
@@ -365,18 +487,23 @@ const isHeading = (text) => HEADING.test(text) && text.split(/\s+/).length <= MA
 // CSV separator (a CSV file is read as one whatever its cells hold), and of its first
 // non-blank lines at least four in five are labelled lines, headings, paths, group
 // lines, otpauth lines or lines of dashes, with two labels at least naming known
-// columns (a user name and a password, say), or one beside a group line or a path.
+// columns (a user name and a password, say) or a secret ("PIN"), or one beside a group
+// line, a path or a title line right above a label ("Home WiFi").
 export function isTextBlocks(text) {
   const lines = firstLines(text, SAMPLE_LINES);
   if (lines.length < 2 || splitsIntoCells(lines[0])) return false;
   let fitting = 0;
   let placed = false;
   const targets = new Set();
+  let titled = false;
   for (const line of lines) {
     const trimmed = line.trim();
     const found = labelLine(line);
-    if (found !== null) targets.add(labelTarget(found.label));
-    const places = GROUP_LINE.test(trimmed) || markedPath(trimmed) !== null || barePath(trimmed) !== null;
+    if (found !== null) {
+      for (const part of splitLine(found)) targets.add(labelTarget(part.label) ?? (namesSecret(part.label) ? 'secret' : null));
+    }
+    const places = (titled && found !== null) || GROUP_LINE.test(trimmed) || markedPath(trimmed) !== null || barePath(trimmed) !== null;
+    titled = found === null && titleOf(trimmed) !== null;
     placed = placed || places;
     if (found !== null || places || SEPARATOR.test(trimmed) || OTPAUTH.test(trimmed) || isHeading(trimmed)) {
       fitting += 1;
@@ -428,8 +555,13 @@ export function importTextBlocks(text) {
     if (entry.folder !== '') draft.group = entry.folder;
     for (const heading of entry.headings) draft.fields.push({ label: 'Heading', value: heading, hidden: true });
     placeValues(draft, entry.values, { targetOf, slots: SLOTS });
-    if (entry.first !== null && entry.first !== '') {
-      const named = entry.values.some((value) => value.label !== '' && targetOf(value.label) === 'password');
+    const names = (target) => entry.values.some((value) => value.label !== '' && targetOf(value.label) === target);
+    // a login's first line unmarked is its password, as password-first stores write it
+    const login = names('username') || names('url');
+    if (entry.title !== null && (entry.marked || !login) && !names('name') && draft.name === '') {
+      draft.name = entry.title;
+    } else if (entry.first !== null && entry.first !== '') {
+      const named = names('password');
       if (!named && draft.password === '') setColumnValue(draft, 'password', entry.first);
       else draft.fields.push({ label: 'Field', value: entry.first, hidden: true });
     }

@@ -25,6 +25,43 @@ describe('text blocks: a line without a label', () => {
       [d({ name: 'ada', username: 'ada', password: 'New-Pass#8', fields: [f('Field', 'Old-Pass#7', true)] }), d({ name: 'Shop', username: 'bob' })],
     ],
     [
+      'a line of a few words alone above the labels is the title when no label names one',
+      lines(
+        'Phone', 'PIN: 4821', 'PUK: 12345678', '',
+        'Home WiFi', 'Network: Casa', 'Key: Wh1stle-Ferry-22', '',
+        '## Router 2', 'user: admin', 'password: Rout3r!Q', '',
+        '[Router]', 'user: admin', '',
+        'Amazon:', 'login: ada', 'password: Am4z!',
+      ),
+      [
+        d({ name: 'Phone', fields: [f('PIN', '4821', true), f('PUK', '12345678', true)] }),
+        d({ name: 'Home WiFi', fields: [f('Network', 'Casa'), f('Key', 'Wh1stle-Ferry-22', true)] }),
+        d({ name: 'Router 2', username: 'admin', password: 'Rout3r!Q' }),
+        d({ name: 'Router', username: 'admin' }),
+        d({ name: 'Amazon', username: 'ada', password: 'Am4z!' }),
+      ],
+    ],
+    [
+      "a line that mixes letters with digits or signs, or a login's unmarked line, is no title; under a title label a title line is kept hidden",
+      lines(
+        'sunshine88', 'login: ada', 'url: https://x.example', '',
+        'Kq8#river', 'Key: Wh1stle', '',
+        'Sunshine', 'login: bob', 'password: pw-2', '',
+        'Amazon:', 'Title: Shop', 'password: pw-3',
+      ),
+      [
+        d({ name: 'x.example', username: 'ada', password: 'sunshine88', url: 'https://x.example' }),
+        d({ password: 'Kq8#river', name: 'Untitled', fields: [f('Key', 'Wh1stle', true)] }),
+        d({ name: 'bob', username: 'bob', password: 'pw-2', fields: [f('Field', 'Sunshine', true)] }),
+        d({ name: 'Shop', password: 'pw-3', fields: [f('Field', 'Amazon:', true)] }),
+      ],
+    ],
+    [
+      'a title before a colon alone in its paragraph is kept out of sight',
+      lines('Title: Bank', 'Username: ada', 'Password: pw-1', '', 'Amazon:', '', 'Title: Shop', 'Username: bob'),
+      [d({ name: 'Bank', username: 'ada', password: 'pw-1', fields: [f('Field', 'Amazon:', true)] }), d({ name: 'Shop', username: 'bob' })],
+    ],
+    [
       'a heading that names no kind of entry is a hidden field',
       lines('Tr0ub4dor&3', '', 'Title: Bank', 'Username: ada', 'Password: pw-1'),
       [d({ name: 'Bank', username: 'ada', password: 'pw-1', fields: [f('Heading', 'Tr0ub4dor&3', true)] })],
@@ -86,6 +123,37 @@ describe('text blocks: labels', () => {
         }),
       ],
     ],
+    [
+      'a full-width colon ends a label as a colon does',
+      lines('网站：example.cn', '用户名：ada', '密码：Mi:ma-88', '', '网站：shop.cn', '用户名：bob', '密码：Gou-Wu#2', 'PIN：4821'),
+      [
+        d({ name: 'example.cn', url: 'example.cn', username: 'ada', password: 'Mi:ma-88' }),
+        d({ name: 'shop.cn', url: 'shop.cn', username: 'bob', password: 'Gou-Wu#2', fields: [f('PIN', '4821', true)] }),
+      ],
+    ],
+    [
+      'a line of several labels is parted at each label the reader knows',
+      lines('Title: Gmail', 'Login: ada@gmail.com Password: Gm99!!xx', 'url: https://mail.google.com  User Name: ada  PIN:1234'),
+      [
+        d({
+          name: 'Gmail',
+          username: 'ada@gmail.com',
+          password: 'Gm99!!xx',
+          url: 'https://mail.google.com',
+          fields: [f('User Name', 'ada'), f('PIN', '1234', true)],
+        }),
+      ],
+    ],
+    [
+      'a colon inside a value parts it only before a label the reader knows',
+      lines('Title: Bank', 'Notes: meet at 10:30 with Jo: ok', 'Login: ada smith password: Gm99 x'),
+      [d({ name: 'Bank', username: 'ada smith', password: 'Gm99 x', notes: 'meet at 10:30 with Jo: ok' })],
+    ],
+    [
+      "a secret's value is kept whole, a label inside it or not",
+      lines('Title: Bank', 'Login: ada Password: my pass: word url: x', 'PIN: 12 login: 34'),
+      [d({ name: 'Bank', username: 'ada', password: 'my pass: word url: x', fields: [f('PIN', '12 login: 34', true)] })],
+    ],
   ])('%s', (_, text, items) => {
     expect(parseImportText(text).items).toEqual(items);
   });
@@ -122,6 +190,40 @@ describe('text dumps of password stores', () => {
       ],
     ],
     [
+      'the line under a path is the password whole, a colon in it or not',
+      lines('Email/mail.example.org', 'correct:horse', 'login: helen@example.org', '', '[Dev/forge]', 'Kq8:river https://x', 'login: helen'),
+      [
+        d({ name: 'mail.example.org', group: 'Email', username: 'helen@example.org', password: 'correct:horse' }),
+        d({ name: 'forge', group: 'Dev', username: 'helen', password: 'Kq8:river https://x' }),
+      ],
+    ],
+    [
+      "an entry at the top of a store's dump is named by its path, a colon after it or not",
+      lines('Email/mail.example.org', 'Mailb0x!Fern', 'login: helen', '', 'github.com', 'Gh-Pass!1', 'login: ada', '', 'gitlab.com:', 'Tz:9-Lab', 'login: bob'),
+      [
+        d({ name: 'mail.example.org', group: 'Email', username: 'helen', password: 'Mailb0x!Fern' }),
+        d({ name: 'github.com', username: 'ada', password: 'Gh-Pass!1' }),
+        d({ name: 'gitlab.com', username: 'bob', password: 'Tz:9-Lab' }),
+      ],
+    ],
+    [
+      'in a file of passwords on first lines, a password with a slash over a label is no path',
+      lines('Kr4ut-Feld!Posteo', 'login: helen', '', 'Ledger#Owl58', 'login: hm', '', 'Kr4ut/Feld', 'PIN: 1234', 'login: bob'),
+      [
+        d({ name: 'helen', username: 'helen', password: 'Kr4ut-Feld!Posteo' }),
+        d({ name: 'hm', username: 'hm', password: 'Ledger#Owl58' }),
+        d({ name: 'bob', username: 'bob', password: 'Kr4ut/Feld', fields: [f('PIN', '1234', true)] }),
+      ],
+    ],
+    [
+      'a marked path over a known label has no password line; an otpauth line under a path is the one-time password',
+      lines('[Home/router]', 'user: admin', 'password: Rout3r!Q', '', '== Dev/mail', 'otpauth://totp/Mail:helen?secret=GEZDGNBVGY3TQOJQ', 'login: helen'),
+      [
+        d({ name: 'router', group: 'Home', username: 'admin', password: 'Rout3r!Q' }),
+        d({ name: 'mail', group: 'Dev', username: 'helen', totp: 'GEZDGNBVGY3TQOJQ' }),
+      ],
+    ],
+    [
       "KeePassX: a group line is the folder of the blocks under it, a comment's indented lines go on with it",
       lines(
         '*** Group: Internet ***',
@@ -150,6 +252,28 @@ describe('text dumps of password stores', () => {
           notes: 'dev account\n            Backup: codes in the safe',
         }),
         d({ name: 'Example Mail', group: 'eMail', username: 'helen@example.org', password: 'Mailb0x!Fern' }),
+      ],
+    ],
+    [
+      "KeePassX: a line under a comment whose label names a secret is a hidden field, the comment going on after it",
+      lines(
+        '*** Group: Phone ***',
+        '',
+        '  Title:    SIM',
+        '  Password: Sim-Lock#1',
+        '  Comment:  spare SIM',
+        '            PIN: 4821',
+        '            in the drawer',
+        '            Shop: corner store',
+      ),
+      [
+        d({
+          name: 'SIM',
+          group: 'Phone',
+          password: 'Sim-Lock#1',
+          notes: 'spare SIM\n            in the drawer\n            Shop: corner store',
+          fields: [f('PIN', '4821', true)],
+        }),
       ],
     ],
   ])('%s', (_, text, items) => {
@@ -216,6 +340,13 @@ describe('what a file is read as', () => {
       'otpauth (TXT)',
       2,
     ],
+    ['a title line over labels naming secrets', lines('Phone', 'PIN: 4821', 'PUK: 12345678'), 'Text (label: value)', 1],
+    [
+      'title lines over labels one of which names a secret',
+      lines('Home WiFi', 'Network: Casa', 'Key: Wh1stle-Ferry-22', '', 'Office', 'Network: Corp', 'Key: Desk-Lamp-7'),
+      'Text (label: value)',
+      2,
+    ],
     [
       'a label/value CSV written down, an entry starting again at its first label',
       lines('Title,Bank', 'Username,ada', 'PIN,4821', 'Title,Shop', 'Password,pw-2'),
@@ -230,6 +361,14 @@ describe('what a file is read as', () => {
   it('a headerless label/value CSV whose first entry is of column words keeps that entry', () => {
     const text = lines('Login,Username,user,Password,password', 'Gmail,Username,ada@gmail.com,Password,Gm4il!pw');
     expect(parseImportText(text).items[0]).toEqual(d({ name: 'Login', username: 'user', password: 'password' }));
+  });
+
+  it.each([
+    ['a file name without its folder and extension', 'C:\\keys\\gitlab.codes.txt', 'gitlab.codes'],
+    ['no file name', undefined, 'Recovery codes'],
+  ])('a file of recovery codes without a title line is titled by %s', (_, fileName, name) => {
+    const text = lines('ada@example.org', 'a1b2c-3d4e5', 'f6a7b-8c9d0', '2e4f6-a8b0c', '9d7e5-c3b1a');
+    expect(parseImportText(text, fileName).items.map((item) => [item.name, item.username])).toEqual([[name, 'ada@example.org']]);
   });
 
   // as before: only text that begins as JSON does is refused as broken JSON
