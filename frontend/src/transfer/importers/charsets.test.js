@@ -40,6 +40,14 @@ function encode(text, set) {
   }
   return Uint8Array.from(out);
 }
+// Windows-1252 text: Latin-1 but for €, the one sign of 0x80–0x9F these sheets use.
+function asWindows1252(text) {
+  return Uint8Array.from([...text], (c) => {
+    const code = c === '€' ? 0x80 : c.charCodeAt(0);
+    if (code > 0xff || (code >= 0x80 && code < 0xa0 && c !== '€')) throw new Error(`no byte for ${c}`);
+    return code;
+  });
+}
 // Windows-1258 text as the set writes it: letters it has a byte for whole, others as
 // a letter and a tone mark.
 const asWindows1258 = (text) => new TextDecoder('windows-1258').decode(encode(text, 'windows-1258'));
@@ -84,6 +92,37 @@ describe('sheets in the sets of other scripts and of older systems', () => {
   });
 });
 
+describe('Western sheets whose passwords hold signs', () => {
+  // A sign of Windows-1252, alone or glued to letters, reads as a letter in some other
+  // set (§ as Mac Roman ß, € as Mac Roman Ä, £ as Central European Ł, ¤ ¦ as Thai): no
+  // reason to leave the Western set, whose reading is kept letter for letter.
+  it.each([
+    ['Italian bank', 'Nome;Utente;Password;Note\r\nBanca Intesa;mario.rossi;Fibra€Veloce!;PIN 4 cifre\r\nEnel;mrossi;Luce§2024;bolletta €35\r\n'],
+    ['Italian, no header', 'Banca;mario;Conto€Sicuro9\r\nPoste;mario;Lettera§7\r\n'],
+    ['Italian, a sign after an accent', 'Nome;Utente;Password;Note\r\nIntesa;mario;Città€Bella;conto n° 3\r\nA2A;mario;Però§Sì;\r\n'],
+    ['Italian utility', 'Nome,Password\nEnel,Gas°Caldo\n'],
+    ['Italian ordinals', 'Nome,Password,Note\nVodafone,Casa1ª,Nº12\n'],
+    ['French', 'Nom;Identifiant;Mot de passe;Notes\r\nBanque;jean;Mot§Passe1;carte n° 4\r\nFree;jean;Prix€Fort;\r\n'],
+    ['French guillemets', 'Titre,Identifiant,Mot de passe\nOrange,claire,Été«Soleil»\nEDF,claire,Facture€12\n'],
+    ['French, a sign beside an accent', 'Nom,Mot de passe\nBanque,Clé±Forte\n'],
+    ['Spanish', 'Banco,pepe,Hola§Mundo\n'],
+    ['German', 'Name;Benutzer;Passwort;Notiz\r\nSparkasse;hans;Geld€Tasche5;§ 7 Abs. 2\r\nTelekom;hans;Haus±Garten;\r\n'],
+    ['German, no header', 'Konto,hans,Preis€Wert\n'],
+    ['English', 'name,username,password,notes\nBarclays,john,Pound£Sterling,©2024 ®\nHSBC,john,pa§word,¦ broken bar ¬ not\n'],
+    ['a currency sign inside a word', 'name,password\nShop,x¤y\n'],
+    ['guillemets', 'name,password\nShop,pass«y»\n'],
+    ['a run of signs', 'name,password\nShop,ok ±×÷¤¦\n'],
+    ['ordinal indicators alone', 'name,password\nA,ªºª\n'],
+  ])('%s', (_, text) => {
+    expect(decodeText(asWindows1252(text))).toEqual({
+      text,
+      encoding: 'windows-1252',
+      warning: readAs('Windows-1252 (Western European)'),
+      guessed: true,
+    });
+  });
+});
+
 describe('letters a neighbouring set reads as others', () => {
   // Hungarian ő and ű read as Western õ and û; Latvian ā, ķ, ļ, ņ as Western â, Í, Ï,
   // Ò or Central European â, Í, Ď, Ň.
@@ -94,6 +133,8 @@ describe('letters a neighbouring set reads as others', () => {
     ['windows-1257', 'Latvian with its header', 'Nosaukums;Lietotājs;Parole;Vietne;Piezīmes;PIN kods\r\nBanka;hmarsh;Ķiploks7!;https://banka.example.lv/;;2290\r\nPasts;helen@example.org;Ļoti-Ņiprs3;https://pasts.example.lv/;;\r\n'],
     ['windows-1257', 'Latvian without a header', 'Banka;hmarsh;Ķiploks7!;https://banka.example.lv/;;2290\r\nPasts;helen@example.org;Ļoti-Ņiprs3;https://pasts.example.lv/;;\r\n'],
     ['windows-1257', 'Estonian', 'Pank,mari,Õunapuu-Šokolaad7\nPost,jaan,Jõulud-Öö2\n'],
+    ['windows-1250', 'Polish, ż read as ¿ inside a word', 'Bank,Łukasz,może\n'],
+    ['iso-8859-2', 'Polish, ł read as ³ inside a word', 'Świeca,Ślub,Źródło\n'],
   ])('%s: %s', (set, _, text) => {
     expect(decodeText(encode(text, set))).toMatchObject({ text, encoding: set });
   });

@@ -196,7 +196,7 @@ const plural = (n, one, many) => (n === 1 ? one : many);
 // Cyrillic word without a vowel.
 const C1_OR_UNREADABLE = /[\p{Cc}\p{Co}\p{Cn}\p{Cs}\uFFFD]/u;
 const WORD = /[\p{L}\p{M}]+/gu;
-const NOT_WORD = /[^\p{L}\p{M}\p{N}\s\x00-\x7f]/gu;
+const NOT_WORD = /[^\p{L}\p{M}\p{N}\s\x00-\x7f]|[¹²³¼½¾]/gu;
 const LETTER = /\p{L}/u;
 const UPPER = /\p{Lu}/u;
 const LOWER = /\p{Ll}/u;
@@ -224,6 +224,36 @@ const GLUED_SIGNS = new Set('©®»¬±°¤¦');
 const isWordSign = (c) => c === '·' || (c >= '\u2010' && c <= '\u201f');
 // Letters that a wrong set gives far more often than writing does.
 const RARE_LETTERS = new Map([...'ÐðÞþªºƒ'].map((c) => [c, c === 'ƒ' ? 2 : 1]));
+// The signs of Western text that Windows-1252 reads: currency, section, guillemets,
+// arithmetic, degree, the ordinal indicators, a keyboard's broken bar and not sign. In
+// a Windows-1252 reading they cost nothing, alone or glued to Latin letters: a
+// password holds "Fibra€Veloce!" or "pa§word" as written, and the letter another set
+// reads in their place ("FibraÄVeloce!", "paßword") is a lone letter inside a Latin
+// word, no reason to leave the Western set. They still count beside a word made of
+// accented letters alone ("¤Í"), which is what the bytes of Chinese, Korean or Thai
+// text give, and ¿ or ¡ between two letters, where Spanish never writes them ("mo¿e"
+// is Polish "może").
+const WESTERN_SIGNS = new Set('¤¦¬ªº');
+const isWesternSign = (c) => WESTERN_SIGNS.has(c) || isCommonSign(c);
+const INITIAL_SIGNS = new Set('¿¡');
+// Whether the letters that run from `from` by `step` (-1 or 1) are a word of accented
+// letters alone, not a Latin word ("Clé").
+function accentedWord(text, from, step) {
+  let accented = false;
+  for (let i = from; i >= 0 && i < text.length && LETTER.test(text[i]); i += step) {
+    if (text[i] < '\u0080') return false;
+    if (!WESTERN_SIGNS.has(text[i])) accented = true;
+  }
+  return accented;
+}
+// Whether a sign of a Windows-1252 reading says nothing of the set.
+const isIdleSign = (text, at, between) =>
+  isWesternSign(text[at]) &&
+  !(between && INITIAL_SIGNS.has(text[at])) &&
+  !accentedWord(text, at - 1, -1) &&
+  !accentedWord(text, at + 1, 1);
+// Superscripts and fractions: written after a number or a letter, never inside a word.
+const LATIN1_NUMBERS = new Set('¹²³¼½¾');
 const isHalfWidthKana = (c) => c >= '\uff66' && c <= '\uff9f';
 // Accents written as letters of their own (ˆ, ˇ, ˘): a sign, in what a set reads.
 const isSpacingModifier = (c) => c >= '\u02b0' && c <= '\u02ff';
@@ -265,7 +295,7 @@ function isRareCjk(c) {
   return (isIdeograph || (c >= '\uac00' && c <= '\ud7a3')) && !commonCjk.has(c);
 }
 
-function wordPenalty(word) {
+function wordPenalty(word, western) {
   let penalty = 0;
   const scripts = new Set();
   let letters = 0;
@@ -274,7 +304,8 @@ function wordPenalty(word) {
   let capitalsInside = 0;
   let first = true;
   for (const c of word) {
-    const script = scriptOf(c);
+    // (In a Western reading the ordinal indicators are signs, not letters.)
+    const script = western && WESTERN_SIGNS.has(c) ? null : scriptOf(c);
     if (script === null) continue;
     letters += 1;
     scripts.add(script);
@@ -445,23 +476,28 @@ function misplacedToneMarks(text) {
 }
 
 function implausibility(text, id) {
+  const western = id === 'windows-1252';
   let penalty = 0;
   for (const match of text.matchAll(NOT_WORD)) {
     const c = match[0];
     const at = match.index;
-    if (C1_OR_UNREADABLE.test(c)) penalty += 10;
+    const between = LETTER.test(text[at - 1] ?? '') && LETTER.test(text[at + c.length] ?? '');
+    if (western && isIdleSign(text, at, between)) continue;
+    if (LATIN1_NUMBERS.has(c)) {
+      // One between two letters ("Has³o") is a letter read in the wrong set.
+      if (between) penalty += 4;
+    } else if (C1_OR_UNREADABLE.test(c)) penalty += 10;
     else if (!isCommonSign(c)) {
       penalty += 2;
-      // A sign between two letters ("Has³o") is a letter read in the wrong set.
-      if (LETTER.test(text[at - 1] ?? '') && LETTER.test(text[at + c.length] ?? '')) penalty += 2;
+      // So is any other sign between two letters.
+      if (between) penalty += 2;
     } else if (LETTER.test(text[at + 1] ?? '')) {
       // So is a mark or a guillemet glued to the letter after it ("©kola"), or any sign
       // but a dash, a quotation mark or a middle dot between two ("l»o", "Êè¿â").
-      const between = LETTER.test(text[at - 1] ?? '');
       if (GLUED_SIGNS.has(c) || (between && !isWordSign(c))) penalty += between ? 4 : 2;
     }
   }
-  for (const [word] of text.matchAll(WORD)) if (NON_ASCII.test(word)) penalty += wordPenalty(word);
+  for (const [word] of text.matchAll(WORD)) if (NON_ASCII.test(word)) penalty += wordPenalty(word, western);
   penalty += letterFit(text, id);
   if (CYRILLIC_LETTER.test(text)) penalty += cyrillicPenalty(text);
   if (TONE_MARK.test(text)) penalty += misplacedToneMarks(text);
