@@ -40,6 +40,34 @@ function encode(text, set) {
   }
   return Uint8Array.from(out);
 }
+// Text in a set of one and two bytes (Shift_JIS, EUC-JP, EUC-KR, GBK, Big5): ASCII as it is,
+// each other character as the first pair of bytes that reads as it.
+const pairTables = new Map();
+function encodeDoubleByte(text, set) {
+  if (!pairTables.has(set)) {
+    const table = new Map();
+    const decoder = new TextDecoder(set, { fatal: true });
+    for (let lead = 0x81; lead <= 0xfe; lead += 1) {
+      for (let trail = 0x40; trail <= 0xfe; trail += 1) {
+        try {
+          const c = decoder.decode(Uint8Array.of(lead, trail));
+          if ([...c].length === 1 && !table.has(c)) table.set(c, [lead, trail]);
+        } catch {
+          // a pair the set leaves unassigned
+        }
+      }
+    }
+    pairTables.set(set, table);
+  }
+  const table = pairTables.get(set);
+  return Uint8Array.from(
+    [...text].flatMap((c) => {
+      if (c < '\u0080') return [c.charCodeAt(0)];
+      if (!table.has(c)) throw new Error(`${set} has no bytes for ${c}`);
+      return table.get(c);
+    }),
+  );
+}
 // Windows-1252 text: Latin-1 but for €, the one sign of 0x80–0x9F these sheets use.
 function asWindows1252(text) {
   return Uint8Array.from([...text], (c) => {
@@ -70,8 +98,12 @@ describe('sheets in the sets of other scripts and of older systems', () => {
     ['koi8-u', 'KOI8-U (Ukrainian)', 'Назва;Логін;Пароль\nКиївстар;0675550123;Їжак-Ґанок5\nПошта;helen@example.org;Єнот!Річка8\n', 'Їжак-Ґанок5'],
     ['iso-8859-2', 'ISO-8859-2 (Central European)', 'Nazwa;Login;Hasło\nBank;jan;Źdźbło#12\nSklep;ewa;Świeca-Ślub\n', 'Źdźbło#12'],
     ['iso-8859-2', 'ISO-8859-2 (Central European)', 'Banka,jan,Řeřicha9!\nŠkola,petr,Žluťoučký-kůň\n', 'Řeřicha9!'],
+    ['iso-8859-7', 'ISO-8859-7 (Greek)', 'Τίτλος;Χρήστης;Κωδικός\nΤράπεζα;hmarsh;Άλφα-Ωμέγα7\nΏρα;helen;Έξοδος#2\n', 'Άλφα-Ωμέγα7'],
+    ['iso-8859-7', 'ISO-8859-7 (Greek)', 'Τράπεζα,Γιάννης,Άνοιξη2024\nΤαχυδρομείο,Όλγα,Ήλιος-Ίρις\n', 'Άνοιξη2024'],
+    ['euc-jp', 'EUC-JP (Japanese)', 'サイト名,ユーザー名,パスワード,メモ\n楽天銀行,hmarsh01,さくら2024!,普通口座\nメール,helen@example.org,富士山Fuji#3,\n', 'さくら2024!'],
+    ['euc-jp', 'EUC-JP (Japanese)', '銀行,山田,ひみつ\n郵便,花子,やまざくら7\n', 'ひみつ'],
   ])('%s: %j', (set, label, text, password) => {
-    const bytes = encode(text, set);
+    const bytes = set === 'euc-jp' ? encodeDoubleByte(text, set) : encode(text, set);
     expect(decodeText(bytes)).toEqual({ text, encoding: set, warning: readAs(label), guessed: true });
     const items = parseImportBytes(bytes).items;
     expect(items.map((item) => [item.password, ...item.fields.map((field) => field.value)].join('\n')).join('\n')).toContain(
@@ -87,6 +119,8 @@ describe('sheets in the sets of other scripts and of older systems', () => {
     ['koi8-r', 'KOI8-R (Russian)'],
     ['koi8-u', 'KOI8-U (Ukrainian)'],
     ['iso-8859-2', 'ISO-8859-2 (Central European)'],
+    ['iso-8859-7', 'ISO-8859-7 (Greek)'],
+    ['euc-jp', 'EUC-JP (Japanese)'],
   ])('%s may be chosen, as %j', (id, label) => {
     expect(CHARACTER_SETS).toContainEqual({ id, label });
   });
@@ -120,6 +154,21 @@ describe('Western sheets whose passwords hold signs', () => {
       warning: readAs('Windows-1252 (Western European)'),
       guessed: true,
     });
+  });
+});
+
+describe('sets that read alike keep their files', () => {
+  // Windows-1253 writes Ά as 0xA2, ISO-8859-7 as 0xB6; EUC-JP reads the byte pairs of
+  // Korean and Chinese text as kanji.
+  it.each([
+    ['windows-1253', 'Τράπεζα,Γιάννης,Άνοιξη2024\nΤαχυδρομείο,Όλγα,Ήλιος-Ίρις\n'],
+    ['euc-kr', '사이트,아이디,비밀번호,메모\n국민은행,hmarsh,한강Bridge7,\n'],
+    ['gbk', '网站,用户名,密码,备注\n工商银行,zhang,秘密2024,储蓄卡\n'],
+    ['big5', '網站,使用者名稱,密碼\n台灣銀行,chen,秘密2024\n'],
+    ['shift_jis', 'サイト名,ユーザー名,パスワード,メモ\n楽天銀行,hmarsh01,さくら2024!,普通口座\n'],
+  ])('%s: %j', (set, text) => {
+    const bytes = set === 'windows-1253' ? encode(text, set) : encodeDoubleByte(text, set);
+    expect(decodeText(bytes)).toMatchObject({ text, encoding: set });
   });
 });
 

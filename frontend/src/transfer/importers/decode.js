@@ -1,8 +1,8 @@
 // Turning the bytes of a chosen file into text before any importer reads it, in the
 // character set the file was written in. Exports come as UTF-8, as UTF-16 (spreadsheets'
 // "Unicode text"), or as a spreadsheet's plain CSV in the system's legacy code page
-// (Windows-1250 to 1258 and 874, KOI8-R and KOI8-U, ISO-8859-2, Mac Roman, Shift_JIS,
-// GBK, Big5, EUC-KR).
+// (Windows-1250 to 1258 and 874, KOI8-R and KOI8-U, ISO-8859-2 and 8859-7, Mac Roman,
+// Shift_JIS, EUC-JP, GBK, Big5, EUC-KR).
 //
 // A byte-order mark names UTF-8 or UTF-16; without one, UTF-16 is known by its byte
 // pattern, then UTF-8 by its sequences. A UTF-8 file with a few bytes that are not UTF-8
@@ -61,8 +61,10 @@ export const CHARACTER_SETS = Object.freeze(
     ['koi8-r', 'KOI8-R (Russian)'],
     ['koi8-u', 'KOI8-U (Ukrainian)'],
     ['iso-8859-2', 'ISO-8859-2 (Central European)'],
+    ['iso-8859-7', 'ISO-8859-7 (Greek)'],
     ['macintosh', 'Mac Roman (Western, Mac)'],
     ['shift_jis', 'Shift_JIS (Japanese)'],
+    ['euc-jp', 'EUC-JP (Japanese)'],
     ['gbk', 'GBK (Simplified Chinese)'],
     ['big5', 'Big5 (Traditional Chinese)'],
     ['euc-kr', 'EUC-KR (Korean)'],
@@ -73,17 +75,19 @@ const LABELS = new Map(CHARACTER_SETS.map((set) => [set.id, set.label]));
 const UNICODE_SETS = ['utf-8', 'utf-16le', 'utf-16be'];
 // The legacy sets the guess tries, in the order that settles a tie: Western first; a
 // Windows code page before the older set that reads the same letters (Windows-1250
-// before ISO-8859-2, Windows-1251 before KOI8-R, and KOI8-R, whose Russian KOI8-U
-// reads alike, before it); Vietnamese after Western, since the two read plain
-// accented Latin alike; and Korean before Chinese, since Korean text also reads as
-// common Chinese characters while Chinese text read as Korean mixes Hangul with Hanja
-// inside words.
+// before ISO-8859-2, Windows-1253 before ISO-8859-7, Windows-1251 before KOI8-R, and
+// KOI8-R, whose Russian KOI8-U reads alike, before it); Vietnamese after Western,
+// since the two read plain accented Latin alike; Korean before Chinese, since Korean
+// text also reads as common Chinese characters while Chinese text read as Korean
+// mixes Hangul with Hanja inside words; and EUC-JP last, since Korean and Chinese
+// text read in it gives common kanji too: Japanese wins there by its kana.
 const LEGACY_SETS = [
   'windows-1252',
   'windows-1250',
   'windows-1251',
   'windows-1254',
   'windows-1253',
+  'iso-8859-7',
   'windows-1257',
   'windows-1258',
   'iso-8859-2',
@@ -97,6 +101,7 @@ const LEGACY_SETS = [
   'euc-kr',
   'gbk',
   'big5',
+  'euc-jp',
 ];
 // GB18030 reads every GBK file and is the name decoders know it by.
 const DECODER_NAMES = new Map([['gbk', 'gb18030']]);
@@ -209,7 +214,9 @@ const SCRIPTS = [
   ['arabic', /\p{Script=Arabic}/u],
   ['thai', /\p{Script=Thai}/u],
   ['hangul', /\p{Script=Hangul}/u],
-  ['cjk', /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/u],
+  // (By script extensions, so the long vowel mark ー and the iteration mark 々 are
+  // letters of Japanese words.)
+  ['cjk', /[\p{scx=Han}\p{scx=Hiragana}\p{scx=Katakana}]/u],
 ];
 // Punctuation and signs that ordinary text uses: no penalty.
 const COMMON_SIGNS = new Set('\u00a0¡¢£¥§©«®°±·»¿×÷€№™•…‰‹›†‡');
@@ -294,6 +301,16 @@ function isRareCjk(c) {
   const isIdeograph = /\p{Script=Han}/u.test(c);
   return (isIdeograph || (c >= '\uac00' && c <= '\ud7a3')) && !commonCjk.has(c);
 }
+
+// A word of kana, or of kana and kanji, two letters or more: Japanese writing, and
+// what tells EUC-JP from the Chinese sets, which read its kanji as common Chinese
+// characters too (GBK its kana as the same kana, Big5 as more common characters).
+// Chinese and Korean text read as EUC-JP seldom gives one: the byte pairs of the kana
+// rows hold kana and lone jamo in GB2312 and KS X 1001, which their text rarely uses,
+// and a Western sign before an accented letter gives one kana alone.
+const KANA = /[\u3041-\u309f\u30a1-\u30ff]/u;
+const NOT_JAPANESE = /[^\p{scx=Han}\p{scx=Hiragana}\p{scx=Katakana}]/u;
+const isJapaneseWord = (word) => word.length >= 2 && KANA.test(word) && !NOT_JAPANESE.test(word);
 
 function wordPenalty(word, western) {
   let penalty = 0;
@@ -497,7 +514,12 @@ function implausibility(text, id) {
       if (GLUED_SIGNS.has(c) || (between && !isWordSign(c))) penalty += between ? 4 : 2;
     }
   }
-  for (const [word] of text.matchAll(WORD)) if (NON_ASCII.test(word)) penalty += wordPenalty(word, western);
+  const japanese = id === 'euc-jp';
+  for (const [word] of text.matchAll(WORD)) {
+    if (!NON_ASCII.test(word)) continue;
+    penalty += wordPenalty(word, western);
+    if (japanese && isJapaneseWord(word)) penalty -= 1;
+  }
   penalty += letterFit(text, id);
   if (CYRILLIC_LETTER.test(text)) penalty += cyrillicPenalty(text);
   if (TONE_MARK.test(text)) penalty += misplacedToneMarks(text);
