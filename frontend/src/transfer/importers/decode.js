@@ -72,7 +72,6 @@ export const CHARACTER_SETS = Object.freeze(
 );
 
 const LABELS = new Map(CHARACTER_SETS.map((set) => [set.id, set.label]));
-const UNICODE_SETS = ['utf-8', 'utf-16le', 'utf-16be'];
 // The legacy sets the guess tries, in the order that settles a tie: Western first; a
 // Windows code page before the older set that reads the same letters (Windows-1250
 // before ISO-8859-2, Windows-1253 before ISO-8859-7, Windows-1251 before KOI8-R, and
