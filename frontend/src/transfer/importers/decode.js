@@ -616,15 +616,22 @@ function sampleOf(bytes) {
 // error, those whose first line names the most known columns, and of those the one
 // whose text is most plausible as writing; a tie goes to the earlier set in
 // LEGACY_SETS. Windows-1252 reads any bytes, so there is always one.
+// A text that two sets read alike (Russian in KOI8-R and KOI8-U, Greek without Ά in
+// Windows-1253 and ISO-8859-7) is weighed once, unless a set weighs it its own way.
+const OWN_WEIGHING = new Set(['windows-1252', 'windows-1258', 'euc-jp']);
+
 function guessLegacy(bytes) {
   const sample = sampleOf(bytes);
+  const weighed = new Map();
   let best = null;
   for (const id of LEGACY_SETS) {
     const text = readAs(id, sample, true);
     if (text === null) continue;
     const columns = headerColumns(text);
     if (best !== null && columns < best.columns) continue;
-    const penalty = implausibility(text, id);
+    const own = OWN_WEIGHING.has(id);
+    const penalty = (own ? undefined : weighed.get(text)) ?? implausibility(text, id);
+    if (!own) weighed.set(text, penalty);
     if (best === null || columns > best.columns || penalty < best.penalty) best = { id, columns, penalty };
   }
   return best.id;
