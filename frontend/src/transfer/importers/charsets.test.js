@@ -140,6 +140,11 @@ describe('Western sheets whose passwords hold signs', () => {
     ['French guillemets', 'Titre,Identifiant,Mot de passe\nOrange,claire,Été«Soleil»\nEDF,claire,Facture€12\n'],
     ['French, a sign beside an accent', 'Nom,Mot de passe\nBanque,Clé±Forte\n'],
     ['Spanish', 'Banco,pepe,Hola§Mundo\n'],
+    ['Spanish, ¿ inside a password', 'Banco,pepe,Hola¿Mundo\n'],
+    ['Spanish, ¡ inside a password', 'Banco,pepe,Hola¡Mundo!\n'],
+    ['Italian, º after a grave accent', 'Banca;mario;lunedìºFibra\n'],
+    ['French and Norwegian', 'name,password\nBank,château÷Øre\n'],
+    ['Spanish and Danish', 'name,password\nBank,Mañana®Øre\n'],
     ['German', 'Name;Benutzer;Passwort;Notiz\r\nSparkasse;hans;Geld€Tasche5;§ 7 Abs. 2\r\nTelekom;hans;Haus±Garten;\r\n'],
     ['German, no header', 'Konto,hans,Preis€Wert\n'],
     ['English', 'name,username,password,notes\nBarclays,john,Pound£Sterling,©2024 ®\nHSBC,john,pa§word,¦ broken bar ¬ not\n'],
@@ -182,7 +187,7 @@ describe('letters a neighbouring set reads as others', () => {
     ['windows-1257', 'Latvian with its header', 'Nosaukums;Lietotājs;Parole;Vietne;Piezīmes;PIN kods\r\nBanka;hmarsh;Ķiploks7!;https://banka.example.lv/;;2290\r\nPasts;helen@example.org;Ļoti-Ņiprs3;https://pasts.example.lv/;;\r\n'],
     ['windows-1257', 'Latvian without a header', 'Banka;hmarsh;Ķiploks7!;https://banka.example.lv/;;2290\r\nPasts;helen@example.org;Ļoti-Ņiprs3;https://pasts.example.lv/;;\r\n'],
     ['windows-1257', 'Estonian', 'Pank,mari,Õunapuu-Šokolaad7\nPost,jaan,Jõulud-Öö2\n'],
-    ['windows-1250', 'Polish, ż read as ¿ inside a word', 'Bank,Łukasz,może\n'],
+    ['windows-1250', 'Polish, ł read as ³ inside a word', 'Bank,Łukasz,żółw\n'],
     ['iso-8859-2', 'Polish, ł read as ³ inside a word', 'Świeca,Ślub,Źródło\n'],
   ])('%s: %s', (set, _, text) => {
     expect(decodeText(encode(text, set))).toMatchObject({ text, encoding: set });

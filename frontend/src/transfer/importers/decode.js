@@ -237,11 +237,9 @@ const RARE_LETTERS = new Map([...'ÐðÞþªºƒ'].map((c) => [c, c === 'ƒ' ? 2
 // reads in their place ("FibraÄVeloce!", "paßword") is a lone letter inside a Latin
 // word, no reason to leave the Western set. They still count beside a word made of
 // accented letters alone ("¤Í"), which is what the bytes of Chinese, Korean or Thai
-// text give, and ¿ or ¡ between two letters, where Spanish never writes them ("mo¿e"
-// is Polish "może").
+// text give.
 const WESTERN_SIGNS = new Set('¤¦¬ªº');
 const isWesternSign = (c) => WESTERN_SIGNS.has(c) || isCommonSign(c);
-const INITIAL_SIGNS = new Set('¿¡');
 // Whether the letters that run from `from` by `step` (-1 or 1) are a word of accented
 // letters alone, not a Latin word ("Clé").
 function accentedWord(text, from, step) {
@@ -253,11 +251,8 @@ function accentedWord(text, from, step) {
   return accented;
 }
 // Whether a sign of a Windows-1252 reading says nothing of the set.
-const isIdleSign = (text, at, between) =>
-  isWesternSign(text[at]) &&
-  !(between && INITIAL_SIGNS.has(text[at])) &&
-  !accentedWord(text, at - 1, -1) &&
-  !accentedWord(text, at + 1, 1);
+const isIdleSign = (text, at) =>
+  isWesternSign(text[at]) && !accentedWord(text, at - 1, -1) && !accentedWord(text, at + 1, 1);
 // Superscripts and fractions: written after a number or a letter, never inside a word.
 const LATIN1_NUMBERS = new Set('¹²³¼½¾');
 const isHalfWidthKana = (c) => c >= '\uff66' && c <= '\uff9f';
@@ -268,9 +263,9 @@ const isCompatibility = (c) =>
 const GREEK_TONOS = /[άέήίόύώΐΰΆΈΉΊΌΎΏ]/gu;
 const CYRILLIC_VOWELS = /[аеёиоуыэюяіїєАЕЁИОУЫЭЮЯІЇЄ]/u;
 const CYRILLIC_BAD_START = /^[ьъыЬЪЫ]/u;
-// Italian writes ì ò ù at a word's end; a Central European letter read as Western
-// (ě as ì, ů as ù) puts them inside one.
-const GRAVE_INSIDE = /[ìòùÌÒÙ]\p{L}/u;
+// Italian writes ì ò ù at a word's end (a sign may follow: "lunedìº"); a Central
+// European letter read as Western (ě as ì, ů as ù) puts them inside one.
+const GRAVE_INSIDE = /[ìòùÌÒÙ](?![ªº])\p{L}/u;
 
 function scriptOf(c) {
   if (c < '\u0080') return 'latin';
@@ -311,6 +306,10 @@ const KANA = /[\u3041-\u309f\u30a1-\u30ff]/u;
 const NOT_JAPANESE = /[^\p{scx=Han}\p{scx=Hiragana}\p{scx=Katakana}]/u;
 const isJapaneseWord = (word) => word.length >= 2 && KANA.test(word) && !NOT_JAPANESE.test(word);
 
+// How many letters of a word stand alone between two ASCII letters.
+const LONE_INSIDE_LATIN = /(?<=[A-Za-z])[^\x00-\x7f](?=[A-Za-z])/gu;
+const loneInsideLatin = (word) => word.match(LONE_INSIDE_LATIN)?.length ?? 0;
+
 function wordPenalty(word, western) {
   let penalty = 0;
   const scripts = new Set();
@@ -336,10 +335,12 @@ function wordPenalty(word, western) {
     else if ((script === 'cjk' || script === 'hangul') && isRareCjk(c)) penalty += 1;
   }
   // ASCII letters beside ideographs or Hangul are ordinary ("ID番号"); beside Greek or
-  // Cyrillic, or with accented Latin, they are not.
+  // Cyrillic, or with accented Latin, they are not. Nor is one ideograph or syllable
+  // alone inside a Latin word ("Ma鎙na"): the bytes of an accented letter and a sign.
   const eastAsian = (scripts.has('cjk') || scripts.has('hangul')) && accented === 0;
   const otherScripts = scripts.size - (eastAsian && asciiLetters > 0 ? 1 : 0);
   if (otherScripts > 1) penalty += 3;
+  if (eastAsian && asciiLetters > 0) penalty += 2 * loneInsideLatin(word);
   if (LOWER.test(word)) penalty += 2 * capitalsInside;
   if (scripts.size === 1 && scripts.has('latin')) {
     // (A letter doubled, as Estonian "öö", is writing.)
@@ -498,7 +499,7 @@ function implausibility(text, id) {
     const c = match[0];
     const at = match.index;
     const between = LETTER.test(text[at - 1] ?? '') && LETTER.test(text[at + c.length] ?? '');
-    if (western && isIdleSign(text, at, between)) continue;
+    if (western && isIdleSign(text, at)) continue;
     if (LATIN1_NUMBERS.has(c)) {
       // One between two letters ("Has³o") is a letter read in the wrong set.
       if (between) penalty += 4;
