@@ -102,7 +102,6 @@ export function useImport({ folders, onImported }) {
       shownChoices.current = wanted;
       setResult(parsed);
     } catch (err) {
-      if (number !== latestChoice.current) return;
       setChoices(shownChoices.current);
       toast(`Could not read the file: ${messageOf(err)}`, 'error');
     }

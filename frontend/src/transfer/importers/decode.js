@@ -1,8 +1,8 @@
 // Turning the bytes of a chosen file into text before any importer reads it, in the
 // character set the file was written in. Exports come as UTF-8, as UTF-16 (spreadsheets'
 // "Unicode text"), or as a spreadsheet's plain CSV in the system's legacy code page
-// (Windows-1250 to 1258 and 874, KOI8-R and KOI8-U, ISO-8859-2, Mac Roman, Shift_JIS,
-// GBK, Big5, EUC-KR).
+// (Windows-1250 to 1258 and 874, KOI8-R and KOI8-U, ISO-8859-2 and 8859-7, Mac Roman,
+// Shift_JIS, EUC-JP, GBK, Big5, EUC-KR).
 //
 // A byte-order mark names UTF-8 or UTF-16; without one, UTF-16 is known by its byte
 // pattern, then UTF-8 by its sequences. A UTF-8 file with a few bytes that are not UTF-8
@@ -61,8 +61,10 @@ export const CHARACTER_SETS = Object.freeze(
     ['koi8-r', 'KOI8-R (Russian)'],
     ['koi8-u', 'KOI8-U (Ukrainian)'],
     ['iso-8859-2', 'ISO-8859-2 (Central European)'],
+    ['iso-8859-7', 'ISO-8859-7 (Greek)'],
     ['macintosh', 'Mac Roman (Western, Mac)'],
     ['shift_jis', 'Shift_JIS (Japanese)'],
+    ['euc-jp', 'EUC-JP (Japanese)'],
     ['gbk', 'GBK (Simplified Chinese)'],
     ['big5', 'Big5 (Traditional Chinese)'],
     ['euc-kr', 'EUC-KR (Korean)'],
@@ -70,20 +72,21 @@ export const CHARACTER_SETS = Object.freeze(
 );
 
 const LABELS = new Map(CHARACTER_SETS.map((set) => [set.id, set.label]));
-const UNICODE_SETS = ['utf-8', 'utf-16le', 'utf-16be'];
 // The legacy sets the guess tries, in the order that settles a tie: Western first; a
 // Windows code page before the older set that reads the same letters (Windows-1250
-// before ISO-8859-2, Windows-1251 before KOI8-R, and KOI8-R, whose Russian KOI8-U
-// reads alike, before it); Vietnamese after Western, since the two read plain
-// accented Latin alike; and Korean before Chinese, since Korean text also reads as
-// common Chinese characters while Chinese text read as Korean mixes Hangul with Hanja
-// inside words.
+// before ISO-8859-2, Windows-1253 before ISO-8859-7, Windows-1251 before KOI8-R, and
+// KOI8-R, whose Russian KOI8-U reads alike, before it); Vietnamese after Western,
+// since the two read plain accented Latin alike; Korean before Chinese, since Korean
+// text also reads as common Chinese characters while Chinese text read as Korean
+// mixes Hangul with Hanja inside words; and EUC-JP last, since Korean and Chinese
+// text read in it gives common kanji too: Japanese wins there by its kana.
 const LEGACY_SETS = [
   'windows-1252',
   'windows-1250',
   'windows-1251',
   'windows-1254',
   'windows-1253',
+  'iso-8859-7',
   'windows-1257',
   'windows-1258',
   'iso-8859-2',
@@ -97,6 +100,7 @@ const LEGACY_SETS = [
   'euc-kr',
   'gbk',
   'big5',
+  'euc-jp',
 ];
 // GB18030 reads every GBK file and is the name decoders know it by.
 const DECODER_NAMES = new Map([['gbk', 'gb18030']]);
@@ -196,7 +200,7 @@ const plural = (n, one, many) => (n === 1 ? one : many);
 // Cyrillic word without a vowel.
 const C1_OR_UNREADABLE = /[\p{Cc}\p{Co}\p{Cn}\p{Cs}\uFFFD]/u;
 const WORD = /[\p{L}\p{M}]+/gu;
-const NOT_WORD = /[^\p{L}\p{M}\p{N}\s\x00-\x7f]/gu;
+const NOT_WORD = /[^\p{L}\p{M}\p{N}\s\x00-\x7f]|[¹²³¼½¾]/gu;
 const LETTER = /\p{L}/u;
 const UPPER = /\p{Lu}/u;
 const LOWER = /\p{Ll}/u;
@@ -209,7 +213,9 @@ const SCRIPTS = [
   ['arabic', /\p{Script=Arabic}/u],
   ['thai', /\p{Script=Thai}/u],
   ['hangul', /\p{Script=Hangul}/u],
-  ['cjk', /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/u],
+  // (By script extensions, so the long vowel mark ー and the iteration mark 々 are
+  // letters of Japanese words.)
+  ['cjk', /[\p{scx=Han}\p{scx=Hiragana}\p{scx=Katakana}]/u],
 ];
 // Punctuation and signs that ordinary text uses: no penalty.
 const COMMON_SIGNS = new Set('\u00a0¡¢£¥§©«®°±·»¿×÷€№™•…‰‹›†‡');
@@ -224,6 +230,31 @@ const GLUED_SIGNS = new Set('©®»¬±°¤¦');
 const isWordSign = (c) => c === '·' || (c >= '\u2010' && c <= '\u201f');
 // Letters that a wrong set gives far more often than writing does.
 const RARE_LETTERS = new Map([...'ÐðÞþªºƒ'].map((c) => [c, c === 'ƒ' ? 2 : 1]));
+// The signs of Western text that Windows-1252 reads: currency, section, guillemets,
+// arithmetic, degree, the ordinal indicators, a keyboard's broken bar and not sign. In
+// a Windows-1252 reading they cost nothing, alone or glued to Latin letters: a
+// password holds "Fibra€Veloce!" or "pa§word" as written, and the letter another set
+// reads in their place ("FibraÄVeloce!", "paßword") is a lone letter inside a Latin
+// word, no reason to leave the Western set. They still count beside a word made of
+// accented letters alone ("¤Í"), which is what the bytes of Chinese, Korean or Thai
+// text give.
+const WESTERN_SIGNS = new Set('¤¦¬ªº');
+const isWesternSign = (c) => WESTERN_SIGNS.has(c) || isCommonSign(c);
+// Whether the letters that run from `from` by `step` (-1 or 1) are a word of accented
+// letters alone, not a Latin word ("Clé").
+function accentedWord(text, from, step) {
+  let accented = false;
+  for (let i = from; i >= 0 && i < text.length && LETTER.test(text[i]); i += step) {
+    if (text[i] < '\u0080') return false;
+    if (!WESTERN_SIGNS.has(text[i])) accented = true;
+  }
+  return accented;
+}
+// Whether a sign of a Windows-1252 reading says nothing of the set.
+const isIdleSign = (text, at) =>
+  isWesternSign(text[at]) && !accentedWord(text, at - 1, -1) && !accentedWord(text, at + 1, 1);
+// Superscripts and fractions: written after a number or a letter, never inside a word.
+const LATIN1_NUMBERS = new Set('¹²³¼½¾');
 const isHalfWidthKana = (c) => c >= '\uff66' && c <= '\uff9f';
 // Accents written as letters of their own (ˆ, ˇ, ˘): a sign, in what a set reads.
 const isSpacingModifier = (c) => c >= '\u02b0' && c <= '\u02ff';
@@ -232,9 +263,9 @@ const isCompatibility = (c) =>
 const GREEK_TONOS = /[άέήίόύώΐΰΆΈΉΊΌΎΏ]/gu;
 const CYRILLIC_VOWELS = /[аеёиоуыэюяіїєАЕЁИОУЫЭЮЯІЇЄ]/u;
 const CYRILLIC_BAD_START = /^[ьъыЬЪЫ]/u;
-// Italian writes ì ò ù at a word's end; a Central European letter read as Western
-// (ě as ì, ů as ù) puts them inside one.
-const GRAVE_INSIDE = /[ìòùÌÒÙ]\p{L}/u;
+// Italian writes ì ò ù at a word's end (a sign may follow: "lunedìº"); a Central
+// European letter read as Western (ě as ì, ů as ù) puts them inside one.
+const GRAVE_INSIDE = /[ìòùÌÒÙ](?![ªº])\p{L}/u;
 
 function scriptOf(c) {
   if (c < '\u0080') return 'latin';
@@ -265,7 +296,21 @@ function isRareCjk(c) {
   return (isIdeograph || (c >= '\uac00' && c <= '\ud7a3')) && !commonCjk.has(c);
 }
 
-function wordPenalty(word) {
+// A word of kana, or of kana and kanji, two letters or more: Japanese writing, and
+// what tells EUC-JP from the Chinese sets, which read its kanji as common Chinese
+// characters too (GBK its kana as the same kana, Big5 as more common characters).
+// Chinese and Korean text read as EUC-JP seldom gives one: the byte pairs of the kana
+// rows hold kana and lone jamo in GB2312 and KS X 1001, which their text rarely uses,
+// and a Western sign before an accented letter gives one kana alone.
+const KANA = /[\u3041-\u309f\u30a1-\u30ff]/u;
+const NOT_JAPANESE = /[^\p{scx=Han}\p{scx=Hiragana}\p{scx=Katakana}]/u;
+const isJapaneseWord = (word) => word.length >= 2 && KANA.test(word) && !NOT_JAPANESE.test(word);
+
+// How many letters of a word stand alone between two ASCII letters.
+const LONE_INSIDE_LATIN = /(?<=[A-Za-z])[^\x00-\x7f](?=[A-Za-z])/gu;
+const loneInsideLatin = (word) => word.match(LONE_INSIDE_LATIN)?.length ?? 0;
+
+function wordPenalty(word, western) {
   let penalty = 0;
   const scripts = new Set();
   let letters = 0;
@@ -274,7 +319,8 @@ function wordPenalty(word) {
   let capitalsInside = 0;
   let first = true;
   for (const c of word) {
-    const script = scriptOf(c);
+    // (In a Western reading the ordinal indicators are signs, not letters.)
+    const script = western && WESTERN_SIGNS.has(c) ? null : scriptOf(c);
     if (script === null) continue;
     letters += 1;
     scripts.add(script);
@@ -289,10 +335,12 @@ function wordPenalty(word) {
     else if ((script === 'cjk' || script === 'hangul') && isRareCjk(c)) penalty += 1;
   }
   // ASCII letters beside ideographs or Hangul are ordinary ("ID番号"); beside Greek or
-  // Cyrillic, or with accented Latin, they are not.
+  // Cyrillic, or with accented Latin, they are not. Nor is one ideograph or syllable
+  // alone inside a Latin word ("Ma鎙na"): the bytes of an accented letter and a sign.
   const eastAsian = (scripts.has('cjk') || scripts.has('hangul')) && accented === 0;
   const otherScripts = scripts.size - (eastAsian && asciiLetters > 0 ? 1 : 0);
   if (otherScripts > 1) penalty += 3;
+  if (eastAsian && asciiLetters > 0) penalty += 2 * loneInsideLatin(word);
   if (LOWER.test(word)) penalty += 2 * capitalsInside;
   if (scripts.size === 1 && scripts.has('latin')) {
     // (A letter doubled, as Estonian "öö", is writing.)
@@ -445,23 +493,33 @@ function misplacedToneMarks(text) {
 }
 
 function implausibility(text, id) {
+  const western = id === 'windows-1252';
   let penalty = 0;
   for (const match of text.matchAll(NOT_WORD)) {
     const c = match[0];
     const at = match.index;
-    if (C1_OR_UNREADABLE.test(c)) penalty += 10;
+    const between = LETTER.test(text[at - 1] ?? '') && LETTER.test(text[at + c.length] ?? '');
+    if (western && isIdleSign(text, at)) continue;
+    if (LATIN1_NUMBERS.has(c)) {
+      // One between two letters ("Has³o") is a letter read in the wrong set.
+      if (between) penalty += 4;
+    } else if (C1_OR_UNREADABLE.test(c)) penalty += 10;
     else if (!isCommonSign(c)) {
       penalty += 2;
-      // A sign between two letters ("Has³o") is a letter read in the wrong set.
-      if (LETTER.test(text[at - 1] ?? '') && LETTER.test(text[at + c.length] ?? '')) penalty += 2;
+      // So is any other sign between two letters.
+      if (between) penalty += 2;
     } else if (LETTER.test(text[at + 1] ?? '')) {
       // So is a mark or a guillemet glued to the letter after it ("©kola"), or any sign
       // but a dash, a quotation mark or a middle dot between two ("l»o", "Êè¿â").
-      const between = LETTER.test(text[at - 1] ?? '');
       if (GLUED_SIGNS.has(c) || (between && !isWordSign(c))) penalty += between ? 4 : 2;
     }
   }
-  for (const [word] of text.matchAll(WORD)) if (NON_ASCII.test(word)) penalty += wordPenalty(word);
+  const japanese = id === 'euc-jp';
+  for (const [word] of text.matchAll(WORD)) {
+    if (!NON_ASCII.test(word)) continue;
+    penalty += wordPenalty(word, western);
+    if (japanese && isJapaneseWord(word)) penalty -= 1;
+  }
   penalty += letterFit(text, id);
   if (CYRILLIC_LETTER.test(text)) penalty += cyrillicPenalty(text);
   if (TONE_MARK.test(text)) penalty += misplacedToneMarks(text);
@@ -559,15 +617,22 @@ function sampleOf(bytes) {
 // error, those whose first line names the most known columns, and of those the one
 // whose text is most plausible as writing; a tie goes to the earlier set in
 // LEGACY_SETS. Windows-1252 reads any bytes, so there is always one.
+// A text that two sets read alike (Russian in KOI8-R and KOI8-U, Greek without Ά in
+// Windows-1253 and ISO-8859-7) is weighed once, unless a set weighs it its own way.
+const OWN_WEIGHING = new Set(['windows-1252', 'windows-1258', 'euc-jp']);
+
 function guessLegacy(bytes) {
   const sample = sampleOf(bytes);
+  const weighed = new Map();
   let best = null;
   for (const id of LEGACY_SETS) {
     const text = readAs(id, sample, true);
     if (text === null) continue;
     const columns = headerColumns(text);
     if (best !== null && columns < best.columns) continue;
-    const penalty = implausibility(text, id);
+    const own = OWN_WEIGHING.has(id);
+    const penalty = (own ? undefined : weighed.get(text)) ?? implausibility(text, id);
+    if (!own) weighed.set(text, penalty);
     if (best === null || columns > best.columns || penalty < best.penalty) best = { id, columns, penalty };
   }
   return best.id;
