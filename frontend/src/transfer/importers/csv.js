@@ -153,35 +153,49 @@ function buttercupGroups(rows, columns) {
 const ID_COLUMN = /^(login|user|ログイン|ユーザー?|로그인|사용자)?[\s_-]?id$|^아이디$/;
 // A record's own id: a UUID, in braces or not, or 32 hex digits.
 const RECORD_ID = /^\{?[0-9a-f]{8}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{12}\}?$/i;
-const LETTER = /\p{L}/u;
+// A small whole number that counts the rows (1, 2, 3 or 3017): digits without a
+// leading zero, six at most. A phone number or a number written with a leading zero
+// or dashes is a log-in name rather.
+const ROW_NUMBER = /^(?:0|[1-9]\d{0,5})$/;
+// Whether an ID column's cell is bookkeeping: a record's own id or a row's number.
+const isRecordId = (cell) => RECORD_ID.test(cell) || ROW_NUMBER.test(cell);
+// The target of an ID column of bookkeeping: its record ids are left out, and any
+// other cell under it is kept as a field under the hiding rule.
+const RECORD_ID_COLUMN = 'recordId';
 // How many rows under the header the ID columns are judged by.
 const ID_SAMPLE_ROWS = 200;
 
-// In a file without a user-name column, the first ID column that holds user names is
-// the user name: among its non-blank cells in the first rows under the header, none
-// is a record's own id and most hold a letter (a column of numbers, 1, 2, 3 or 3017,
-// numbers the records). Any other ID column stays as the column table reads it. The
-// sample is read once for every ID column, so a header of many costs one pass.
-function readIdAsUserName(header, rows, targets) {
-  if (targets.includes('username')) return;
+// How a sheet's ID columns are read, by their non-blank cells in the first rows
+// under the header. A column of record ids (UUIDs, row numbers) is bookkeeping: its
+// ids are left out, anything else under it kept. In a file without a user-name
+// column, the first ID column that holds anything else (a log-in name, a phone
+// number people log in with) is the user name; any other such column is a field.
+// The sample is read once for every ID column, so a header of many costs one pass.
+function readIdColumns(header, rows, targets) {
   const idColumns = [];
   header.forEach((name, col) => {
-    if (ID_COLUMN.test(foldName(String(name).normalize('NFKC')))) idColumns.push({ col, filled: 0, lettered: 0, recordId: false });
+    if (targets[col] === 'username') return;
+    if (ID_COLUMN.test(foldName(String(name).normalize('NFKC')))) idColumns.push({ col, names: false });
   });
   if (idColumns.length === 0) return;
   const end = Math.min(rows.length, 1 + ID_SAMPLE_ROWS);
   for (let r = 1; r < end; r += 1) {
     const row = rows[r];
     for (const column of idColumns) {
+      if (column.names) continue;
       const cell = cellAt(row, column.col);
-      if (cell === '') continue;
-      column.filled += 1;
-      if (LETTER.test(cell)) column.lettered += 1;
-      if (RECORD_ID.test(cell)) column.recordId = true;
+      if (cell !== '' && !isRecordId(cell)) column.names = true;
     }
   }
-  const names = idColumns.find((c) => !c.recordId && c.lettered * 2 > c.filled);
-  if (names !== undefined) targets[names.col] = 'username';
+  let userName = targets.includes('username');
+  for (const { col, names } of idColumns) {
+    if (!names) targets[col] = RECORD_ID_COLUMN;
+    else if (userName) targets[col] = 'field';
+    else {
+      targets[col] = 'username';
+      userName = true;
+    }
+  }
 }
 
 // How a header's columns are read, given the rows under it: each column's target
@@ -189,7 +203,7 @@ function readIdAsUserName(header, rows, targets) {
 // Buttercup's columns when the header has them.
 function readHeader(header, rows = [header]) {
   const targets = headerTargets(header);
-  readIdAsUserName(header, rows, targets);
+  readIdColumns(header, rows, targets);
   readSiteNamesAsTitle(rows, targets);
   const buttercup = buttercupColumns(header);
   if (buttercup !== null) {
@@ -214,13 +228,27 @@ const COLUMN_VALUES = {
   totp: (cell) => TOTP_VALUE.test(cell.replace(/[\s-]+/g, '')),
 };
 
-// Whether the rows under a header hold what it says its address and TOTP columns
-// hold: most of the non-blank cells of each such column read as addresses, or as
-// TOTP URIs or keys. A column with nothing under it proves nothing. A first record
-// whose cells happen to be column words ("Website", "user", "letmein") fails here:
-// the titles under its "Website" are not addresses.
-export function rowsFitHeader(rows, targets = readHeader(rows[0], rows).targets) {
-  return targets.every((target, col) => COLUMN_VALUES[target] === undefined || columnFits(rows, col, COLUMN_VALUES[target]));
+// How many of a header's columns have a meaning of their own: a slot, a kind or a
+// flag, not a field or bookkeeping.
+const knownColumns = (targets) =>
+  targets.filter((t) => t !== 'field' && t !== 'ignore' && t !== RECORD_ID_COLUMN).length;
+
+// A header's address and TOTP columns whose cells do not hold what the header says
+// (most of the non-blank cells of such a column read neither as addresses nor as
+// TOTP URIs or keys: a "2FA" column of Yes and No, a "Website" column of titles)
+// lose that reading alone: each is a field under the hiding rule, and the rest of the
+// header stands. A column with nothing under it proves nothing. The header stands
+// only while two columns at least keep a meaning of their own: a first record whose
+// cells happen to be column words ("Website", "user", "letmein") keeps one at most,
+// since the titles under its "Website" are not addresses. False when it does not.
+function dropMisfits(rows, targets) {
+  let dropped = false;
+  targets.forEach((target, col) => {
+    if (COLUMN_VALUES[target] === undefined || columnFits(rows, col, COLUMN_VALUES[target])) return;
+    targets[col] = 'field';
+    dropped = true;
+  });
+  return !dropped || knownColumns(targets) >= 2;
 }
 
 // Whether most of the non-blank cells under the header in column `col` are what
@@ -245,17 +273,18 @@ function columnFits(rows, col, fits) {
 function readSiteNamesAsTitle(rows, targets) {
   const col = targets.indexOf('url');
   if (col < 0 || targets.includes('name') || !targets.includes('password')) return;
-  if (targets.filter((t) => t !== 'field' && t !== 'ignore').length < 3) return;
+  if (knownColumns(targets) < 3) return;
   if (!columnFits(rows, col, COLUMN_VALUES.url)) targets[col] = 'name';
 }
 
 // How the first row of `rows` is read as their header (see `readHeader`) when it
 // names the columns: it reads as a row of column names and the rows under it fit
-// them; null otherwise.
+// them, but for the columns that lose their reading (see `dropMisfits`); null
+// otherwise.
 function headerReading(rows) {
   if (rows.length === 0 || !isHeaderRow(rows[0], rows[1])) return null;
   const reading = readHeader(rows[0], rows);
-  return rowsFitHeader(rows, reading.targets) ? reading : null;
+  return dropMisfits(rows, reading.targets) ? reading : null;
 }
 
 // Whether the first row of `rows` names the columns (see `headerReading`).
@@ -423,6 +452,7 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
   let typeField = null;
   const placeCell = (draft, col, cell, written) => {
     const target = targets[col];
+    if (target === RECORD_ID_COLUMN && isRecordId(cell)) return;
     if (target === 'type') {
       if (LOGIN_KIND.test(cell)) return;
       typeField = { ...columnFields[col], value: cell };

@@ -118,8 +118,7 @@ describe('the rows under a first row of column names', () => {
       'a Keeper record in the folder "Email" titled "Website"',
       csv('"Email","Website","admin","letmein","","",""', '"Home","Router","admin","r0uter-pw","","",""'),
     ],
-    ['an address column of titles, one of them an address', csv('name,url,password', 'x,Bank,b4nk-pw', 'y,mail.example.com,pw', 'z,Shop,pw')],
-    ['a TOTP column of passwords', csv('Title,OTP,Login', 'Bank,b4nk-pw,ada', 'Mail,JBSWY3DPEHPK3PXP,ada')],
+    ['a title "Website" above titles, an e-mail column beside it', csv('Website,Email,letmein', 'Bank,ada,b4nk-pw', 'Mail,ada.l,m41l-pw')],
   ])('do not fit: %s — every row an entry, every cell hidden', (_, text) => {
     expect(parseImportText(text)).toEqual({
       format: 'CSV',
@@ -128,6 +127,38 @@ describe('the rows under a first row of column names', () => {
       skipped: 0,
       firstRowIsHeader: false,
     });
+  });
+
+  // A column whose cells are not what its name says loses that reading alone: it is
+  // a field under the hiding rule, and the rest of the header stands.
+  it.each([
+    [
+      'an address column of titles, one of them an address',
+      csv('name,url,password', 'x,Bank,b4nk-pw', 'y,mail.example.com,pw', 'z,Shop,pw'),
+      [
+        d({ name: 'x', password: 'b4nk-pw', fields: [f('url', 'Bank')] }),
+        d({ name: 'y', password: 'pw', fields: [f('url', 'mail.example.com')] }),
+        d({ name: 'z', password: 'pw', fields: [f('url', 'Shop')] }),
+      ],
+    ],
+    [
+      'a TOTP column of passwords',
+      csv('Title,OTP,Login', 'Bank,b4nk-pw,ada', 'Mail,JBSWY3DPEHPK3PXP,ada'),
+      [
+        d({ name: 'Bank', username: 'ada', fields: [f('OTP', 'b4nk-pw', true)] }),
+        d({ name: 'Mail', username: 'ada', fields: [f('OTP', 'JBSWY3DPEHPK3PXP', true)] }),
+      ],
+    ],
+    [
+      "Notion's 2FA column of Yes and No",
+      csv('Name,Email,Password,2FA,URL', 'Bank,ada@example.org,b4nk-pw,Yes,https://bank.example', 'Mail,bob@example.org,m41l-pw,No,'),
+      [
+        d({ name: 'Bank', username: 'ada@example.org', password: 'b4nk-pw', url: 'https://bank.example', fields: [f('2FA', 'Yes', true)] }),
+        d({ name: 'Mail', username: 'bob@example.org', password: 'm41l-pw', fields: [f('2FA', 'No', true)] }),
+      ],
+    ],
+  ])('a misfit column: %s', (_, text, items) => {
+    expect(parseImportText(text)).toEqual({ format: 'CSV', items, warnings: [], skipped: 0, firstRowIsHeader: true });
   });
 
   it.each([
