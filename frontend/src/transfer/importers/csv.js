@@ -340,17 +340,36 @@ function titleHoldsSecret(text) {
   return false;
 }
 
+// A token of a title line stripped of the punctuation at its ends ("login:", "(2024)").
+const EDGE_PUNCTUATION = /^\p{P}+|\p{P}+$/gu;
+// A word of letters (an apostrophe, a dash or a dot between them), or a number
+// (digits, with dots, commas, slashes, dashes or colons between them: a date, a
+// year, a time).
+const PLAIN_WORD = /^[\p{L}\p{M}]+(?:['’.-][\p{L}\p{M}]+)*$|^\p{Nd}+(?:[.,/:-]\p{Nd}+)*$/u;
+
+// Whether a title line is words alone: each of its tokens, the punctuation at its
+// ends aside, is a word of letters or a number, never both in one ("Tr0ub4dor&3",
+// "hunter2"), nor a word with a symbol inside ("pa$$word", "ada@example.org").
+function isWordsAlone(text) {
+  return text
+    .split(/\s+/)
+    .map((token) => token.replace(EDGE_PUNCTUATION, ''))
+    .every((token) => token === '' || PLAIN_WORD.test(token));
+}
+
 const titleWarning = (title) => `The line "${title}" above the column names was taken for the file's title.`;
 
-// The label of the hidden field that keeps a title line which may give a secret away.
+// The label of the hidden field that keeps a title line which is not words alone or
+// may give a secret away.
 export const TITLE_LINE_LABEL = 'Title line';
 
 // A CSV file is read one of three ways. A label/value export (its first line says so,
 // or every row reads as a title and label/value pairs) is read in pairs. Otherwise a
 // first row that names the columns (see `headerReading`) is the header of the rows
-// under it, and so is one under lines of the file's title (see `titleLines`): each
-// is named in a warning, but one that may give a secret away (see `titleHoldsSecret`)
-// is kept as a hidden field of the first item instead. Otherwise no cell's meaning is
+// under it, and so is one under lines of the file's title (see `titleLines`): a line
+// of words alone (see `isWordsAlone`) is named in a warning, but any other, or one
+// that may give a secret away (see `titleHoldsSecret`), is kept as a hidden field of
+// the first item instead. Otherwise no cell's meaning is
 // known and every cell is kept hidden. `firstRowIsHeader` (true or false) overrides
 // the guess for a file that is not a label/value export, as the person importing it
 // decided; the answer of such a file says in `firstRowIsHeader` how its first row was
@@ -373,7 +392,7 @@ export function importCsv(text, { firstRowIsHeader } = {}) {
   const titleFields = [];
   const titleWarnings = [];
   for (const line of titled.lines) {
-    if (titleHoldsSecret(line)) titleFields.push({ label: TITLE_LINE_LABEL, value: line, hidden: true });
+    if (!isWordsAlone(line) || titleHoldsSecret(line)) titleFields.push({ label: TITLE_LINE_LABEL, value: line, hidden: true });
     else titleWarnings.push(titleWarning(line));
   }
   const result = importWithHeader(body, at > 0 ? marks.slice(at) : marks, reading ?? readHeader(body[0], body), titleFields);
@@ -422,6 +441,22 @@ function worthKeeping(draft, typeField) {
     hasContent({ ...draft, fields: others }) ||
     [draft.name, draft.group, typeField.value].some((text) => findSecretShapes(text).length > 0)
   );
+}
+
+// A title of a letter or a digit at least: a line of ">>>" or "---" under a header
+// marks the table, it names nothing.
+const NAMES_SOMETHING = /[\p{L}\p{N}]/u;
+
+// Whether a row's one non-blank cell (`cells`, trimmed) is its title, and the title
+// names something.
+function titleAlone(cells, targets) {
+  let title = false;
+  for (let col = 0; col < cells.length; col += 1) {
+    if (cells[col] === '') continue;
+    if (targets[col] !== 'name' || title || !NAMES_SOMETHING.test(cells[col])) return false;
+    title = true;
+  }
+  return title;
 }
 
 // The rows under a header, each read by the header's columns (`reading`, see
@@ -507,7 +542,8 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
       draft.fields.push(...pendingTitles);
       pendingTitles = [];
     }
-    drafts.add(draft, worthKeeping(draft, typeField));
+    // A row of a title alone is an item: a note with nothing in it yet.
+    drafts.add(draft, titleAlone(cells, targets) || worthKeeping(draft, typeField));
   }
   if (pendingTitles.length > 0) {
     const draft = newDraft();

@@ -184,6 +184,8 @@ describe('a title line above the header', () => {
     ['names a secret', 'WiFi password: hunter22'],
     ['names a secret among other words', 'Office door code 4821 – do not share'],
     ['holds a card number', 'Card 4111 1111 1111 1111'],
+    ['holds a word of letters and digits', 'Laptop login: Tr0ub4dor&3'],
+    ['holds a word with a symbol inside', 'Router pa$$word'],
   ])('that %s is no warning but a hidden field of the first item', (_, line) => {
     const result = parseImportText(csv(line, ...ROWS));
     expect(result.warnings).toEqual([]);
@@ -191,6 +193,18 @@ describe('a title line above the header', () => {
       d({ name: 'Mail', username: 'ada', password: 'm4il', fields: [f('Title line', line, true)] }),
       d({ name: 'Bank', username: 'bob', password: 'b4nk' }),
     ]);
+  });
+});
+
+describe('a row of a title alone', () => {
+  it.each([
+    ['under a header', csv('name,username,password', 'Mail,ada,m4il', 'Shopping list,,'), ['Mail', 'Shopping list']],
+    ['of one cell', csv('Title;Login;Password', 'Mail;ada;m4il', 'Garage'), ['Mail', 'Garage']],
+    ['of marks alone', csv('name,username,password', '>>>', 'Mail,ada,m4il'), ['Mail']],
+  ])('%s is an item, unless it names nothing', (_, text, names) => {
+    const result = parseImportText(text);
+    expect(result.items.map((item) => item.name)).toEqual(names);
+    expect(result.skipped).toBe(names.length === 1 ? 1 : 0);
   });
 });
 

@@ -345,10 +345,12 @@ const LAYOUTS = [
     name: 'KeePass 2 CSV',
     text: keepass2Csv,
     format: 'KeePass (CSV)',
-    skipped: 1,
+    skipped: 0,
     items: [
       d({ name: 'Forum', username: 'ada', password: 'forum-pw', url: 'https://forum.example', notes: 'joined in 2019' }),
       d({ name: 'Router', username: 'admin', password: 'router, "pw"', url: 'http://192.168.0.1' }),
+      // a row of a title alone is an item
+      d({ name: 'Empty' }),
     ],
   },
   {
@@ -373,7 +375,7 @@ const LAYOUTS = [
     name: 'Dashlane CSV',
     text: dashlaneCsv,
     format: 'Dashlane (CSV)',
-    skipped: 1,
+    skipped: 0,
     items: [
       d({
         name: 'Mail',
@@ -384,6 +386,7 @@ const LAYOUTS = [
         group: 'Email',
         fields: [f('username2', 'ada-alt')],
       }),
+      d({ name: 'Empty' }),
     ],
   },
   {
