@@ -89,15 +89,66 @@ function jsonCell(cell) {
   return 'nothing';
 }
 
+// How many columns a row of cells names: the known columns (see `namedColumns`),
+// and, when it names two secrets or more that no known column takes ("PIN", "CVV",
+// "WPA key": a sheet of cards or of Wi-Fi networks), those too. A cell that reads as
+// a value (a note that holds a key) names nothing.
+function columnsNamed(cells) {
+  const named = namedColumns(cells).size;
+  const secrets = new Set();
+  for (const cell of cells) {
+    const name = foldName(cell);
+    if (name === '' || secrets.has(name) || columnTarget(name) !== null || !namesSecret(name)) continue;
+    if (!readsAsValue(name)) secrets.add(name);
+  }
+  return { named, all: secrets.size >= 2 ? named + secrets.size : named };
+}
+
 // Whether a first row is a header, given the row under it (none for a file of one
 // row). It is one only when it reads as a row of column names: it names at least two
-// known columns, none of its cells reads as a value, and it names more columns than
-// the row under it. Any doubt makes it the first record: a real header taken for a
-// record costs one extra item of hidden cells, a record taken for a header would lose
-// that record and label every other record's cells with its values, passwords shown.
+// known columns, or three columns two of them secrets (see `columnsNamed`), none of
+// its cells reads as a value, and it names more columns than the row under it. Any
+// doubt makes it the first record: a real header taken for a record costs one extra
+// item of hidden cells, a record taken for a header would lose that record and label
+// every other record's cells with its values, passwords shown.
 export function isHeaderRow(row, next = []) {
-  const named = namedColumns(row).size;
-  return named >= 2 && ![...new Set(row)].some(readsAsValue) && named > namedColumns(next).size;
+  const { named, all } = columnsNamed(row);
+  return (named >= 2 || all >= 3) && ![...new Set(row)].some(readsAsValue) && all > columnsNamed(next).all;
+}
+
+// A password column's name marked old or new ("Old password", "Passwort neu",
+// "Neues Passwort", "Ancien mot de passe"): the marker, before or after a name the
+// column table reads as the password.
+const OLD_MARK = String.raw`old|previous|former|alte[srn]?|alt|bisherige[srn]?|vorherige[srn]?|ancien(?:ne)?|antigu[oa]|anterior|vecchi[ao]|precedente|oude?|vorig(?:e)?|stare|gamla|gammel|gamle|vanha|старый|прежний`;
+const NEW_MARK = String.raw`new|current|neue[srn]?|neu|aktuelle[srn]?|nouveau|nouvelle|nuev[oa]|actual|nuov[oa]|attuale|nieuwe?|huidige?|nowe|nya|ny|nye|uusi|новый|текущий`;
+const MARKED_PASSWORD = new RegExp(`^(?:(${OLD_MARK})|(${NEW_MARK}))[\\s_-]+(.+)$|^(.+?)[\\s_-]+(?:(${OLD_MARK})|(${NEW_MARK}))$`);
+const OLD_PASSWORD = 'oldPassword';
+export const OLD_PASSWORD_LABEL = 'Old password';
+
+// 'old' or 'new' for a password column's name so marked, else null.
+function passwordMark(name) {
+  const match = MARKED_PASSWORD.exec(foldName(name));
+  if (match === null) return null;
+  const rest = match[3] ?? match[4];
+  if (columnTarget(rest) !== 'password') return null;
+  return match[1] !== undefined || match[5] !== undefined ? 'old' : 'new';
+}
+
+// Of two password columns marked old and new, in a header without a plain password
+// column, the new one is the password and the old one a hidden "Old password".
+function readOldAndNew(header, targets) {
+  if (targets.includes('password')) return;
+  let oldCol = -1;
+  let newCol = -1;
+  header.forEach((name, col) => {
+    if (targets[col] !== 'field') return;
+    const mark = passwordMark(name);
+    if (mark === 'old' && oldCol < 0) oldCol = col;
+    if (mark === 'new' && newCol < 0) newCol = col;
+  });
+  if (oldCol < 0 || newCol < 0) return;
+  targets[newCol] = 'password';
+  targets[oldCol] = OLD_PASSWORD;
 }
 
 // The target of each header column. KeePass 2 writes the entry's title under
@@ -112,6 +163,7 @@ function headerTargets(header) {
     targets[account] = 'name';
     targets[loginName] = 'username';
   }
+  readOldAndNew(header, targets);
   return targets;
 }
 
@@ -470,7 +522,11 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
   const fieldsColumn = header.findIndex((h) => foldName(h) === FIELDS_COLUMN);
   // A TOTP column's value that does not read is kept as a field: a hidden one.
   const columnFields = header.map((name, col) =>
-    targets[col] === 'type' ? namedField(TYPE_LABEL, '') : namedField(name, '', targets[col] === 'totp'),
+    targets[col] === 'type'
+      ? namedField(TYPE_LABEL, '')
+      : targets[col] === OLD_PASSWORD
+        ? namedField(OLD_PASSWORD_LABEL, '', true)
+        : namedField(name, '', targets[col] === 'totp'),
   );
   // Blanks at a password's edges may be part of it, and so may a hidden value's: a
   // quoted cell that lands there keeps them, and so does an unquoted password unless

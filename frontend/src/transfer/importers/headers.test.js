@@ -54,6 +54,7 @@ describe('a first row that is a record', () => {
     ['one known name that is ignored', csv('uuid,Nickname', '7,Mail')],
     ['a label/value record naming one known column', csv('Wifi,Password,abc123', 'Alarm,Code,4711')],
     ['one record naming two columns and a password', csv('Login,password,hunter2!')],
+    ['one record naming two secrets beside a password', csv('Wifi,Alarm,abc123')],
   ])('%s: every record kept, every cell hidden', (_, text) => {
     const result = parseImportText(text);
     expect(result).toEqual({ format: 'CSV', items: allHidden(text), warnings: [NO_HEADER], skipped: 0, firstRowIsHeader: false });
@@ -93,9 +94,34 @@ describe('a first row that is a header', () => {
     ['two names above a record of values', 'name,password', 'Mail,hunter2'],
     ['two names above a record naming one column', 'title,password', 'Email,hunter2'],
     ['two names alone', 'name,password', undefined],
+    ['a title beside secrets', 'Name,NIP,Password dispositiva,CVV2', 'Bank,1234,d3v1ce-pw,123'],
+    ['a sheet of cards', 'Card,Holder,Card Number,Expiry,CSC,CVN,Card Code,PIN', 'Visa travel,Helen Marsh,4556 7375 8689 9855,03/28,731,,,2290'],
+    ['a sheet of Wi-Fi networks', 'Network,WPA key,Guest network,Alarm,Location', 'Home,tidal-OWL-84,Pine&Lake,4417,hall'],
   ])('%s', (_, header, record) => {
     const [first, next] = readCsv(record === undefined ? header : `${header}\n${record}`);
     expect(isHeaderRow(first, next)).toBe(true);
+  });
+
+  it('a header of secrets that no known column takes reads each row by it, its secrets hidden', () => {
+    const text = csv('Network,WPA key,Guest network,Alarm,Location', 'Home,tidal-OWL-84,Pine&Lake,4417,hall');
+    expect(parseImportText(text)).toEqual({
+      format: 'CSV',
+      items: [
+        d({
+          name: 'Untitled',
+          fields: [
+            f('Network', 'Home'),
+            f('WPA key', 'tidal-OWL-84', true),
+            f('Guest network', 'Pine&Lake', true),
+            f('Alarm', '4417', true),
+            f('Location', 'hall'),
+          ],
+        }),
+      ],
+      warnings: [],
+      skipped: 0,
+      firstRowIsHeader: true,
+    });
   });
 
   it('a header above a row of values that names a column reads the row by it', () => {
