@@ -17,8 +17,10 @@ import { addFieldLines, fillSlotsFromLines, labelsSecrets } from './labelLines.j
 import { findSecretShapes } from './names.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
 import { LASTPASS_CSV } from './lastpass.js';
+import { importMSecure, isMSecureFile } from './msecure.js';
 import { PASSWORD_SAFE_TXT } from './passwordSafe.js';
 import { ROBOFORM_CSV } from './roboform.js';
+import { SPLASHID_CSV } from './splashid.js';
 
 // The rows' reader, offered here beside the layouts read from them.
 export { detectSeparator, readCsv, readCsvRows, readCsvTable } from './csvRows.js';
@@ -34,6 +36,7 @@ const CSV_SOURCES = [
   LASTPASS_CSV,
   ROBOFORM_CSV,
   PASSWORD_SAFE_TXT,
+  SPLASHID_CSV,
   { test: (h) => h.has('httprealm') || h.has('formactionorigin'), format: 'Firefox (CSV)' },
   { test: (h) => h.has('cardnumber') && h.has('folder'), format: 'NordPass (CSV)' },
   {
@@ -42,6 +45,14 @@ const CSV_SOURCES = [
     format: 'KeePass (CSV)',
   },
   { test: (h) => h.has('account') && h.has('login name') && h.has('web site'), format: 'KeePass (CSV)' },
+  // 1Password 8 writes Apple's columns and its own: whether the item is a favourite,
+  // archived, and its tags.
+  {
+    test: (h) =>
+      h.has('title') && h.has('url') && h.has('username') && h.has('password') && h.has('otpauth') &&
+      (h.has('favorite') || h.has('archived') || h.has('tags')),
+    format: '1Password (CSV)',
+  },
   {
     test: (h) => h.has('title') && h.has('url') && h.has('username') && h.has('password') && h.has('otpauth'),
     format: 'Apple Passwords / Safari (CSV)',
@@ -415,7 +426,8 @@ const titleWarning = (title) => `The line "${title}" above the column names was 
 // may give a secret away.
 export const TITLE_LINE_LABEL = 'Title line';
 
-// A CSV file is read one of three ways. A label/value export (its first line says so,
+// A CSV file is read one of four ways. mSecure's export is read as its own (see
+// `importMSecure`). A label/value export (its first line says so,
 // or every row reads as a title and label/value pairs) is read in pairs. Otherwise a
 // first row that names the columns (see `headerReading`) is the header of the rows
 // under it, and so is one under lines of the file's title (see `titleLines`): a line
@@ -432,6 +444,7 @@ export function importCsv(text, { firstRowIsHeader } = {}) {
     table.warnings.length === 0 ? result : { ...result, warnings: [...table.warnings, ...result.warnings] };
   const { rows, marks } = table;
   if (rows.length === 0) return read(emptyResult('CSV', NO_ROWS_WARNING));
+  if (isMSecureFile(rows)) return read(importMSecure(rows, marks));
   if (isLabelValueHeader(rows[0])) return read(importLabelValue(rows.slice(1), marks.slice(1)));
   if (isLabelValueFile(rows)) return read(importLabelValue(rows, marks));
   const titled = firstRowIsHeader === false ? NO_TITLES : titleLines(rows);

@@ -625,3 +625,72 @@ describe('known layouts', () => {
     expect(parseImportText(bitwardenJson, 'vault.csv').format).toBe('Bitwarden (JSON)');
   });
 });
+
+describe('layouts read as their own', () => {
+  const csv = (...lines) => lines.join('\n');
+  const MSECURE_ROWS = [
+    ' Mail|345234543263,Login,,,Website|2|https://mail.example,Username|236432|ada@example.org,Password|236432|m41l|pw,',
+    'My Visa|32463262,Credit Card,Finance,"Blue card\\nkept at home",Card Number|324632|4111 1111 1111 1111,Expiration Date|31|12/29,Name on Card|2364|Ada Lovelace,PIN|324632|4321,Security Code|23462|123,',
+  ];
+  const MSECURE_ITEMS = [
+    d({ name: 'Mail', username: 'ada@example.org', password: 'm41l|pw', url: 'https://mail.example' }),
+    d({
+      name: 'My Visa',
+      group: 'Finance',
+      notes: 'Blue card\\nkept at home',
+      fields: [
+        f('Type', 'Credit Card'),
+        f('Card Number', '4111 1111 1111 1111', true),
+        f('Expiration Date', '12/29'),
+        f('Name on Card', 'Ada Lovelace'),
+        f('PIN', '4321', true),
+        f('Security Code', '123', true),
+      ],
+    }),
+  ];
+  const SPLASHID_HEADER = 'Type,Field 1,Field 2,Field 3,Field 4,Field 5,Field 6,Field 7,Field 8,Field 9,Date Modified,Notes,Category';
+
+  it.each([
+    ['mSecure, under its first line', csv('mSecure6 CSV export file', ...MSECURE_ROWS), 'mSecure (CSV)', MSECURE_ITEMS],
+    ['mSecure, without it', csv(...MSECURE_ROWS), 'mSecure (CSV)', MSECURE_ITEMS],
+    [
+      'SplashID, each field by its record type',
+      csv(
+        SPLASHID_HEADER,
+        'Web Logins,Mail,ada@example.org,M41l!pw,https://mail.example,,,,,,2015-01-10,main inbox,Personal',
+        'Bank Accounts,Savings,12-3456-78,8616,Ada Lovelace,Leeds,,,,,2015-01-10,,Finance',
+        'Recipes,Cake,flour,,,,,,,,,,',
+      ),
+      'SplashID (CSV)',
+      [
+        d({
+          name: 'Mail',
+          username: 'ada@example.org',
+          password: 'M41l!pw',
+          url: 'https://mail.example',
+          notes: 'main inbox',
+          group: 'Personal',
+          fields: [f('Type', 'Web Logins')],
+        }),
+        d({
+          name: 'Savings',
+          group: 'Finance',
+          fields: [f('Type', 'Bank Accounts'), f('Account #', '12-3456-78', true), f('PIN', '8616', true), f('Name', 'Ada Lovelace'), f('Branch', 'Leeds')],
+        }),
+        // a type of the user's own names none of its fields
+        d({ name: 'Cake', fields: [f('Type', 'Recipes'), f('Field 2', 'flour', true)] }),
+      ],
+    ],
+    [
+      '1Password 8',
+      csv('Title,Url,Username,Password,OTPAuth,Favorite,Archived,Tags,Notes', 'Mail,https://mail.example,ada,M41l!pw,,true,false,Email,inbox'),
+      '1Password (CSV)',
+      [d({ name: 'Mail', url: 'https://mail.example', username: 'ada', password: 'M41l!pw', favorite: true, group: 'Email', notes: 'inbox' })],
+    ],
+  ])('%s', (_, text, format, items) => {
+    const result = parseImportText(text);
+    expect(result.format).toBe(format);
+    expect(result.items).toEqual(items);
+    expect(result.warnings).toEqual([]);
+  });
+});
