@@ -16,6 +16,7 @@ import { BLANK_BEFORE, quotedAt, readCsvTable } from './csvRows.js';
 import { addFieldLines, fillSlotsFromLines, labelsSecrets } from './labelLines.js';
 import { findSecretShapes } from './names.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
+import { importKeeperCsv, isKeeperFile } from './keeperCsv.js';
 import { LASTPASS_CSV } from './lastpass.js';
 import { importMSecure, isMSecureFile } from './msecure.js';
 import { PASSWORD_SAFE_TXT } from './passwordSafe.js';
@@ -427,7 +428,8 @@ const titleWarning = (title) => `The line "${title}" above the column names was 
 export const TITLE_LINE_LABEL = 'Title line';
 
 // A CSV file is read one of four ways. mSecure's export is read as its own (see
-// `importMSecure`). A label/value export (its first line says so,
+// `importMSecure`), and so is Keeper's when no header names the columns (see
+// `isKeeperFile`). A label/value export (its first line says so,
 // or every row reads as a title and label/value pairs) is read in pairs. Otherwise a
 // first row that names the columns (see `headerReading`) is the header of the rows
 // under it, and so is one under lines of the file's title (see `titleLines`): a line
@@ -451,6 +453,7 @@ export function importCsv(text, { firstRowIsHeader } = {}) {
   let reading = titled.reading;
   if (reading === null && typeof firstRowIsHeader !== 'boolean') reading = headerReading(rows);
   const header = typeof firstRowIsHeader === 'boolean' ? firstRowIsHeader : reading !== null;
+  if (!header && isKeeperFile(rows)) return read({ ...importKeeperCsv(rows, marks), firstRowIsHeader: false });
   if (!header) return read({ ...importHeaderless(rows, marks), firstRowIsHeader: false });
   const at = titled.lines.length;
   const body = at > 0 ? rows.slice(at) : rows;

@@ -55,6 +55,7 @@ describe('a first row that is a record', () => {
     ['a label/value record naming one known column', csv('Wifi,Password,abc123', 'Alarm,Code,4711')],
     ['one record naming two columns and a password', csv('Login,password,hunter2!')],
     ['one record naming two secrets beside a password', csv('Wifi,Alarm,abc123')],
+    ["rows of Keeper's width without its one-time password's label", csv('Home,Router,admin,R0uter-pw,,,,WPA key,tidal-OWL-84', 'Work,Mail,ada,m41l,,,,PIN,1234')],
   ])('%s: every record kept, every cell hidden', (_, text) => {
     const result = parseImportText(text);
     expect(result).toEqual({ format: 'CSV', items: allHidden(text), warnings: [NO_HEADER], skipped: 0, firstRowIsHeader: false });

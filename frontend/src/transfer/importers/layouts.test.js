@@ -682,6 +682,36 @@ describe('layouts read as their own', () => {
       ],
     ],
     [
+      'Keeper, without a header, its one-time password named "TFC:Keeper"',
+      csv(
+        'Finance,Bank,ada,B4nk!pw,https://bank.example/,Joint,,TFC:Keeper,otpauth://totp/Bank:ada?secret=JBSWY3DPEHPK3PXP,Memorable word,lighthouse',
+        'Home,Router,admin,R0uter-pw,http://192.168.1.1/,,,WPA key,tidal-OWL-84,Location,hall',
+        ',Alarm,,7731#0,,Master code,,,',
+      ),
+      'Keeper (CSV)',
+      [
+        d({
+          name: 'Bank',
+          username: 'ada',
+          password: 'B4nk!pw',
+          url: 'https://bank.example/',
+          notes: 'Joint',
+          totp: TOTP,
+          group: 'Finance',
+          fields: [f('Memorable word', 'lighthouse', true)],
+        }),
+        d({
+          name: 'Router',
+          username: 'admin',
+          password: 'R0uter-pw',
+          url: 'http://192.168.1.1/',
+          group: 'Home',
+          fields: [f('WPA key', 'tidal-OWL-84', true), f('Location', 'hall')],
+        }),
+        d({ name: 'Alarm', password: '7731#0', notes: 'Master code' }),
+      ],
+    ],
+    [
       '1Password 8',
       csv('Title,Url,Username,Password,OTPAuth,Favorite,Archived,Tags,Notes', 'Mail,https://mail.example,ada,M41l!pw,,true,false,Email,inbox'),
       '1Password (CSV)',
