@@ -107,13 +107,16 @@ function jsonCell(cell) {
 // a value (a note that holds a key) names nothing.
 function columnsNamed(cells) {
   const named = namedColumns(cells).size;
-  const secrets = new Set();
+  // a row's cells repeat ("ID", "ID", …): each different one is read once
+  const seen = new Set();
+  let secrets = 0;
   for (const cell of cells) {
     const name = foldName(cell);
-    if (name === '' || secrets.has(name) || columnTarget(name) !== null || !namesSecret(name)) continue;
-    if (!readsAsValue(name)) secrets.add(name);
+    if (seen.has(name)) continue;
+    seen.add(name);
+    if (name !== '' && columnTarget(name) === null && namesSecret(name) && !readsAsValue(name)) secrets += 1;
   }
-  return { named, all: secrets.size >= 2 ? named + secrets.size : named };
+  return { named, all: secrets >= 2 ? named + secrets : named };
 }
 
 // Whether a first row is a header, given the row under it (none for a file of one
