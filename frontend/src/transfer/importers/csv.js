@@ -12,7 +12,7 @@ import {
   remembering,
   setColumnValue,
 } from './common.js';
-import { BLANK_BEFORE, quotedAt, readCsvTable } from './csvRows.js';
+import { BLANK_BEFORE, markAt, quotedAt, readCsvTable } from './csvRows.js';
 import { addFieldLines, fillSlotsFromLines, labelsSecrets } from './labelLines.js';
 import { findSecretShapes } from './names.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
@@ -482,16 +482,29 @@ function padsAfterSeparators(rows, marks, counts) {
   let padded = 0;
   for (let r = 0; r < rows.length; r += 1) {
     const row = rows[r];
-    const rowMarks = marks[r];
     for (let col = 1; col < row.length; col += 1) {
       const cell = row[col];
       if (!counts(col) || !NOT_BLANK.test(cell)) continue;
-      const mark = rowMarks === null ? undefined : rowMarks[col];
+      const mark = markAt(marks, r, col);
       cells += 1;
-      if (mark === undefined ? isBlankAt(cell, 0) : (mark & BLANK_BEFORE) !== 0) padded += 1;
+      if (mark === 0 ? isBlankAt(cell, 0) : (mark & BLANK_BEFORE) !== 0) padded += 1;
     }
   }
   return padded * 2 > cells;
+}
+
+const EDGE_BLANK = /\s/;
+
+// Whether some unquoted cell under the header in column `col` has blanks at its
+// edges: only then does it matter whether the file pads its cells (see
+// `padsAfterSeparators`).
+function unquotedPadded(rows, marks, col) {
+  for (let r = 1; r < rows.length; r += 1) {
+    const cell = rows[r][col];
+    if (cell === undefined || cell.length === 0 || markAt(marks, r, col) !== 0) continue;
+    if (EDGE_BLANK.test(cell[0]) || EDGE_BLANK.test(cell[cell.length - 1])) return true;
+  }
+  return false;
 }
 
 // The label of a column of the entry's kind (a "type" or "kind" column). A kind that
@@ -552,7 +565,10 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
   // the file writes a blank after its separators (see `padsAfterSeparators`). Every
   // other value is trimmed.
   const passwordColumn = targets.indexOf('password');
-  const padded = passwordColumn >= 0 && padsAfterSeparators(rows, marks, (col) => col !== passwordColumn);
+  const padded =
+    passwordColumn >= 0 &&
+    unquotedPadded(rows, marks, passwordColumn) &&
+    padsAfterSeparators(rows, marks, (col) => col !== passwordColumn);
   const keepsBlanks = (r, col) => quotedAt(marks, r, col) || (col === passwordColumn && !padded);
   let lineFields = [];
   // the lines' labels repeat from row to row
