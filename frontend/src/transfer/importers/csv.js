@@ -114,7 +114,7 @@ function columnsNamed(cells) {
     const name = foldName(cell);
     if (seen.has(name)) continue;
     seen.add(name);
-    if (name !== '' && columnTarget(name) === null && namesSecret(name) && !readsAsValue(name)) secrets += 1;
+    if (name !== '' && !readsAsValue(name) && columnTarget(name) === null && namesSecret(name)) secrets += 1;
   }
   return { named, all: secrets >= 2 ? named + secrets : named };
 }
@@ -140,9 +140,14 @@ const MARKED_PASSWORD = new RegExp(`^(?:(${OLD_MARK})|(${NEW_MARK}))[\\s_-]+(.+)
 const OLD_PASSWORD = 'oldPassword';
 export const OLD_PASSWORD_LABEL = 'Old password';
 
+// A column's name is a few words: a longer cell is not asked whether it is marked.
+const MAX_MARKED_NAME = 64;
+
 // 'old' or 'new' for a password column's name so marked, else null.
 function passwordMark(name) {
-  const match = MARKED_PASSWORD.exec(foldName(name));
+  const folded = foldName(name);
+  if (folded.length > MAX_MARKED_NAME) return null;
+  const match = MARKED_PASSWORD.exec(folded);
   if (match === null) return null;
   const rest = match[3] ?? match[4];
   if (columnTarget(rest) !== 'password') return null;
