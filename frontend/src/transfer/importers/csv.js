@@ -138,7 +138,7 @@ const OLD_MARK = String.raw`old|previous|former|alte[srn]?|alt|bisherige[srn]?|v
 const NEW_MARK = String.raw`new|current|neue[srn]?|neu|aktuelle[srn]?|nouveau|nouvelle|nuev[oa]|actual|nuov[oa]|attuale|nieuwe?|huidige?|nowe|nya|ny|nye|uusi|новый|текущий`;
 const MARKED_PASSWORD = new RegExp(`^(?:(${OLD_MARK})|(${NEW_MARK}))[\\s_-]+(.+)$|^(.+?)[\\s_-]+(?:(${OLD_MARK})|(${NEW_MARK}))$`);
 const OLD_PASSWORD = 'oldPassword';
-export const OLD_PASSWORD_LABEL = 'Old password';
+const OLD_PASSWORD_LABEL = 'Old password';
 
 // A column's name is a few words: a longer cell is not asked whether it is marked.
 const MAX_MARKED_NAME = 64;
@@ -437,17 +437,17 @@ export const TITLE_LINE_LABEL = 'Title line';
 
 // A CSV file is read one of four ways. mSecure's export is read as its own (see
 // `importMSecure`), and so is Keeper's when no header names the columns (see
-// `isKeeperFile`). A label/value export (its first line says so,
-// or every row reads as a title and label/value pairs) is read in pairs. Otherwise a
-// first row that names the columns (see `headerReading`) is the header of the rows
-// under it, and so is one under lines of the file's title (see `titleLines`): a line
-// of words alone (see `isWordsAlone`) is named in a warning, but any other, or one
-// that may give a secret away (see `titleHoldsSecret`), is kept as a hidden field of
-// the first item instead. Otherwise no cell's meaning is
-// known and every cell is kept hidden. `firstRowIsHeader` (true or false) overrides
-// the guess for a file that is not a label/value export, as the person importing it
-// decided; the answer of such a file says in `firstRowIsHeader` how its first row was
-// read. How the rows were read (see `readCsvTable`) leads the warnings.
+// `isKeeperFile`). A label/value export (its first line says so, or every row reads
+// as a title and label/value pairs) is read in pairs. Otherwise a first row that
+// names the columns (see `headerReading`) is the header of the rows under it, and so
+// is one under lines of the file's title (see `titleLines`): a line of words alone
+// (see `isWordsAlone`) is named in a warning, but any other, or one that may give a
+// secret away (see `titleHoldsSecret`), is kept as a hidden field of the first item
+// instead. Otherwise no cell's meaning is known and every cell is kept hidden.
+// `firstRowIsHeader` (true or false) overrides the guess for a file that is not a
+// label/value export, as the person importing it decided; the answer of such a file
+// says in `firstRowIsHeader` how its first row was read. How the rows were read (see
+// `readCsvTable`) leads the warnings.
 export function importCsv(text, { firstRowIsHeader } = {}) {
   const table = readCsvTable(text);
   const read = (result) =>
