@@ -118,8 +118,8 @@ describe('reading a file', () => {
     mockBridge();
     mount();
     const rows = Array.from({ length: 14 }, (_, i) => `Site ${i},user${i},p${i},${i % 2 ? 'Work' : ''}`);
-    rows.push('Nameless,,,');
-    await choose(fileOf('export.csv', `${csvOf(rows)}\nTotp,,,\n`));
+    rows.push(',,,Work');
+    await choose(fileOf('export.csv', `${csvOf(rows)}\n,,,Home\n`));
     expect(byId('ie-summary').textContent).toBe('CSV 14 items found · export.csv');
     expect(byId('ie-skipped').textContent).toBe('2 empty row(s) skipped.');
     const preview = within(byId('ie-preview')).getAllByRole('listitem');

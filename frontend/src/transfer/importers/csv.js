@@ -12,14 +12,17 @@ import {
   remembering,
   setColumnValue,
 } from './common.js';
-import { BLANK_BEFORE, quotedAt, readCsvTable } from './csvRows.js';
+import { BLANK_BEFORE, markAt, quotedAt, readCsvTable } from './csvRows.js';
 import { addFieldLines, fillSlotsFromLines, labelsSecrets } from './labelLines.js';
 import { findSecretShapes } from './names.js';
 import { settleOtpSettings } from './otp.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
+import { importKeeperCsv, isKeeperFile } from './keeperCsv.js';
 import { LASTPASS_CSV } from './lastpass.js';
+import { importMSecure, isMSecureFile } from './msecure.js';
 import { PASSWORD_SAFE_TXT } from './passwordSafe.js';
 import { ROBOFORM_CSV } from './roboform.js';
+import { SPLASHID_CSV } from './splashid.js';
 
 // The rows' reader, offered here beside the layouts read from them.
 export { detectSeparator, readCsv, readCsvRows, readCsvTable } from './csvRows.js';
@@ -35,6 +38,7 @@ const CSV_SOURCES = [
   LASTPASS_CSV,
   ROBOFORM_CSV,
   PASSWORD_SAFE_TXT,
+  SPLASHID_CSV,
   { test: (h) => h.has('httprealm') || h.has('formactionorigin'), format: 'Firefox (CSV)' },
   { test: (h) => h.has('cardnumber') && h.has('folder'), format: 'NordPass (CSV)' },
   {
@@ -43,6 +47,14 @@ const CSV_SOURCES = [
     format: 'KeePass (CSV)',
   },
   { test: (h) => h.has('account') && h.has('login name') && h.has('web site'), format: 'KeePass (CSV)' },
+  // 1Password 8 writes Apple's columns and its own: whether the item is a favourite,
+  // archived, and its tags.
+  {
+    test: (h) =>
+      h.has('title') && h.has('url') && h.has('username') && h.has('password') && h.has('otpauth') &&
+      (h.has('favorite') || h.has('archived') || h.has('tags')),
+    format: '1Password (CSV)',
+  },
   {
     test: (h) => h.has('title') && h.has('url') && h.has('username') && h.has('password') && h.has('otpauth'),
     format: 'Apple Passwords / Safari (CSV)',
@@ -90,15 +102,74 @@ function jsonCell(cell) {
   return 'nothing';
 }
 
+// How many columns a row of cells names: the known columns (see `namedColumns`),
+// and, when it names two secrets or more that no known column takes ("PIN", "CVV",
+// "WPA key": a sheet of cards or of Wi-Fi networks), those too. A cell that reads as
+// a value (a note that holds a key) names nothing.
+function columnsNamed(cells) {
+  const named = namedColumns(cells).size;
+  // a row's cells repeat ("ID", "ID", …): each different one is read once
+  const seen = new Set();
+  let secrets = 0;
+  for (const cell of cells) {
+    const name = foldName(cell);
+    if (seen.has(name)) continue;
+    seen.add(name);
+    if (name !== '' && !readsAsValue(name) && columnTarget(name) === null && namesSecret(name)) secrets += 1;
+  }
+  return { named, all: secrets >= 2 ? named + secrets : named };
+}
+
 // Whether a first row is a header, given the row under it (none for a file of one
 // row). It is one only when it reads as a row of column names: it names at least two
-// known columns, none of its cells reads as a value, and it names more columns than
-// the row under it. Any doubt makes it the first record: a real header taken for a
-// record costs one extra item of hidden cells, a record taken for a header would lose
-// that record and label every other record's cells with its values, passwords shown.
+// known columns, or three columns two of them secrets (see `columnsNamed`), none of
+// its cells reads as a value, and it names more columns than the row under it. Any
+// doubt makes it the first record: a real header taken for a record costs one extra
+// item of hidden cells, a record taken for a header would lose that record and label
+// every other record's cells with its values, passwords shown.
 export function isHeaderRow(row, next = []) {
-  const named = namedColumns(row).size;
-  return named >= 2 && ![...new Set(row)].some(readsAsValue) && named > namedColumns(next).size;
+  const { named, all } = columnsNamed(row);
+  return (named >= 2 || all >= 3) && ![...new Set(row)].some(readsAsValue) && all > columnsNamed(next).all;
+}
+
+// A password column's name marked old or new ("Old password", "Passwort neu",
+// "Neues Passwort", "Ancien mot de passe"): the marker, before or after a name the
+// column table reads as the password.
+const OLD_MARK = String.raw`old|previous|former|alte[srn]?|alt|bisherige[srn]?|vorherige[srn]?|ancien(?:ne)?|antigu[oa]|anterior|vecchi[ao]|precedente|oude?|vorig(?:e)?|stare|gamla|gammel|gamle|vanha|старый|прежний`;
+const NEW_MARK = String.raw`new|current|neue[srn]?|neu|aktuelle[srn]?|nouveau|nouvelle|nuev[oa]|actual|nuov[oa]|attuale|nieuwe?|huidige?|nowe|nya|ny|nye|uusi|новый|текущий`;
+const MARKED_PASSWORD = new RegExp(`^(?:(${OLD_MARK})|(${NEW_MARK}))[\\s_-]+(.+)$|^(.+?)[\\s_-]+(?:(${OLD_MARK})|(${NEW_MARK}))$`);
+const OLD_PASSWORD = 'oldPassword';
+const OLD_PASSWORD_LABEL = 'Old password';
+
+// A column's name is a few words: a longer cell is not asked whether it is marked.
+const MAX_MARKED_NAME = 64;
+
+// 'old' or 'new' for a password column's name so marked, else null.
+function passwordMark(name) {
+  const folded = foldName(name);
+  if (folded.length > MAX_MARKED_NAME) return null;
+  const match = MARKED_PASSWORD.exec(folded);
+  if (match === null) return null;
+  const rest = match[3] ?? match[4];
+  if (columnTarget(rest) !== 'password') return null;
+  return match[1] !== undefined || match[5] !== undefined ? 'old' : 'new';
+}
+
+// Of two password columns marked old and new, in a header without a plain password
+// column, the new one is the password and the old one a hidden "Old password".
+function readOldAndNew(header, targets) {
+  if (targets.includes('password')) return;
+  let oldCol = -1;
+  let newCol = -1;
+  header.forEach((name, col) => {
+    if (targets[col] !== 'field') return;
+    const mark = passwordMark(name);
+    if (mark === 'old' && oldCol < 0) oldCol = col;
+    if (mark === 'new' && newCol < 0) newCol = col;
+  });
+  if (oldCol < 0 || newCol < 0) return;
+  targets[newCol] = 'password';
+  targets[oldCol] = OLD_PASSWORD;
 }
 
 // The target of each header column. KeePass 2 writes the entry's title under
@@ -113,6 +184,7 @@ function headerTargets(header) {
     targets[account] = 'name';
     targets[loginName] = 'username';
   }
+  readOldAndNew(header, targets);
   return targets;
 }
 
@@ -154,35 +226,49 @@ function buttercupGroups(rows, columns) {
 const ID_COLUMN = /^(login|user|ログイン|ユーザー?|로그인|사용자)?[\s_-]?id$|^아이디$/;
 // A record's own id: a UUID, in braces or not, or 32 hex digits.
 const RECORD_ID = /^\{?[0-9a-f]{8}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{12}\}?$/i;
-const LETTER = /\p{L}/u;
+// A small whole number that counts the rows (1, 2, 3 or 3017): digits without a
+// leading zero, six at most. A phone number or a number written with a leading zero
+// or dashes is a log-in name rather.
+const ROW_NUMBER = /^(?:0|[1-9]\d{0,5})$/;
+// Whether an ID column's cell is bookkeeping: a record's own id or a row's number.
+const isRecordId = (cell) => RECORD_ID.test(cell) || ROW_NUMBER.test(cell);
+// The target of an ID column of bookkeeping: its record ids are left out, and any
+// other cell under it is kept as a field under the hiding rule.
+const RECORD_ID_COLUMN = 'recordId';
 // How many rows under the header the ID columns are judged by.
 const ID_SAMPLE_ROWS = 200;
 
-// In a file without a user-name column, the first ID column that holds user names is
-// the user name: among its non-blank cells in the first rows under the header, none
-// is a record's own id and most hold a letter (a column of numbers, 1, 2, 3 or 3017,
-// numbers the records). Any other ID column stays as the column table reads it. The
-// sample is read once for every ID column, so a header of many costs one pass.
-function readIdAsUserName(header, rows, targets) {
-  if (targets.includes('username')) return;
+// How a sheet's ID columns are read, by their non-blank cells in the first rows
+// under the header. A column of record ids (UUIDs, row numbers) is bookkeeping: its
+// ids are left out, anything else under it kept. In a file without a user-name
+// column, the first ID column that holds anything else (a log-in name, a phone
+// number people log in with) is the user name; any other such column is a field.
+// The sample is read once for every ID column, so a header of many costs one pass.
+function readIdColumns(header, rows, targets) {
   const idColumns = [];
   header.forEach((name, col) => {
-    if (ID_COLUMN.test(foldName(String(name).normalize('NFKC')))) idColumns.push({ col, filled: 0, lettered: 0, recordId: false });
+    if (targets[col] === 'username') return;
+    if (ID_COLUMN.test(foldName(String(name).normalize('NFKC')))) idColumns.push({ col, names: false });
   });
   if (idColumns.length === 0) return;
   const end = Math.min(rows.length, 1 + ID_SAMPLE_ROWS);
   for (let r = 1; r < end; r += 1) {
     const row = rows[r];
     for (const column of idColumns) {
+      if (column.names) continue;
       const cell = cellAt(row, column.col);
-      if (cell === '') continue;
-      column.filled += 1;
-      if (LETTER.test(cell)) column.lettered += 1;
-      if (RECORD_ID.test(cell)) column.recordId = true;
+      if (cell !== '' && !isRecordId(cell)) column.names = true;
     }
   }
-  const names = idColumns.find((c) => !c.recordId && c.lettered * 2 > c.filled);
-  if (names !== undefined) targets[names.col] = 'username';
+  let userName = targets.includes('username');
+  for (const { col, names } of idColumns) {
+    if (!names) targets[col] = RECORD_ID_COLUMN;
+    else if (userName) targets[col] = 'field';
+    else {
+      targets[col] = 'username';
+      userName = true;
+    }
+  }
 }
 
 // How a header's columns are read, given the rows under it: each column's target
@@ -190,7 +276,7 @@ function readIdAsUserName(header, rows, targets) {
 // Buttercup's columns when the header has them.
 function readHeader(header, rows = [header]) {
   const targets = headerTargets(header);
-  readIdAsUserName(header, rows, targets);
+  readIdColumns(header, rows, targets);
   readSiteNamesAsTitle(rows, targets);
   const buttercup = buttercupColumns(header);
   if (buttercup !== null) {
@@ -215,13 +301,27 @@ const COLUMN_VALUES = {
   totp: (cell) => TOTP_VALUE.test(cell.replace(/[\s-]+/g, '')),
 };
 
-// Whether the rows under a header hold what it says its address and TOTP columns
-// hold: most of the non-blank cells of each such column read as addresses, or as
-// TOTP URIs or keys. A column with nothing under it proves nothing. A first record
-// whose cells happen to be column words ("Website", "user", "letmein") fails here:
-// the titles under its "Website" are not addresses.
-export function rowsFitHeader(rows, targets = readHeader(rows[0], rows).targets) {
-  return targets.every((target, col) => COLUMN_VALUES[target] === undefined || columnFits(rows, col, COLUMN_VALUES[target]));
+// How many of a header's columns have a meaning of their own: a slot, a kind or a
+// flag, not a field or bookkeeping.
+const knownColumns = (targets) =>
+  targets.filter((t) => t !== 'field' && t !== 'ignore' && t !== RECORD_ID_COLUMN).length;
+
+// A header's address and TOTP columns whose cells do not hold what the header says
+// (most of the non-blank cells of such a column read neither as addresses nor as
+// TOTP URIs or keys: a "2FA" column of Yes and No, a "Website" column of titles)
+// lose that reading alone: each is a field under the hiding rule, and the rest of the
+// header stands. A column with nothing under it proves nothing. The header stands
+// only while two columns at least keep a meaning of their own: a first record whose
+// cells happen to be column words ("Website", "user", "letmein") keeps one at most,
+// since the titles under its "Website" are not addresses. False when it does not.
+function dropMisfits(rows, targets) {
+  let dropped = false;
+  targets.forEach((target, col) => {
+    if (COLUMN_VALUES[target] === undefined || columnFits(rows, col, COLUMN_VALUES[target])) return;
+    targets[col] = 'field';
+    dropped = true;
+  });
+  return !dropped || knownColumns(targets) >= 2;
 }
 
 // Whether most of the non-blank cells under the header in column `col` are what
@@ -246,17 +346,18 @@ function columnFits(rows, col, fits) {
 function readSiteNamesAsTitle(rows, targets) {
   const col = targets.indexOf('url');
   if (col < 0 || targets.includes('name') || !targets.includes('password')) return;
-  if (targets.filter((t) => t !== 'field' && t !== 'ignore').length < 3) return;
+  if (knownColumns(targets) < 3) return;
   if (!columnFits(rows, col, COLUMN_VALUES.url)) targets[col] = 'name';
 }
 
 // How the first row of `rows` is read as their header (see `readHeader`) when it
 // names the columns: it reads as a row of column names and the rows under it fit
-// them; null otherwise.
+// them, but for the columns that lose their reading (see `dropMisfits`); null
+// otherwise.
 function headerReading(rows) {
   if (rows.length === 0 || !isHeaderRow(rows[0], rows[1])) return null;
   const reading = readHeader(rows[0], rows);
-  return rowsFitHeader(rows, reading.targets) ? reading : null;
+  return dropMisfits(rows, reading.targets) ? reading : null;
 }
 
 // Whether the first row of `rows` names the columns (see `headerReading`).
@@ -312,40 +413,63 @@ function titleHoldsSecret(text) {
   return false;
 }
 
+// A token of a title line stripped of the punctuation at its ends ("login:", "(2024)").
+const EDGE_PUNCTUATION = /^\p{P}+|\p{P}+$/gu;
+// A word of letters (an apostrophe, a dash or a dot between them), or a number
+// (digits, with dots, commas, slashes, dashes or colons between them: a date, a
+// year, a time).
+const PLAIN_WORD = /^[\p{L}\p{M}]+(?:['’.-][\p{L}\p{M}]+)*$|^\p{Nd}+(?:[.,/:-]\p{Nd}+)*$/u;
+
+// Whether a title line is words alone: each of its tokens, the punctuation at its
+// ends aside, is a word of letters or a number, never both in one ("Tr0ub4dor&3",
+// "hunter2"), nor a word with a symbol inside ("pa$$word", "ada@example.org").
+function isWordsAlone(text) {
+  return text
+    .split(/\s+/)
+    .map((token) => token.replace(EDGE_PUNCTUATION, ''))
+    .every((token) => token === '' || PLAIN_WORD.test(token));
+}
+
 const titleWarning = (title) => `The line "${title}" above the column names was taken for the file's title.`;
 
-// The label of the hidden field that keeps a title line which may give a secret away.
+// The label of the hidden field that keeps a title line which is not words alone or
+// may give a secret away.
 export const TITLE_LINE_LABEL = 'Title line';
 
-// A CSV file is read one of three ways. A label/value export (its first line says so,
-// or every row reads as a title and label/value pairs) is read in pairs. Otherwise a
-// first row that names the columns (see `headerReading`) is the header of the rows
-// under it, and so is one under lines of the file's title (see `titleLines`): each
-// is named in a warning, but one that may give a secret away (see `titleHoldsSecret`)
-// is kept as a hidden field of the first item instead. Otherwise no cell's meaning is
-// known and every cell is kept hidden. `firstRowIsHeader` (true or false) overrides
-// the guess for a file that is not a label/value export, as the person importing it
-// decided; the answer of such a file says in `firstRowIsHeader` how its first row was
-// read. How the rows were read (see `readCsvTable`) leads the warnings.
+// A CSV file is read one of four ways. mSecure's export is read as its own (see
+// `importMSecure`), and so is Keeper's when no header names the columns (see
+// `isKeeperFile`). A label/value export (its first line says so, or every row reads
+// as a title and label/value pairs) is read in pairs. Otherwise a first row that
+// names the columns (see `headerReading`) is the header of the rows under it, and so
+// is one under lines of the file's title (see `titleLines`): a line of words alone
+// (see `isWordsAlone`) is named in a warning, but any other, or one that may give a
+// secret away (see `titleHoldsSecret`), is kept as a hidden field of the first item
+// instead. Otherwise no cell's meaning is known and every cell is kept hidden.
+// `firstRowIsHeader` (true or false) overrides the guess for a file that is not a
+// label/value export, as the person importing it decided; the answer of such a file
+// says in `firstRowIsHeader` how its first row was read. How the rows were read (see
+// `readCsvTable`) leads the warnings.
 export function importCsv(text, { firstRowIsHeader } = {}) {
   const table = readCsvTable(text);
   const read = (result) =>
     table.warnings.length === 0 ? result : { ...result, warnings: [...table.warnings, ...result.warnings] };
   const { rows, marks } = table;
   if (rows.length === 0) return read(emptyResult('CSV', NO_ROWS_WARNING));
+  if (isMSecureFile(rows)) return read(importMSecure(rows, marks));
   if (isLabelValueHeader(rows[0])) return read(importLabelValue(rows.slice(1), marks.slice(1)));
   if (isLabelValueFile(rows)) return read(importLabelValue(rows, marks));
   const titled = firstRowIsHeader === false ? NO_TITLES : titleLines(rows);
   let reading = titled.reading;
   if (reading === null && typeof firstRowIsHeader !== 'boolean') reading = headerReading(rows);
   const header = typeof firstRowIsHeader === 'boolean' ? firstRowIsHeader : reading !== null;
+  if (!header && isKeeperFile(rows)) return read({ ...importKeeperCsv(rows, marks), firstRowIsHeader: false });
   if (!header) return read({ ...importHeaderless(rows, marks), firstRowIsHeader: false });
   const at = titled.lines.length;
   const body = at > 0 ? rows.slice(at) : rows;
   const titleFields = [];
   const titleWarnings = [];
   for (const line of titled.lines) {
-    if (titleHoldsSecret(line)) titleFields.push({ label: TITLE_LINE_LABEL, value: line, hidden: true });
+    if (!isWordsAlone(line) || titleHoldsSecret(line)) titleFields.push({ label: TITLE_LINE_LABEL, value: line, hidden: true });
     else titleWarnings.push(titleWarning(line));
   }
   const result = importWithHeader(body, at > 0 ? marks.slice(at) : marks, reading ?? readHeader(body[0], body), titleFields);
@@ -364,16 +488,29 @@ function padsAfterSeparators(rows, marks, counts) {
   let padded = 0;
   for (let r = 0; r < rows.length; r += 1) {
     const row = rows[r];
-    const rowMarks = marks[r];
     for (let col = 1; col < row.length; col += 1) {
       const cell = row[col];
       if (!counts(col) || !NOT_BLANK.test(cell)) continue;
-      const mark = rowMarks === null ? undefined : rowMarks[col];
+      const mark = markAt(marks, r, col);
       cells += 1;
-      if (mark === undefined ? isBlankAt(cell, 0) : (mark & BLANK_BEFORE) !== 0) padded += 1;
+      if (mark === 0 ? isBlankAt(cell, 0) : (mark & BLANK_BEFORE) !== 0) padded += 1;
     }
   }
   return padded * 2 > cells;
+}
+
+const EDGE_BLANK = /\s/;
+
+// Whether some unquoted cell under the header in column `col` has blanks at its
+// edges: only then does it matter whether the file pads its cells (see
+// `padsAfterSeparators`).
+function unquotedPadded(rows, marks, col) {
+  for (let r = 1; r < rows.length; r += 1) {
+    const cell = rows[r][col];
+    if (cell === undefined || cell.length === 0 || markAt(marks, r, col) !== 0) continue;
+    if (EDGE_BLANK.test(cell[0]) || EDGE_BLANK.test(cell[cell.length - 1])) return true;
+  }
+  return false;
 }
 
 // The label of a column of the entry's kind (a "type" or "kind" column). A kind that
@@ -396,6 +533,22 @@ function worthKeeping(draft, typeField) {
   );
 }
 
+// A title of a letter or a digit at least: a line of ">>>" or "---" under a header
+// marks the table, it names nothing.
+const NAMES_SOMETHING = /[\p{L}\p{N}]/u;
+
+// Whether a row's one non-blank cell (`cells`, trimmed) is its title, and the title
+// names something.
+function titleAlone(cells, targets) {
+  let title = false;
+  for (let col = 0; col < cells.length; col += 1) {
+    if (cells[col] === '') continue;
+    if (targets[col] !== 'name' || title || !NAMES_SOMETHING.test(cells[col])) return false;
+    title = true;
+  }
+  return title;
+}
+
 // The rows under a header, each read by the header's columns (`reading`, see
 // `readHeader`). `titleFields` go to the first item.
 function importWithHeader(rows, marks, { targets, buttercup }, titleFields = []) {
@@ -407,14 +560,21 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
   const fieldsColumn = header.findIndex((h) => foldName(h) === FIELDS_COLUMN);
   // A TOTP column's value that does not read is kept as a field: a hidden one.
   const columnFields = header.map((name, col) =>
-    targets[col] === 'type' ? namedField(TYPE_LABEL, '') : namedField(name, '', targets[col] === 'totp'),
+    targets[col] === 'type'
+      ? namedField(TYPE_LABEL, '')
+      : targets[col] === OLD_PASSWORD
+        ? namedField(OLD_PASSWORD_LABEL, '', true)
+        : namedField(name, '', targets[col] === 'totp'),
   );
   // Blanks at a password's edges may be part of it, and so may a hidden value's: a
   // quoted cell that lands there keeps them, and so does an unquoted password unless
   // the file writes a blank after its separators (see `padsAfterSeparators`). Every
   // other value is trimmed.
   const passwordColumn = targets.indexOf('password');
-  const padded = passwordColumn >= 0 && padsAfterSeparators(rows, marks, (col) => col !== passwordColumn);
+  const padded =
+    passwordColumn >= 0 &&
+    unquotedPadded(rows, marks, passwordColumn) &&
+    padsAfterSeparators(rows, marks, (col) => col !== passwordColumn);
   const keepsBlanks = (r, col) => quotedAt(marks, r, col) || (col === passwordColumn && !padded);
   let lineFields = [];
   // the lines' labels repeat from row to row
@@ -424,6 +584,7 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
   let typeField = null;
   const placeCell = (draft, col, cell, written) => {
     const target = targets[col];
+    if (target === RECORD_ID_COLUMN && isRecordId(cell)) return;
     if (target === 'type') {
       if (LOGIN_KIND.test(cell)) return;
       typeField = { ...columnFields[col], value: cell };
@@ -480,7 +641,8 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
       draft.fields.push(...pendingTitles);
       pendingTitles = [];
     }
-    drafts.add(draft, worthKeeping(draft, typeField));
+    // A row of a title alone is an item: a note with nothing in it yet.
+    drafts.add(draft, titleAlone(cells, targets) || worthKeeping(draft, typeField));
   }
   if (pendingTitles.length > 0) {
     const draft = newDraft();

@@ -119,11 +119,36 @@ describe('backslash escapes', () => {
 describe('an ID column', () => {
   it.each([
     ['numbers', ['3', '17']],
-    ['mostly numbers', ['ada', '1002', '1003']],
+    ['record ids', ['6f1c2d3e-8a4b-4c5d-9e6f-7a8b9c0d1e2f', '']],
   ])('of %s is no user name', (_, ids) => {
     const rows = ids.map((id, i) => `Site ${i},${id},pw-${i}`);
     const { items } = parseImportText(csv('Title,ID,Password', ...rows));
     expect(items.map((item) => item.username)).toEqual(ids.map(() => ''));
+    expect(items.every((item) => item.fields.length === 0)).toBe(true);
+  });
+
+  // Any cell that is no record id makes it the user name of a file without one.
+  it.each([
+    ['one name among numbers', 'Title,ID,Password', ['ada', '1002', '1003']],
+    ['names, phone numbers and a long number', 'サイト名,URL,ID,パスワード,メモ', ['taro.yamada', '1234567890', '090-1234-5678', 'hanako']],
+  ])('of %s is the user name', (_, header, ids) => {
+    const width = header.split(',').length;
+    const rows = ids.map((id, i) =>
+      width === 3 ? `Site ${i},${id},pw-${i}` : `Site ${i},https://s${i}.example.jp,${id},pw-${i},`,
+    );
+    const { items } = parseImportText(csv(header, ...rows));
+    expect(items.map((item) => [item.username, item.password])).toEqual(ids.map((id, i) => [id, `pw-${i}`]));
+  });
+
+  // Beside a user-name column, an ID column of anything but record ids is kept, and
+  // so is a cell of a column of record ids that is none.
+  it.each([
+    ['of names beside a user name', ['taro', '3'], ['taro', '3']],
+    ['of numbers with a name past the rows it is judged by', [...Array.from({ length: 200 }, (_, i) => `${i + 1}`), 'hanako'], ['hanako']],
+  ])('%s keeps its cells', (_, ids, kept) => {
+    const rows = ids.map((id, i) => `Site ${i},user${i},${id},pw-${i}`);
+    const { items } = parseImportText(csv('Title,User,ID,Password', ...rows));
+    expect(items.flatMap((item) => item.fields)).toEqual(kept.map((id) => f('ID', id, true)));
   });
 });
 
@@ -159,6 +184,8 @@ describe('a title line above the header', () => {
     ['names a secret', 'WiFi password: hunter22'],
     ['names a secret among other words', 'Office door code 4821 – do not share'],
     ['holds a card number', 'Card 4111 1111 1111 1111'],
+    ['holds a word of letters and digits', 'Laptop login: Tr0ub4dor&3'],
+    ['holds a word with a symbol inside', 'Router pa$$word'],
   ])('that %s is no warning but a hidden field of the first item', (_, line) => {
     const result = parseImportText(csv(line, ...ROWS));
     expect(result.warnings).toEqual([]);
@@ -166,6 +193,18 @@ describe('a title line above the header', () => {
       d({ name: 'Mail', username: 'ada', password: 'm4il', fields: [f('Title line', line, true)] }),
       d({ name: 'Bank', username: 'bob', password: 'b4nk' }),
     ]);
+  });
+});
+
+describe('a row of a title alone', () => {
+  it.each([
+    ['under a header', csv('name,username,password', 'Mail,ada,m4il', 'Shopping list,,'), ['Mail', 'Shopping list']],
+    ['of one cell', csv('Title;Login;Password', 'Mail;ada;m4il', 'Garage'), ['Mail', 'Garage']],
+    ['of marks alone', csv('name,username,password', '>>>', 'Mail,ada,m4il'), ['Mail']],
+  ])('%s is an item, unless it names nothing', (_, text, names) => {
+    const result = parseImportText(text);
+    expect(result.items.map((item) => item.name)).toEqual(names);
+    expect(result.skipped).toBe(names.length === 1 ? 1 : 0);
   });
 });
 

@@ -121,18 +121,52 @@ function backslashEscapes(text) {
 export const QUOTED = 1;
 export const BLANK_BEFORE = 2;
 
+// A row's marks are one small integer while its quoted cells are all in its first
+// columns, two bits a column (QUOTED, BLANK_BEFORE), and a list of them by column
+// past those.
+const MARK_BITS = 2;
+const MARK_MASK = 3;
+const PACKED_COLUMNS = 15;
+
+// The marks of a row with `mark` added at column `col`: the row's marks so far are
+// null (none), a small integer or a list.
+function addMark(rowMarks, col, mark) {
+  if (col < PACKED_COLUMNS && (rowMarks === null || typeof rowMarks === 'number')) {
+    return (rowMarks ?? 0) | (mark << (MARK_BITS * col));
+  }
+  let list = rowMarks;
+  if (list === null || typeof list === 'number') {
+    list = [];
+    for (let c = 0; c < PACKED_COLUMNS && rowMarks !== null; c += 1) {
+      const packed = (rowMarks >>> (MARK_BITS * c)) & MARK_MASK;
+      if (packed !== 0) list[c] = packed;
+    }
+  }
+  list[col] = mark;
+  return list;
+}
+
+// What the reader noted about the cell of row `r` in column `col` (see `scanCsv`):
+// QUOTED, with BLANK_BEFORE or not; 0 for a cell that was not quoted.
+export function markAt(marks, r, col) {
+  const rowMarks = marks?.[r];
+  if (rowMarks === null || rowMarks === undefined) return 0;
+  if (typeof rowMarks === 'number') return col < PACKED_COLUMNS ? (rowMarks >>> (MARK_BITS * col)) & MARK_MASK : 0;
+  return rowMarks[col] ?? 0;
+}
+
 // Whether the cell of row `r` in column `col` was quoted, by the marks `scanCsv`
 // keeps (none for a row without a quoted cell).
-export const quotedAt = (marks, r, col) => (marks?.[r]?.[col] & QUOTED) === QUOTED;
+export const quotedAt = (marks, r, col) => (markAt(marks, r, col) & QUOTED) === QUOTED;
 
 // The rows of `text` (see the rules above) read with `quotes`, and `strayQuote`:
 // whether a quote at the start of a cell did not make a quoted cell (it never closed,
 // or more of its cell followed it), which no writer of such quotes does. `maxRows`
 // stops reading after that many rows. With `withMarks`, `marks` holds for each row
-// null when none of its cells was quoted, else a list whose entry at a quoted cell's
-// column is QUOTED, with BLANK_BEFORE added when blanks stood before its quote: an
-// unquoted cell keeps its blanks in its text, a quoted one loses those around its
-// quotes.
+// null when none of its cells was quoted, else the marks of its quoted cells (read
+// them with `markAt`): QUOTED, with BLANK_BEFORE added when blanks stood before its
+// quote. An unquoted cell keeps its blanks in its text, a quoted one loses those
+// around its quotes.
 function scanCsv(text, separator, quotes, maxRows = Infinity, withMarks = false) {
   const SEPARATOR = separator.charCodeAt(0);
   const isBlank = (c) => (c === SPACE || c === TAB) && c !== SEPARATOR;
@@ -156,10 +190,7 @@ function scanCsv(text, separator, quotes, maxRows = Infinity, withMarks = false)
         const c = text.charCodeAt(k);
         if (k >= n || c === SEPARATOR || c === CR || c === LF) {
           cell = quotes.valueOf(j, close);
-          if (withMarks) {
-            rowMarks ??= [];
-            rowMarks[row.length] = j > i ? QUOTED | BLANK_BEFORE : QUOTED;
-          }
+          if (withMarks) rowMarks = addMark(rowMarks, row.length, j > i ? QUOTED | BLANK_BEFORE : QUOTED);
           i = k;
         }
       }

@@ -41,6 +41,22 @@ describe('the rows of a CSV file', () => {
   });
 });
 
+describe('quoted cells far along a row', () => {
+  // The marks of quoted cells are kept alike in a row's first columns and past them.
+  const names = Array.from({ length: 20 }, (_, i) => `c${i}`);
+  it.each([
+    ['the password past the first columns', 17, 3],
+    ['the password among the first columns, a quoted cell past them', 3, 17],
+    ['the password in the last packed column', 14, 19],
+  ])('%s keeps its blanks', (_, passwordAt, otherAt) => {
+    const header = names.map((n, i) => (i === passwordAt ? 'password' : n));
+    const row = names.map((_n, i) => (i === passwordAt ? '"  pw  "' : i === otherAt ? '" x "' : `v${i}`));
+    const [item] = parseImportText(`name,${header.slice(1).join(',')}\nMail,${row.slice(1).join(',')}`).items;
+    expect(item.password).toBe('  pw  ');
+    expect(item.fields.find((field) => field.label === names[otherAt]).value).toBe(' x ');
+  });
+});
+
 describe('the layout around the rows', () => {
   const ROWS = Array.from({ length: 8 }, (_, i) => `Site ${i},user${i},pw-${i}`);
 

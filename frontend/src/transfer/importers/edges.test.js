@@ -140,9 +140,9 @@ describe('CSV mapping', () => {
       ],
     ],
     [
-      'a row with only a name is skipped; one with only a URL is named after its host',
+      'a row with only a name is an item; one with only a URL is named after its host',
       csv('name,url', 'lonely,', ',https://www.shop.example/cart'),
-      [d({ name: 'shop.example', url: 'https://www.shop.example/cart' })],
+      [d({ name: 'lonely' }), d({ name: 'shop.example', url: 'https://www.shop.example/cart' })],
     ],
     [
       'a tab-separated file is split at its tabs',
@@ -191,7 +191,7 @@ describe('CSV mapping', () => {
     [
       'a blank header gives a hidden field named "Field"; cells are trimmed; missing cells are empty',
       csv('name, ,password', '  x  ,  v  ', 'y'),
-      [d({ name: 'x', fields: [f('Field', 'v', true)] })],
+      [d({ name: 'x', fields: [f('Field', 'v', true)] }), d({ name: 'y' })],
     ],
     [
       'an address that is only a scheme is no address',
@@ -315,7 +315,7 @@ describe('CSV mapping', () => {
   });
 
   it('counts the rows it drops', () => {
-    const r = parseImportText(csv('name,password,folder,fav', 'a,,G,1', 'b,,,', 'c,p,,'));
+    const r = parseImportText(csv('name,password,folder,fav', 'a,,G,1', ',,,1', 'c,p,,'));
     expect(r.skipped).toBe(2);
     expect(r.items.map((x) => x.name)).toEqual(['c']);
   });

@@ -54,6 +54,8 @@ describe('a first row that is a record', () => {
     ['one known name that is ignored', csv('uuid,Nickname', '7,Mail')],
     ['a label/value record naming one known column', csv('Wifi,Password,abc123', 'Alarm,Code,4711')],
     ['one record naming two columns and a password', csv('Login,password,hunter2!')],
+    ['one record naming two secrets beside a password', csv('Wifi,Alarm,abc123')],
+    ["rows of Keeper's width without its one-time password's label", csv('Home,Router,admin,R0uter-pw,,,,WPA key,tidal-OWL-84', 'Work,Mail,ada,m41l,,,,PIN,1234')],
   ])('%s: every record kept, every cell hidden', (_, text) => {
     const result = parseImportText(text);
     expect(result).toEqual({ format: 'CSV', items: allHidden(text), warnings: [NO_HEADER], skipped: 0, firstRowIsHeader: false });
@@ -93,9 +95,34 @@ describe('a first row that is a header', () => {
     ['two names above a record of values', 'name,password', 'Mail,hunter2'],
     ['two names above a record naming one column', 'title,password', 'Email,hunter2'],
     ['two names alone', 'name,password', undefined],
+    ['a title beside secrets', 'Name,NIP,Password dispositiva,CVV2', 'Bank,1234,d3v1ce-pw,123'],
+    ['a sheet of cards', 'Card,Holder,Card Number,Expiry,CSC,CVN,Card Code,PIN', 'Visa travel,Helen Marsh,4556 7375 8689 9855,03/28,731,,,2290'],
+    ['a sheet of Wi-Fi networks', 'Network,WPA key,Guest network,Alarm,Location', 'Home,tidal-OWL-84,Pine&Lake,4417,hall'],
   ])('%s', (_, header, record) => {
     const [first, next] = readCsv(record === undefined ? header : `${header}\n${record}`);
     expect(isHeaderRow(first, next)).toBe(true);
+  });
+
+  it('a header of secrets that no known column takes reads each row by it, its secrets hidden', () => {
+    const text = csv('Network,WPA key,Guest network,Alarm,Location', 'Home,tidal-OWL-84,Pine&Lake,4417,hall');
+    expect(parseImportText(text)).toEqual({
+      format: 'CSV',
+      items: [
+        d({
+          name: 'Untitled',
+          fields: [
+            f('Network', 'Home'),
+            f('WPA key', 'tidal-OWL-84', true),
+            f('Guest network', 'Pine&Lake', true),
+            f('Alarm', '4417', true),
+            f('Location', 'hall'),
+          ],
+        }),
+      ],
+      warnings: [],
+      skipped: 0,
+      firstRowIsHeader: true,
+    });
   });
 
   it('a header above a row of values that names a column reads the row by it', () => {
@@ -118,8 +145,7 @@ describe('the rows under a first row of column names', () => {
       'a Keeper record in the folder "Email" titled "Website"',
       csv('"Email","Website","admin","letmein","","",""', '"Home","Router","admin","r0uter-pw","","",""'),
     ],
-    ['an address column of titles, one of them an address', csv('name,url,password', 'x,Bank,b4nk-pw', 'y,mail.example.com,pw', 'z,Shop,pw')],
-    ['a TOTP column of passwords', csv('Title,OTP,Login', 'Bank,b4nk-pw,ada', 'Mail,JBSWY3DPEHPK3PXP,ada')],
+    ['a title "Website" above titles, an e-mail column beside it', csv('Website,Email,letmein', 'Bank,ada,b4nk-pw', 'Mail,ada.l,m41l-pw')],
   ])('do not fit: %s — every row an entry, every cell hidden', (_, text) => {
     expect(parseImportText(text)).toEqual({
       format: 'CSV',
@@ -128,6 +154,38 @@ describe('the rows under a first row of column names', () => {
       skipped: 0,
       firstRowIsHeader: false,
     });
+  });
+
+  // A column whose cells are not what its name says loses that reading alone: it is
+  // a field under the hiding rule, and the rest of the header stands.
+  it.each([
+    [
+      'an address column of titles, one of them an address',
+      csv('name,url,password', 'x,Bank,b4nk-pw', 'y,mail.example.com,pw', 'z,Shop,pw'),
+      [
+        d({ name: 'x', password: 'b4nk-pw', fields: [f('url', 'Bank')] }),
+        d({ name: 'y', password: 'pw', fields: [f('url', 'mail.example.com')] }),
+        d({ name: 'z', password: 'pw', fields: [f('url', 'Shop')] }),
+      ],
+    ],
+    [
+      'a TOTP column of passwords',
+      csv('Title,OTP,Login', 'Bank,b4nk-pw,ada', 'Mail,JBSWY3DPEHPK3PXP,ada'),
+      [
+        d({ name: 'Bank', username: 'ada', fields: [f('OTP', 'b4nk-pw', true)] }),
+        d({ name: 'Mail', username: 'ada', fields: [f('OTP', 'JBSWY3DPEHPK3PXP', true)] }),
+      ],
+    ],
+    [
+      "Notion's 2FA column of Yes and No",
+      csv('Name,Email,Password,2FA,URL', 'Bank,ada@example.org,b4nk-pw,Yes,https://bank.example', 'Mail,bob@example.org,m41l-pw,No,'),
+      [
+        d({ name: 'Bank', username: 'ada@example.org', password: 'b4nk-pw', url: 'https://bank.example', fields: [f('2FA', 'Yes', true)] }),
+        d({ name: 'Mail', username: 'bob@example.org', password: 'm41l-pw', fields: [f('2FA', 'No', true)] }),
+      ],
+    ],
+  ])('a misfit column: %s', (_, text, items) => {
+    expect(parseImportText(text)).toEqual({ format: 'CSV', items, warnings: [], skipped: 0, firstRowIsHeader: true });
   });
 
   it.each([

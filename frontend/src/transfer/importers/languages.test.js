@@ -55,6 +55,11 @@ const LOGIN_WORDS = [
   ['Arabic', 'اسم المستخدم', 'كلمة المرور'],
   ['Hebrew', 'שם משתמש', 'סיסמה'],
   ['Hindi', 'उपयोगकर्ता नाम', 'पासवर्ड'],
+  ['Bengali', 'ব্যবহারকারীর নাম', 'পাসওয়ার্ড'],
+  ['Georgian', 'მომხმარებლის სახელი', 'პაროლი'],
+  ['Icelandic', 'Notandanafn', 'Lykilorð'],
+  ['Kazakh', 'Пайдаланушы аты', 'Құпия сөз'],
+  ['Armenian', 'Օգտանուն', 'Գաղտնաբառ'],
 ];
 
 describe('column names in other languages', () => {
@@ -100,6 +105,34 @@ describe('column names in other languages', () => {
         notes: 'branch 42',
         group: 'Finance',
       }),
+    ]);
+  });
+
+  it.each([
+    ['Bengali', 'শিরোনাম,ব্যবহারকারী,পাসওয়ার্ড,ওয়েবসাইট,মন্তব্য'],
+    ['Georgian', 'სათაური,მომხმარებელი,პაროლი,ვებგვერდი,შენიშვნები'],
+    ['Icelandic', 'Titill,Notandi,Lykilorð,Vefsíða,Athugasemdir'],
+    ['Kazakh', 'Атауы,Пайдаланушы,Құпиясөз,Сілтеме,Ескертпелер'],
+    ['Armenian', 'Վերնագիր,Օգտատեր,Գաղտնաբառ,Կայք,Նշումներ'],
+  ])('%s: a title, user name, password, address and notes header', (_, header) => {
+    const text = csv(header, `Bank,ada,${SECRET},https://bank.example.com,branch 42`);
+    expect(parseImportText(text).items).toEqual([
+      d({ name: 'Bank', username: 'ada', password: SECRET, url: 'https://bank.example.com', notes: 'branch 42' }),
+    ]);
+  });
+
+  // Of two password columns marked old and new, the new one is the password.
+  it.each([
+    ['Passwort alt', 'Passwort neu'],
+    ['Altes Passwort', 'Neues Passwort'],
+    ['old password', 'new password'],
+    ['Previous password', 'Current password'],
+    ['Ancien mot de passe', 'Nouveau mot de passe'],
+  ])('"%s" beside "%s": the new one is the password, the old one hidden', (old, current) => {
+    const text = csv(`Name,User,${old},${current}`, `Bank,ada,0ld-pw,${SECRET}`, `Mail,bob,${SECRET},m41l-pw`);
+    expect(parseImportText(text).items).toEqual([
+      d({ name: 'Bank', username: 'ada', password: SECRET, fields: [f('Old password', '0ld-pw', true)] }),
+      d({ name: 'Mail', username: 'bob', password: 'm41l-pw', fields: [f('Old password', SECRET, true)] }),
     ]);
   });
 
@@ -151,6 +184,7 @@ describe('secret labels', () => {
     'Geheimnis', 'geheim', 'secrète', 'segredo', 'segreto', 'секрет', '秘密', 'シークレット',
     'Prüfziffer', 'Prüfnummer', 'Sicherheitscode', 'código de seguridad', 'cryptogramme', 'code de sécurité',
     'codice di sicurezza', 'код безопасности', 'Kod bezpieczeństwa', 'セキュリティコード',
+    'পাসওয়ার্ড', 'პაროლი', 'Lykilorð', 'Құпия сөз', 'Գաղտնաբառ', 'NIP', 'Alarm', 'Guest network', 'Guest Wi-Fi',
   ])('%j is secret', (label) => {
     expect(isSecretLabel(label)).toBe(true);
     expect(namedField(label, '42')).toEqual(f(label, '42', true));

@@ -349,10 +349,12 @@ const LAYOUTS = [
     name: 'KeePass 2 CSV',
     text: keepass2Csv,
     format: 'KeePass (CSV)',
-    skipped: 1,
+    skipped: 0,
     items: [
       d({ name: 'Forum', username: 'ada', password: 'forum-pw', url: 'https://forum.example', notes: 'joined in 2019' }),
       d({ name: 'Router', username: 'admin', password: 'router, "pw"', url: 'http://192.168.0.1' }),
+      // a row of a title alone is an item
+      d({ name: 'Empty' }),
     ],
   },
   {
@@ -377,7 +379,7 @@ const LAYOUTS = [
     name: 'Dashlane CSV',
     text: dashlaneCsv,
     format: 'Dashlane (CSV)',
-    skipped: 1,
+    skipped: 0,
     items: [
       d({
         name: 'Mail',
@@ -388,6 +390,7 @@ const LAYOUTS = [
         group: 'Email',
         fields: [f('username2', 'ada-alt')],
       }),
+      d({ name: 'Empty' }),
     ],
   },
   {
@@ -659,5 +662,104 @@ describe('known layouts', () => {
   it('the badge does not depend on the file name', () => {
     expect(parseImportText(chromeCsv, 'passwords.json').format).toBe('Chrome / Edge / Brave (CSV)');
     expect(parseImportText(bitwardenJson, 'vault.csv').format).toBe('Bitwarden (JSON)');
+  });
+});
+
+describe('layouts read as their own', () => {
+  const csv = (...lines) => lines.join('\n');
+  const MSECURE_ROWS = [
+    ' Mail|345234543263,Login,,,Website|2|https://mail.example,Username|236432|ada@example.org,Password|236432|m41l|pw,',
+    'My Visa|32463262,Credit Card,Finance,"Blue card\\nkept at home",Card Number|324632|4111 1111 1111 1111,Expiration Date|31|12/29,Name on Card|2364|Ada Lovelace,PIN|324632|4321,Security Code|23462|123,',
+  ];
+  const MSECURE_ITEMS = [
+    d({ name: 'Mail', username: 'ada@example.org', password: 'm41l|pw', url: 'https://mail.example' }),
+    d({
+      name: 'My Visa',
+      group: 'Finance',
+      notes: 'Blue card\\nkept at home',
+      fields: [
+        f('Type', 'Credit Card'),
+        f('Card Number', '4111 1111 1111 1111', true),
+        f('Expiration Date', '12/29'),
+        f('Name on Card', 'Ada Lovelace'),
+        f('PIN', '4321', true),
+        f('Security Code', '123', true),
+      ],
+    }),
+  ];
+  const SPLASHID_HEADER = 'Type,Field 1,Field 2,Field 3,Field 4,Field 5,Field 6,Field 7,Field 8,Field 9,Date Modified,Notes,Category';
+
+  it.each([
+    ['mSecure, under its first line', csv('mSecure6 CSV export file', ...MSECURE_ROWS), 'mSecure (CSV)', MSECURE_ITEMS],
+    ['mSecure, without it', csv(...MSECURE_ROWS), 'mSecure (CSV)', MSECURE_ITEMS],
+    [
+      'SplashID, each field by its record type',
+      csv(
+        SPLASHID_HEADER,
+        'Web Logins,Mail,ada@example.org,M41l!pw,https://mail.example,,,,,,2015-01-10,main inbox,Personal',
+        'Bank Accounts,Savings,12-3456-78,8616,Ada Lovelace,Leeds,,,,,2015-01-10,,Finance',
+        'Recipes,Cake,flour,,,,,,,,,,',
+      ),
+      'SplashID (CSV)',
+      [
+        d({
+          name: 'Mail',
+          username: 'ada@example.org',
+          password: 'M41l!pw',
+          url: 'https://mail.example',
+          notes: 'main inbox',
+          group: 'Personal',
+          fields: [f('Type', 'Web Logins')],
+        }),
+        d({
+          name: 'Savings',
+          group: 'Finance',
+          fields: [f('Type', 'Bank Accounts'), f('Account #', '12-3456-78', true), f('PIN', '8616', true), f('Name', 'Ada Lovelace'), f('Branch', 'Leeds')],
+        }),
+        // a type of the user's own names none of its fields
+        d({ name: 'Cake', fields: [f('Type', 'Recipes'), f('Field 2', 'flour', true)] }),
+      ],
+    ],
+    [
+      'Keeper, without a header, its one-time password named "TFC:Keeper"',
+      csv(
+        'Finance,Bank,ada,B4nk!pw,https://bank.example/,Joint,,TFC:Keeper,otpauth://totp/Bank:ada?secret=JBSWY3DPEHPK3PXP,Memorable word,lighthouse',
+        'Home,Router,admin,R0uter-pw,http://192.168.1.1/,,,WPA key,tidal-OWL-84,Location,hall',
+        ',Alarm,,7731#0,,Master code,,,',
+      ),
+      'Keeper (CSV)',
+      [
+        d({
+          name: 'Bank',
+          username: 'ada',
+          password: 'B4nk!pw',
+          url: 'https://bank.example/',
+          notes: 'Joint',
+          totp: TOTP,
+          group: 'Finance',
+          fields: [f('Memorable word', 'lighthouse', true)],
+        }),
+        d({
+          name: 'Router',
+          username: 'admin',
+          password: 'R0uter-pw',
+          url: 'http://192.168.1.1/',
+          group: 'Home',
+          fields: [f('WPA key', 'tidal-OWL-84', true), f('Location', 'hall')],
+        }),
+        d({ name: 'Alarm', password: '7731#0', notes: 'Master code' }),
+      ],
+    ],
+    [
+      '1Password 8',
+      csv('Title,Url,Username,Password,OTPAuth,Favorite,Archived,Tags,Notes', 'Mail,https://mail.example,ada,M41l!pw,,true,false,Email,inbox'),
+      '1Password (CSV)',
+      [d({ name: 'Mail', url: 'https://mail.example', username: 'ada', password: 'M41l!pw', favorite: true, group: 'Email', notes: 'inbox' })],
+    ],
+  ])('%s', (_, text, format, items) => {
+    const result = parseImportText(text);
+    expect(result.format).toBe(format);
+    expect(result.items).toEqual(items);
+    expect(result.warnings).toEqual([]);
   });
 });

@@ -79,7 +79,7 @@ export function spellings(word) {
 // number, an activation or registration code, a lock's combination, the code of a
 // door, gate or alarm, a bank's TAN (as a word of its own, not within "Tanzania"), a
 // one-time password's seed, a second factor and its backup codes, a Wi-Fi network's
-// WLAN or WPA entry. A "PIN" of Cyrillic letters counts as a word of its own, not
+// WLAN or WPA entry, a guest network's, an alarm's. A "PIN" of Cyrillic letters counts as a word of its own, not
 // within one.
 const SECRET_ENGLISH = new RegExp(
   [
@@ -95,7 +95,7 @@ const SECRET_ENGLISH = new RegExp(
     /(?:recovery|backup|scratch|rescue|emergency)[\s_-]?(?:codes?|phrase|words?|sentence)|mnemonic|secret[\s_-]?recovery/,
     /\bserial|\bcombination|(?<![a-z])(?:[a-z]?tan|sms[\s_-]?tan|chip[\s_-]?tan|push[\s_-]?tan|photo[\s_-]?tan)s?(?![a-z])/,
     /\b[xyzt]prv|\bwif\b|two[\s_-]?(?:factor|step)|second[\s_-]?factor|2[\s_-]?step/,
-    /\bwpa\d?\b|^(?:wlan|wi-?fi)$/,
+    /\bwpa\d?\b|^(?:wlan|wi-?fi|alarm)$|guest[\s_-]?(?:network|wi-?fi|wlan)/,
     /first[\s_-]?(?:pet|car|school|teacher|job|boss|love|kiss|concert|employer|girl[\s_-]?friend|boy[\s_-]?friend|friend)|pet'?s?[\s_-]?name|childhood|grew up|(?:high|elementary|primary|middle)[\s_-]?school/,
     /favou?rite[\s_-]?(?:teacher|food|colou?r|movie|film|book|song|band|sport|team|place|city|animal|singer|actor|restaurant|author|artist|holiday)|(?:city|town|place) (?:of|you were) born|(?:city|town|place) of birth|birth[\s_-]?(?:city|place|town)|born in|were you born/,
   ]
@@ -157,6 +157,8 @@ const SECRET_WORDS = [
   'รหัสผ่าน', // Thai
   'kata laluan', // Malay
   'salasõna', // Estonian
+  'পাসওয়ার্ড', 'პაროლ', 'lykilorð', 'құпия сөз', 'құпиясөз', 'գաղտնաբառ', // Bengali, Georgian, Icelandic, Kazakh, Armenian
+  '\\bnip\\b', // French (Canada), Spanish: a PIN
   // A wallet's recovery phrase, a mnemonic, a serial number, an activation,
   // registration or licence code, a combination, a second factor, the code of a door,
   // gate or alarm, and the questions people use as the labels of their answers, a

@@ -49,6 +49,11 @@ export const PASSWORD_WORDS = [
   'סיסמה', 'סיסמא', // Hebrew
   'पासवर्ड', 'कूटशब्द', // Hindi
   'รหัสผ่าน', // Thai
+  'পাসওয়ার্ড', // Bengali
+  'პაროლი', // Georgian
+  'lykilorð', // Icelandic
+  'құпия сөз', 'құпиясөз', // Kazakh
+  'գաղտնաբառ', // Armenian
 ];
 
 export const USERNAME_WORDS = [
@@ -88,6 +93,11 @@ export const USERNAME_WORDS = [
   'שם משתמש', 'משתמש', // Hebrew
   'उपयोगकर्ता नाम', 'उपयोगकर्ता', 'यूज़रनेम', // Hindi
   'ชื่อผู้ใช้', // Thai
+  'ব্যবহারকারীর নাম', 'ব্যবহারকারী', 'ইউজারনেম', // Bengali
+  'მომხმარებლის სახელი', 'მომხმარებელი', // Georgian
+  'notandanafn', 'notandi', // Icelandic
+  'пайдаланушы аты', 'пайдаланушы', // Kazakh
+  'օգտանուն', 'օգտատեր', 'մուտքանուն', // Armenian
 ];
 
 export const URL_WORDS = [
@@ -128,6 +138,11 @@ export const URL_WORDS = [
   'אתר', 'כתובת אתר', 'קישור', // Hebrew
   'वेबसाइट', 'वेब पता', 'लिंक', // Hindi
   'เว็บไซต์', 'ที่อยู่เว็บ', 'ลิงก์', // Thai
+  'ওয়েবসাইট', 'ইউআরএল', 'লিঙ্ক', // Bengali
+  'ვებგვერდი', 'ვებსაიტი', 'საიტი', 'ბმული', // Georgian
+  'vefsíða', 'vefslóð', 'vefur', 'tengill', // Icelandic
+  'веб-сайт', 'сілтеме', // Kazakh
+  'կայք', 'կայքէջ', 'հղում', // Armenian
 ];
 
 export const NAME_WORDS = [
@@ -165,6 +180,11 @@ export const NAME_WORDS = [
   'כותרת', 'שם', // Hebrew
   'शीर्षक', 'नाम', // Hindi
   'ชื่อ', 'หัวข้อ', // Thai
+  'শিরোনাম', 'নাম', // Bengali
+  'სათაური', 'სახელი', 'დასახელება', // Georgian
+  'titill', 'heiti', 'nafn', // Icelandic
+  'атауы', 'атау', 'тақырып', // Kazakh
+  'վերնագիր', 'անուն', 'անվանում', // Armenian
 ];
 
 export const NOTES_WORDS = [
@@ -204,6 +224,11 @@ export const NOTES_WORDS = [
   'הערות', 'הערה', // Hebrew
   'टिप्पणी', 'टिप्पणियाँ', 'नोट्स', // Hindi
   'หมายเหตุ', 'บันทึก', // Thai
+  'নোট', 'মন্তব্য', // Bengali
+  'შენიშვნები', 'შენიშვნა', 'კომენტარი', // Georgian
+  'athugasemdir', 'athugasemd', 'minnispunktar', // Icelandic
+  'жазбалар', 'ескертпелер', 'ескертпе', 'түсініктеме', // Kazakh
+  'նշումներ', 'նշում', 'մեկնաբանություն', // Armenian
 ];
 
 export const GROUP_WORDS = [
