@@ -35,8 +35,9 @@ const sentence = fc.constantFrom('joint account', 'dev account on the old server
 // A label's colon, with a blank after it or not, or blanks on both sides.
 const colon = fc.constantFrom(': ', ':', ':  ', ' : ');
 
-// Every token the file holds, and the file's text.
-const file = (text, tokens) => ({ text, tokens });
+// Every token the file holds, and the file's text; `open` the tokens it may show
+// (kept, where a person sees them or not).
+const file = (text, tokens, open = []) => ({ text, tokens, open });
 // The same file with Windows line ends, or as it is.
 const withLineEnds = (files) => fc.tuple(files, fc.boolean()).map(([f, crlf]) => (crlf ? { ...f, text: f.text.replace(/\n/g, '\r\n') } : f));
 
@@ -58,11 +59,11 @@ function placesOf(result) {
 }
 
 // What breaks the rule for the file: tokens shown and tokens lost.
-function breaches({ text, tokens }) {
+function breaches({ text, tokens, open = [] }) {
   const { seen, kept } = placesOf(parseImportText(text));
   return {
     shown: tokens.filter((t) => seen.includes(t)),
-    lost: tokens.filter((t) => !seen.includes(t) && !kept.includes(t)),
+    lost: [...tokens, ...open].filter((t) => !seen.includes(t) && !kept.includes(t)),
   };
 }
 
@@ -196,7 +197,7 @@ const labelCell = fc
       lines.push(`${c.open.label}: ${c.open.value}`, ...c.open.after);
       tokens.push(...c.open.after);
     }
-    return { text: lines.join('\n'), tokens };
+    return { text: lines.join('\n'), tokens, secret: c.secret.value };
   });
 
 // A CSV file with the usual columns and made-up ones holding tokens, and a column of
@@ -212,11 +213,16 @@ const csvFile = (linesColumn) =>
     const extra = f.columns.map(csvCell);
     const header = ['name', 'login_username', 'login_password', 'login_uri', linesColumn, ...extra].join(f.separator);
     const tokens = [];
+    const open = [];
     const rows = f.rows.map((r) => {
-      tokens.push(r.password, ...r.lines.tokens, ...r.cells.slice(0, f.columns.length));
+      // a note's lines that name no secret stay in it, as written
+      if (linesColumn === 'notes') {
+        tokens.push(r.password, r.lines.secret, ...r.cells.slice(0, f.columns.length));
+        open.push(...r.lines.tokens.filter((t) => t !== r.lines.secret));
+      } else tokens.push(r.password, ...r.lines.tokens, ...r.cells.slice(0, f.columns.length));
       return [r.name, r.user, csvCell(r.password), r.url, csvCell(r.lines.text), ...r.cells.slice(0, f.columns.length).map(csvCell)].join(f.separator);
     });
-    return file([header, ...rows].join('\n'), tokens);
+    return file([header, ...rows].join('\n'), tokens, open);
   });
 
 // A label/value sheet: each row an entry's title, then labels each followed by its
@@ -349,5 +355,5 @@ describe('no token the file gives no open name is shown or lost', () => {
     ['JSON with unknown keys and nested lists, as a list, under a key, keyed by title, one object after another or in groups', jsonFile],
   ])('%s', (_, files) => holdsTheRule(files));
 
-  it('CSV whose notes hold label lines, one of them naming a secret', () => holdsTheRule(csvFile('notes')));
+  it('CSV whose notes hold label lines, one of them naming a secret, the others kept', () => holdsTheRule(csvFile('notes')));
 });
