@@ -219,3 +219,30 @@ describe('Enpass values marked sensitive', () => {
     expect(parseImportText(text).items).toEqual([d({ name: 'T', password: 'pw', fields: [f(label, value, true)] })]);
   });
 });
+
+describe('a group shared by many entries', () => {
+  it("is read once, and each entry gets its own copies of the secrets it gives away", () => {
+    const text = JSON.stringify({
+      encrypted: false,
+      folders: [{ id: 'f', name: 'Cards 4111 1111 1111 1111 https://ada:s3cret-pw@nas.lan/' }],
+      items: [1, 2].map((i) => ({ type: 1, name: `Site ${i}`, folderId: 'f', login: { username: 'ada', password: i === 1 ? '' : 'pw-2' } })),
+    });
+    const items = parseImportText(text).items;
+    expect(items.map(({ group, password, fields }) => ({ group, password, fields }))).toEqual([
+      { group: 'Cards https://ada@nas.lan/', password: 's3cret-pw', fields: [f('Card number', CARD, true)] },
+      { group: 'Cards https://ada@nas.lan/', password: 'pw-2', fields: [f('Password', 's3cret-pw', true), f('Card number', CARD, true)] },
+    ]);
+    expect(items[0].fields[0]).not.toBe(items[1].fields[1]);
+  });
+
+  it("a Bitwarden collection's name is kept to a group's bounds", () => {
+    const name = Array(40).fill('Team').join('/');
+    const text = JSON.stringify({
+      encrypted: false,
+      folders: [{ id: 'f', name: 'Work' }],
+      collections: [{ id: 'c', name }],
+      items: [{ type: 1, name: 'Site', folderId: 'f', collectionIds: ['c'], login: { username: 'ada', password: 'pw' } }],
+    });
+    expect(parseImportText(text).items[0].fields).toEqual([f('Collection', Array(32).fill('Team').join('/'))]);
+  });
+});
