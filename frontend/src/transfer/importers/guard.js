@@ -141,13 +141,15 @@ function takeAddressPasswords(draft, text, keptPasswords) {
 
 // A shown place's text without the secrets it gives away: its addresses' passwords,
 // then its shapes.
-const withoutSecrets = (draft, text, keptPasswords) => putVerdict(draft, readShown(text), keptPasswords);
+const withoutSecrets = (draft, text, keptPasswords) =>
+  findAddressPasswords(text).length === 0 && findSecretShapes(text).length === 0 ? text : putVerdict(draft, readShown(text), keptPasswords);
 
 // The note without the lines that give a secret away (see `sortNoteLines`), each a
 // hidden field under its label; an otpauth URI alone on its line the item's TOTP
 // when it has none and the URI reads. The passwords of the note's addresses are taken
 // out first.
 function guardNotes(draft, keptPasswords) {
+  if (draft.notes === '') return;
   const notes = takeAddressPasswords(draft, draft.notes, keptPasswords);
   const { kept, moved } = sortNoteLines(notes, itemSecrets(draft));
   for (const { label, value, kind } of moved) {
@@ -217,6 +219,14 @@ function holdsSecret(secrets, text, hidden) {
   return holdsHiddenValue(text, hidden);
 }
 
+// The characters a whole value that is a secret's shape starts with: an otpauth
+// URI's "o", a key block's "-", a PuTTY key file's or a WireGuard line's "P" (or "p"),
+// an age key's "A", a card number's digit (ASCII or full width).
+const SHAPE_START = /^\s*[oO\-pPaA0-9\uff10-\uff19]/;
+// Whether a value may be a secret's shape as a whole, by its first character: an
+// address is seldom one, and is then not searched.
+const mayBeShape = (text) => typeof text === 'string' && SHAPE_START.test(text);
+
 // How many groups a read remembers the verdicts of, at most.
 const MAX_KNOWN_GROUPS = 10_000;
 
@@ -249,7 +259,7 @@ export function guardDraft(draft, groups = null) {
   }
   draft.group = putVerdict(draft, verdict, passwords);
   guardNotes(draft, passwords);
-  const urlShape = secretShape(draft.url);
+  const urlShape = mayBeShape(draft.url) ? secretShape(draft.url) : null;
   if (urlShape !== null) {
     putAway(draft, urlShape, draft.url.trim());
     draft.url = '';

@@ -689,6 +689,13 @@ function joinEnd(text, at) {
   return end > at && isDigit(text.charCodeAt(end)) ? end : -1;
 }
 
+// The end of the digits from `at`.
+function groupEnd(text, at) {
+  let end = at;
+  while (end < text.length && isDigit(text.charCodeAt(end))) end += 1;
+  return end;
+}
+
 // The digit groups of the run that starts at `at`, each joined to the next (see
 // `joinEnd`): a flat list of start and end indices.
 function digitGroups(text, at) {
@@ -877,6 +884,12 @@ export function findSecretShapes(text) {
     let end = SHAPES.lastIndex;
     let kind = 'privateKey';
     if (isDigit(first)) {
+      // a run of one group too short for a card number is passed over
+      const after = groupEnd(text, start);
+      if (after - start < MIN_CARD_DIGITS && joinEnd(text, after) < 0) {
+        SHAPES.lastIndex = after;
+        continue;
+      }
       const groups = digitGroups(text, start);
       addCardNumbers(text, start, groups, spans);
       SHAPES.lastIndex = groups[groups.length - 1];
