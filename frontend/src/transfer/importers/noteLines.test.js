@@ -60,6 +60,23 @@ describe('a note\'s secret lines, in every reader', () => {
   });
 });
 
+// Text exports whose note goes on over lines without a label: "PIN=4821" is one.
+const pad = (label) => `  ${`${label}:`.padEnd(10)}`;
+describe("a text export's note", () => {
+  it.each([
+    [
+      "KeePassX's comment",
+      `*** Group: Home ***\n\n${pad('Title')}Wifi\n${pad('Password')}pw-1\n${pad('Comment')}SSID home\n            PIN=4821\n            floor 2`,
+      'SSID home\n            floor 2',
+    ],
+    ['a text block\'s comment', 'Websites\n\nWebsite name: Wifi\nPassword: pw-1\nComment: SSID home\nPIN=4821\n\n---\n', 'SSID home'],
+  ])('%s: the secret line is a hidden field', (_, text, notes) => {
+    const [item] = parseImportText(text).items;
+    expect(item.notes).toBe(notes);
+    expect(item.fields).toContainEqual(f('PIN', '4821', true));
+  });
+});
+
 const OTP = 'otpauth://totp/My Bank:ada?secret=JBSWY3DPEHPK3PXP&issuer=My Bank';
 const KEY = lines('-----BEGIN OPENSSH PRIVATE KEY-----', 'b3BlbnNzaC1rZXktdjEAAAAABG5vbmU=', '-----END OPENSSH PRIVATE KEY-----');
 
