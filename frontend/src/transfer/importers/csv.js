@@ -5,7 +5,6 @@ import {
   emptyResult,
   folderPath,
   hasContent,
-  isSecretLabel,
   namedField,
   namesSecret,
   newDraft,

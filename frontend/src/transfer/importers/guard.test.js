@@ -89,6 +89,11 @@ describe('shapes of secrets', () => {
     ['by double spaces', 'n 4111  1111  1111  1111', [['cardNumber', '4111  1111  1111  1111']]],
     ['by spaced dashes', 'n 4111 - 1111 - 1111 - 1111', [['cardNumber', '4111 - 1111 - 1111 - 1111']]],
     ['in full-width digits', 'カード番号：４１１１　１１１１　１１１１　１１１１', [['cardNumber', '４１１１　１１１１　１１１１　１１１１']]],
+    [
+      'an otpauth URI with blanks in its name, to the end of its line',
+      'otp otpauth://totp/My Bank:ada?secret=JBSWY3DPEHPK3PXP&issuer=My Bank \nnext',
+      [['otpauth', 'otpauth://totp/My Bank:ada?secret=JBSWY3DPEHPK3PXP&issuer=My Bank']],
+    ],
   ])('%s is found', (_, text, expected) => {
     expect(shapes(text)).toEqual(expected);
   });

@@ -619,6 +619,7 @@ const KEY_END = /-----END [A-Z0-9 ]{0,40}?PRIVATE KEY(?: BLOCK)?-----/iy;
 const SSH2_KEY_END = /---- END SSH2 [A-Z0-9 ]{0,40}?PRIVATE KEY ----/iy;
 const PUTTY_MAC = 'Private-MAC:';
 const MIGRATION = /^otpauth-migration:/i;
+const SECRET_PARAM = /secret=/i;
 // An age key is "AGE-SECRET-KEY-1" and 58 more letters and digits; a shorter run is
 // the words alone.
 const MIN_AGE_KEY_LENGTH = 40;
@@ -876,6 +877,11 @@ function mayHoldShape(text) {
 export function findSecretShapes(text) {
   if (typeof text !== 'string' || !mayHoldShape(text)) return NO_SPANS;
   const spans = [];
+  // the text lower-cased, the next "secret=" in it and the next line break, once an
+  // otpauth URI asks (see below): each found once, however many URIs a line holds
+  let lower = null;
+  let nextSecret = 0;
+  let nextBreak = 0;
   SHAPES.lastIndex = 0;
   for (let match = SHAPES.exec(text); match !== null; match = SHAPES.exec(text)) {
     const found = match[0];
@@ -904,6 +910,18 @@ export function findSecretShapes(text) {
       if (found.length < MIN_AGE_KEY_LENGTH) continue;
     } else if (first === 111 || first === 79) {
       kind = MIGRATION.test(found) ? 'otpMigration' : 'otpauth';
+      // An otpauth URI whose name or issuer holds blanks ("otpauth://totp/My Bank:ada?
+      // secret=…") runs to the end of its line when its secret stands there.
+      if (kind === 'otpauth' && !SECRET_PARAM.test(found)) {
+        if (lower === null) lower = text.toLowerCase();
+        if (nextSecret >= 0 && nextSecret < end) nextSecret = lower.indexOf('secret=', end);
+        if (nextBreak >= 0 && nextBreak < end) nextBreak = text.indexOf('\n', end);
+        const stop = nextBreak < 0 ? text.length : nextBreak;
+        if (nextSecret >= 0 && nextSecret < stop) {
+          end = stop;
+          while (end > start && /\s/.test(text[end - 1])) end -= 1;
+        }
+      }
     } else {
       // A WireGuard key line: from its name to the end of its value.
       start += found.length - found.trimStart().length;
