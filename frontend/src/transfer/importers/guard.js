@@ -145,20 +145,20 @@ const withoutSecrets = (draft, text, keptPasswords) =>
   findAddressPasswords(text).length === 0 && findSecretShapes(text).length === 0 ? text : putVerdict(draft, readShown(text), keptPasswords);
 
 // The note without the lines that give a secret away (see `sortNoteLines`), each a
-// hidden field under its label; an otpauth URI alone on its line the item's TOTP
-// when it has none and the URI reads. The passwords of the note's addresses are taken
-// out first.
+// hidden field under its label; an otpauth URI on such a line is the item's TOTP when
+// it has none and the URI reads, and a line (or a line's value) that is that URI
+// alone is no field then. The passwords of the note's addresses are taken out first.
 function guardNotes(draft, keptPasswords) {
   if (draft.notes === '') return;
   const notes = takeAddressPasswords(draft, draft.notes, keptPasswords);
   const { kept, moved } = sortNoteLines(notes, itemSecrets(draft));
-  for (const { label, value, kind } of moved) {
-    if (kind === 'otpauth' && OTPAUTH_VALUE.test(value) && takeAsTotp(draft, value)) continue;
+  for (const { label, value, kind, shape } of moved) {
+    // a line of more than its otpauth URI is kept whole beside the TOTP it gives
+    if (kind === 'otpauth' && takeAsTotp(draft, shape) && value === shape) continue;
     draft.fields.push({ label, value, hidden: true });
   }
   draft.notes = kept;
 }
-const OTPAUTH_VALUE = /^otpauth:\/\//i;
 
 // What a shown value is cut into to be compared with the hidden ones: its lines, the
 // value after a line's label, its words, each word without the punctuation around

@@ -99,8 +99,9 @@ export function itemSecrets(draft) {
 const folded = (text) => text.replace(BLANKS_AND_DASHES, '').toUpperCase();
 
 // A note's lines sorted by the rule: `kept` the note without the lines that move,
-// `moved` those lines as { label, value, kind } (`kind` the shape that moved a line of
-// no label of its own, else null), in the order they stood. A line moves when its
+// `moved` those lines as { label, value, kind, shape } (`kind` and `shape` the kind
+// and text of the shape that moved a line, else null and absent), in the order they
+// stood. A line moves when its
 // label names a secret (a label before ":", "：" or "="; a pair later on the line
 // whose label names one moves from its label on, the text before it stays), when it
 // holds a secret's shape (a card number with its expiry and code, an otpauth URI with
@@ -152,7 +153,8 @@ export function sortNoteLines(text, secrets) {
       }
       const named = own !== null && own.end <= shape.start - lineStart;
       const whole = last === n ? line : lines.slice(n, last + 1).join('\n');
-      move({ label: named ? own.label : SHAPE_LABELS[shape.kind], value: (named ? whole.slice(own.valueStart) : whole).trim(), kind: shape.kind });
+      const value = (named ? whole.slice(own.valueStart) : whole).trim();
+      move({ label: named ? own.label : SHAPE_LABELS[shape.kind], value, kind: shape.kind, shape: text.slice(shape.start, shape.end) });
       offset = end + 1;
       n = last;
       continue;

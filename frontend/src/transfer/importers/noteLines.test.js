@@ -90,6 +90,7 @@ describe('the lines of a note', () => {
     ['two pairs on one line', 'Guest: guest Password: Gu99!!xx', 'Guest: guest', [f('Password', 'Gu99!!xx', true)]],
     ["the item's own password", lines('same as bank: Hunter22!', 'ok'), 'ok', [f('same as bank', 'Hunter22!', true)]],
     ['an otpauth URI with blanks, the TOTP', lines('backup:', OTP), 'backup:', [], 'JBSWY3DPEHPK3PXP'],
+    ['an otpauth URI amid words, the TOTP beside its line', `phone ${OTP} (old)`, '', [f('TOTP', `phone ${OTP} (old)`, true)], 'JBSWY3DPEHPK3PXP'],
     [
       'a card line with its expiry and code',
       lines('Visa 4111 1111 1111 1111 exp 01/27 CVV: 123', 'call 0800 if lost'),
