@@ -30,6 +30,9 @@ const isSeparator = (ch) => ch === ':' || ch === '：' || ch === '=';
 // (nor of an address cut short, ":/").
 const separates = (line, at) => isSeparator(line[at]) && !(line[at] === ':' && line[at + 1] === '/');
 const isBlank = (ch) => ch === ' ' || ch === '\t' || ch === '\u00a0' || ch === '\u3000';
+// What may stand before a pair's label on a line: a blank, or a mark that ends the
+// pair before it ("Server=db;Password=…").
+const opensPair = (ch) => isBlank(ch) || ch === ';' || ch === ',' || ch === '&' || ch === '|';
 
 // How many label answers are remembered at most: labels repeat from note to note.
 const REMEMBERED = 10_000;
@@ -59,8 +62,9 @@ function lineLabel(line) {
 
 // Where a pair whose label names a secret starts on a line, with its label and where
 // its value begins, or null. The line's own label counts (see `lineLabel`); so does a
-// label of a few words that a blank opens later on the line ("Guest: guest Password:
-// Gu99!!xx"), the shortest of them that names a secret.
+// label of a few words that a blank or a pair's end opens later on the line ("Guest:
+// guest Password: Gu99!!xx", "Server=db;Password=…"), the shortest of them that names
+// a secret.
 function secretPair(line, own) {
   if (own !== null && secretName(own.label)) return { start: 0, label: own.label, valueStart: own.valueStart };
   let from = own === null ? 0 : own.valueStart;
@@ -70,12 +74,14 @@ function secretPair(line, own) {
     let words = 0;
     while (words < MAX_PAIR_WORDS && wordEnd > from && i - wordEnd < MAX_PAIR_LABEL) {
       let wordStart = wordEnd;
-      while (wordStart > from && !isBlank(line[wordStart - 1]) && !isSeparator(line[wordStart - 1])) wordStart -= 1;
+      while (wordStart > from && !opensPair(line[wordStart - 1]) && !isSeparator(line[wordStart - 1])) wordStart -= 1;
       const word = line.slice(wordStart, wordEnd);
-      if (word === '' || !PAIR_WORD.test(word) || wordStart === 0 || !isBlank(line[wordStart - 1])) break;
+      if (word === '' || !PAIR_WORD.test(word) || (wordStart > 0 && !opensPair(line[wordStart - 1]))) break;
       words += 1;
       const label = line.slice(wordStart, i);
       if (i - wordStart <= MAX_PAIR_LABEL && secretName(label)) return { start: wordStart, label, valueStart: i + 1 };
+      // the words of a label stand apart by blanks
+      if (wordStart === 0 || !isBlank(line[wordStart - 1])) break;
       wordEnd = wordStart - 1;
       while (wordEnd > from && isBlank(line[wordEnd - 1])) wordEnd -= 1;
     }

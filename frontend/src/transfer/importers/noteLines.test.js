@@ -88,6 +88,7 @@ describe('the lines of a note', () => {
     ['a Japanese PIN', lines('暗証番号：4821', '支店: 渋谷'), '支店: 渋谷', [f('暗証番号', '4821', true)]],
     ['an equals sign', lines('PIN=4821', 'floor 3'), 'floor 3', [f('PIN', '4821', true)]],
     ['two pairs on one line', 'Guest: guest Password: Gu99!!xx', 'Guest: guest', [f('Password', 'Gu99!!xx', true)]],
+    ['a connection string', 'Server=db.lan;User Id=sa;Password=Secr3t;', 'Server=db.lan;User Id=sa;', [f('Password', 'Secr3t;', true)]],
     ["the item's own password", lines('same as bank: Hunter22!', 'ok'), 'ok', [f('same as bank', 'Hunter22!', true)]],
     ['an otpauth URI with blanks, the TOTP', lines('backup:', OTP), 'backup:', [], 'JBSWY3DPEHPK3PXP'],
     ['an otpauth URI amid words, the TOTP beside its line', `phone ${OTP} (old)`, '', [f('TOTP', `phone ${OTP} (old)`, true)], 'JBSWY3DPEHPK3PXP'],
