@@ -237,6 +237,79 @@ export const GROWING_HOSTILE = [
       return JSON.stringify([{ title: 'Numbers', password: 'pw', values: digits }]);
     },
   },
+  {
+    // A shown cell of one long run of punctuation between two letters, beside a
+    // hidden PIN: a trim of the marks at its ends that tries every start in the run
+    // takes its square.
+    label: 'shown cell of punctuation',
+    whole: 128_000,
+    ordinary: 'csv',
+    build: (n) => `name,password,PIN,E-mail,E-mail\nBox,pw,4821,ada@example.org,a${'!'.repeat(n)}a`,
+  },
+  {
+    // A TOTP seed of n/2 characters beside n/64 shown fields: a seed folded again for
+    // every field takes their product.
+    label: 'long seed, many shown fields',
+    whole: 280_000,
+    ordinary: 'csv',
+    build: (n) => {
+      const fields = Math.max(1, Math.round(n / 64));
+      const header = ['name', 'password', 'totp'];
+      const row = ['Many', 'pw', 'JBSWY3DP'.repeat(Math.round(n / 16))];
+      for (let i = 0; i <= fields; i += 1) {
+        header.push('E-mail');
+        row.push(`user.${lettersOf(i)}@example.com`);
+      }
+      return `${header.join(',')}\n${row.join(',')}`;
+    },
+  },
+  {
+    // KeePassX's text: a group whose name of n/2 characters holds a card number, over
+    // n/800 entries: a group read again for each entry takes their product.
+    label: 'KeePassX group with a card',
+    whole: 1_300_000,
+    ordinary: 'csv',
+    build: (n) => {
+      const pad = (label) => `  ${`${label}:`.padEnd(10)}`;
+      const blocks = [];
+      for (let i = 0; i < Math.round(n / 800); i += 1) {
+        blocks.push(
+          [`${pad('Title')}Site ${i}`, `${pad('Username')}user${i}`, `${pad('Url')}https://site${i}.example/`, `${pad('Password')}pw-${i}`, `${pad('Comment')}`].join('\n'),
+        );
+      }
+      return `*** Group: Cards 4111 1111 1111 1111 ${'x'.repeat(Math.round(n / 2))} ***\n\n${blocks.join('\n\n')}`;
+    },
+  },
+  {
+    // Bitwarden's JSON: a folder whose name of n/2 characters holds a card number,
+    // holding n/200 items.
+    label: 'Bitwarden folder with a card',
+    whole: 1_400_000,
+    ordinary: 'json',
+    build: (n) => {
+      const items = [];
+      for (let i = 0; i < Math.round(n / 200); i += 1) {
+        items.push({ type: 1, name: `Site ${i}`, folderId: 'f', login: { username: `user${i}`, password: `pw-${i}` } });
+      }
+      const name = `Cards 4111 1111 1111 1111 ${'x'.repeat(Math.round(n / 2))}`;
+      return JSON.stringify({ encrypted: false, folders: [{ id: 'f', name }], items });
+    },
+  },
+  {
+    // Bitwarden's JSON: a collection whose name is n/2 characters, on n/200 items of
+    // a folder, each a shown field of it.
+    label: 'Bitwarden long collection',
+    whole: 1_800_000,
+    ordinary: 'json',
+    build: (n) => {
+      const items = [];
+      for (let i = 0; i < Math.round(n / 200); i += 1) {
+        items.push({ type: 1, name: `Site ${i}`, folderId: 'f', collectionIds: ['c'], login: { username: `user${i}`, password: `pw-${i}` } });
+      }
+      const collections = [{ id: 'c', name: `Team ${'x'.repeat(Math.round(n / 2))}` }];
+      return JSON.stringify({ encrypted: false, folders: [{ id: 'f', name: 'Work' }], collections, items });
+    },
+  },
 ];
 
 // The fastest of a few reads of `text` (more for a quick one, one for a slow one):

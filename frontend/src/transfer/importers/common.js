@@ -205,11 +205,11 @@ export class DraftList {
     this.guard = guard;
     this.items = [];
     this.skipped = 0;
-    this.cleanGroups = new Set();
+    this.groups = new Map();
   }
 
   add(draft, keep) {
-    if (this.guard) guardDraft(draft, this.cleanGroups);
+    if (this.guard) guardDraft(draft, this.groups);
     applyNameFallback(draft);
     if (keep ?? hasContent(draft)) this.items.push(draft);
     else this.skipped += 1;

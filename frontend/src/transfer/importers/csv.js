@@ -5,7 +5,6 @@ import {
   emptyResult,
   folderPath,
   hasContent,
-  isSecretLabel,
   namedField,
   namesSecret,
   newDraft,
@@ -591,13 +590,10 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
       draft.fields.push(typeField);
       return;
     }
-    // A note of "label: value" lines one of which names a secret (a server's
-    // "Password: …" line in a comment) is read as the fields column's lines are, so
-    // that line is hidden. A number a note names (an IBAN, an account number) stays in
-    // it: the guard cuts a card number out, and the others are shown on statements.
-    const noteOfSecrets = target === 'notes' && labelsSecrets(cell, isSecretLabel);
-    if (!noteOfSecrets && setColumnValue(draft, target, target === 'password' ? written : cell)) return;
-    if (noteOfSecrets || col === fieldsColumn || labelsSecrets(cell)) {
+    // A note's lines that give a secret away are moved by the guard (see
+    // `sortNoteLines`), as every reader's are.
+    if (setColumnValue(draft, target, target === 'password' ? written : cell)) return;
+    if (col === fieldsColumn || labelsSecrets(cell)) {
       addFieldLines(draft, cell, lineFields, lineTarget);
       return;
     }

@@ -213,12 +213,13 @@ describe('a note of "label: value" lines', () => {
     [
       'with a password line under KeePass 1.x\'s header',
       `${KEEPASS1}\n"NAS","admin","N4s-Shelf!Oak","http://nas.home/","Host: nas.home\nPassword: R00t-Cellar#2"`,
-      [f('Host', 'nas.home'), f('Password', 'R00t-Cellar#2', true)],
+      'Host: nas.home',
+      [f('Password', 'R00t-Cellar#2', true)],
     ],
-    ['with a PIN line', csv('name,password,notes', 'Bank,b4nk,"Branch: Leeds\nPIN:4821"'), [f('Branch', 'Leeds'), f('PIN', '4821', true)]],
-  ])('%s keeps the secret line hidden', (_, text, fields) => {
+    ['with a PIN line', csv('name,password,notes', 'Bank,b4nk,"Branch: Leeds\nPIN:4821"'), 'Branch: Leeds', [f('PIN', '4821', true)]],
+  ])('%s keeps the secret line hidden, the others in the note', (_, text, notes, fields) => {
     const [item] = parseImportText(text).items;
-    expect(item.notes).toBe('');
+    expect(item.notes).toBe(notes);
     expect(item.fields).toEqual(fields);
   });
 });

@@ -4,20 +4,13 @@
 
 import { normalizeTotp } from './otp.js';
 import { findAddressPasswords, findSecretShapes, secretShape, toText } from './names.js';
-
-// The labels of the fields that take a secret out of a shown place (an
-// authenticator's export of many one-time passwords is kept whole beside them).
-const SHAPE_LABELS = Object.freeze({
-  otpauth: 'TOTP',
-  otpMigration: 'TOTP',
-  privateKey: 'Private key',
-  cardNumber: 'Card number',
-});
+import { SHAPE_LABELS, itemSecrets, sortNoteLines } from './noteLines.js';
 // The label of a password taken out of an address when the item has one already.
 const PASSWORD_LABEL = 'Password';
 // A secret shorter than this may stand in a shown value by chance ("1", "abc").
 const MIN_SECRET_LENGTH = 4;
 const BLANK = /\s/;
+const BLANKS_AND_DASHES = /[\s-]+/g;
 
 // Makes an otpauth URI the item's TOTP when it has none and the URI reads; true then.
 function takeAsTotp(draft, uri) {
@@ -63,12 +56,30 @@ function blanksAfter(text, start) {
 // What joins two parts of a text that stood apart by `breaks` line breaks or more.
 const joining = (breaks) => (breaks >= 2 ? '\n\n' : breaks === 1 ? '\n' : ' ');
 
-// `text` without the secrets its shapes give away, each put away (see `putAway`).
-// Where one is cut out, the blanks around it become one: a blank line where it stood
-// between paragraphs, a line break where it had a line of its own, else a space.
-function cutSecrets(draft, text) {
-  const spans = findSecretShapes(text);
-  if (spans.length === 0) return text;
+// A shown place's text read for the secrets it gives away: { text, passwords, shapes }
+// — `text` without them, `passwords` those taken out of its addresses (see
+// `findAddressPasswords`: { password, name }), `shapes` those its shapes give away ({
+// kind, text }). Where a shape is cut out, the blanks around it become one: a blank
+// line where it stood between paragraphs, a line break where it had a line of its
+// own, else a space. A verdict reads nothing of the item, so one text's verdict
+// serves every item that shows it (see `putVerdict`).
+function readShown(text) {
+  const passwords = [];
+  let rest = text;
+  const found = findAddressPasswords(text);
+  if (found.length > 0) {
+    rest = '';
+    let at = 0;
+    for (const { start, end, password, name } of found) {
+      passwords.push({ password, name });
+      rest += text.slice(at, start);
+      at = end;
+    }
+    rest += text.slice(at);
+  }
+  const spans = findSecretShapes(rest);
+  if (spans.length === 0) return { text: rest, passwords, shapes: [] };
+  const shapes = [];
   let kept = '';
   let at = 0;
   let breaks = 0;
@@ -78,37 +89,50 @@ function cutSecrets(draft, text) {
     breaks = 0;
   };
   for (const { kind, start, end } of spans) {
-    putAway(draft, kind, text.slice(start, end));
-    const [before, breaksBefore] = blanksBefore(text, start, at);
-    keep(text.slice(at, before));
-    const [after, breaksAfter] = blanksAfter(text, end);
+    shapes.push({ kind, text: rest.slice(start, end) });
+    const [before, breaksBefore] = blanksBefore(rest, start, at);
+    keep(rest.slice(at, before));
+    const [after, breaksAfter] = blanksAfter(rest, end);
     breaks = Math.max(breaks, breaksBefore, breaksAfter);
     at = after;
   }
-  keep(text.slice(at));
-  return kept;
+  keep(rest.slice(at));
+  return { text: kept, passwords, shapes };
+}
+
+// Puts the secrets a verdict found (see `readShown`) where they are not seen, in the
+// item's own hidden places (`kept`: the passwords taken out of its addresses so far),
+// and gives the text without them.
+function putVerdict(draft, verdict, kept) {
+  for (const { password, name } of verdict.passwords) keepPassword(draft, password, kept, name);
+  for (const { kind, text } of verdict.shapes) putAway(draft, kind, text);
+  return verdict.text;
 }
 
 // Puts a password found in an address where it is not seen: in the password slot when
 // it is empty, else in a hidden field, unless it is the item's password or one
-// already kept (`kept`, the passwords taken out of the item's addresses so far).
-function keepPassword(draft, password, kept) {
-  if (draft.password === '') draft.password = password;
+// already kept (`kept`, the passwords taken out of the item's addresses so far). A
+// value of a query's "token", "key" or "secret" (`name`) is no password: a hidden
+// field under its name.
+function keepPassword(draft, password, kept, name = null) {
+  if (name !== null) {
+    if (!kept.has(password)) draft.fields.push({ label: name, value: password, hidden: true });
+  } else if (draft.password === '') draft.password = password;
   else if (draft.password !== password && !kept.has(password)) {
     draft.fields.push({ label: PASSWORD_LABEL, value: password, hidden: true });
   }
   kept.add(password);
 }
 
-// `text` without the passwords written into its addresses' user-info, each kept (see
-// `keepPassword`): "https://admin:pw@host/" is left as "https://admin@host/".
+// `text` without the passwords written into its addresses' user-info or query, each
+// kept (see `keepPassword`): "https://admin:pw@host/" is left as "https://admin@host/".
 function takeAddressPasswords(draft, text, keptPasswords) {
   const spans = findAddressPasswords(text);
   if (spans.length === 0) return text;
   let kept = '';
   let at = 0;
-  for (const { start, end, password } of spans) {
-    keepPassword(draft, password, keptPasswords);
+  for (const { start, end, password, name } of spans) {
+    keepPassword(draft, password, keptPasswords, name);
     kept += text.slice(at, start);
     at = end;
   }
@@ -117,15 +141,42 @@ function takeAddressPasswords(draft, text, keptPasswords) {
 
 // A shown place's text without the secrets it gives away: its addresses' passwords,
 // then its shapes.
-const withoutSecrets = (draft, text, keptPasswords) => cutSecrets(draft, takeAddressPasswords(draft, text, keptPasswords));
+const withoutSecrets = (draft, text, keptPasswords) =>
+  findAddressPasswords(text).length === 0 && findSecretShapes(text).length === 0 ? text : putVerdict(draft, readShown(text), keptPasswords);
 
-const BLANKS_AND_DASHES = /[\s-]+/g;
+// The note without the lines that give a secret away (see `sortNoteLines`), each a
+// hidden field under its label; an otpauth URI on such a line is the item's TOTP when
+// it has none and the URI reads, and a line (or a line's value) that is that URI
+// alone is no field then. The passwords of the note's addresses are taken out first.
+function guardNotes(draft, keptPasswords) {
+  if (draft.notes === '') return;
+  const notes = takeAddressPasswords(draft, draft.notes, keptPasswords);
+  const { kept, moved } = sortNoteLines(notes, itemSecrets(draft));
+  for (const { label, value, kind, shape } of moved) {
+    // a line of more than its otpauth URI is kept whole beside the TOTP it gives
+    if (kind === 'otpauth' && takeAsTotp(draft, shape) && value === shape) continue;
+    draft.fields.push({ label, value, hidden: true });
+  }
+  draft.notes = kept;
+}
+
 // What a shown value is cut into to be compared with the hidden ones: its lines, the
-// value after a line's label, its words, and each word without the punctuation around
-// it or split at the marks that join a label to its value.
+// value after a line's label, its words, each word without the punctuation around
+// it or split at the marks that join a label to its value, and the runs of letters
+// and digits between any other marks.
 const LINE_BREAK = /\r?\n/;
 const WORD_MARKS = /[,;:=|()[\]{}<>"'`]+/;
-const EDGE_PUNCTUATION = /^[\p{P}\p{S}]+|[\p{P}\p{S}]+$/gu;
+const NOT_WORD = /[^\p{L}\p{M}\p{N}]+/u;
+const PUNCTUATION = /[\p{P}\p{S}]/u;
+
+// A word without the punctuation and symbols at its ends: one scan from each end.
+function trimPunctuation(word) {
+  let start = 0;
+  let end = word.length;
+  while (start < end && PUNCTUATION.test(word[start])) start += 1;
+  while (end > start && PUNCTUATION.test(word[end - 1])) end -= 1;
+  return start === 0 && end === word.length ? word : word.slice(start, end);
+}
 
 // The values of the item's hidden fields, trimmed, as long as a secret is: a set, so a
 // shown value is compared with all of them at once.
@@ -150,60 +201,71 @@ function holdsHiddenValue(text, values) {
     const colon = trimmed.indexOf(':');
     if (colon >= 0 && has(trimmed.slice(colon + 1).trim())) return true;
     for (const word of trimmed.split(/\s+/)) {
-      if (has(word) || has(word.replace(EDGE_PUNCTUATION, ''))) return true;
+      if (has(word) || has(trimPunctuation(word))) return true;
       if (word.split(WORD_MARKS).some(has)) return true;
     }
   }
-  return false;
+  return text.split(NOT_WORD).some(has);
 }
 
-// Whether `text` holds one of the item's secrets: its password (anywhere in it), its
-// TOTP seed (anywhere, blanks, dashes and case aside: "jbsw y3dp …") or a hidden
-// field's value (see `holdsHiddenValue`; `hidden` is the set of those values).
-function holdsSecret(draft, text, hidden) {
+// Whether `text` holds one of the item's secrets (`secrets`, see `itemSecrets`): its
+// password (anywhere in it), its TOTP seed (anywhere, blanks, dashes and case aside:
+// "jbsw y3dp …") or a hidden field's value (see `holdsHiddenValue`; `hidden` is the
+// set of those values).
+function holdsSecret(secrets, text, hidden) {
   if (text.length < MIN_SECRET_LENGTH) return false;
-  const password = toText(draft.password).trim();
-  if (password.length >= MIN_SECRET_LENGTH && text.includes(password)) return true;
-  const totp = toText(draft.totp).replace(BLANKS_AND_DASHES, '').toUpperCase();
-  if (totp.length >= MIN_SECRET_LENGTH && text.replace(BLANKS_AND_DASHES, '').toUpperCase().includes(totp)) return true;
+  if (secrets.password !== '' && text.includes(secrets.password)) return true;
+  if (secrets.seed !== '' && text.replace(BLANKS_AND_DASHES, '').toUpperCase().includes(secrets.seed)) return true;
   return holdsHiddenValue(text, hidden);
 }
 
-// How many groups a read remembers as giving nothing away, at most.
-const MAX_CLEAN_GROUPS = 10_000;
+// The characters a whole value that is a secret's shape starts with: an otpauth
+// URI's "o", a key block's "-", a PuTTY key file's or a WireGuard line's "P" (or "p"),
+// an age key's "A", a card number's digit (ASCII or full width).
+const SHAPE_START = /^\s*[oO\-pPaA0-9\uff10-\uff19]/;
+// Whether a value may be a secret's shape as a whole, by its first character: an
+// address is seldom one, and is then not searched.
+const mayBeShape = (text) => typeof text === 'string' && SHAPE_START.test(text);
+
+// How many groups a read remembers the verdicts of, at most.
+const MAX_KNOWN_GROUPS = 10_000;
 
 // Keeps what may be a secret out of the places a person sees, whatever the reader
-// put there: a password in an address's user-info leaves the address, name, user
-// name, group, note and shown fields (to the password slot when it is empty, else a
-// hidden field "Password"); otpauth URIs, private keys and card numbers leave the
-// name, user name, group and note (cut out of them) and the address (when it is one
-// whole); a shown field that holds one, or holds the item's password, TOTP or a
-// hidden field's value, is hidden (a shown field that is an otpauth URI becomes the
-// TOTP when the item has none). A draft's shown values are compared with a set of its
-// hidden ones, so the guard's work grows with the draft's size, not its square.
-// `cleanGroups`, when given, holds groups already found to give nothing away: the
-// entries of one folder share its path, which is then read once.
-export function guardDraft(draft, cleanGroups = null) {
+// put there: a password in an address's user-info or query leaves the address, name,
+// user name, group, note and shown fields (to the password slot when it is empty,
+// else a hidden field "Password"; a token, key or secret a hidden field under its
+// name); otpauth URIs, private keys and card numbers leave the name, user name and
+// group (cut out of them) and the address (when it is one whole); the note's lines
+// that give a secret away move whole to hidden fields (see `sortNoteLines`); a shown
+// field that holds a shape, or the item's password, TOTP or a hidden field's value,
+// is hidden (a shown field that is an otpauth URI becomes the TOTP when the item has
+// none). A draft's shown values are compared with a set of its hidden ones, so the
+// guard's work grows with the draft's size, not its square. `groups`, when given,
+// remembers each group's verdict (see `readShown`): the entries of one folder share
+// its path, which is then read once, and each gets its own copies of the secrets
+// it gives away.
+export function guardDraft(draft, groups = null) {
   const passwords = new Set();
   draft.url = takeAddressPasswords(draft, draft.url, passwords);
   draft.name = withoutSecrets(draft, draft.name, passwords);
   draft.username = withoutSecrets(draft, draft.username, passwords);
-  if (cleanGroups === null || !cleanGroups.has(draft.group)) {
-    const group = withoutSecrets(draft, draft.group, passwords);
-    // a text that gives nothing away comes back as it was
-    if (cleanGroups !== null && group === draft.group) {
-      if (cleanGroups.size >= MAX_CLEAN_GROUPS) cleanGroups.clear();
-      cleanGroups.add(group);
+  let verdict = groups === null ? undefined : groups.get(draft.group);
+  if (verdict === undefined) {
+    verdict = readShown(draft.group);
+    if (groups !== null) {
+      if (groups.size >= MAX_KNOWN_GROUPS) groups.clear();
+      groups.set(draft.group, verdict);
     }
-    draft.group = group;
   }
-  draft.notes = withoutSecrets(draft, draft.notes, passwords);
-  const urlShape = secretShape(draft.url);
+  draft.group = putVerdict(draft, verdict, passwords);
+  guardNotes(draft, passwords);
+  const urlShape = mayBeShape(draft.url) ? secretShape(draft.url) : null;
   if (urlShape !== null) {
     putAway(draft, urlShape, draft.url.trim());
     draft.url = '';
   }
   const kept = [];
+  let shown = false;
   for (const field of draft.fields) {
     if (!field.hidden && typeof field.value === 'string') field.value = takeAddressPasswords(draft, field.value, passwords);
   }
@@ -215,11 +277,14 @@ export function guardDraft(draft, cleanGroups = null) {
       if (secretShape(field.value) === 'otpauth' && takeAsTotp(draft, field.value)) continue;
       field.hidden = true;
     }
+    if (!field.hidden) shown = true;
     kept.push(field);
   }
   draft.fields = kept;
+  if (!shown) return;
   const hidden = hiddenValues(draft);
+  const secrets = itemSecrets(draft);
   for (const field of kept) {
-    if (!field.hidden && holdsSecret(draft, toText(field.value), hidden)) field.hidden = true;
+    if (!field.hidden && holdsSecret(secrets, toText(field.value), hidden)) field.hidden = true;
   }
 }

@@ -89,6 +89,11 @@ describe('shapes of secrets', () => {
     ['by double spaces', 'n 4111  1111  1111  1111', [['cardNumber', '4111  1111  1111  1111']]],
     ['by spaced dashes', 'n 4111 - 1111 - 1111 - 1111', [['cardNumber', '4111 - 1111 - 1111 - 1111']]],
     ['in full-width digits', 'カード番号：４１１１　１１１１　１１１１　１１１１', [['cardNumber', '４１１１　１１１１　１１１１　１１１１']]],
+    [
+      'an otpauth URI with blanks in its name, to the end of its line',
+      'otp otpauth://totp/My Bank:ada?secret=JBSWY3DPEHPK3PXP&issuer=My Bank \nnext',
+      [['otpauth', 'otpauth://totp/My Bank:ada?secret=JBSWY3DPEHPK3PXP&issuer=My Bank']],
+    ],
   ])('%s is found', (_, text, expected) => {
     expect(shapes(text)).toEqual(expected);
   });
@@ -113,12 +118,17 @@ describe('shapes of secrets', () => {
   });
 
   it.each([
-    ['a note of an IBAN, an IMEI and an order stays whole', 'IBAN: DE86 9243 6621 6027 7435 22\nIMEI 356938035643809\nOrder 1234567812345670', []],
-    ['a dotted card number in a note is cut out', 'Visa 4111.1111.1111.1111 exp 12/29', [f('Card number', '4111.1111.1111.1111', true)]],
-  ])('%s', (_, notes, fields) => {
+    [
+      'a note of an IMEI and an order stays whole; an IBAN under its label is a hidden field',
+      'IBAN: DE86 9243 6621 6027 7435 22\nIMEI 356938035643809\nOrder 1234567812345670',
+      'IMEI 356938035643809\nOrder 1234567812345670',
+      [f('IBAN', 'DE86 9243 6621 6027 7435 22', true)],
+    ],
+    ['a dotted card number in a note moves with its line', 'Visa 4111.1111.1111.1111 exp 12/29', '', [f('Card number', 'Visa 4111.1111.1111.1111 exp 12/29', true)]],
+  ])('%s', (_, notes, kept, fields) => {
     const text = `name,password,notes\nBank,b4nk-pw,"${notes}"`;
     const [item] = parseImportText(text).items;
-    expect({ notes: item.notes, fields: item.fields }).toEqual({ notes: fields.length ? 'Visa exp 12/29' : notes, fields });
+    expect({ notes: item.notes, fields: item.fields }).toEqual({ notes: kept, fields });
   });
 
   it('an otpauth-migration URI in a shown field is hidden under TOTP, out of the TOTP slot', () => {
@@ -135,6 +145,9 @@ describe('a password in an address', () => {
     ['ftp://ada:p%40ss@files', [[':p%40ss', 'p@ss']]],
     ['https://:t0ken@host', [[':t0ken@', 't0ken']]],
     ['ssh://git@github.com:22/x https://host:8443/a@b', []],
+    ['https://192.168.1.1/login.cgi?username=admin&password=Hunter22x', [['&password=Hunter22x', 'Hunter22x']]],
+    ['https://h/cgi?PWD=a%21b&lang=en#top', [['PWD=a%21b&', 'a!b']]],
+    ['https://h/?passwd=x1&token=t2', [['?passwd=x1', 'x1'], ['&token=t2', 't2']]],
   ])('in %j', (text, expected) => {
     expect(findAddressPasswords(text).map(({ start, end, password }) => [text.slice(start, end), password])).toEqual(expected);
   });
@@ -161,12 +174,33 @@ describe('a password in an address', () => {
       { password: 'p', url: 'https://app@db.lan/', notes: 'also postgres://app@db.lan/app', fields: [f('Password', 'pg-s3cret', true)] },
     ],
     [
+      "the password of an address's query fills an empty slot, the query keeps the rest",
+      { url: 'https://192.168.1.1/login.cgi?username=admin&password=Hunter22x' },
+      { url: 'https://192.168.1.1/login.cgi?username=admin', password: 'Hunter22x' },
+    ],
+    [
+      "a query's password beside another, and its token, are hidden fields",
+      { password: 'p', notes: 'see https://nas.lan/api?Pass=n4s-pw&Token=ab12cd&v=2', fields: [f('Admin', 'https://nas.lan/?key=k3y-99')] },
+      {
+        password: 'p',
+        notes: 'see https://nas.lan/api?v=2',
+        fields: [f('Admin', 'https://nas.lan/'), f('Password', 'n4s-pw', true), f('Token', 'ab12cd', true), f('key', 'k3y-99', true)],
+      },
+    ],
+    [
       'one in a shown field',
       { password: 'p', fields: [f('Server', 'postgres://app:pg-s3cret@db.lan/app')] },
       { password: 'p', fields: [f('Server', 'postgres://app@db.lan/app'), f('Password', 'pg-s3cret', true)] },
     ],
   ])('%s', (_, draft, expected) => {
     expect(guarded({ name: 'Box', ...draft })).toEqual(d({ name: 'Box', ...expected }));
+  });
+});
+
+describe('a hidden value inside a shown one', () => {
+  it.each(['PIN-4821', 'ada/4821', 'code_4821', 'x+4821', 'pin#4821!'])('%j is hidden beside a hidden PIN 4821', (value) => {
+    const item = guarded({ name: 'Bank', fields: [f('PIN', '4821', true), f('Note', value)] });
+    expect(item.fields).toEqual([f('PIN', '4821', true), f('Note', value, true)]);
   });
 });
 
@@ -188,5 +222,32 @@ describe('Enpass values marked sensitive', () => {
       items: [{ title: 'T', category: 'login', note: '', fields: [{ label, type, value, sensitive: 1 }, { label: 'Password', type: 'password', value: 'pw' }] }],
     });
     expect(parseImportText(text).items).toEqual([d({ name: 'T', password: 'pw', fields: [f(label, value, true)] })]);
+  });
+});
+
+describe('a group shared by many entries', () => {
+  it("is read once, and each entry gets its own copies of the secrets it gives away", () => {
+    const text = JSON.stringify({
+      encrypted: false,
+      folders: [{ id: 'f', name: 'Cards 4111 1111 1111 1111 https://ada:s3cret-pw@nas.lan/' }],
+      items: [1, 2].map((i) => ({ type: 1, name: `Site ${i}`, folderId: 'f', login: { username: 'ada', password: i === 1 ? '' : 'pw-2' } })),
+    });
+    const items = parseImportText(text).items;
+    expect(items.map(({ group, password, fields }) => ({ group, password, fields }))).toEqual([
+      { group: 'Cards https://ada@nas.lan/', password: 's3cret-pw', fields: [f('Card number', CARD, true)] },
+      { group: 'Cards https://ada@nas.lan/', password: 'pw-2', fields: [f('Password', 's3cret-pw', true), f('Card number', CARD, true)] },
+    ]);
+    expect(items[0].fields[0]).not.toBe(items[1].fields[1]);
+  });
+
+  it("a Bitwarden collection's name is kept to a group's bounds", () => {
+    const name = Array(40).fill('Team').join('/');
+    const text = JSON.stringify({
+      encrypted: false,
+      folders: [{ id: 'f', name: 'Work' }],
+      collections: [{ id: 'c', name }],
+      items: [{ type: 1, name: 'Site', folderId: 'f', collectionIds: ['c'], login: { username: 'ada', password: 'pw' } }],
+    });
+    expect(parseImportText(text).items[0].fields).toEqual([f('Collection', Array(32).fill('Team').join('/'))]);
   });
 });

@@ -632,6 +632,7 @@ const SHAPE_MARKS = /:\/\/|-----BEGIN |---- BEGIN SSH2 |PuTTY-User-Key-File-|AGE
 const KEY_END = /-----END [A-Z0-9 ]{0,40}?PRIVATE KEY(?: BLOCK)?-----/iy;
 const SSH2_KEY_END = /---- END SSH2 [A-Z0-9 ]{0,40}?PRIVATE KEY ----/iy;
 const PUTTY_MAC = 'Private-MAC:';
+const SECRET_PARAM = /secret=/i;
 // An age key is "AGE-SECRET-KEY-1" and 58 more letters and digits; a shorter run is
 // the words alone.
 const MIN_AGE_KEY_LENGTH = 40;
@@ -700,6 +701,13 @@ function joinEnd(text, at) {
     } else break;
   }
   return end > at && isDigit(text.charCodeAt(end)) ? end : -1;
+}
+
+// The end of the digits from `at`.
+function groupEnd(text, at) {
+  let end = at;
+  while (end < text.length && isDigit(text.charCodeAt(end))) end += 1;
+  return end;
 }
 
 // The digit groups of the run that starts at `at`, each joined to the next (see
@@ -882,6 +890,11 @@ function mayHoldShape(text) {
 export function findSecretShapes(text) {
   if (typeof text !== 'string' || !mayHoldShape(text)) return NO_SPANS;
   const spans = [];
+  // the text lower-cased, the next "secret=" in it and the next line break, once an
+  // otpauth URI asks (see below): each found once, however many URIs a line holds
+  let lower = null;
+  let nextSecret = 0;
+  let nextBreak = 0;
   SHAPES.lastIndex = 0;
   for (let match = SHAPES.exec(text); match !== null; match = SHAPES.exec(text)) {
     const found = match[0];
@@ -890,6 +903,12 @@ export function findSecretShapes(text) {
     let end = SHAPES.lastIndex;
     let kind = 'privateKey';
     if (isDigit(first)) {
+      // a run of one group too short for a card number is passed over
+      const after = groupEnd(text, start);
+      if (after - start < MIN_CARD_DIGITS && joinEnd(text, after) < 0) {
+        SHAPES.lastIndex = after;
+        continue;
+      }
       const groups = digitGroups(text, start);
       addCardNumbers(text, start, groups, spans);
       SHAPES.lastIndex = groups[groups.length - 1];
@@ -904,6 +923,18 @@ export function findSecretShapes(text) {
       if (found.length < MIN_AGE_KEY_LENGTH) continue;
     } else if (first === 111 || first === 79) {
       kind = OTPAUTH_MIGRATION.test(found) ? 'otpMigration' : 'otpauth';
+      // An otpauth URI whose name or issuer holds blanks ("otpauth://totp/My Bank:ada?
+      // secret=…") runs to the end of its line when its secret stands there.
+      if (kind === 'otpauth' && !SECRET_PARAM.test(found)) {
+        if (lower === null) lower = text.toLowerCase();
+        if (nextSecret >= 0 && nextSecret < end) nextSecret = lower.indexOf('secret=', end);
+        if (nextBreak >= 0 && nextBreak < end) nextBreak = text.indexOf('\n', end);
+        const stop = nextBreak < 0 ? text.length : nextBreak;
+        if (nextSecret >= 0 && nextSecret < stop) {
+          end = stop;
+          while (end > start && /\s/.test(text[end - 1])) end -= 1;
+        }
+      }
     } else {
       // A WireGuard key line: from its name to the end of its value.
       start += found.length - found.trimStart().length;
@@ -925,15 +956,20 @@ export function secretShape(text) {
   return spans.length === 1 && spans[0].start === 0 && spans[0].end === value.length ? spans[0].kind : null;
 }
 
-// The passwords written into the user-info of the addresses a text holds
-// ("https://admin:pw@host/", "postgres://u:pw@h/db"): spans { start, end, password }
-// in the order they stand, [start, end) the ":password" to take out of the text (with
-// the "@" after it when no user name stands before it, so that "https://host/" is
-// left), `password` with its percent escapes read. The user-info is what stands
-// between "scheme://" and the last "@" before the address's first "/", "?", "#" or
-// blank; its password is what follows its first ":". One pass over the text.
+// The passwords written into the addresses a text holds: in their user-info
+// ("https://admin:pw@host/", "postgres://u:pw@h/db") or their query
+// ("…/login.cgi?username=admin&password=pw"). Spans { start, end, password, name } in
+// the order they stand, [start, end) the text to take out, `password` with its
+// percent escapes read. A user-info's span is its ":password" (with the "@" after it
+// when no user name stands before it, so that "https://host/" is left); its `name` is
+// null. The user-info is what stands between "scheme://" and the last "@" before the
+// address's first "/", "?", "#" or blank; its password is what follows its first ":".
+// A query's span is a parameter that holds a password (see `queryPassword`) with
+// the "&" that joins it to the rest, or the "?" when none is left; its `name` is null
+// for a password, else the parameter's name as written (a token, key or secret). One
+// pass over the text.
 export function findAddressPasswords(text) {
-  if (typeof text !== 'string' || !text.includes('://') || !text.includes('@')) return NO_SPANS;
+  if (typeof text !== 'string' || !text.includes('://') || (!text.includes('@') && !text.includes('='))) return NO_SPANS;
   const spans = [];
   let from = 0;
   for (let at = text.indexOf('://', from); at >= 0; at = text.indexOf('://', from)) {
@@ -943,18 +979,78 @@ export function findAddressPasswords(text) {
     let atSign = -1;
     for (; end < text.length; end += 1) {
       const ch = text[end];
-      if (ch === '/' || ch === '?' || ch === '#' || ch === '"' || ch === "'" || ch === '<' || ch === '>' || ch === '`' || /\s/.test(ch)) break;
+      if (ch === '/' || ch === '?' || ch === '#' || endsAddress(ch)) break;
       if (ch === '@') atSign = end;
       else if (ch === ':' && colon < 0) colon = end;
     }
     from = end > userStart ? end : userStart;
-    if (!hasScheme(text, at) || atSign < 0 || colon < 0 || colon > atSign || colon + 1 === atSign) continue;
-    const written = text.slice(colon + 1, atSign);
-    // a "%" that escapes nothing is part of the password
-    const password = percentDecoded(written, false, written);
-    spans.push({ start: colon, end: colon === userStart ? atSign + 1 : atSign, password });
+    if (!hasScheme(text, at)) continue;
+    if (atSign >= 0 && colon >= 0 && colon < atSign && colon + 1 !== atSign) {
+      const written = text.slice(colon + 1, atSign);
+      spans.push({ start: colon, end: colon === userStart ? atSign + 1 : atSign, password: percentDecoded(written, false, written), name: null });
+    }
+    // an otpauth URI's secret is its seed, which the guard reads as one
+    if (!OTPAUTH_SCHEME.test(text.slice(Math.max(0, at - 17), at))) from = addQueryPasswords(text, end, spans);
   }
   return spans.length === 0 ? NO_SPANS : spans;
+}
+
+// The scheme of an otpauth URI, or of an authenticator's export of many, before its "://".
+const OTPAUTH_SCHEME = /otpauth(?:-migration)?$/i;
+
+// Whether a character ends an address written in a text.
+const endsAddress = (ch) => ch === '"' || ch === "'" || ch === '<' || ch === '>' || ch === '`' || /\s/.test(ch);
+
+// The names of a query's parameters that hold a password (null) or a secret of
+// another kind (its name), lower-cased.
+const QUERY_PASSWORDS = new Map([
+  ['password', null], ['passwd', null], ['pwd', null], ['pass', null], ['token', 'token'], ['key', 'key'], ['secret', 'secret'],
+]);
+// At most this long is the name of a query's parameter that holds a password.
+const MAX_QUERY_NAME = 8;
+
+// Adds to `spans` the parameters of the address's query (from `at`, the end of its
+// host, up to its "#" or its end) that hold a password (see `QUERY_PASSWORDS`) and
+// are not empty, each with the "&" (or ";") that joins it to the rest, and the
+// query's "?" when every parameter goes. Where the address ends.
+function addQueryPasswords(text, at, spans) {
+  let end = at;
+  let query = -1;
+  while (end < text.length && !endsAddress(text[end]) && text[end] !== '#') {
+    if (text[end] === '?' && query < 0) query = end;
+    end += 1;
+  }
+  if (query < 0 || !text.slice(query, end).includes('=')) return end;
+  const params = [];
+  for (let start = query + 1; start <= end; ) {
+    let stop = start;
+    while (stop < end && text[stop] !== '&' && text[stop] !== ';') stop += 1;
+    params.push([start, stop]);
+    start = stop + 1;
+  }
+  const found = params.map(([start, stop]) => {
+    const equals = text.indexOf('=', start);
+    if (equals < 0 || equals >= stop || equals - start > MAX_QUERY_NAME || equals + 1 === stop) return null;
+    const name = text.slice(start, equals);
+    const kind = QUERY_PASSWORDS.get(name.toLowerCase());
+    if (kind === undefined) return null;
+    return { password: percentDecoded(text.slice(equals + 1, stop), false, text.slice(equals + 1, stop)), name: kind === null ? null : name };
+  });
+  if (found.every((param) => param === null)) return end;
+  if (found.every((param) => param !== null)) {
+    // every parameter goes, and the "?" with them
+    found.forEach((param, k) => spans.push({ start: k === 0 ? query : params[k][0] - 1, end: params[k][1], ...param }));
+    return end;
+  }
+  // A parameter that goes takes the "&" after it while every one before it went, else
+  // the one before it.
+  let leading = true;
+  found.forEach((param, k) => {
+    const [start, stop] = params[k];
+    if (param === null) leading = false;
+    else spans.push(leading ? { start, end: stop + 1, ...param } : { start: start - 1, end: stop, ...param });
+  });
+  return end;
 }
 
 // At most this long is an address's scheme ("https", "postgresql+psycopg").

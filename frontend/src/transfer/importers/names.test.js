@@ -186,7 +186,7 @@ describe('secrets in files', () => {
     [
       'a card number in a CSV note',
       csv('name,password,notes', 'Box,p,card 4111 1111 1111 1111 exp 12/29'),
-      { notes: 'card exp 12/29', fields: [f('Card number', '4111 1111 1111 1111', true)] },
+      { fields: [f('Card number', 'card 4111 1111 1111 1111 exp 12/29', true)] },
     ],
   ])('%s leaves it', (_, text, expected) => {
     const [item] = parseImportText(text).items;

@@ -1,0 +1,113 @@
+import { describe, expect, it } from 'vitest';
+import { parseImportText } from './index.js';
+
+const f = (label, value, hidden = false) => ({ label, value, hidden });
+const lines = (...parts) => parts.join('\n');
+const quoted = (text) => `"${text.replaceAll('"', '""')}"`;
+
+const NOTE = lines('SSID: home', 'Password: wifipass99');
+const KEPT = 'SSID: home';
+const SECRET = f('Password', 'wifipass99', true);
+
+// A tiny file of each reader whose note is `note`.
+const READERS = [
+  ['CSV', (note) => `name,username,password,notes\nWifi,ada,pw-1,${quoted(note)}`],
+  [
+    'Bitwarden JSON',
+    (note) => JSON.stringify({ encrypted: false, items: [{ type: 1, name: 'Wifi', notes: note, login: { username: 'ada', password: 'pw-1' } }] }),
+  ],
+  ['generic JSON', (note) => JSON.stringify([{ title: 'Wifi', username: 'ada', password: 'pw-1', notes: note }])],
+  [
+    '1PIF',
+    (note) =>
+      `${JSON.stringify({ uuid: 'A1', title: 'Wifi', typeName: 'webforms.WebForm', secureContents: { notesPlain: note, fields: [{ designation: 'password', value: 'pw-1', name: 'password', type: 'P' }] } })}\n***5642bee8-a5ff-11dc-8314-0800200c9a66***`,
+  ],
+  ['Keeper', (note) => JSON.stringify({ records: [{ title: 'Wifi', login: 'ada', password: 'pw-1', notes: note }] })],
+  [
+    'Enpass',
+    (note) =>
+      JSON.stringify({
+        folders: [],
+        items: [{ title: 'Wifi', note, fields: [{ label: 'Password', type: 'password', value: 'pw-1', sensitive: 1 }] }],
+      }),
+  ],
+  [
+    'Proton Pass',
+    (note) =>
+      JSON.stringify({
+        encrypted: false,
+        vaults: { v: { name: 'Home', items: [{ data: { type: 'login', metadata: { name: 'Wifi', note }, content: { itemUsername: 'ada', password: 'pw-1' } } }] } },
+      }),
+  ],
+  [
+    "LastPass form's Notes:",
+    (note) => `url,username,password,totp,extra,name,grouping,fav\nhttp://sn,,,,${quoted(`NoteType:Server\nHostname:nas.home\nNotes:${note}`)},Wifi,,0`,
+  ],
+  [
+    'Password Safe',
+    (note) =>
+      `Group/Title\tUsername\tPassword\tURL\tNotes\nHome.Wifi\tada\tpw-1\t\t${quoted(note.replaceAll('\n', '»'))}`,
+  ],
+  ['label/value CSV', (note) => `"Wifi","Username","ada","Password","pw-1",${quoted(note)}\n"Mail","Username","bob","Password","pw-2",""`],
+];
+
+describe('a note\'s secret lines, in every reader', () => {
+  it.each(READERS)('%s: the secret line is a hidden field, the others stay as written', (_, build) => {
+    const item = parseImportText(build(NOTE)).items.find((i) => i.name === 'Wifi');
+    expect(item.notes).toBe(KEPT);
+    expect(item.fields).toContainEqual(SECRET);
+    expect(JSON.stringify(item.notes)).not.toContain('wifipass99');
+  });
+});
+
+// Text exports whose note goes on over lines without a label: "PIN=4821" is one.
+const pad = (label) => `  ${`${label}:`.padEnd(10)}`;
+describe("a text export's note", () => {
+  it.each([
+    [
+      "KeePassX's comment",
+      `*** Group: Home ***\n\n${pad('Title')}Wifi\n${pad('Password')}pw-1\n${pad('Comment')}SSID home\n            PIN=4821\n            floor 2`,
+      'SSID home\n            floor 2',
+    ],
+    ['a text block\'s comment', 'Websites\n\nWebsite name: Wifi\nPassword: pw-1\nComment: SSID home\nPIN=4821\n\n---\n', 'SSID home'],
+  ])('%s: the secret line is a hidden field', (_, text, notes) => {
+    const [item] = parseImportText(text).items;
+    expect(item.notes).toBe(notes);
+    expect(item.fields).toContainEqual(f('PIN', '4821', true));
+  });
+});
+
+const OTP = 'otpauth://totp/My Bank:ada?secret=JBSWY3DPEHPK3PXP&issuer=My Bank';
+const KEY = lines('-----BEGIN OPENSSH PRIVATE KEY-----', 'b3BlbnNzaC1rZXktdjEAAAAABG5vbmU=', '-----END OPENSSH PRIVATE KEY-----');
+
+// A CSV note (the item's password "Hunter22!") and what stays of it: the notes, the
+// fields, the TOTP.
+describe('the lines of a note', () => {
+  it.each([
+    ['a full-width colon', lines('支付密码：482193', 'bank: ICBC'), 'bank: ICBC', [f('支付密码', '482193', true)]],
+    ['a Japanese PIN', lines('暗証番号：4821', '支店: 渋谷'), '支店: 渋谷', [f('暗証番号', '4821', true)]],
+    ['an equals sign', lines('PIN=4821', 'floor 3'), 'floor 3', [f('PIN', '4821', true)]],
+    ['two pairs on one line', 'Guest: guest Password: Gu99!!xx', 'Guest: guest', [f('Password', 'Gu99!!xx', true)]],
+    ['a connection string', 'Server=db.lan;User Id=sa;Password=Secr3t;', 'Server=db.lan;User Id=sa;', [f('Password', 'Secr3t;', true)]],
+    ["the item's own password", lines('same as bank: Hunter22!', 'ok'), 'ok', [f('same as bank', 'Hunter22!', true)]],
+    ['an otpauth URI with blanks, the TOTP', lines('backup:', OTP), 'backup:', [], 'JBSWY3DPEHPK3PXP'],
+    ['an otpauth URI amid words, the TOTP beside its line', `phone ${OTP} (old)`, '', [f('TOTP', `phone ${OTP} (old)`, true)], 'JBSWY3DPEHPK3PXP'],
+    [
+      'a card line with its expiry and code',
+      lines('Visa 4111 1111 1111 1111 exp 01/27 CVV: 123', 'call 0800 if lost'),
+      'call 0800 if lost',
+      [f('Card number', 'Visa 4111 1111 1111 1111 exp 01/27 CVV: 123', true)],
+    ],
+    ['a time beside a secret line', lines('Call at 10:30 tomorrow', 'PIN: 4821'), 'Call at 10:30 tomorrow', [f('PIN', '4821', true)]],
+    [
+      'blank lines kept, a key of many lines moved as one',
+      lines('root login', '', KEY, '', 'port 22', '', 'PIN: 4821', '', 'rack 4'),
+      lines('root login', '', 'port 22', '', 'rack 4'),
+      [f('Private key', KEY, true), f('PIN', '4821', true)],
+    ],
+    ['a secret label alone, its value on the lines below', lines('Recovery codes:', '1111-2222', '3333-4444', '', 'ok'), 'ok', [f('Recovery codes', '1111-2222\n3333-4444', true)]],
+  ])('%s', (_, note, notes, fields, totp = '') => {
+    const [item] = parseImportText(`name,password,notes\nBank,Hunter22!,${quoted(note)}`).items;
+    expect({ notes: item.notes, fields: item.fields, totp: item.totp }).toEqual({ notes, fields, totp });
+  });
+});
