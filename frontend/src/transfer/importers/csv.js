@@ -128,8 +128,22 @@ function columnsNamed(cells) {
 // every other record's cells with its values, passwords shown.
 export function isHeaderRow(row, next = []) {
   const { named, all } = columnsNamed(row);
-  return (named >= 2 || all >= 3) && ![...new Set(row)].some(readsAsValue) && all > columnsNamed(next).all;
+  if (!(named >= 2 || all >= 3) || all <= columnsNamed(next).all) return false;
+  // Beside three known columns, a long name of words alone is a column's too: a
+  // security question ("In which city did your parents meet").
+  const phrases = named >= MIN_NAMED_BESIDE_PHRASE;
+  return ![...new Set(row)].some((cell) => readsAsValue(cell) && !(phrases && isPhrase(cell)));
 }
+
+// How many known columns a header names for a long name of words among them to be a
+// column's name, not a value.
+const MIN_NAMED_BESIDE_PHRASE = 3;
+const MAX_PHRASE = 200;
+const PHRASE = /^[\p{L}\p{M}][\p{L}\p{M}\s'’,()/&-]*[?？]?$/u;
+const isPhrase = (cell) => {
+  const text = String(cell).trim();
+  return text.length <= MAX_PHRASE && PHRASE.test(text);
+};
 
 // A password column's name marked old or new ("Old password", "Passwort neu",
 // "Neues Passwort", "Ancien mot de passe"): the marker, before or after a name the

@@ -98,6 +98,11 @@ describe('a first row that is a header', () => {
     ['a title beside secrets', 'Name,NIP,Password dispositiva,CVV2', 'Bank,1234,d3v1ce-pw,123'],
     ['a sheet of cards', 'Card,Holder,Card Number,Expiry,CSC,CVN,Card Code,PIN', 'Visa travel,Helen Marsh,4556 7375 8689 9855,03/28,731,,,2290'],
     ['a sheet of Wi-Fi networks', 'Network,WPA key,Guest network,Alarm,Location', 'Home,tidal-OWL-84,Pine&Lake,4417,hall'],
+    [
+      'known columns beside a security question',
+      'name,login_username,login_password,notes,In which city did your parents meet',
+      'Mail,ada,pw1,Call at 10:30 tomorrow,Lisbon',
+    ],
   ])('%s', (_, header, record) => {
     const [first, next] = readCsv(record === undefined ? header : `${header}\n${record}`);
     expect(isHeaderRow(first, next)).toBe(true);
