@@ -140,6 +140,14 @@ function pairs(before, after) {
   });
 }
 
+// The name a reader gives an entry that has none.
+const UNTITLED = 'Untitled';
+// The value of a "Label: value" line (after ":", "：" or "="), or null.
+const valueOfLine = (line) => {
+  const match = /^[^:：=]{1,60}[:：=](.+)$/u.exec(line);
+  return match === null || match[1].trim() === '' ? null : match[1].trim();
+};
+
 const short = (s) => {
   const one = String(s).replace(/\s+/g, ' ');
   return one.length > 60 ? `${one.slice(0, 57)}...` : one;
@@ -149,9 +157,14 @@ function differences(before, after) {
   const found = [];
   const was = placesOf(before);
   const now = placesOf(after);
+  const kept = (text) => now.shown.has(text) || now.hidden.has(text) || now.all.includes(text);
   for (const line of was.values) {
-    // a line kept inside a longer one (a note's line in a field's value) is not lost
-    if (!now.shown.has(line) && !now.hidden.has(line) && !now.all.includes(line)) found.push(['lost', `"${short(line)}"`]);
+    // A line kept inside a longer one (a note's line in a field's value) is not lost,
+    // nor a "Label: value" line whose value is kept (a field of that label now), nor a
+    // name a reader made up.
+    if (line === UNTITLED || kept(line)) continue;
+    const value = valueOfLine(line);
+    if (value === null || !kept(value)) found.push(['lost', `"${short(line)}"`]);
   }
   for (const line of was.hidden) {
     if (!was.shown.has(line) && now.shown.has(line)) found.push(['shown', `"${short(line)}"`]);
@@ -173,10 +186,13 @@ try {
   for (const input of list) {
     const b = read(before, input);
     const a = read(after, input);
-    const found = differences(b, a);
+    // a file the work tree refuses, with a word, loses every line by design
+    const refused = (a.items ?? []).length === 0 && (b.items ?? []).length > 0 && (a.warnings ?? []).length > 0;
+    const found = refused ? [] : differences(b, a);
     const info = [];
     if (b.format !== a.format) info.push(`format "${b.format}" → "${a.format}"`);
     if ((b.items ?? []).length !== (a.items ?? []).length) info.push(`entries ${(b.items ?? []).length} → ${(a.items ?? []).length}`);
+    if (refused) info.push(`refused: "${short(a.warnings[a.warnings.length - 1])}"`);
     if (found.length === 0 && info.length === 0) continue;
     changedFiles += 1;
     if (!quiet || found.length > 0) {
