@@ -9,7 +9,7 @@ const json = (o) => `${JSON.stringify(o, null, 2)}\n`;
 const ALPHABET = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ234567';
 
 // The base32 text (no padding) of some bytes, and back.
-function base32(bytes) {
+export function base32(bytes) {
   let out = '';
   let buffer = 0;
   let bits = 0;

@@ -5,24 +5,9 @@
 // object, a passphrase under `secret` beside `account` (a password, no seed), and 2FA
 // columns written in prose. The vault computes SHA-1, 6-digit, 30-second codes only:
 // any other setting keeps the seed whole in a hidden field.
+import { base32 } from './otp.mjs';
+
 const json = (o) => `${JSON.stringify(o, null, 2)}\n`;
-const ALPHABET = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ234567';
-function base32(bytes) {
-  let out = '';
-  let buffer = 0;
-  let bits = 0;
-  for (const b of bytes) {
-    buffer = (buffer << 8) | b;
-    bits += 8;
-    while (bits >= 5) {
-      out += ALPHABET[(buffer >> (bits - 5)) & 31];
-      bits -= 5;
-    }
-    buffer &= 0xff;
-  }
-  if (bits > 0) out += ALPHABET[(buffer << (5 - bits)) & 31];
-  return out;
-}
 
 const S = {
   github: 'OHUXNXTEX2MBCPNWV4PRB2I2DEKGD7AO',
