@@ -30,11 +30,9 @@
 //   and folder, the line under it its password, whole, unless it starts a label the
 //   reader knows; in a store's dump "github.com" above an entry is a path too;
 // - the first line of an entry, alone right above its labels, is its title when it
-//   is a few words ("Home WiFi", "## Router", "Amazon:"), none of its labels names
-//   one, and it is marked as a title ("## Router", "Amazon:") or the entry is no
-//   login (no label names a user name or an address: password-first stores write a
-//   login's password there); else it is its password when none of its labels names
-//   one, else a hidden field;
+//   is a few words ("Home WiFi", "## Router", "Amazon:") and none of its labels names
+//   one; else it is its password when none of its labels names one, else a hidden
+//   field;
 // - any other paragraph without labels belongs to the entry above it: to its note
 //   when its last value was the note, else a hidden field; before the first entry it
 //   is a hidden field "Heading" of that entry.
@@ -203,10 +201,10 @@ function barePath(line, top = false) {
 // A heading's lines as one text.
 const paragraphText = (lines) => lines.map((line) => line.trim()).join('\n');
 
-// Reads the file's lines into entries: { kind, folder, name, first, title, marked,
+// Reads the file's lines into entries: { kind, folder, name, first, title,
 // values, headings } where `first` is the line taken for the password unless a label
 // names one, `title` the title that line names when it stands alone above the labels
-// (see `titleOf`; `marked` when it is marked as one), `values` what `readLabelValues`
+// (see `titleOf`), `values` what `readLabelValues`
 // reads, `headings` the paragraphs without labels above the file's first entry.
 class EntryReader {
   constructor() {
@@ -226,7 +224,6 @@ class EntryReader {
       name: '',
       first: null,
       title: null,
-      marked: false,
       values: [],
       headings: this.pending,
       indent: null,
@@ -303,7 +300,6 @@ class EntryReader {
       entry.first = lead[0].trim();
       if (lead.length === 1 && firstLabel < lines.length) {
         entry.title = titleOf(lead[0]);
-        entry.marked = marksTitle(lead[0]);
       }
       lead = lead.slice(1);
     }
@@ -363,13 +359,6 @@ const unnamedValue = (lines) => ({ label: '', lines: [...lines], open: false, ot
 const TITLE_WORD = /^(?:[\p{L}\p{M}]+|\p{N}+)$/u;
 const MAX_TITLE_WORDS = 3;
 const MAX_TITLE_LENGTH = 60;
-const HEADING_MARK = /^#{1,6}\s/;
-
-// Whether a title line is marked as one: a Markdown heading or a colon after it.
-function marksTitle(line) {
-  const text = line.trim();
-  return HEADING_MARK.test(text) || text.endsWith(':');
-}
 
 // The title a line names (see TITLE_WORD), else null.
 function titleOf(line) {
@@ -556,9 +545,7 @@ export function importTextBlocks(text) {
     for (const heading of entry.headings) draft.fields.push({ label: 'Heading', value: heading, hidden: true });
     placeValues(draft, entry.values, { targetOf, slots: SLOTS });
     const names = (target) => entry.values.some((value) => value.label !== '' && targetOf(value.label) === target);
-    // a login's first line unmarked is its password, as password-first stores write it
-    const login = names('username') || names('url');
-    if (entry.title !== null && (entry.marked || !login) && !names('name') && draft.name === '') {
+    if (entry.title !== null && !names('name') && draft.name === '') {
       draft.name = entry.title;
     } else if (entry.first !== null && entry.first !== '') {
       const named = names('password');
