@@ -533,6 +533,37 @@ const LAYOUTS = [
     ],
   },
   {
+    name: "Google's download: two title lines, the address and hints under the codes",
+    text: [
+      'SAVE YOUR BACKUP CODES', 'Keep these backup codes somewhere safe.', '',
+      '1. 1234 5678\t\t3. 2345 6789', '2. 3456 7890\t\t4. 4567 8901', '', '(ada@gmail.com)', '',
+      '* You can only use each backup code once.', '* Generated on: Mar 3, 2024',
+    ].join('\n'),
+    format: 'Recovery codes (TXT)',
+    skipped: 0,
+    items: [
+      d({
+        name: 'SAVE YOUR BACKUP CODES',
+        username: 'ada@gmail.com',
+        notes: 'Keep these backup codes somewhere safe.\n* You can only use each backup code once.\n* Generated on: Mar 3, 2024',
+        fields: [f('Recovery codes', '1. 1234 5678\t\t3. 2345 6789\n2. 3456 7890\t\t4. 4567 8901', true)],
+      }),
+    ],
+  },
+  {
+    name: 'a recovery phrase under a title and a labelled address',
+    text: ['Proton recovery phrase', 'Account: mira@proton.me', '', 'wolf canvas ribbon metal hover spice', 'ocean fabric tiny globe arrow lunar'].join('\n'),
+    format: 'Recovery codes (TXT)',
+    skipped: 0,
+    items: [
+      d({
+        name: 'Proton recovery phrase',
+        username: 'mira@proton.me',
+        fields: [f('Recovery codes', 'wolf canvas ribbon metal hover spice\nocean fabric tiny globe arrow lunar', true)],
+      }),
+    ],
+  },
+  {
     name: 'generic JSON',
     text: genericJson,
     format: 'JSON',

@@ -170,6 +170,7 @@ const TEXT_LABELS = new Map([
   ['anwendung', 'name'],
   ['anmeldung', 'username'],
   ['kommentar', 'notes'],
+  ['登录密码', 'password'],
 ]);
 
 // Slots a label fills while they are empty; notes add up.
@@ -277,7 +278,7 @@ class EntryReader {
       // a paragraph further down an entry of a file parted by dashes
       this.attach(lines.slice(0, firstLabel));
       this.readLabels(this.entry, lines.slice(firstLabel));
-    } else if (firstLabel === 1 && namesKind(lines[0])) {
+    } else if (firstLabel === 1 && namesKind(lines[0]) && (titleOf(lines[0]) === null || namesTitle(lines))) {
       this.section(lines[0]);
       this.read(this.start(), lines.slice(1));
     } else {
@@ -353,8 +354,8 @@ class EntryReader {
 const unnamedValue = (lines) => ({ label: '', lines: [...lines], open: false, otp: false });
 
 // A title line: a few words, each of letters or of digits alone ("Home WiFi",
-// "Router 2"), alone, in a Markdown heading ("## Router") or before a colon
-// ("Amazon:"). A word that mixes letters with digits or signs ("sunshine88",
+// "Router 2"), alone, in a Markdown heading ("## Router"), before a colon ("Amazon:")
+// or in lenticular brackets ("【楽天】"). A word that mixes letters with digits or signs ("sunshine88",
 // "Kq8#river") is a password's, and so may be a run of more words (a passphrase).
 const TITLE_WORD = /^(?:[\p{L}\p{M}]+|\p{N}+)$/u;
 const MAX_TITLE_WORDS = 3;
@@ -362,7 +363,7 @@ const MAX_TITLE_LENGTH = 60;
 
 // The title a line names (see TITLE_WORD), else null.
 function titleOf(line) {
-  const text = line.trim().replace(/^#{1,6}\s+/, '').replace(/:$/, '').trim();
+  const text = line.trim().replace(/^#{1,6}\s+/, '').replace(/:$/, '').replace(/^【(.*)】$/u, '$1').trim();
   if (text === '' || text.length > MAX_TITLE_LENGTH) return null;
   const words = text.split(/\s+/);
   return words.length <= MAX_TITLE_WORDS && words.every((word) => TITLE_WORD.test(word)) ? text : null;
@@ -389,6 +390,16 @@ const keptWhole = rememberingUpTo(
   (label) => labelTarget(label) === 'password' || namesSecret(label),
 );
 const splitLine = (found) => splitLabels(found, partsLine, keptWhole);
+
+// Whether a label of the lines names the entry's title ("Website name: Mail"): a line
+// of a kind right above them then heads a section ("Websites"), else it is the title
+// ("Bank card").
+function namesTitle(lines) {
+  return lines.some((line) => {
+    const found = labelLine(line);
+    return found !== null && labelTarget(found.label) === 'name';
+  });
+}
 
 // Whether a line starts a label the reader knows (a user name, an address...).
 function knownLabelLine(line) {
@@ -426,6 +437,15 @@ function isStoreDump(paragraphs) {
   return paths > 0 && paths >= others;
 }
 
+// A Markdown list's mark before a label the reader knows ("- user: admin").
+const LIST_MARK = /^\s*[-*•]\s+/u;
+
+// A line without the list mark before its label (see LIST_MARK), else as it is.
+function unlisted(line) {
+  const mark = LIST_MARK.exec(line);
+  return mark !== null && knownLabelLine(line.slice(mark[0].length)) ? line.slice(mark[0].length) : line;
+}
+
 // The file's entries (see EntryReader).
 function readEntries(lines) {
   const dashed = lines.some((line) => SEPARATOR.test(line.trim()));
@@ -450,7 +470,7 @@ function readEntries(lines) {
       flush();
       if (!dashed) steps.push({ part: true });
     } else {
-      paragraph.push(line);
+      paragraph.push(unlisted(line));
     }
   }
   flush();

@@ -46,6 +46,24 @@ describe('text blocks: a line without a label', () => {
       ],
     ],
     [
+      'a title in lenticular brackets, a kind of entry whose labels name no title, labels in a list',
+      lines(
+        '【支付宝】', '账号：ada@example.cn', '登录密码：Zfb-Lan!88', '',
+        'Bank card', 'Number: 4111 1111', 'PIN: 6183', '',
+        '## Router', '- user: admin', '- password: R0uter!Ada',
+      ),
+      [
+        d({ name: '支付宝', username: 'ada@example.cn', password: 'Zfb-Lan!88' }),
+        d({ name: 'Bank card', fields: [f('Number', '4111 1111', true), f('PIN', '6183', true)] }),
+        d({ name: 'Router', username: 'admin', password: 'R0uter!Ada' }),
+      ],
+    ],
+    [
+      'a colon between digits starts no label',
+      lines('Title: Bank', 'Username: ada', 'Password: pw-1', 'Comment: ask Tom', 'Call at 10:30 tomorrow'),
+      [d({ name: 'Bank', username: 'ada', password: 'pw-1', notes: 'ask Tom\nCall at 10:30 tomorrow' })],
+    ],
+    [
       'a line that mixes letters with digits or signs is no title; under a title label a title line is kept hidden',
       lines(
         'sunshine88', 'login: ada', 'url: https://x.example', '',
