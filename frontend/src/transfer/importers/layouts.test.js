@@ -510,6 +510,13 @@ const LAYOUTS = [
       d({ name: 'Bank', username: 'bob', password: 'B4nk!pw' }),
     ],
   },
+  {
+    name: 'Markdown table under a heading, which groups its entries',
+    text: '# Meine Zugänge\n\n| Dienst | Benutzer | Passwort |\n|---|---|---|\n| Lidl | ks | lidl\\|plus |',
+    format: 'Markdown table',
+    skipped: 0,
+    items: [d({ name: 'Lidl', username: 'ks', password: 'lidl|plus', group: 'Meine Zugänge' })],
+  },
   // Recovery codes: one item, its codes one hidden field as written, titled by the
   // title line above them, else by the file's name ("export.file").
   {
