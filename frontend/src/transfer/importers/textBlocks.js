@@ -21,7 +21,9 @@
 //   Mailb0x!Fern
 //   login: helen@example.org
 //
-// Entries are parted by lines of dashes, or by blank lines in a file that has none.
+// Entries are parted by lines of dashes, or by blank lines in a file that has none;
+// lines that each name a login and its password ("Facebook Login: ana Password: …")
+// are an entry each.
 // What a line without a label is (see `readLabelValues` for the lines under a label):
 // - a line alone (a paragraph of its own) that names a kind of entry ("Websites",
 //   "Credit cards", "Notizen") heads the entries under it, shown as their "Kind";
@@ -437,6 +439,34 @@ function isStoreDump(paragraphs) {
   return paths > 0 && paths >= others;
 }
 
+// A line that is an entry of its own: labels that part it name a password and a user
+// name or an address ("Login: ada Password: …"), with a title
+// before its first label or not ("Facebook Login: ada Password: …"). Its lines: the
+// title and the labelled line, or the line alone; null for a line that is no entry.
+function oneLineEntry(line) {
+  const found = labelLine(line);
+  if (found === null || found.label === '') return null;
+  let title = null;
+  let labelled = line;
+  if (labelTarget(found.label) === null && !namesSecret(found.label)) {
+    // the label's last words may name the value, the words before them the entry
+    const words = found.label.split(/\s+/);
+    for (let count = 1; count < words.length && title === null; count += 1) {
+      const label = words.slice(-count).join(' ');
+      const named = titleOf(words.slice(0, -count).join(' '));
+      if (named !== null && PARTING_TARGETS.has(labelTarget(label))) {
+        title = named;
+        labelled = `${label}:${found.rest}`;
+      }
+    }
+  }
+  const parts = splitLine(labelLine(labelled));
+  if (parts.length < 2) return null;
+  const targets = parts.map((part) => labelTarget(part.label));
+  if (!targets.includes('password') || !(targets.includes('username') || targets.includes('url'))) return null;
+  return title === null ? [line] : [title, labelled];
+}
+
 // A Markdown list's mark before a label the reader knows ("- user: admin").
 const LIST_MARK = /^\s*[-*•]\s+/u;
 
@@ -454,7 +484,15 @@ function readEntries(lines) {
   const steps = [];
   let paragraph = [];
   const flush = () => {
-    if (paragraph.length > 0) steps.push({ lines: paragraph });
+    const entries = paragraph.length > 1 ? paragraph.map(oneLineEntry) : [];
+    if (entries.length > 0 && entries.every((entry) => entry !== null)) {
+      // lines that are each an entry, one under the other
+      for (const entry of entries) steps.push({ lines: entry }, { part: true });
+    } else if (paragraph.length === 1 && oneLineEntry(paragraph[0]) !== null) {
+      steps.push({ lines: oneLineEntry(paragraph[0]) });
+    } else if (paragraph.length > 0) {
+      steps.push({ lines: paragraph });
+    }
     paragraph = [];
   };
   for (const line of lines) {
@@ -497,9 +535,11 @@ const isHeading = (text) => HEADING.test(text) && text.split(/\s+/).length <= MA
 // non-blank lines at least four in five are labelled lines, headings, paths, group
 // lines, otpauth lines or lines of dashes, with two labels at least naming known
 // columns (a user name and a password, say) or a secret ("PIN"), or one beside a group
-// line, a path or a title line right above a label ("Home WiFi").
+// line, a path or a title line right above a label ("Home WiFi"). A file of one line
+// that is an entry of its own (see `oneLineEntry`) is one too.
 export function isTextBlocks(text) {
   const lines = firstLines(text, SAMPLE_LINES);
+  if (lines.length === 1 && oneLineEntry(lines[0]) !== null) return true;
   if (lines.length < 2 || splitsIntoCells(lines[0])) return false;
   let fitting = 0;
   let placed = false;
@@ -507,7 +547,8 @@ export function isTextBlocks(text) {
   let titled = false;
   for (const line of lines) {
     const trimmed = line.trim();
-    const found = labelLine(line);
+    const entry = oneLineEntry(line);
+    const found = labelLine(entry === null ? line : entry[entry.length - 1]);
     if (found !== null) {
       for (const part of splitLine(found)) targets.add(labelTarget(part.label) ?? (namesSecret(part.label) ? 'secret' : null));
     }

@@ -59,6 +59,20 @@ describe('text blocks: a line without a label', () => {
       ],
     ],
     [
+      'lines that each name a login and its password are an entry each, a title before the first label or not',
+      lines('Facebook Login: ana@mail.example Password: Saudade#99', 'Login: ana_silva Password: insta gram', 'Twitter Login: anasilva Senha: tw!tter'),
+      [
+        d({ name: 'Facebook', username: 'ana@mail.example', password: 'Saudade#99' }),
+        d({ name: 'ana_silva', username: 'ana_silva', password: 'insta gram' }),
+        d({ name: 'Twitter', username: 'anasilva', password: 'tw!tter' }),
+      ],
+    ],
+    [
+      'a file of one line that names a login and its password',
+      lines('Login: k@gmx.example Password: Kaffee & Kuchen'),
+      [d({ name: 'k@gmx.example', username: 'k@gmx.example', password: 'Kaffee & Kuchen' })],
+    ],
+    [
       'a colon between digits starts no label',
       lines('Title: Bank', 'Username: ada', 'Password: pw-1', 'Comment: ask Tom', 'Call at 10:30 tomorrow'),
       [d({ name: 'Bank', username: 'ada', password: 'pw-1', notes: 'ask Tom\nCall at 10:30 tomorrow' })],
