@@ -49,6 +49,9 @@ import { OTPAUTH, namesSecret, rememberingUpTo } from './names.js';
 const REMEMBERED_LABELS = 10_000;
 
 const SEPARATOR = /^(-{3,}|={3,})$/;
+// The first and the last line of a key's armour ("-----BEGIN OPENSSH PRIVATE KEY-----").
+const ARMOUR_BEGIN = /^-{4,5} ?BEGIN [A-Z0-9 ]/;
+const ARMOUR_END = /^-{4,5} ?END [A-Z0-9 ]/;
 // KeePassX's group line.
 const GROUP_LINE = /^\*{3}\s*Group:(.*)\*{3}$/i;
 // A path above an entry, marked as one: "== email/posteo.de" (with "==" after it or
@@ -535,7 +538,9 @@ const isHeading = (text) => HEADING.test(text) && text.split(/\s+/).length <= MA
 // non-blank lines at least four in five are labelled lines, headings, paths, group
 // lines, otpauth lines or lines of dashes, with two labels at least naming known
 // columns (a user name and a password, say) or a secret ("PIN"), or one beside a group
-// line, a path or a title line right above a label ("Home WiFi"). A file of one line
+// line, a path or a title line right above a label ("Home WiFi"). The lines of a
+// key's armour and those under a label without a value ("Recovery phrase:") fit. A
+// file of one line
 // that is an entry of its own (see `oneLineEntry`) is one too.
 export function isTextBlocks(text) {
   const lines = firstLines(text, SAMPLE_LINES);
@@ -545,19 +550,25 @@ export function isTextBlocks(text) {
   let placed = false;
   const targets = new Set();
   let titled = false;
+  // inside a key's armour, or under a label that takes the lines under it
+  let armour = false;
+  let opened = false;
   for (const line of lines) {
     const trimmed = line.trim();
-    const entry = oneLineEntry(line);
-    const found = labelLine(entry === null ? line : entry[entry.length - 1]);
+    const entry = armour ? null : oneLineEntry(line);
+    const found = armour ? null : labelLine(entry === null ? line : entry[entry.length - 1]);
     if (found !== null) {
       for (const part of splitLine(found)) targets.add(labelTarget(part.label) ?? (namesSecret(part.label) ? 'secret' : null));
     }
     const places = (titled && found !== null) || GROUP_LINE.test(trimmed) || markedPath(trimmed) !== null || barePath(trimmed) !== null;
     titled = found === null && titleOf(trimmed) !== null;
     placed = placed || places;
-    if (found !== null || places || SEPARATOR.test(trimmed) || OTPAUTH.test(trimmed) || isHeading(trimmed)) {
+    const under = armour || (found === null && opened);
+    if (found !== null || under || places || SEPARATOR.test(trimmed) || OTPAUTH.test(trimmed) || isHeading(trimmed)) {
       fitting += 1;
     }
+    if (found !== null) opened = found.label !== '' && found.rest.trim() === '' && takesLines(found.label, labelTarget(found.label));
+    armour = armour ? !ARMOUR_END.test(trimmed) : ARMOUR_BEGIN.test(trimmed) && !ARMOUR_END.test(trimmed);
   }
   targets.delete(null);
   targets.delete('ignore');

@@ -73,6 +73,24 @@ describe('text blocks: a line without a label', () => {
       [d({ name: 'k@gmx.example', username: 'k@gmx.example', password: 'Kaffee & Kuchen' })],
     ],
     [
+      "a note of a few labels, a key's armour or a phrase under a label alone, is one entry",
+      lines(
+        'Server key', 'user: backup', 'password: bkp-2024', '-----BEGIN OPENSSH PRIVATE KEY-----', 'b3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQAAAAAAAAABAAAAMwAAAAtzc2gtZW',
+        'QyNTUxOQAAACBqYxFakeKeyDataForTestingOnly0123456789abcdefAAAAAAAAAAAAA', '-----END OPENSSH PRIVATE KEY-----',
+      ),
+      [
+        d({
+          name: 'Server key', username: 'backup', password: 'bkp-2024',
+          fields: [f('Field', '-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQAAAAAAAAABAAAAMwAAAAtzc2gtZW\nQyNTUxOQAAACBqYxFakeKeyDataForTestingOnly0123456789abcdefAAAAAAAAAAAAA\n-----END OPENSSH PRIVATE KEY-----', true)],
+        }),
+      ],
+    ],
+    [
+      'a phrase under a label alone is one value',
+      lines('Ledger Nano', 'PIN: 739182', 'Recovery phrase:', '1. orbit 2. velvet 3. harbor 4. crisp', '5. lemon 6. vivid 7. anchor 8. hollow'),
+      [d({ name: 'Ledger Nano', fields: [f('PIN', '739182', true), f('Recovery phrase', '1. orbit 2. velvet 3. harbor 4. crisp\n5. lemon 6. vivid 7. anchor 8. hollow', true)] })],
+    ],
+    [
       'a colon between digits starts no label',
       lines('Title: Bank', 'Username: ada', 'Password: pw-1', 'Comment: ask Tom', 'Call at 10:30 tomorrow'),
       [d({ name: 'Bank', username: 'ada', password: 'pw-1', notes: 'ask Tom\nCall at 10:30 tomorrow' })],
