@@ -21,6 +21,9 @@
 //   Mailb0x!Fern
 //   login: helen@example.org
 //
+// gopass prints the command it ran ("gopass show websites/ebay.com") and
+// "Secret: websites/ebay.com" above an entry: the entry's path, as above.
+//
 // Entries are parted by lines of dashes, or by blank lines in a file that has none;
 // lines that each name a login and its password ("Facebook Login: ana Password: …")
 // are an entry each.
@@ -470,6 +473,18 @@ function oneLineEntry(line) {
   return title === null ? [line] : [title, labelled];
 }
 
+// The command gopass is run with to show an entry ("gopass show websites/ebay.com"),
+// which it prints above the entry with "Secret: websites/ebay.com" under it or not.
+const SHOWN_PATH = /^(?:\$\s*)?gopass show(?:\s+-\S+)*\s+([^\s[\]]+)$/;
+
+// The path such a command names, else null. The entry's lines under it (past the
+// "Secret:" line that repeats the path) begin with its password, whole, as under any
+// path.
+function shownPath(line) {
+  const text = line.trim();
+  return text.length > MAX_PATH_LENGTH ? null : (SHOWN_PATH.exec(text)?.[1] ?? null);
+}
+
 // A Markdown list's mark before a label the reader knows ("- user: admin").
 const LIST_MARK = /^\s*[-*•]\s+/u;
 
@@ -486,7 +501,20 @@ function readEntries(lines) {
   // the paragraphs can say whether the file is a store's dump
   const steps = [];
   let paragraph = [];
+  // the path a store's command named above the entry's lines, for the paragraph under it
+  let shown = null;
   const flush = () => {
+    const command = paragraph.length > 0 ? shownPath(paragraph[0]) : null;
+    if (command !== null) {
+      shown = command;
+      const echoed = paragraph.length > 1 && paragraph[1].trim().replace(/^Secret:\s*/, '') === command && /^Secret:/.test(paragraph[1].trim());
+      paragraph = paragraph.slice(echoed ? 2 : 1);
+      if (paragraph.length === 0) return;
+    }
+    if (shown !== null) {
+      paragraph.unshift(`[${shown}]`);
+      shown = null;
+    }
     const entries = paragraph.length > 1 ? paragraph.map(oneLineEntry) : [];
     if (entries.length > 0 && entries.every((entry) => entry !== null)) {
       // lines that are each an entry, one under the other
@@ -515,6 +543,7 @@ function readEntries(lines) {
     }
   }
   flush();
+  if (shown !== null) steps.push({ lines: [`[${shown}]`] });
   const dump = isStoreDump(steps.filter((step) => step.lines !== undefined).map((step) => step.lines));
   const reader = new EntryReader();
   for (const step of steps) {

@@ -91,6 +91,17 @@ describe('text blocks: a line without a label', () => {
       [d({ name: 'Ledger Nano', fields: [f('PIN', '739182', true), f('Recovery phrase', '1. orbit 2. velvet 3. harbor 4. crisp\n5. lemon 6. vivid 7. anchor 8. hollow', true)] })],
     ],
     [
+      "gopass's command above an entry names its path; the line under it is the password, whole",
+      lines(
+        'gopass show websites/ebay.com', 'Secret: websites/ebay.com', '', 'eBay:2019 ! pw', 'username: kathi', '',
+        'gopass show websites/shop.de', 'Kl€in anzeigen', 'username: km',
+      ),
+      [
+        d({ name: 'ebay.com', group: 'websites', username: 'kathi', password: 'eBay:2019 ! pw' }),
+        d({ name: 'shop.de', group: 'websites', username: 'km', password: 'Kl€in anzeigen' }),
+      ],
+    ],
+    [
       'a colon between digits starts no label',
       lines('Title: Bank', 'Username: ada', 'Password: pw-1', 'Comment: ask Tom', 'Call at 10:30 tomorrow'),
       [d({ name: 'Bank', username: 'ada', password: 'pw-1', notes: 'ask Tom\nCall at 10:30 tomorrow' })],
