@@ -179,6 +179,8 @@ const TEXT_LABELS = new Map([
   ['anmeldung', 'username'],
   ['kommentar', 'notes'],
   ['登录密码', 'password'],
+  ['id', 'username'],
+  ['メール', 'username'],
 ]);
 
 // Slots a label fills while they are empty; notes add up.
@@ -362,16 +364,18 @@ class EntryReader {
 const unnamedValue = (lines) => ({ label: '', lines: [...lines], open: false, otp: false });
 
 // A title line: a few words, each of letters or of digits alone ("Home WiFi",
-// "Router 2"), alone, in a Markdown heading ("## Router"), before a colon ("Amazon:")
-// or in lenticular brackets ("【楽天】"). A word that mixes letters with digits or signs ("sunshine88",
+// "Router 2"), alone, in a Markdown heading ("## Router"), after a mark a list's
+// heading takes ("■メルカリ"), before a colon ("Amazon:") or in lenticular brackets
+// ("【楽天】"). A word that mixes letters with digits or signs ("sunshine88",
 // "Kq8#river") is a password's, and so may be a run of more words (a passphrase).
+const TITLE_MARK = /^(?:#{1,6}\s+|[■□◆◇●○★☆▶▷◎]\s*)/u;
 const TITLE_WORD = /^(?:[\p{L}\p{M}]+|\p{N}+)$/u;
 const MAX_TITLE_WORDS = 3;
 const MAX_TITLE_LENGTH = 60;
 
 // The title a line names (see TITLE_WORD), else null.
 function titleOf(line) {
-  const text = line.trim().replace(/^#{1,6}\s+/, '').replace(/:$/, '').replace(/^【(.*)】$/u, '$1').trim();
+  const text = line.trim().replace(TITLE_MARK, '').replace(/:$/, '').replace(/^【(.*)】$/u, '$1').trim();
   if (text === '' || text.length > MAX_TITLE_LENGTH) return null;
   const words = text.split(/\s+/);
   return words.length <= MAX_TITLE_WORDS && words.every((word) => TITLE_WORD.test(word)) ? text : null;

@@ -102,6 +102,14 @@ describe('text blocks: a line without a label', () => {
       ],
     ],
     [
+      "a title after a list heading's mark; an ID and a mail name the user name",
+      lines('■メルカリ', 'メール：ken@example.jp', 'パスワード：merukari pw', '', '【楽天】', 'ID：tanaka_h', 'パスワード：Raku10!pw'),
+      [
+        d({ name: 'メルカリ', username: 'ken@example.jp', password: 'merukari pw' }),
+        d({ name: '楽天', username: 'tanaka_h', password: 'Raku10!pw' }),
+      ],
+    ],
+    [
       'a colon between digits starts no label',
       lines('Title: Bank', 'Username: ada', 'Password: pw-1', 'Comment: ask Tom', 'Call at 10:30 tomorrow'),
       [d({ name: 'Bank', username: 'ada', password: 'pw-1', notes: 'ask Tom\nCall at 10:30 tomorrow' })],
