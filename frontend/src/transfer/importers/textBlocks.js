@@ -34,6 +34,8 @@
 //   "email/posteo.de:", or a bare "email/posteo.de" with a line under it) is its title
 //   and folder, the line under it its password, whole, unless it starts a label the
 //   reader knows; in a store's dump "github.com" above an entry is a path too;
+// - under a title before a colon ("Amazon:") a label the reader knows may stand
+//   before a blank, without a colon ("pw Ama!Zon-Uk3");
 // - the first line of an entry, alone right above its labels, is its title when it
 //   is a few words ("Home WiFi", "## Router", "Amazon:") and none of its labels names
 //   one; else it is its password when none of its labels names one, else a hidden
@@ -489,6 +491,19 @@ function shownPath(line) {
   return text.length > MAX_PATH_LENGTH ? null : (SHOWN_PATH.exec(text)?.[1] ?? null);
 }
 
+// A label the reader knows before a blank, without a colon ("pw Ama!Zon-Uk3"), as a
+// list under a title before a colon ("Amazon:") writes it.
+const SPACED_LABEL = /^(\s*)([^\s:\uff1a]+)[ \t]+(\S.*)$/u;
+
+// Such a line written as a labelled line ("pw: Ama!Zon-Uk3"), else null.
+function spacedLabel(line) {
+  const match = SPACED_LABEL.exec(line);
+  if (match === null) return null;
+  const target = labelTarget(match[2]);
+  if ((target === null || target === 'ignore') && !namesSecret(match[2])) return null;
+  return `${match[1]}${match[2]}: ${match[3]}`;
+}
+
 // A Markdown list's mark before a label the reader knows ("- user: admin").
 const LIST_MARK = /^\s*[-*•]\s+/u;
 
@@ -519,6 +534,7 @@ function readEntries(lines) {
       paragraph.unshift(`[${shown}]`);
       shown = null;
     }
+    if (paragraph.length > 1 && namesEntry(paragraph[0])) paragraph = paragraph.map((line, i) => (i === 0 ? line : spacedLabel(line) ?? line));
     const entries = paragraph.length > 1 ? paragraph.map(oneLineEntry) : [];
     if (entries.length > 0 && entries.every((entry) => entry !== null)) {
       // lines that are each an entry, one under the other
@@ -586,15 +602,20 @@ export function isTextBlocks(text) {
   // inside a key's armour, or under a label that takes the lines under it
   let armour = false;
   let opened = false;
+  // under a title before a colon, whose labels may stand without one
+  let listed = false;
   for (const line of lines) {
     const trimmed = line.trim();
     const entry = armour ? null : oneLineEntry(line);
-    const found = armour ? null : labelLine(entry === null ? line : entry[entry.length - 1]);
+    const spaced = listed && !armour ? spacedLabel(line) : null;
+    const found = armour ? null : labelLine(spaced ?? (entry === null ? line : entry[entry.length - 1]));
     if (found !== null) {
       for (const part of splitLine(found)) targets.add(labelTarget(part.label) ?? (namesSecret(part.label) ? 'secret' : null));
     }
     const places = (titled && found !== null) || GROUP_LINE.test(trimmed) || markedPath(trimmed) !== null || barePath(trimmed) !== null;
-    titled = found === null && titleOf(trimmed) !== null;
+    const entitled = namesEntry(line);
+    titled = (found === null && titleOf(trimmed) !== null) || entitled;
+    listed = entitled || (listed && (spaced !== null || found === null));
     placed = placed || places;
     const under = armour || (found === null && opened);
     if (found !== null || under || places || SEPARATOR.test(trimmed) || OTPAUTH.test(trimmed) || isHeading(trimmed)) {

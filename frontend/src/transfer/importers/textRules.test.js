@@ -110,6 +110,14 @@ describe('text blocks: a line without a label', () => {
       ],
     ],
     [
+      'under a title before a colon, a label the reader knows may stand before a blank',
+      lines('Amazon:', 'email ada@gmail.com', 'pw Ama:Zon Uk3', '', 'Netflix:', 'user ada', 'pw N3t&Chill', 'profile Ada, kids'),
+      [
+        d({ name: 'Amazon', username: 'ada@gmail.com', password: 'Ama:Zon Uk3' }),
+        d({ name: 'Netflix', username: 'ada', password: 'N3t&Chill', fields: [f('Field', 'profile Ada, kids', true)] }),
+      ],
+    ],
+    [
       'a colon between digits starts no label',
       lines('Title: Bank', 'Username: ada', 'Password: pw-1', 'Comment: ask Tom', 'Call at 10:30 tomorrow'),
       [d({ name: 'Bank', username: 'ada', password: 'pw-1', notes: 'ask Tom\nCall at 10:30 tomorrow' })],
