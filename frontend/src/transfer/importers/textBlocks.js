@@ -323,7 +323,8 @@ class EntryReader {
   // Labelled lines and the lines that go on with them. A line indented deeper than
   // the paragraph's first label starts none: it goes on with the value above it,
   // unless its label names a secret ("PIN: 4821" among a comment's lines), which is
-  // set aside as a value of its own.
+  // set aside as a value of its own. A secret's number ("PIN: 2231") takes no line
+  // under it: such a line is a hidden value of its own, the number kept as written.
   readLabels(entry, lines) {
     let indent = null;
     const labelOf = (line) => {
@@ -333,7 +334,10 @@ class EntryReader {
       if (found.indent <= indent) return found;
       return found.label !== '' && namesSecret(found.label) ? { ...found, aside: true } : null;
     };
-    const continues = ({ label }) => takesLines(label, label === '' ? null : labelTarget(label));
+    // a secret's number on its label's line ("PIN: 2231") is that line alone
+    const continues = ({ label, lines: held }) =>
+      takesLines(label, label === '' ? null : labelTarget(label)) &&
+      !(held.length === 1 && SECRET_NUMBER.test(held[0].trim()) && label !== '' && namesSecret(label));
     readLabelValues(lines, { continues, labelOf, splits: splitLine }, entry.values);
   }
 
@@ -362,6 +366,9 @@ class EntryReader {
     return this.entries;
   }
 }
+
+// A number a secret's label names on its line ("PIN: 2231", "CVV: 123").
+const SECRET_NUMBER = /^\d{3,12}$/;
 
 const unnamedValue = (lines) => ({ label: '', lines: [...lines], open: false, otp: false });
 

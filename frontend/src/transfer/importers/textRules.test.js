@@ -123,6 +123,14 @@ describe('text blocks: a line without a label', () => {
       [d({ name: 'Bank', username: 'ada', password: 'pw-1', notes: 'ask Tom\nCall at 10:30 tomorrow' })],
     ],
     [
+      "a secret's number takes no line under it; a code a line does",
+      lines('Bank', 'Login: 77889900', 'PIN: 2231', 'Hotline 069 910', '', 'Title: Forge', 'Recovery code: a1b2-c3d4', 'e5f6-a7b8'),
+      [
+        d({ name: 'Bank', username: '77889900', fields: [f('PIN', '2231', true), f('Field', 'Hotline 069 910', true)] }),
+        d({ name: 'Forge', fields: [f('Recovery code', 'a1b2-c3d4\ne5f6-a7b8', true)] }),
+      ],
+    ],
+    [
       'a line that mixes letters with digits or signs is no title; under a title label a title line is kept hidden',
       lines(
         'sunshine88', 'login: ada', 'url: https://x.example', '',
