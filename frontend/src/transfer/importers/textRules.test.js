@@ -118,9 +118,9 @@ describe('text blocks: a line without a label', () => {
       ],
     ],
     [
-      'a colon between digits starts no label',
-      lines('Title: Bank', 'Username: ada', 'Password: pw-1', 'Comment: ask Tom', 'Call at 10:30 tomorrow'),
-      [d({ name: 'Bank', username: 'ada', password: 'pw-1', notes: 'ask Tom\nCall at 10:30 tomorrow' })],
+      "a time of day starts no label; a number's label does",
+      lines('Title: Bank', 'Username: ada', 'Password: pw-1', 'Ref 2:5678', 'Comment: ask Tom', 'Call at 10:30 tomorrow'),
+      [d({ name: 'Bank', username: 'ada', password: 'pw-1', notes: 'ask Tom\nCall at 10:30 tomorrow', fields: [f('Ref 2', '5678', true)] })],
     ],
     [
       "a secret's number takes no line under it; a code a line does",
