@@ -30,13 +30,17 @@ export function readsAsLabel(text) {
 }
 
 const WIDE_COLON = '\uff1a';
+// A time of day's hour before its colon, after a blank or alone, and its minutes.
+const HOUR = /(?:^|\s)\d{1,2}$/;
+const MINUTES = /^\d{2}(?!\d)/;
 
 // The label a line starts, the rest of the line after its colon as it stands, and
 // the line's indentation; null for a line that starts no label. The label ends at the
 // line's first colon (a full-width one too: "密码：…") that does not start "://", with
 // a blank after it or not ("PIN:4321"); a text before it that does not read as a
-// label (see `readsAsLabel`: "10:30", "https://host:8443", a sentence) starts none. A
-// line that starts with its colon starts a label of no name ("": value).
+// label (see `readsAsLabel`: "10:30", "https://host:8443", a sentence) starts none,
+// and neither does a time of day's ("Call at 10:30 tomorrow"). A line that starts
+// with its colon starts a label of no name ("": value).
 export function labelLine(line) {
   const text = String(line);
   // only the first characters can hold a label
@@ -49,6 +53,8 @@ export function labelLine(line) {
   const before = head.slice(0, colon);
   const label = before.trim();
   if (label !== '' && (before.includes('://') || !readsAsLabel(label))) return null;
+  // a time of day ("Call at 10:30") is no label ("PIN2:1234", "Ref 2:5678" are)
+  if (colon !== wide && HOUR.test(before) && MINUTES.test(head.slice(colon + 1, colon + 4))) return null;
   return { label, rest: text.slice(colon + 1), indent: before.length - before.trimStart().length };
 }
 

@@ -510,6 +510,13 @@ const LAYOUTS = [
       d({ name: 'Bank', username: 'bob', password: 'B4nk!pw' }),
     ],
   },
+  {
+    name: 'Markdown table under a heading, which groups its entries',
+    text: '# Meine Zugänge\n\n| Dienst | Benutzer | Passwort |\n|---|---|---|\n| Lidl | ks | lidl\\|plus |',
+    format: 'Markdown table',
+    skipped: 0,
+    items: [d({ name: 'Lidl', username: 'ks', password: 'lidl|plus', group: 'Meine Zugänge' })],
+  },
   // Recovery codes: one item, its codes one hidden field as written, titled by the
   // title line above them, else by the file's name ("export.file").
   {
@@ -529,6 +536,37 @@ const LAYOUTS = [
         name: 'Google backup codes',
         username: 'ada@gmail.com',
         fields: [f('Recovery codes', '1. 1234 5678    4. 2345 6789\n2. 3456 7890    5. 4567 8901\n3. 5678 9012', true)],
+      }),
+    ],
+  },
+  {
+    name: "Google's download: two title lines, the address and hints under the codes",
+    text: [
+      'SAVE YOUR BACKUP CODES', 'Keep these backup codes somewhere safe.', '',
+      '1. 1234 5678\t\t3. 2345 6789', '2. 3456 7890\t\t4. 4567 8901', '', '(ada@gmail.com)', '',
+      '* You can only use each backup code once.', '* Generated on: Mar 3, 2024',
+    ].join('\n'),
+    format: 'Recovery codes (TXT)',
+    skipped: 0,
+    items: [
+      d({
+        name: 'SAVE YOUR BACKUP CODES',
+        username: 'ada@gmail.com',
+        notes: 'Keep these backup codes somewhere safe.\n* You can only use each backup code once.\n* Generated on: Mar 3, 2024',
+        fields: [f('Recovery codes', '1. 1234 5678\t\t3. 2345 6789\n2. 3456 7890\t\t4. 4567 8901', true)],
+      }),
+    ],
+  },
+  {
+    name: 'a recovery phrase under a title and a labelled address',
+    text: ['Proton recovery phrase', 'Account: mira@proton.me', '', 'wolf canvas ribbon metal hover spice', 'ocean fabric tiny globe arrow lunar'].join('\n'),
+    format: 'Recovery codes (TXT)',
+    skipped: 0,
+    items: [
+      d({
+        name: 'Proton recovery phrase',
+        username: 'mira@proton.me',
+        fields: [f('Recovery codes', 'wolf canvas ribbon metal hover spice\nocean fabric tiny globe arrow lunar', true)],
       }),
     ],
   },

@@ -43,15 +43,38 @@ function isRule(line, count) {
   return cells.length === count && cells.every((cell) => RULE_CELL.test(cell));
 }
 
-// Whether the text is a Markdown table: its first line a row that begins with a bar,
-// its second the rule under it, a cell of dashes under each of its cells.
+// A Markdown heading above the table ("# Accounts"): its text.
+const HEADING = /^#{1,6}\s+(.*?)\s*#*$/;
+// How many heading lines may stand above the table.
+const MAX_HEADINGS = 3;
+
+// Where the table's header row begins: past the Markdown headings and blank lines
+// above it, a few at most; -1 when the text does not reach a row so.
+function tableStart(text) {
+  let at = 0;
+  for (let headings = 0; headings <= MAX_HEADINGS; ) {
+    while (at < text.length && text[at].trim() === '') at += 1;
+    if (text[at] === '|') return at;
+    if (text[at] !== '#') return -1;
+    const end = text.indexOf('\n', at);
+    if (end < 0 || end - at > MAX_HEADER_LENGTH || !HEADING.test(text.slice(at, end).trim())) return -1;
+    headings += 1;
+    at = end + 1;
+  }
+  return -1;
+}
+
+// Whether the text is a Markdown table: a row that begins with a bar, under a few
+// Markdown headings or none, the rule under it, a cell of dashes under each of its
+// cells.
 export function isMarkdownTable(text) {
-  if (!text.startsWith('|')) return false;
-  const first = text.indexOf('\n');
-  if (first < 0 || first > MAX_HEADER_LENGTH) return false;
+  const start = tableStart(text);
+  if (start < 0) return false;
+  const first = text.indexOf('\n', start);
+  if (first < 0 || first - start > MAX_HEADER_LENGTH) return false;
   const end = text.indexOf('\n', first + 1);
   const second = text.slice(first + 1, end < 0 ? text.length : end);
-  return isRule(second, rowCells(text.slice(0, first)).length);
+  return isRule(second, rowCells(text.slice(start, first)).length);
 }
 
 // A CSV cell: quoted, its quotes doubled.
@@ -59,16 +82,25 @@ const csvCell = (cell) => `"${cell.replaceAll('"', '""')}"`;
 
 // The table's rows read as a CSV file's (see `importCsv`) under the header row, which
 // the rule under it marks as one. Blank lines and that rule are left out; every other
-// line is a row, a bar at its start or not.
+// line is a row, a bar at its start or not. The headings above the table name the
+// list: they are the group of its entries that have none.
 export function importMarkdownTable(text) {
+  const start = tableStart(text);
+  const headings = text
+    .slice(0, start)
+    .split(/\r?\n/)
+    .map((line) => HEADING.exec(line.trim())?.[1] ?? '')
+    .filter((heading) => heading !== '');
   const rows = [];
   let lines = 0;
-  for (const line of text.split(/\r?\n/)) {
+  for (const line of text.slice(start).split(/\r?\n/)) {
     if (line.trim() === '') continue;
     lines += 1;
     if (lines === 2) continue;
     rows.push(rowCells(line).map(csvCell).join(','));
   }
   const { items, warnings, skipped } = importCsv(rows.join('\n'), { firstRowIsHeader: true });
-  return { format: 'Markdown table', items, warnings, skipped };
+  const group = headings.join('/');
+  const grouped = group === '' ? items : items.map((item) => (item.group === '' ? { ...item, group } : item));
+  return { format: 'Markdown table', items: grouped, warnings, skipped };
 }

@@ -1,7 +1,9 @@
 // A file of recovery codes as a site hands them out to keep: a code a line
-// (GitHub's "a1b2c-3d4e5"), or numbered in columns (Google's
-// "1. 1234 5678    6. 2345 6789"), with a title line or the account's e-mail address
-// above them or not. It is one item: its codes one hidden field, as written.
+// (GitHub's "a1b2c-3d4e5"), numbered in columns (Google's
+// "1. 1234 5678    6. 2345 6789"), or a recovery phrase's words, with title lines
+// or the account's e-mail address above them or not, the address or hints ("* You
+// can only use each code once") under them or not. It is one item: its codes one
+// hidden field, as written.
 
 import { DraftList, newDraft } from './common.js';
 
@@ -52,37 +54,75 @@ function titleOf(line) {
   return fits ? text : null;
 }
 
-// The file's codes, title and e-mail address when it is such a file, else null: its
-// lines above the first code are a title line and an e-mail address at most, one of
-// each, and every line from there on holds codes.
+// A recovery phrase's line: words of small letters alone ("wolf canvas ribbon metal").
+const PHRASE_LINE = /^[a-z]{3,8}(?: [a-z]{3,8}){3,11}$/;
+// A phrase is twelve words at least.
+const MIN_PHRASE_WORDS = 12;
+// The account's e-mail address after a label ("Account: mira@proton.me").
+const LABELLED_EMAIL = /^[\p{L} ]{1,20}:\s*([^\s@()]+@[^\s@()]+\.[^\s@()]+)$/u;
+// A line of the hints a site writes under the codes ("* You can only use each…").
+const HINT_LINE = /^[*•-]\s/u;
+// How many title lines may stand above the codes.
+const MAX_TITLE_LINES = 3;
+
+// The e-mail address a line names (bare, in brackets or after a label), else null.
+function emailOf(line) {
+  const found = EMAIL_LINE.exec(line) ?? LABELLED_EMAIL.exec(line);
+  return found === null ? null : found[1];
+}
+
+// The file's codes, title, e-mail address and note when it is such a file, else
+// null: above the first code a few title lines (the first titles the item, the others
+// go to its note) and one e-mail address at most; then lines of codes (see `codesOn`)
+// or of a recovery phrase's words (see PHRASE_LINE), of one kind; under them the
+// e-mail address, if none stood above, and hint lines ("* …"), which go to the note as
+// written.
 function readCodes(text) {
   const codes = [];
+  const notes = [];
   let count = 0;
+  let words = 0;
   let title = null;
+  let titles = 0;
   let email = null;
+  let below = false;
   // line by line, so that a file of another kind is left at its first lines
   for (let at = 0; at < text.length; ) {
     const end = text.indexOf('\n', at);
     const written = text.slice(at, end < 0 ? text.length : end).replace(/\r$/, '');
     at = end < 0 ? text.length : end + 1;
-    if (written.trim() === '') continue;
-    const found = codesOn(written);
-    if (found > 0) {
+    const line = written.trim();
+    if (line === '') continue;
+    const found = below ? 0 : codesOn(written);
+    const phrase = !below && found === 0 && PHRASE_LINE.test(line);
+    if (found > 0 || phrase) {
+      // codes and a phrase's words are not mixed
+      if ((found > 0 && words > 0) || (phrase && count > 0)) return null;
       codes.push(written);
-      count += found;
+      if (found > 0) count += found;
+      else words += line.split(' ').length;
       continue;
     }
-    if (codes.length > 0) return null;
-    const address = EMAIL_LINE.exec(written.trim());
+    const address = emailOf(line);
     if (address !== null && email === null) {
-      email = address[1];
+      email = address;
+      below = codes.length > 0;
+      continue;
+    }
+    if (codes.length > 0) {
+      below = true;
+      if (!HINT_LINE.test(line)) return null;
+      notes.push(written);
       continue;
     }
     const named = titleOf(written);
-    if (named === null || title !== null) return null;
-    title = named;
+    if (named === null || titles === MAX_TITLE_LINES) return null;
+    titles += 1;
+    if (title === null) title = named;
+    else notes.push(written);
   }
-  return count >= MIN_CODES ? { codes, title, email } : null;
+  const enough = count >= MIN_CODES || words >= MIN_PHRASE_WORDS;
+  return enough ? { codes, title, email, notes } : null;
 }
 
 // The file's name without its folder and its extension ("github-recovery-codes").
@@ -95,8 +135,8 @@ function baseName(fileName) {
 
 // A file of recovery codes (see `readCodes`) as one item, null for a file of another
 // kind: titled by the file's title line, else by the file's name (`fileName`), else
-// "Recovery codes"; the e-mail address above the codes its user name; the code lines
-// one hidden field.
+// "Recovery codes"; the e-mail address beside the codes its user name; the code lines
+// one hidden field; the other title lines and the hints its note.
 export function importRecoveryCodes(text, fileName) {
   const read = readCodes(text);
   if (read === null) return null;
@@ -104,6 +144,7 @@ export function importRecoveryCodes(text, fileName) {
   const draft = newDraft();
   draft.name = read.title ?? (baseName(fileName) || RECOVERY_CODES_LABEL);
   if (read.email !== null) draft.username = read.email;
+  if (read.notes.length > 0) draft.notes = read.notes.join('\n');
   draft.fields.push({ label: RECOVERY_CODES_LABEL, value: read.codes.join('\n'), hidden: true });
   drafts.add(draft);
   return drafts.result('Recovery codes (TXT)');

@@ -21,7 +21,12 @@
 //   Mailb0x!Fern
 //   login: helen@example.org
 //
-// Entries are parted by lines of dashes, or by blank lines in a file that has none.
+// gopass prints the command it ran ("gopass show websites/ebay.com") and
+// "Secret: websites/ebay.com" above an entry: the entry's path, as above.
+//
+// Entries are parted by lines of dashes, or by blank lines in a file that has none;
+// lines that each name a login and its password ("Facebook Login: ana Password: …")
+// are an entry each.
 // What a line without a label is (see `readLabelValues` for the lines under a label):
 // - a line alone (a paragraph of its own) that names a kind of entry ("Websites",
 //   "Credit cards", "Notizen") heads the entries under it, shown as their "Kind";
@@ -29,12 +34,12 @@
 //   "email/posteo.de:", or a bare "email/posteo.de" with a line under it) is its title
 //   and folder, the line under it its password, whole, unless it starts a label the
 //   reader knows; in a store's dump "github.com" above an entry is a path too;
+// - under a title before a colon ("Amazon:") a label the reader knows may stand
+//   before a blank, without a colon ("pw Ama!Zon-Uk3");
 // - the first line of an entry, alone right above its labels, is its title when it
-//   is a few words ("Home WiFi", "## Router", "Amazon:"), none of its labels names
-//   one, and it is marked as a title ("## Router", "Amazon:") or the entry is no
-//   login (no label names a user name or an address: password-first stores write a
-//   login's password there); else it is its password when none of its labels names
-//   one, else a hidden field;
+//   is a few words ("Home WiFi", "## Router", "Amazon:") and none of its labels names
+//   one; else it is its password when none of its labels names one, else a hidden
+//   field;
 // - any other paragraph without labels belongs to the entry above it: to its note
 //   when its last value was the note, else a hidden field; before the first entry it
 //   is a hidden field "Heading" of that entry.
@@ -49,6 +54,9 @@ import { OTPAUTH, namesSecret, rememberingUpTo } from './names.js';
 const REMEMBERED_LABELS = 10_000;
 
 const SEPARATOR = /^(-{3,}|={3,})$/;
+// The first and the last line of a key's armour ("-----BEGIN OPENSSH PRIVATE KEY-----").
+const ARMOUR_BEGIN = /^-{4,5} ?BEGIN [A-Z0-9 ]/;
+const ARMOUR_END = /^-{4,5} ?END [A-Z0-9 ]/;
 // KeePassX's group line.
 const GROUP_LINE = /^\*{3}\s*Group:(.*)\*{3}$/i;
 // A path above an entry, marked as one: "== email/posteo.de" (with "==" after it or
@@ -172,6 +180,9 @@ const TEXT_LABELS = new Map([
   ['anwendung', 'name'],
   ['anmeldung', 'username'],
   ['kommentar', 'notes'],
+  ['登录密码', 'password'],
+  ['id', 'username'],
+  ['メール', 'username'],
 ]);
 
 // Slots a label fills while they are empty; notes add up.
@@ -203,10 +214,10 @@ function barePath(line, top = false) {
 // A heading's lines as one text.
 const paragraphText = (lines) => lines.map((line) => line.trim()).join('\n');
 
-// Reads the file's lines into entries: { kind, folder, name, first, title, marked,
+// Reads the file's lines into entries: { kind, folder, name, first, title,
 // values, headings } where `first` is the line taken for the password unless a label
 // names one, `title` the title that line names when it stands alone above the labels
-// (see `titleOf`; `marked` when it is marked as one), `values` what `readLabelValues`
+// (see `titleOf`), `values` what `readLabelValues`
 // reads, `headings` the paragraphs without labels above the file's first entry.
 class EntryReader {
   constructor() {
@@ -226,7 +237,6 @@ class EntryReader {
       name: '',
       first: null,
       title: null,
-      marked: false,
       values: [],
       headings: this.pending,
       indent: null,
@@ -280,7 +290,7 @@ class EntryReader {
       // a paragraph further down an entry of a file parted by dashes
       this.attach(lines.slice(0, firstLabel));
       this.readLabels(this.entry, lines.slice(firstLabel));
-    } else if (firstLabel === 1 && namesKind(lines[0])) {
+    } else if (firstLabel === 1 && namesKind(lines[0]) && (titleOf(lines[0]) === null || namesTitle(lines))) {
       this.section(lines[0]);
       this.read(this.start(), lines.slice(1));
     } else {
@@ -303,7 +313,6 @@ class EntryReader {
       entry.first = lead[0].trim();
       if (lead.length === 1 && firstLabel < lines.length) {
         entry.title = titleOf(lead[0]);
-        entry.marked = marksTitle(lead[0]);
       }
       lead = lead.slice(1);
     }
@@ -314,7 +323,8 @@ class EntryReader {
   // Labelled lines and the lines that go on with them. A line indented deeper than
   // the paragraph's first label starts none: it goes on with the value above it,
   // unless its label names a secret ("PIN: 4821" among a comment's lines), which is
-  // set aside as a value of its own.
+  // set aside as a value of its own. A secret's number ("PIN: 2231") takes no line
+  // under it: such a line is a hidden value of its own, the number kept as written.
   readLabels(entry, lines) {
     let indent = null;
     const labelOf = (line) => {
@@ -324,7 +334,10 @@ class EntryReader {
       if (found.indent <= indent) return found;
       return found.label !== '' && namesSecret(found.label) ? { ...found, aside: true } : null;
     };
-    const continues = ({ label }) => takesLines(label, label === '' ? null : labelTarget(label));
+    // a secret's number on its label's line ("PIN: 2231") is that line alone
+    const continues = ({ label, lines: held }) =>
+      takesLines(label, label === '' ? null : labelTarget(label)) &&
+      !(held.length === 1 && SECRET_NUMBER.test(held[0].trim()) && label !== '' && namesSecret(label));
     readLabelValues(lines, { continues, labelOf, splits: splitLine }, entry.values);
   }
 
@@ -354,26 +367,24 @@ class EntryReader {
   }
 }
 
+// A number a secret's label names on its line ("PIN: 2231", "CVV: 123").
+const SECRET_NUMBER = /^\d{3,12}$/;
+
 const unnamedValue = (lines) => ({ label: '', lines: [...lines], open: false, otp: false });
 
 // A title line: a few words, each of letters or of digits alone ("Home WiFi",
-// "Router 2"), alone, in a Markdown heading ("## Router") or before a colon
-// ("Amazon:"). A word that mixes letters with digits or signs ("sunshine88",
+// "Router 2"), alone, in a Markdown heading ("## Router"), after a mark a list's
+// heading takes ("■メルカリ"), before a colon ("Amazon:") or in lenticular brackets
+// ("【楽天】"). A word that mixes letters with digits or signs ("sunshine88",
 // "Kq8#river") is a password's, and so may be a run of more words (a passphrase).
+const TITLE_MARK = /^(?:#{1,6}\s+|[■□◆◇●○★☆▶▷◎]\s*)/u;
 const TITLE_WORD = /^(?:[\p{L}\p{M}]+|\p{N}+)$/u;
 const MAX_TITLE_WORDS = 3;
 const MAX_TITLE_LENGTH = 60;
-const HEADING_MARK = /^#{1,6}\s/;
-
-// Whether a title line is marked as one: a Markdown heading or a colon after it.
-function marksTitle(line) {
-  const text = line.trim();
-  return HEADING_MARK.test(text) || text.endsWith(':');
-}
 
 // The title a line names (see TITLE_WORD), else null.
 function titleOf(line) {
-  const text = line.trim().replace(/^#{1,6}\s+/, '').replace(/:$/, '').trim();
+  const text = line.trim().replace(TITLE_MARK, '').replace(/:$/, '').replace(/^【(.*)】$/u, '$1').trim();
   if (text === '' || text.length > MAX_TITLE_LENGTH) return null;
   const words = text.split(/\s+/);
   return words.length <= MAX_TITLE_WORDS && words.every((word) => TITLE_WORD.test(word)) ? text : null;
@@ -400,6 +411,16 @@ const keptWhole = rememberingUpTo(
   (label) => labelTarget(label) === 'password' || namesSecret(label),
 );
 const splitLine = (found) => splitLabels(found, partsLine, keptWhole);
+
+// Whether a label of the lines names the entry's title ("Website name: Mail"): a line
+// of a kind right above them then heads a section ("Websites"), else it is the title
+// ("Bank card").
+function namesTitle(lines) {
+  return lines.some((line) => {
+    const found = labelLine(line);
+    return found !== null && labelTarget(found.label) === 'name';
+  });
+}
 
 // Whether a line starts a label the reader knows (a user name, an address...).
 function knownLabelLine(line) {
@@ -437,6 +458,68 @@ function isStoreDump(paragraphs) {
   return paths > 0 && paths >= others;
 }
 
+// A line that is an entry of its own: labels that part it name a password and a user
+// name or an address ("Login: ada Password: …"), with a title
+// before its first label or not ("Facebook Login: ada Password: …"). Its lines: the
+// title and the labelled line, or the line alone; null for a line that is no entry.
+function oneLineEntry(line) {
+  const found = labelLine(line);
+  if (found === null || found.label === '') return null;
+  let title = null;
+  let labelled = line;
+  if (labelTarget(found.label) === null && !namesSecret(found.label)) {
+    // the label's last words may name the value, the words before them the entry
+    const words = found.label.split(/\s+/);
+    for (let count = 1; count < words.length && title === null; count += 1) {
+      const label = words.slice(-count).join(' ');
+      const named = titleOf(words.slice(0, -count).join(' '));
+      if (named !== null && PARTING_TARGETS.has(labelTarget(label))) {
+        title = named;
+        labelled = `${label}:${found.rest}`;
+      }
+    }
+  }
+  const parts = splitLine(labelLine(labelled));
+  if (parts.length < 2) return null;
+  const targets = parts.map((part) => labelTarget(part.label));
+  if (!targets.includes('password') || !(targets.includes('username') || targets.includes('url'))) return null;
+  return title === null ? [line] : [title, labelled];
+}
+
+// The command gopass is run with to show an entry ("gopass show websites/ebay.com"),
+// which it prints above the entry with "Secret: websites/ebay.com" under it or not.
+const SHOWN_PATH = /^(?:\$\s*)?gopass show(?:\s+-\S+)*\s+([^\s[\]]+)$/;
+
+// The path such a command names, else null. The entry's lines under it (past the
+// "Secret:" line that repeats the path) begin with its password, whole, as under any
+// path.
+function shownPath(line) {
+  const text = line.trim();
+  return text.length > MAX_PATH_LENGTH ? null : (SHOWN_PATH.exec(text)?.[1] ?? null);
+}
+
+// A label the reader knows before a blank, without a colon ("pw Ama!Zon-Uk3"), as a
+// list under a title before a colon ("Amazon:") writes it.
+const SPACED_LABEL = /^(\s*)([^\s:\uff1a]+)[ \t]+(\S.*)$/u;
+
+// Such a line written as a labelled line ("pw: Ama!Zon-Uk3"), else null.
+function spacedLabel(line) {
+  const match = SPACED_LABEL.exec(line);
+  if (match === null) return null;
+  const target = labelTarget(match[2]);
+  if ((target === null || target === 'ignore') && !namesSecret(match[2])) return null;
+  return `${match[1]}${match[2]}: ${match[3]}`;
+}
+
+// A Markdown list's mark before a label the reader knows ("- user: admin").
+const LIST_MARK = /^\s*[-*•]\s+/u;
+
+// A line without the list mark before its label (see LIST_MARK), else as it is.
+function unlisted(line) {
+  const mark = LIST_MARK.exec(line);
+  return mark !== null && knownLabelLine(line.slice(mark[0].length)) ? line.slice(mark[0].length) : line;
+}
+
 // The file's entries (see EntryReader).
 function readEntries(lines) {
   const dashed = lines.some((line) => SEPARATOR.test(line.trim()));
@@ -444,8 +527,30 @@ function readEntries(lines) {
   // the paragraphs can say whether the file is a store's dump
   const steps = [];
   let paragraph = [];
+  // the path a store's command named above the entry's lines, for the paragraph under it
+  let shown = null;
   const flush = () => {
-    if (paragraph.length > 0) steps.push({ lines: paragraph });
+    const command = paragraph.length > 0 ? shownPath(paragraph[0]) : null;
+    if (command !== null) {
+      shown = command;
+      const echoed = paragraph.length > 1 && paragraph[1].trim().replace(/^Secret:\s*/, '') === command && /^Secret:/.test(paragraph[1].trim());
+      paragraph = paragraph.slice(echoed ? 2 : 1);
+      if (paragraph.length === 0) return;
+    }
+    if (shown !== null) {
+      paragraph.unshift(`[${shown}]`);
+      shown = null;
+    }
+    if (paragraph.length > 1 && namesEntry(paragraph[0])) paragraph = paragraph.map((line, i) => (i === 0 ? line : spacedLabel(line) ?? line));
+    const entries = paragraph.length > 1 ? paragraph.map(oneLineEntry) : [];
+    if (entries.length > 0 && entries.every((entry) => entry !== null)) {
+      // lines that are each an entry, one under the other
+      for (const entry of entries) steps.push({ lines: entry }, { part: true });
+    } else if (paragraph.length === 1 && oneLineEntry(paragraph[0]) !== null) {
+      steps.push({ lines: oneLineEntry(paragraph[0]) });
+    } else if (paragraph.length > 0) {
+      steps.push({ lines: paragraph });
+    }
     paragraph = [];
   };
   for (const line of lines) {
@@ -461,10 +566,11 @@ function readEntries(lines) {
       flush();
       if (!dashed) steps.push({ part: true });
     } else {
-      paragraph.push(line);
+      paragraph.push(unlisted(line));
     }
   }
   flush();
+  if (shown !== null) steps.push({ lines: [`[${shown}]`] });
   const dump = isStoreDump(steps.filter((step) => step.lines !== undefined).map((step) => step.lines));
   const reader = new EntryReader();
   for (const step of steps) {
@@ -488,26 +594,42 @@ const isHeading = (text) => HEADING.test(text) && text.split(/\s+/).length <= MA
 // non-blank lines at least four in five are labelled lines, headings, paths, group
 // lines, otpauth lines or lines of dashes, with two labels at least naming known
 // columns (a user name and a password, say) or a secret ("PIN"), or one beside a group
-// line, a path or a title line right above a label ("Home WiFi").
+// line, a path or a title line right above a label ("Home WiFi"). The lines of a
+// key's armour and those under a label without a value ("Recovery phrase:") fit. A
+// file of one line
+// that is an entry of its own (see `oneLineEntry`) is one too.
 export function isTextBlocks(text) {
   const lines = firstLines(text, SAMPLE_LINES);
+  if (lines.length === 1 && oneLineEntry(lines[0]) !== null) return true;
   if (lines.length < 2 || splitsIntoCells(lines[0])) return false;
   let fitting = 0;
   let placed = false;
   const targets = new Set();
   let titled = false;
+  // inside a key's armour, or under a label that takes the lines under it
+  let armour = false;
+  let opened = false;
+  // under a title before a colon, whose labels may stand without one
+  let listed = false;
   for (const line of lines) {
     const trimmed = line.trim();
-    const found = labelLine(line);
+    const entry = armour ? null : oneLineEntry(line);
+    const spaced = listed && !armour ? spacedLabel(line) : null;
+    const found = armour ? null : labelLine(spaced ?? (entry === null ? line : entry[entry.length - 1]));
     if (found !== null) {
       for (const part of splitLine(found)) targets.add(labelTarget(part.label) ?? (namesSecret(part.label) ? 'secret' : null));
     }
     const places = (titled && found !== null) || GROUP_LINE.test(trimmed) || markedPath(trimmed) !== null || barePath(trimmed) !== null;
-    titled = found === null && titleOf(trimmed) !== null;
+    const entitled = namesEntry(line);
+    titled = (found === null && titleOf(trimmed) !== null) || entitled;
+    listed = entitled || (listed && (spaced !== null || found === null));
     placed = placed || places;
-    if (found !== null || places || SEPARATOR.test(trimmed) || OTPAUTH.test(trimmed) || isHeading(trimmed)) {
+    const under = armour || (found === null && opened);
+    if (found !== null || under || places || SEPARATOR.test(trimmed) || OTPAUTH.test(trimmed) || isHeading(trimmed)) {
       fitting += 1;
     }
+    if (found !== null) opened = found.label !== '' && found.rest.trim() === '' && takesLines(found.label, labelTarget(found.label));
+    armour = armour ? !ARMOUR_END.test(trimmed) : ARMOUR_BEGIN.test(trimmed) && !ARMOUR_END.test(trimmed);
   }
   targets.delete(null);
   targets.delete('ignore');
@@ -556,9 +678,7 @@ export function importTextBlocks(text) {
     for (const heading of entry.headings) draft.fields.push({ label: 'Heading', value: heading, hidden: true });
     placeValues(draft, entry.values, { targetOf, slots: SLOTS });
     const names = (target) => entry.values.some((value) => value.label !== '' && targetOf(value.label) === target);
-    // a login's first line unmarked is its password, as password-first stores write it
-    const login = names('username') || names('url');
-    if (entry.title !== null && (entry.marked || !login) && !names('name') && draft.name === '') {
+    if (entry.title !== null && !names('name') && draft.name === '') {
       draft.name = entry.title;
     } else if (entry.first !== null && entry.first !== '') {
       const named = names('password');

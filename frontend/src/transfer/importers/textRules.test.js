@@ -31,7 +31,9 @@ describe('text blocks: a line without a label', () => {
         'Home WiFi', 'Network: Casa', 'Key: Wh1stle-Ferry-22', '',
         '## Router 2', 'user: admin', 'password: Rout3r!Q', '',
         '[Router]', 'user: admin', '',
-        'Amazon:', 'login: ada', 'password: Am4z!',
+        'Amazon:', 'login: ada', 'password: Am4z!', '',
+        'Amazon', 'Email: h@web.de', 'Password: Amaz0n!Prime', '',
+        'Bank', 'Login: 77889900', 'PIN: 2231',
       ),
       [
         d({ name: 'Phone', fields: [f('PIN', '4821', true), f('PUK', '12345678', true)] }),
@@ -39,20 +41,105 @@ describe('text blocks: a line without a label', () => {
         d({ name: 'Router 2', username: 'admin', password: 'Rout3r!Q' }),
         d({ name: 'Router', username: 'admin' }),
         d({ name: 'Amazon', username: 'ada', password: 'Am4z!' }),
+        d({ name: 'Amazon', username: 'h@web.de', password: 'Amaz0n!Prime' }),
+        d({ name: 'Bank', username: '77889900', fields: [f('PIN', '2231', true)] }),
       ],
     ],
     [
-      "a line that mixes letters with digits or signs, or a login's unmarked line, is no title; under a title label a title line is kept hidden",
+      'a title in lenticular brackets, a kind of entry whose labels name no title, labels in a list',
+      lines(
+        '【支付宝】', '账号：ada@example.cn', '登录密码：Zfb-Lan!88', '',
+        'Bank card', 'Number: 4111 1111', 'PIN: 6183', '',
+        '## Router', '- user: admin', '- password: R0uter!Ada',
+      ),
+      [
+        d({ name: '支付宝', username: 'ada@example.cn', password: 'Zfb-Lan!88' }),
+        d({ name: 'Bank card', fields: [f('Number', '4111 1111', true), f('PIN', '6183', true)] }),
+        d({ name: 'Router', username: 'admin', password: 'R0uter!Ada' }),
+      ],
+    ],
+    [
+      'lines that each name a login and its password are an entry each, a title before the first label or not',
+      lines('Facebook Login: ana@mail.example Password: Saudade#99', 'Login: ana_silva Password: insta gram', 'Twitter Login: anasilva Senha: tw!tter'),
+      [
+        d({ name: 'Facebook', username: 'ana@mail.example', password: 'Saudade#99' }),
+        d({ name: 'ana_silva', username: 'ana_silva', password: 'insta gram' }),
+        d({ name: 'Twitter', username: 'anasilva', password: 'tw!tter' }),
+      ],
+    ],
+    [
+      'a file of one line that names a login and its password',
+      lines('Login: k@gmx.example Password: Kaffee & Kuchen'),
+      [d({ name: 'k@gmx.example', username: 'k@gmx.example', password: 'Kaffee & Kuchen' })],
+    ],
+    [
+      "a note of a few labels, a key's armour or a phrase under a label alone, is one entry",
+      lines(
+        'Server key', 'user: backup', 'password: bkp-2024', '-----BEGIN OPENSSH PRIVATE KEY-----', 'b3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQAAAAAAAAABAAAAMwAAAAtzc2gtZW',
+        'QyNTUxOQAAACBqYxFakeKeyDataForTestingOnly0123456789abcdefAAAAAAAAAAAAA', '-----END OPENSSH PRIVATE KEY-----',
+      ),
+      [
+        d({
+          name: 'Server key', username: 'backup', password: 'bkp-2024',
+          fields: [f('Field', '-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQAAAAAAAAABAAAAMwAAAAtzc2gtZW\nQyNTUxOQAAACBqYxFakeKeyDataForTestingOnly0123456789abcdefAAAAAAAAAAAAA\n-----END OPENSSH PRIVATE KEY-----', true)],
+        }),
+      ],
+    ],
+    [
+      'a phrase under a label alone is one value',
+      lines('Ledger Nano', 'PIN: 739182', 'Recovery phrase:', '1. orbit 2. velvet 3. harbor 4. crisp', '5. lemon 6. vivid 7. anchor 8. hollow'),
+      [d({ name: 'Ledger Nano', fields: [f('PIN', '739182', true), f('Recovery phrase', '1. orbit 2. velvet 3. harbor 4. crisp\n5. lemon 6. vivid 7. anchor 8. hollow', true)] })],
+    ],
+    [
+      "gopass's command above an entry names its path; the line under it is the password, whole",
+      lines(
+        'gopass show websites/ebay.com', 'Secret: websites/ebay.com', '', 'eBay:2019 ! pw', 'username: kathi', '',
+        'gopass show websites/shop.de', 'Kl€in anzeigen', 'username: km',
+      ),
+      [
+        d({ name: 'ebay.com', group: 'websites', username: 'kathi', password: 'eBay:2019 ! pw' }),
+        d({ name: 'shop.de', group: 'websites', username: 'km', password: 'Kl€in anzeigen' }),
+      ],
+    ],
+    [
+      "a title after a list heading's mark; an ID and a mail name the user name",
+      lines('■メルカリ', 'メール：ken@example.jp', 'パスワード：merukari pw', '', '【楽天】', 'ID：tanaka_h', 'パスワード：Raku10!pw'),
+      [
+        d({ name: 'メルカリ', username: 'ken@example.jp', password: 'merukari pw' }),
+        d({ name: '楽天', username: 'tanaka_h', password: 'Raku10!pw' }),
+      ],
+    ],
+    [
+      'under a title before a colon, a label the reader knows may stand before a blank',
+      lines('Amazon:', 'email ada@gmail.com', 'pw Ama:Zon Uk3', '', 'Netflix:', 'user ada', 'pw N3t&Chill', 'profile Ada, kids'),
+      [
+        d({ name: 'Amazon', username: 'ada@gmail.com', password: 'Ama:Zon Uk3' }),
+        d({ name: 'Netflix', username: 'ada', password: 'N3t&Chill', fields: [f('Field', 'profile Ada, kids', true)] }),
+      ],
+    ],
+    [
+      "a time of day starts no label; a number's label does",
+      lines('Title: Bank', 'Username: ada', 'Password: pw-1', 'Ref 2:5678', 'Comment: ask Tom', 'Call at 10:30 tomorrow'),
+      [d({ name: 'Bank', username: 'ada', password: 'pw-1', notes: 'ask Tom\nCall at 10:30 tomorrow', fields: [f('Ref 2', '5678', true)] })],
+    ],
+    [
+      "a secret's number takes no line under it; a code a line does",
+      lines('Bank', 'Login: 77889900', 'PIN: 2231', 'Hotline 069 910', '', 'Title: Forge', 'Recovery code: a1b2-c3d4', 'e5f6-a7b8'),
+      [
+        d({ name: 'Bank', username: '77889900', fields: [f('PIN', '2231', true), f('Field', 'Hotline 069 910', true)] }),
+        d({ name: 'Forge', fields: [f('Recovery code', 'a1b2-c3d4\ne5f6-a7b8', true)] }),
+      ],
+    ],
+    [
+      'a line that mixes letters with digits or signs is no title; under a title label a title line is kept hidden',
       lines(
         'sunshine88', 'login: ada', 'url: https://x.example', '',
         'Kq8#river', 'Key: Wh1stle', '',
-        'Sunshine', 'login: bob', 'password: pw-2', '',
         'Amazon:', 'Title: Shop', 'password: pw-3',
       ),
       [
         d({ name: 'x.example', username: 'ada', password: 'sunshine88', url: 'https://x.example' }),
         d({ password: 'Kq8#river', name: 'Untitled', fields: [f('Key', 'Wh1stle', true)] }),
-        d({ name: 'bob', username: 'bob', password: 'pw-2', fields: [f('Field', 'Sunshine', true)] }),
         d({ name: 'Shop', password: 'pw-3', fields: [f('Field', 'Amazon:', true)] }),
       ],
     ],
