@@ -607,7 +607,10 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
     // A note's lines that give a secret away are moved by the guard (see
     // `sortNoteLines`), as every reader's are.
     if (setColumnValue(draft, target, target === 'password' ? written : cell)) return;
-    if (col === fieldsColumn || labelsSecrets(cell)) {
+    // A shown column's cell of "label: value" lines one of which names a secret is
+    // read line by line, so that line is hidden; a hidden column's cell is kept whole
+    // under its own name, as written.
+    if (col === fieldsColumn || (!columnFields[col].hidden && labelsSecrets(cell))) {
       addFieldLines(draft, cell, lineFields, lineTarget);
       return;
     }

@@ -208,6 +208,22 @@ describe('a row of a title alone', () => {
   });
 });
 
+describe('a cell of a column of its own that reads as a label line', () => {
+  it.each([
+    ['a secret word inside it and no value', 'Sx2faA9:', [f('Door', 'Sx2faA9:', true)]],
+    ['a secret word inside it and a value', 'Sx2faA9:x', [f('Door', 'Sx2faA9:x', true)]],
+    ['a PIN line', 'PIN: 4821', [f('Door', 'PIN: 4821', true)]],
+  ])('%s: a hidden column keeps it whole under its name', (_, cell, fields) => {
+    const [item] = parseImportText(csv('name,login_username,login_password,Door', `Shed,ada,pw-1,"${cell}"`)).items;
+    expect(item.fields).toEqual(fields);
+  });
+
+  it('a shown column hides its secret line as a field of its own', () => {
+    const [item] = parseImportText(csv('name,login_username,login_password,Comment', 'Shed,ada,pw-1,"PIN: 4821"')).items;
+    expect(item.fields).toEqual([f('PIN', '4821', true)]);
+  });
+});
+
 describe('a note of "label: value" lines', () => {
   it.each([
     [
