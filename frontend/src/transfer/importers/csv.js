@@ -12,7 +12,7 @@ import {
   setColumnValue,
 } from './common.js';
 import { BLANK_BEFORE, markAt, quotedAt, readCsvTable } from './csvRows.js';
-import { addFieldLines, fillSlotsFromLines, labelsSecrets } from './labelLines.js';
+import { addFieldLines, fillSlotsFromLines, labelLine, labelsSecrets } from './labelLines.js';
 import { findSecretShapes } from './names.js';
 import { settleOtpSettings } from './otp.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
@@ -183,6 +183,15 @@ function readOldAndNew(header, targets) {
   if (oldCol < 0 || newCol < 0) return;
   targets[newCol] = 'password';
   targets[oldCol] = OLD_PASSWORD;
+}
+
+// Whether a cell is two lines or more, each a "label: value" line with a value.
+function isLinesOfFields(cell) {
+  const lines = cell.split(/\r?\n/).filter((line) => line.trim() !== '');
+  return lines.length >= 2 && lines.every((line) => {
+    const read = labelLine(line);
+    return read !== null && read.rest.trim() !== '';
+  });
 }
 
 // The target of each header column. KeePass 2 writes the entry's title under
@@ -607,10 +616,11 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
     // A note's lines that give a secret away are moved by the guard (see
     // `sortNoteLines`), as every reader's are.
     if (setColumnValue(draft, target, target === 'password' ? written : cell)) return;
-    // A shown column's cell of "label: value" lines one of which names a secret is
-    // read line by line, so that line is hidden; a hidden column's cell is kept whole
-    // under its own name, as written.
-    if (col === fieldsColumn || (!columnFields[col].hidden && labelsSecrets(cell))) {
+    // A cell of "label: value" lines one of which names a secret is read line by line,
+    // so that line is hidden (some managers keep extra fields so); a hidden column's
+    // cell only when it is such lines throughout, else it is kept whole under the
+    // column's own name, as written.
+    if (col === fieldsColumn || ((!columnFields[col].hidden || isLinesOfFields(cell)) && labelsSecrets(cell))) {
       addFieldLines(draft, cell, lineFields, lineTarget);
       return;
     }
