@@ -148,6 +148,8 @@ describe('a password in an address', () => {
     ['https://192.168.1.1/login.cgi?username=admin&password=Hunter22x', [['&password=Hunter22x', 'Hunter22x']]],
     ['https://h/cgi?PWD=a%21b&lang=en#top', [['PWD=a%21b&', 'a!b']]],
     ['https://h/?passwd=x1&token=t2', [['?passwd=x1', 'x1'], ['&token=t2', 't2']]],
+    ['https://mail.example/?_user=ada&_pass=W3bm-1&user_password=x2', [['&_pass=W3bm-1', 'W3bm-1'], ['&user_password=x2', 'x2']]],
+    ['https://h/?sort_key=name&bypass=1', []],
   ])('in %j', (text, expected) => {
     expect(findAddressPasswords(text).map(({ start, end, password }) => [text.slice(start, end), password])).toEqual(expected);
   });

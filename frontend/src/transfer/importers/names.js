@@ -1007,7 +1007,18 @@ const QUERY_PASSWORDS = new Map([
   ['password', null], ['passwd', null], ['pwd', null], ['pass', null], ['token', 'token'], ['key', 'key'], ['secret', 'secret'],
 ]);
 // At most this long is the name of a query's parameter that holds a password.
-const MAX_QUERY_NAME = 8;
+const MAX_QUERY_NAME = 16;
+// A password's parameter named with a prefix: "_pass", "user_password", "login-pwd".
+const PREFIXED_PASSWORD = /^(?:[a-z]*[_-])?(?:password|passwd|pwd|pass)$/;
+
+// What a query's parameter of this name holds: null for a password, the name of
+// another secret ("token", "key", "secret"), or undefined for none. A password's
+// name may carry a prefix joined by "_" or "-"; the other names count alone.
+function queryParamKind(name) {
+  const lower = name.toLowerCase();
+  if (QUERY_PASSWORDS.has(lower)) return QUERY_PASSWORDS.get(lower);
+  return PREFIXED_PASSWORD.test(lower) ? null : undefined;
+}
 
 // Adds to `spans` the parameters of the address's query (from `at`, the end of its
 // host, up to its "#" or its end) that hold a password (see `QUERY_PASSWORDS`) and
@@ -1032,7 +1043,7 @@ function addQueryPasswords(text, at, spans) {
     const equals = text.indexOf('=', start);
     if (equals < 0 || equals >= stop || equals - start > MAX_QUERY_NAME || equals + 1 === stop) return null;
     const name = text.slice(start, equals);
-    const kind = QUERY_PASSWORDS.get(name.toLowerCase());
+    const kind = queryParamKind(name);
     if (kind === undefined) return null;
     return { password: percentDecoded(text.slice(equals + 1, stop), false, text.slice(equals + 1, stop)), name: kind === null ? null : name };
   });
