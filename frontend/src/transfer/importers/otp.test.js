@@ -283,14 +283,17 @@ describe("authenticator apps' exports: their folders are groups, their codes rea
       [],
     ],
     [
-      "Bitwarden Authenticator's labels keep their accounts",
+      "Bitwarden Authenticator's labels keep their accounts, beside a Steam seed",
       {
         encrypted: false,
-        items: [{ id: 'i1', name: 'GitHub', folderId: null, type: 1, login: { totp: `otpauth://totp/GitHub:ada%40example.org?secret=${SEED}&issuer=GitHub` }, favorite: false }],
+        items: [
+          { id: 'i1', name: 'GitHub', folderId: null, type: 1, login: { totp: `otpauth://totp/GitHub:ada%40example.org?secret=${SEED}&issuer=GitHub` }, favorite: false },
+          { id: 'i2', name: 'Steam', folderId: null, type: 1, login: { totp: `steam://${SEED}` }, favorite: false },
+        ],
       },
       'Bitwarden Authenticator (JSON)',
-      [item('GitHub', 'ada@example.org', SEED, '')],
-      [],
+      [item('GitHub', 'ada@example.org', SEED, ''), item('Steam', '', '', '', [hidden('TOTP', `steam://${SEED}`)])],
+      [oneWarning('Steam')],
     ],
     [
       "a Steam Guard maFile: a Steam seed, its recovery codes and session hidden",

@@ -297,14 +297,18 @@ export function lastPassAuthenticatorEntries(doc) {
   });
 }
 
+// A Steam seed as Bitwarden Authenticator writes it: "steam://" and the seed.
+const STEAM_ADDRESS = /^steam:\/\//i;
+
 // Bitwarden Authenticator's export: Bitwarden's items, each a login of an otpauth
-// address alone.
+// address alone (or a Steam seed's "steam://" address).
 export function isBitwardenAuthenticatorJson(doc) {
   const o = asObject(doc);
   if (!Array.isArray(o.items) || o.items.length === 0 || Object.hasOwn(o, 'folders')) return false;
   return o.items.every((item) => {
     const login = asObject(asObject(item).login);
-    return Object.keys(login).every((key) => key === 'totp' || key === 'username') && OTPAUTH.test(toText(login.totp).trim());
+    const totp = toText(login.totp).trim();
+    return Object.keys(login).every((key) => key === 'totp' || key === 'username') && (OTPAUTH.test(totp) || STEAM_ADDRESS.test(totp));
   });
 }
 
@@ -315,6 +319,7 @@ export function bitwardenAuthenticatorDoc(doc) {
     const login = item.login;
     if (toText(login.username).trim() !== '') return item;
     const uri = toText(login.totp).trim();
+    if (!OTPAUTH.test(uri)) return item;
     const { label, params } = otpauthParts(uri);
     const { account } = titleAndAccount(percentDecoded(label, false, label), toText(params.get('issuer')).trim());
     return account === '' ? item : { ...item, login: { ...login, username: account } };
