@@ -416,15 +416,15 @@ describe('a text of otpauth lines', () => {
       ["The file holds 1 of the 2 parts of an authenticator's transfer (line 1); the accounts of the other parts are not in it."],
     ],
     [
-      'a migration address that does not read is kept whole and named',
+      'a migration address that does not read is kept whole as an item of its own, and named',
       [`otpauth://totp/Mail:bob?secret=${SEED}`, 'otpauth-migration://offline?data=CgUKAwEC'],
-      [item('Mail', 'bob', SEED, [hidden('TOTP', 'otpauth-migration://offline?data=CgUKAwEC')])],
+      [item('Mail', 'bob', SEED), item('Authenticator transfer', '', '', [hidden('TOTP', 'otpauth-migration://offline?data=CgUKAwEC')])],
       ['Line 2 holds an otpauth-migration address that could not be read; it was kept whole in a hidden field.'],
     ],
     [
       'migration addresses broken every way: escape, base64, wire type, no accounts, no data',
       BROKEN_MIGRATIONS,
-      [item('Untitled', '', '', BROKEN_MIGRATIONS.map((line) => hidden('TOTP', line)))],
+      BROKEN_MIGRATIONS.map((line) => item('Authenticator transfer', '', '', [hidden('TOTP', line)])),
       ['6 lines hold otpauth-migration addresses that could not be read; each was kept whole in a hidden field (lines 1, 2, 3, 4, 5, …).'],
     ],
   ])('%s', (_, lines, items, warnings) => {
