@@ -43,7 +43,8 @@ describe('names of secrets', () => {
     // the same in other languages
     'Wiederherstellungsphrase', 'Seriennummer', 'Aktivierungscode', 'Kombination', 'Zwei-Faktor', 'Torcode',
     'Name des ersten Haustiers', 'Lieblingslehrer', 'Phrase de récupération', 'Numéro de série', "Code d'activation",
-    'Digicode', 'Ville de naissance', 'Frase semilla', 'Número de serie', 'Código de activación', 'Mascota',
+    'Digicode', 'Code porte', 'Code portail', 'Code alarme', "Code d'immeuble", 'Codice cancello', 'Código puerta',
+    'Código portão', 'Ville de naissance', 'Frase semilla', 'Número de serie', 'Código de activación', 'Mascota',
     'Frase di recupero', 'Codice di attivazione', 'Città natale', 'Frase de recuperação', 'Número de série',
     'Herstelzin', 'Serienummer', 'Activeringscode', 'Huisdier', 'Fraza odzyskiwania', 'Numer seryjny',
     'Kod do bramy', 'Återställningsfras', 'Aktiveringskode', 'Kæledyr', 'Palautuslause', 'Sarjanumero',

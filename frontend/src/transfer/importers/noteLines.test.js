@@ -98,6 +98,12 @@ describe('the lines of a note', () => {
       'call 0800 if lost',
       [f('Card number', 'Visa 4111 1111 1111 1111 exp 01/27 CVV: 123', true)],
     ],
+    [
+      "a secret's name and a code without a separator; a sentence stays",
+      lines('Digicode parking 1984A', 'PIN 4821', 'Password changed in spring', 'Code porte: 4B27'),
+      'Password changed in spring',
+      [f('Digicode parking', '1984A', true), f('PIN', '4821', true), f('Code porte', '4B27', true)],
+    ],
     ['a time beside a secret line', lines('Call at 10:30 tomorrow', 'PIN: 4821'), 'Call at 10:30 tomorrow', [f('PIN', '4821', true)]],
     [
       'blank lines kept, a key of many lines moved as one',
