@@ -164,6 +164,8 @@ describe('columns the table no longer leaves out', () => {
     ['timeout', '30', f('timeout', '30', true)],
     ['scope', 'read:user', f('scope', 'read:user', true)],
     ['window title', 'Bank - Firefox', f('window title', 'Bank - Firefox', true)],
+    ['httpRealm', 'Corp Intranet', f('httpRealm', 'Corp Intranet', true)],
+    ['http_realm', 'Corp Intranet', f('http_realm', 'Corp Intranet', true)],
   ])('a %j column is a field', (column, value, field) => {
     const { items } = parseImportText(csv(`name,password,${column}`, `Bank,b4nk,${value}`));
     expect(items).toEqual([d({ name: 'Bank', password: 'b4nk', fields: [field] })]);
