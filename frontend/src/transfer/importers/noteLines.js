@@ -192,10 +192,15 @@ export function sortNoteLines(text, secrets) {
     }
     const pair = hasPairs ? secretPair(line, own) : null;
     const before = pair === null ? line : line.slice(0, pair.start).trimEnd();
-    const ownSecret = holdsOwn(before);
-    if (ownSecret !== null) {
+    // A line of the item's own password or seed moves under its own label, else under
+    // the secret's name.
+    const moveOwn = (ownSecret) => {
       const named = own !== null && holdsOwn(line.slice(0, own.end)) === null;
       move({ label: named ? own.label : ownSecret, value: (named ? line.slice(own.valueStart) : line).trim(), kind: null });
+    };
+    const ownSecret = holdsOwn(before);
+    if (ownSecret !== null) {
+      moveOwn(ownSecret);
       continue;
     }
     if (pair === null) {
@@ -213,7 +218,10 @@ export function sortNoteLines(text, secrets) {
         while (last + 1 < lines.length && lines[last + 1].trim() !== '' && lineLabel(lines[last + 1]) === null) last += 1;
       }
       if (last === n) {
-        keep(line);
+        // a label of no value stays, unless it is the item's own secret ("…: pass:")
+        const ownInLine = holdsOwn(line);
+        if (ownInLine !== null) moveOwn(ownInLine);
+        else keep(line);
         continue;
       }
       value = lines.slice(n + 1, last + 1).map((part) => part.trim()).join('\n');
