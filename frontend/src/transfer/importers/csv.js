@@ -607,7 +607,10 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
     // A note's lines that give a secret away are moved by the guard (see
     // `sortNoteLines`), as every reader's are.
     if (setColumnValue(draft, target, target === 'password' ? written : cell)) return;
-    if (col === fieldsColumn || labelsSecrets(cell)) {
+    // A hidden column's cell of one line stays whole: its "label" may be a part of
+    // its secret ("x-Cvv9:70"), and it is out of sight as it is.
+    const oneHiddenLine = columnFields[col].hidden && !cell.includes('\n');
+    if (col === fieldsColumn || (!oneHiddenLine && labelsSecrets(cell))) {
       addFieldLines(draft, cell, lineFields, lineTarget);
       return;
     }

@@ -166,6 +166,8 @@ describe('columns the table no longer leaves out', () => {
     ['window title', 'Bank - Firefox', f('window title', 'Bank - Firefox', true)],
     ['httpRealm', 'Corp Intranet', f('httpRealm', 'Corp Intranet', true)],
     ['http_realm', 'Corp Intranet', f('http_realm', 'Corp Intranet', true)],
+    // a hidden cell of one line whose start reads as a secret's label stays whole
+    ['Door', 'x-Cvv9:70', f('Door', 'x-Cvv9:70', true)],
   ])('a %j column is a field', (column, value, field) => {
     const { items } = parseImportText(csv(`name,password,${column}`, `Bank,b4nk,${value}`));
     expect(items).toEqual([d({ name: 'Bank', password: 'b4nk', fields: [field] })]);
