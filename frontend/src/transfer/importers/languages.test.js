@@ -134,6 +134,8 @@ describe('column names in other languages', () => {
     ['old password', 'new password'],
     ['Previous password', 'Current password'],
     ['Ancien mot de passe', 'Nouveau mot de passe'],
+    ['Senha antiga', 'Senha nova'],
+    ['Senha anterior', 'Senha atual'],
   ])('"%s" beside "%s": the new one is the password, the old one hidden', (old, current) => {
     const text = csv(`Name,User,${old},${current}`, `Bank,ada,0ld-pw,${SECRET}`, `Mail,bob,${SECRET},m41l-pw`);
     expect(parseImportText(text).items).toEqual([
