@@ -272,15 +272,22 @@ describe("authenticator apps' exports: their folders are groups, their codes rea
       "LastPass Authenticator's folders",
       {
         version: 3,
-        accounts: [{ issuerName: 'Mail', userName: 'ada', secret: SEED, timeStep: 30, digits: 6, algorithm: 'SHA1', folderData: { folderId: 1, position: 0 } }],
+        accounts: [
+          { issuerName: 'Mail', userName: 'ada', secret: SEED, timeStep: 30, digits: 6, algorithm: 'SHA1', folderData: { folderId: 1, position: 0 } },
+          // a seed shorter than most is a seed all the same
+          { issuerName: 'Duo', userName: 'rob', secret: 'OBQXG43XN5ZGI', timeStep: 30, digits: 8, algorithm: 'SHA1', folderData: { folderId: 0, position: 0 } },
+        ],
         folders: [
           { id: 0, name: 'Favorites', isOpened: true },
           { id: 1, name: 'Other Accounts', isOpened: true },
         ],
       },
       'LastPass Authenticator (JSON)',
-      [item('Mail', 'ada', SEED, 'Other Accounts')],
-      [],
+      [
+        item('Mail', 'ada', SEED, 'Other Accounts'),
+        item('Duo', 'rob', '', 'Favorites', [hidden('TOTP', 'otpauth://totp/Duo?secret=OBQXG43XN5ZGI&issuer=Duo&digits=8')]),
+      ],
+      [oneWarning('8 digits')],
     ],
     [
       "Bitwarden Authenticator's labels keep their accounts, beside a Steam seed",

@@ -287,13 +287,15 @@ export const isLastPassAuthenticatorJson = (doc) =>
   Array.isArray(asObject(doc).accounts) && Array.isArray(doc.folders) && doc.accounts.some((el) => isObject(el) && isObject(el.folderData));
 
 // LastPass Authenticator's accounts, each in the group of its folder; the folders are
-// no entries. An account's place in its folder goes with the folder.
+// no entries. An account's place in its folder goes with the folder. Every account's
+// `secret` is a time-based seed, however short: each is read as one that says so.
 export function lastPassAuthenticatorEntries(doc) {
   const names = namesById(doc.folders, 'id', 'name');
+  const timed = (entry) => (Object.hasOwn(entry, 'type') ? entry : { ...entry, type: 'totp' });
   return groupedEntries(doc.accounts, (entry) => {
     const id = isObject(entry.folderData) ? entry.folderData.folderId : undefined;
-    if (!names.has(id)) return { group: '', rest: entry };
-    return { group: names.get(id), rest: without(entry, 'folderData') };
+    if (!names.has(id)) return { group: '', rest: timed(entry) };
+    return { group: names.get(id), rest: timed(without(entry, 'folderData')) };
   });
 }
 
