@@ -203,14 +203,16 @@ function headerTargets(header) {
 
 // Buttercup's layout: bookkeeping columns whose names start with "!", among them the
 // row's kind, the id of its group and, on a group's own row, the group's name and its
-// parent's id.
+// parent's id. A file without the row's kind writes each entry's group name on its
+// own row.
 function buttercupColumns(header) {
   const names = header.map(foldName);
   const column = (name) => names.indexOf(name);
   const type = column('!type');
   const groupId = column('!group_id');
-  if (type < 0 || groupId < 0) return null;
-  return { type, groupId, groupName: column('!group_name'), groupParent: column('!group_parent') };
+  const groupName = column('!group_name');
+  if (groupId < 0 || (type < 0 && groupName < 0)) return null;
+  return { type, groupId, groupName, groupParent: column('!group_parent') };
 }
 
 const cellAt = (row, col) => (col >= 0 && col < row.length ? row[col].trim() : '');
@@ -648,7 +650,8 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
     fillSlotsFromLines(draft, lineFields, lineTarget);
     // a seed's settings in columns of their own go with it
     settleOtpSettings(draft);
-    if (groups !== null) draft.group = folderPath(groups.folders, cellAt(row, buttercup.groupId));
+    // an entry's group is its group row's path, else the group name on its own row
+    if (groups !== null) draft.group = folderPath(groups.folders, cellAt(row, buttercup.groupId)) || cellAt(row, buttercup.groupName);
     if (keepExtraCells(draft, row, header.length, (col) => quotedAt(marks, r, col))) widerRows += 1;
     if (pendingTitles.length > 0) {
       draft.fields.push(...pendingTitles);

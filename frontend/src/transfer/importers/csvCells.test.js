@@ -182,6 +182,18 @@ describe('columns the table no longer leaves out', () => {
   });
 });
 
+describe("Buttercup's groups", () => {
+  it.each([
+    ['named on each entry\'s row', csv('!group_id,!group_name,title,username,password', '1,General,Kraken,lee,K:r:a', '2,Work,Jenkins,ci,j3nk')],
+    ['named on group rows', csv('!type,!group_id,!group_name,!group_parent,title,username,password', 'group,1,General,0,,,', 'group,2,Work,0,,,', 'entry,1,,,Kraken,lee,K:r:a', 'entry,2,,,Jenkins,ci,j3nk')],
+  ])('%s are the groups', (_, text) => {
+    expect(parseImportText(text).items).toEqual([
+      d({ name: 'Kraken', username: 'lee', password: 'K:r:a', group: 'General' }),
+      d({ name: 'Jenkins', username: 'ci', password: 'j3nk', group: 'Work' }),
+    ]);
+  });
+});
+
 describe('a title line above the header', () => {
   const ROWS = ['name,username,password', 'Mail,ada,m4il', 'Bank,bob,b4nk'];
   it.each([
