@@ -94,7 +94,8 @@ function secretPair(line, own) {
 }
 
 // A line of a secret's name and its value with no separator between them ("PIN 4821",
-// "Digicode parking 1984A"), as { label, value }, or null: a few words (see
+// "Digicode parking 1984A"), as { label, value }, or null (the caller moves the whole
+// line under the label): a few words (see
 // `secretPair`) that name a secret (not a number's name alone: "Code 3", "Number
 // 12" as often name a place or a count), then one last word that holds a digit, as a
 // code does and a sentence's last word seldom does. A line with a separator is read by its
@@ -205,7 +206,8 @@ export function sortNoteLines(text, secrets) {
     }
     if (pair === null) {
       const bare = own === null && hasDigits ? bareSecretPair(line) : null;
-      if (bare !== null) move({ label: bare.label, value: bare.value, kind: null });
+      // the line moves as it is written: no separator parts its name from its value
+      if (bare !== null) move({ label: bare.label, value: line.trim(), kind: null });
       else keep(line);
       continue;
     }

@@ -110,7 +110,7 @@ describe('the lines of a note', () => {
       "a secret's name and a code without a separator; a sentence stays",
       lines('Digicode parking 1984A', 'PIN 4821', 'Password changed in spring', 'Code porte: 4B27'),
       'Password changed in spring',
-      [f('Digicode parking', '1984A', true), f('PIN', '4821', true), f('Code porte', '4B27', true)],
+      [f('Digicode parking', 'Digicode parking 1984A', true), f('PIN', 'PIN 4821', true), f('Code porte', '4B27', true)],
     ],
     ['a time beside a secret line', lines('Call at 10:30 tomorrow', 'PIN: 4821'), 'Call at 10:30 tomorrow', [f('PIN', '4821', true)]],
     [
