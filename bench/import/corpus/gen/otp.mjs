@@ -271,14 +271,16 @@ ${migration(
       totps: { [S.mail]: 'slot', [S.tax]: 'hidden', [S.shop]: 'hidden', [S.vpn]: 'hidden' },
     },
   );
-  // A transfer line cut short when it was copied: that line imports nothing, the
-  // other one does.
+  // A transfer line cut short when it was copied: that line reads as no account and
+  // is kept whole as an item of its own, the other one reads.
+  const cut = migration([{ secret: S.dns, name: 'helen', issuer: 'DNS' }]).slice(0, 60);
+  const cutData = cut.slice(cut.indexOf('data=') + 'data='.length);
   add(
     'otp/migration-cut.txt',
     `${migration([{ secret: S.ci, name: 'hmarsh', issuer: 'CI' }])}
-${migration([{ secret: S.dns, name: 'helen', issuer: 'DNS' }]).slice(0, 60)}
+${cut}
 `,
-    { entries: 1, secrets: [S.ci], totps: { [S.ci]: 'slot' } },
+    { entries: 2, secrets: [S.ci, cutData], totps: { [S.ci]: 'slot', [cutData]: 'hidden' } },
   );
   // otpauth URIs inside a password manager's CSV: the TOTP column.
   add(

@@ -260,13 +260,14 @@ Printer,http://192.168.0.50/?username=admin&password=Pr1nt%21Ada,admin,Pr1nt!Ada
 `,
     {
       entries: 3,
-      secrets: ['Nas!Pw42', 'C4m-View!9', 'Pr1nt%21Ada'],
+      // an address keeps its query without the password, which is stored decoded
+      secrets: ['Nas!Pw42', 'C4m-View!9', 'Pr1nt!Ada'],
       passwords: ['Nas!Pw42', 'Pr1nt!Ada'],
       kept: [
         'garden camera',
-        'https://nas.local:5001/webman/index.cgi?username=admin&password=Nas!Pw42',
-        'http://192.168.0.40/cgi-bin/login.cgi?user=viewer&pwd=C4m-View!9',
-        'http://192.168.0.50/?username=admin&password=Pr1nt%21Ada',
+        'https://nas.local:5001/webman/index.cgi?username=admin',
+        'http://192.168.0.40/cgi-bin/login.cgi?user=viewer',
+        'http://192.168.0.50/?username=admin',
       ],
     },
   );
@@ -291,8 +292,8 @@ Printer,http://192.168.0.50/?username=admin&password=Pr1nt%21Ada,admin,Pr1nt!Ada
     {
       entries: 2,
       secrets: ['R0uter!Ada', 'W3bm4il-Ada'],
-      passwords: ['R0uter!Ada'],
-      kept: ['http://192.168.0.1/login.htm?username=admin&password=R0uter!Ada', 'https://webmail.example.org/?_user=ada&_pass=W3bm4il-Ada'],
+      passwords: ['R0uter!Ada', 'W3bm4il-Ada'],
+      kept: ['http://192.168.0.1/login.htm?username=admin', 'https://webmail.example.org/?_user=ada'],
     },
   );
 }

@@ -26,8 +26,8 @@ Netflix,No,Fun,N3tfl1x&Chill,https://www.netflix.com/,ada@gmail.com,"March 3, 20
 Google,Yes,Personal,Gm99!!xx,https://accounts.google.com/,ada@gmail.com,"March 4, 2024 9:02 PM"
 `, {
     entries: 3,
+    // "Created" is a timestamp column: bookkeeping, not kept
     passwords: ['Gh!Hub-2024', 'N3tfl1x&Chill', 'Gm99!!xx'],
-    kept: ['March 3, 2024 10:12 AM', 'March 4, 2024 9:02 PM'],
   }, { eol: '\n' });
 
   sheet('de-passwort-alt-neu.csv', `Dienst;Benutzername;Passwort alt;Passwort neu;Webseite;geändert am

@@ -52,11 +52,12 @@ export const COLUMN_RULES = Object.freeze([
   // The writer's own bookkeeping, which means nothing in the vault: ids, icons, the
   // entry's revision, its times (created, modified, last used, password changed, in
   // any order: "timeCreated", "password modified time", "date last used"), and a
-  // browser's notes on the form a login was saved from.
+  // browser's notes on the form a login was saved from. A site's realm (the name its
+  // log-in prompt gives) is no bookkeeping: it is a field.
   [
     'ignore',
     new RegExp(
-      `^(?:guid|uuid|id|icon|reprompt|http[\\s_]?realm|form[\\s_]?action[\\s_]?origin|match[\\s_]?url|android[\\s_]?app|revision|archived|${TIMESTAMP})$`,
+      `^(?:guid|uuid|id|icon|reprompt|form[\\s_]?action[\\s_]?origin|match[\\s_]?url|android[\\s_]?app|revision|archived|${TIMESTAMP})$`,
       'i',
     ),
   ],

@@ -148,8 +148,8 @@ const isPhrase = (cell) => {
 // A password column's name marked old or new ("Old password", "Passwort neu",
 // "Neues Passwort", "Ancien mot de passe"): the marker, before or after a name the
 // column table reads as the password.
-const OLD_MARK = String.raw`old|previous|former|alte[srn]?|alt|bisherige[srn]?|vorherige[srn]?|ancien(?:ne)?|antigu[oa]|anterior|vecchi[ao]|precedente|oude?|vorig(?:e)?|stare|gamla|gammel|gamle|vanha|старый|прежний`;
-const NEW_MARK = String.raw`new|current|neue[srn]?|neu|aktuelle[srn]?|nouveau|nouvelle|nuev[oa]|actual|nuov[oa]|attuale|nieuwe?|huidige?|nowe|nya|ny|nye|uusi|новый|текущий`;
+const OLD_MARK = String.raw`old|previous|former|alte[srn]?|alt|bisherige[srn]?|vorherige[srn]?|ancien(?:ne)?|antigu?[oa]|anterior|vecchi[ao]|precedente|oude?|vorig(?:e)?|stare|gamla|gammel|gamle|vanha|старый|прежний`;
+const NEW_MARK = String.raw`new|current|neue[srn]?|neu|aktuelle[srn]?|nouveau|nouvelle|nuev[oa]|nov[oa]|actual|atual|nuov[oa]|attuale|nieuwe?|huidige?|nowe|nya|ny|nye|uusi|новый|текущий`;
 const MARKED_PASSWORD = new RegExp(`^(?:(${OLD_MARK})|(${NEW_MARK}))[\\s_-]+(.+)$|^(.+?)[\\s_-]+(?:(${OLD_MARK})|(${NEW_MARK}))$`);
 const OLD_PASSWORD = 'oldPassword';
 const OLD_PASSWORD_LABEL = 'Old password';
@@ -212,14 +212,16 @@ function headerTargets(header) {
 
 // Buttercup's layout: bookkeeping columns whose names start with "!", among them the
 // row's kind, the id of its group and, on a group's own row, the group's name and its
-// parent's id.
+// parent's id. A file without the row's kind writes each entry's group name on its
+// own row.
 function buttercupColumns(header) {
   const names = header.map(foldName);
   const column = (name) => names.indexOf(name);
   const type = column('!type');
   const groupId = column('!group_id');
-  if (type < 0 || groupId < 0) return null;
-  return { type, groupId, groupName: column('!group_name'), groupParent: column('!group_parent') };
+  const groupName = column('!group_name');
+  if (groupId < 0 || (type < 0 && groupName < 0)) return null;
+  return { type, groupId, groupName, groupParent: column('!group_parent') };
 }
 
 const cellAt = (row, col) => (col >= 0 && col < row.length ? row[col].trim() : '');
@@ -658,7 +660,8 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
     fillSlotsFromLines(draft, lineFields, lineTarget);
     // a seed's settings in columns of their own go with it
     settleOtpSettings(draft);
-    if (groups !== null) draft.group = folderPath(groups.folders, cellAt(row, buttercup.groupId));
+    // an entry's group is its group row's path, else the group name on its own row
+    if (groups !== null) draft.group = folderPath(groups.folders, cellAt(row, buttercup.groupId)) || cellAt(row, buttercup.groupName);
     if (keepExtraCells(draft, row, header.length, (col) => quotedAt(marks, r, col))) widerRows += 1;
     if (pendingTitles.length > 0) {
       draft.fields.push(...pendingTitles);

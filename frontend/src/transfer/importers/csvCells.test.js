@@ -164,6 +164,10 @@ describe('columns the table no longer leaves out', () => {
     ['timeout', '30', f('timeout', '30', true)],
     ['scope', 'read:user', f('scope', 'read:user', true)],
     ['window title', 'Bank - Firefox', f('window title', 'Bank - Firefox', true)],
+    ['httpRealm', 'Corp Intranet', f('httpRealm', 'Corp Intranet', true)],
+    ['http_realm', 'Corp Intranet', f('http_realm', 'Corp Intranet', true)],
+    // a hidden cell of one line whose start reads as a secret's label stays whole
+    ['Door', 'x-Cvv9:70', f('Door', 'x-Cvv9:70', true)],
   ])('a %j column is a field', (column, value, field) => {
     const { items } = parseImportText(csv(`name,password,${column}`, `Bank,b4nk,${value}`));
     expect(items).toEqual([d({ name: 'Bank', password: 'b4nk', fields: [field] })]);
@@ -175,6 +179,18 @@ describe('columns the table no longer leaves out', () => {
       ',,note,Door,code in the safe,,0,,,,',
     );
     expect(parseImportText(text).items).toEqual([d({ name: 'Door', notes: 'code in the safe', fields: [f('Type', 'note')] })]);
+  });
+});
+
+describe("Buttercup's groups", () => {
+  it.each([
+    ['named on each entry\'s row', csv('!group_id,!group_name,title,username,password', '1,General,Kraken,lee,K:r:a', '2,Work,Jenkins,ci,j3nk')],
+    ['named on group rows', csv('!type,!group_id,!group_name,!group_parent,title,username,password', 'group,1,General,0,,,', 'group,2,Work,0,,,', 'entry,1,,,Kraken,lee,K:r:a', 'entry,2,,,Jenkins,ci,j3nk')],
+  ])('%s are the groups', (_, text) => {
+    expect(parseImportText(text).items).toEqual([
+      d({ name: 'Kraken', username: 'lee', password: 'K:r:a', group: 'General' }),
+      d({ name: 'Jenkins', username: 'ci', password: 'j3nk', group: 'Work' }),
+    ]);
   });
 });
 

@@ -43,7 +43,8 @@ describe('names of secrets', () => {
     // the same in other languages
     'Wiederherstellungsphrase', 'Seriennummer', 'Aktivierungscode', 'Kombination', 'Zwei-Faktor', 'Torcode',
     'Name des ersten Haustiers', 'Lieblingslehrer', 'Phrase de récupération', 'Numéro de série', "Code d'activation",
-    'Digicode', 'Ville de naissance', 'Frase semilla', 'Número de serie', 'Código de activación', 'Mascota',
+    'Digicode', 'Code porte', 'Code portail', 'Code alarme', "Code d'immeuble", 'Codice cancello', 'Código puerta',
+    'Código portão', 'Ville de naissance', 'Frase semilla', 'Número de serie', 'Código de activación', 'Mascota',
     'Frase di recupero', 'Codice di attivazione', 'Città natale', 'Frase de recuperação', 'Número de série',
     'Herstelzin', 'Serienummer', 'Activeringscode', 'Huisdier', 'Fraza odzyskiwania', 'Numer seryjny',
     'Kod do bramy', 'Återställningsfras', 'Aktiveringskode', 'Kæledyr', 'Palautuslause', 'Sarjanumero',
@@ -148,6 +149,8 @@ describe('a password in an address', () => {
     ['https://192.168.1.1/login.cgi?username=admin&password=Hunter22x', [['&password=Hunter22x', 'Hunter22x']]],
     ['https://h/cgi?PWD=a%21b&lang=en#top', [['PWD=a%21b&', 'a!b']]],
     ['https://h/?passwd=x1&token=t2', [['?passwd=x1', 'x1'], ['&token=t2', 't2']]],
+    ['https://mail.example/?_user=ada&_pass=W3bm-1&user_password=x2', [['&_pass=W3bm-1', 'W3bm-1'], ['&user_password=x2', 'x2']]],
+    ['https://h/?sort_key=name&bypass=1', []],
   ])('in %j', (text, expected) => {
     expect(findAddressPasswords(text).map(({ start, end, password }) => [text.slice(start, end), password])).toEqual(expected);
   });

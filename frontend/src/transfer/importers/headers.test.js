@@ -108,6 +108,13 @@ describe('a first row that is a header', () => {
     expect(isHeaderRow(first, next)).toBe(true);
   });
 
+  it.each([
+    ['a card', csv('Card,Name on card,Number,Expiry,CVV,PIN', 'Visa Debit,Ada,4462 0300 0000 0003,07/28,802,5916'), 'Visa Debit'],
+    ['"Was" (German: what)', csv('Was;PIN;PUK;Bemerkung', 'Handy Mama;1357;88776655;Telekom'), 'Handy Mama'],
+  ])('%s names the title of its row', (_, text, name) => {
+    expect(parseImportText(text).items.map((item) => item.name)).toEqual([name]);
+  });
+
   it('a header of secrets that no known column takes reads each row by it, its secrets hidden', () => {
     const text = csv('Network,WPA key,Guest network,Alarm,Location', 'Home,tidal-OWL-84,Pine&Lake,4417,hall');
     expect(parseImportText(text)).toEqual({

@@ -27,6 +27,27 @@ describe('Enpass', () => {
     expect(parseImportText(enpass(item({}, [pet({ sensitive })]))).items[0].fields).toEqual([f('Pet', 'rex', hidden)]);
   });
 
+  it("a field's earlier values: the password's are its history, another's fields of their own", () => {
+    const old = (value, at) => ({ value, updated_at: at });
+    const fields = [
+      { label: 'Password', type: 'password', value: 'now', sensitive: 1, history: [old('Yah00:old', 1600000000), old('oldest', null), old('', 1)] },
+      { label: 'PIN', type: 'pin', value: '', sensitive: 1, history: [old('4821', 1500000000)] },
+      { label: 'Username', type: 'username', value: 'rita', sensitive: 0, history: [old('rita.old', 1500000000)] },
+    ];
+    expect(parseImportText(enpass(item({}, fields))).items[0]).toEqual(
+      d({
+        name: 'T',
+        username: 'rita',
+        password: 'now',
+        passwordHistory: [
+          { password: 'Yah00:old', changedAt: '1600000000000' },
+          { password: 'oldest', changedAt: '0' },
+        ],
+        fields: [f('PIN (old)', '4821', true), f('Username (old)', 'rita.old')],
+      }),
+    );
+  });
+
   it.each([
     ['1', 1],
     ['true', true],

@@ -114,6 +114,12 @@ describe('column names in other languages', () => {
     ['Icelandic', 'Titill,Notandi,Lykilorð,Vefsíða,Athugasemdir'],
     ['Kazakh', 'Атауы,Пайдаланушы,Құпиясөз,Сілтеме,Ескертпелер'],
     ['Armenian', 'Վերնագիր,Օգտատեր,Գաղտնաբառ,Կայք,Նշումներ'],
+    // a service's name as the title
+    ['English', 'Service,Account,Password,URL,Notes'],
+    ['Czech', 'Služba,Uživatel,Heslo,Web,Poznámka'],
+    ['Hungarian', 'Szolgáltatás,Felhasználónév,Jelszó,Weboldal,Megjegyzés'],
+    ['Swedish', 'Tjänst,Användarnamn,Lösenord,Webbplats,Anteckningar'],
+    ['Japanese', 'サービス,ユーザー名,パスワード,URL,備考'],
   ])('%s: a title, user name, password, address and notes header', (_, header) => {
     const text = csv(header, `Bank,ada,${SECRET},https://bank.example.com,branch 42`);
     expect(parseImportText(text).items).toEqual([
@@ -128,6 +134,8 @@ describe('column names in other languages', () => {
     ['old password', 'new password'],
     ['Previous password', 'Current password'],
     ['Ancien mot de passe', 'Nouveau mot de passe'],
+    ['Senha antiga', 'Senha nova'],
+    ['Senha anterior', 'Senha atual'],
   ])('"%s" beside "%s": the new one is the password, the old one hidden', (old, current) => {
     const text = csv(`Name,User,${old},${current}`, `Bank,ada,0ld-pw,${SECRET}`, `Mail,bob,${SECRET},m41l-pw`);
     expect(parseImportText(text).items).toEqual([

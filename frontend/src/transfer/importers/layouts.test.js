@@ -304,7 +304,7 @@ const LAYOUTS = [
     skipped: 0,
     items: [
       d({ name: 'mozilla.example', username: 'ada', password: 'pw1', url: 'https://www.mozilla.example' }),
-      d({ name: 'accounts.example.com', password: 'pw2', url: 'https://accounts.example.com:8443' }),
+      d({ name: 'accounts.example.com', password: 'pw2', url: 'https://accounts.example.com:8443', fields: [f('httpRealm', 'Realm', true)] }),
     ],
   },
   {

@@ -169,21 +169,21 @@ const SECRET_WORDS = [
   'erstes auto', 'grundschule', // German
   'phrase de (récupération|restauration)', 'mots de récupération', 'de série', "code d'(activation|enregistrement)",
   'numéro de licence', 'combinaison', 'double authentification', 'deux (facteurs|étapes)', 'digicode',
-  "code (de (la )?porte|d'entrée|du portail|de l'alarme|d'alarme|de déverrouillage)", 'animal de compagnie',
+  "code (de (la )?porte|porte|d'entrée|entrée|du portail|portail|de l'alarme|d'alarme|alarme|de déverrouillage|(de l'|d')?immeuble|du garage|garage|interphone)", 'animal de compagnie',
   'premier animal', 'ville (de naissance|natale)', 'lieu de naissance', 'préféré', 'enfance', 'première voiture',
   'école primaire', // French
   'frase (de recuperación|semilla)', 'palabras de recuperación', 'semilla', 'de serie', 'código de (activación|registro)',
   'número de licencia', 'combinación', 'dos (factores|pasos)', 'doble factor',
-  'código de (la )?(puerta|entrada|alarma|desbloqueo|portón)', 'mascota', 'ciudad (de nacimiento|natal)',
+  'código (de (la )?)?(puerta|entrada|alarma|desbloqueo|portón)', 'mascota', 'ciudad (de nacimiento|natal)',
   'lugar de nacimiento', '(profesor|maestro|comida|color|película|libro|canción|equipo|deporte|lugar) favorit', 'infancia',
   'primer (coche|auto|carro)', // Spanish
   'frase di recupero', 'parole di recupero', 'di serie', 'codice di (attivazione|registrazione|licenza|sblocco)',
   'numero di licenza', 'combinazione', 'due fattori', 'doppio fattore',
-  "codice (della porta|del cancello|del portone|dell'allarme|allarme)", 'animale domestico',
+  "codice (della porta|porta|del cancello|cancello|del portone|portone|dell'allarme|allarme|citofono)", 'animale domestico',
   'città (natale|di nascita)', 'luogo di nascita', 'preferit', 'infanzia', 'prima auto', // Italian
   'frase (de recuperação|semente)', 'palavras de recuperação', 'semente', 'código de (ativação|activação|registro|registo)',
   'número de licença', 'combinação', 'dois fatores', 'duplo fator',
-  'código (da porta|do portão|do alarme|de desbloqueio)', 'animal de estimação', 'cidade (natal|de nascimento)',
+  'código (da porta|porta|do portão|portão|do alarme|alarme|de desbloqueio)', 'animal de estimação', 'cidade (natal|de nascimento)',
   'local de nascimento', '(professor|comida|cor|filme|livro|música|time|equipa) favorit', 'infância', 'primeiro (carro|animal)', // Portuguese
   'herstel(zin|frase|woorden|sleutel)', 'serienummer', 'activeringscode', 'licentie(code|nummer)', 'registratiecode',
   'combinatie', 'twee(staps|factor)', '(deur|poort|alarm|ontgrendel|ontgrendelings)code', 'huisdier',
@@ -1007,7 +1007,18 @@ const QUERY_PASSWORDS = new Map([
   ['password', null], ['passwd', null], ['pwd', null], ['pass', null], ['token', 'token'], ['key', 'key'], ['secret', 'secret'],
 ]);
 // At most this long is the name of a query's parameter that holds a password.
-const MAX_QUERY_NAME = 8;
+const MAX_QUERY_NAME = 16;
+// A password's parameter named with a prefix: "_pass", "user_password", "login-pwd".
+const PREFIXED_PASSWORD = /^(?:[a-z]*[_-])?(?:password|passwd|pwd|pass)$/;
+
+// What a query's parameter of this name holds: null for a password, the name of
+// another secret ("token", "key", "secret"), or undefined for none. A password's
+// name may carry a prefix joined by "_" or "-"; the other names count alone.
+function queryParamKind(name) {
+  const lower = name.toLowerCase();
+  if (QUERY_PASSWORDS.has(lower)) return QUERY_PASSWORDS.get(lower);
+  return PREFIXED_PASSWORD.test(lower) ? null : undefined;
+}
 
 // Adds to `spans` the parameters of the address's query (from `at`, the end of its
 // host, up to its "#" or its end) that hold a password (see `QUERY_PASSWORDS`) and
@@ -1032,7 +1043,7 @@ function addQueryPasswords(text, at, spans) {
     const equals = text.indexOf('=', start);
     if (equals < 0 || equals >= stop || equals - start > MAX_QUERY_NAME || equals + 1 === stop) return null;
     const name = text.slice(start, equals);
-    const kind = QUERY_PASSWORDS.get(name.toLowerCase());
+    const kind = queryParamKind(name);
     if (kind === undefined) return null;
     return { password: percentDecoded(text.slice(equals + 1, stop), false, text.slice(equals + 1, stop)), name: kind === null ? null : name };
   });

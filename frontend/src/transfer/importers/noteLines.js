@@ -2,7 +2,7 @@
 // a secret away moves whole to a hidden field, every other line stays as written.
 
 import { readsAsLabel } from './labelLines.js';
-import { findSecretShapes, namesSecret, rememberingUpTo, toText } from './names.js';
+import { findSecretShapes, isSecretLabel, namesSecret, rememberingUpTo, toText } from './names.js';
 
 // The labels of the lines a shape moves when they name none of their own.
 export const SHAPE_LABELS = Object.freeze({
@@ -24,6 +24,8 @@ const MAX_PAIR_LABEL = 40;
 // A word of such a label: letters and digits, a mark between two of them.
 const PAIR_WORD = /^\p{L}[\p{L}\p{M}\p{N}]*(?:[-_'’.][\p{L}\p{M}\p{N}]+)*$/u;
 const BLANKS_AND_DASHES = /[\s-]+/g;
+const BLANKS = /[\s\u00a0\u3000]+/;
+const HAS_DIGIT = /\p{N}/u;
 
 const isSeparator = (ch) => ch === ':' || ch === '：' || ch === '=';
 // Whether the separator at `at` joins a label to its value: not the colon of "://"
@@ -38,6 +40,7 @@ const opensPair = (ch) => isBlank(ch) || ch === ';' || ch === ',' || ch === '&' 
 const REMEMBERED = 10_000;
 const secretName = rememberingUpTo(REMEMBERED, namesSecret);
 const labelName = rememberingUpTo(REMEMBERED, readsAsLabel);
+const bareSecretName = rememberingUpTo(REMEMBERED, isSecretLabel);
 
 // The index of the line's first separator of a label from its value (":", "：" or
 // "=", not the colon of "://"), or -1.
@@ -90,6 +93,27 @@ function secretPair(line, own) {
   return null;
 }
 
+// A line of a secret's name and its value with no separator between them ("PIN 4821",
+// "Digicode parking 1984A"), as { label, value }, or null (the caller moves the whole
+// line under the label): a few words (see
+// `secretPair`) that name a secret (not a number's name alone: "Code 3", "Number
+// 12" as often name a place or a count), then one last word that holds a digit, as a
+// code does and a sentence's last word seldom does. A line with a separator is read by its
+// separator instead.
+function bareSecretPair(line) {
+  const text = line.trim();
+  if (text.length > MAX_PAIR_LABEL * 2 || !HAS_DIGIT.test(text)) return null;
+  for (let i = 0; i < text.length; i += 1) if (isSeparator(text[i])) return null;
+  const words = text.split(BLANKS);
+  if (words.length < 2 || words.length > MAX_PAIR_WORDS + 1) return null;
+  const value = words[words.length - 1];
+  if (!HAS_DIGIT.test(value)) return null;
+  const labelWords = words.slice(0, -1);
+  if (!labelWords.every((word) => PAIR_WORD.test(word) && !HAS_DIGIT.test(word))) return null;
+  const label = text.slice(0, text.length - value.length).trimEnd();
+  return bareSecretName(label) ? { label, value } : null;
+}
+
 // The item's password and TOTP seed as a note's lines are searched for them: the
 // password as written, the seed without blanks and dashes, upper-cased. Empty for one
 // too short to be told from a chance match.
@@ -109,7 +133,8 @@ const folded = (text) => text.replace(BLANKS_AND_DASHES, '').toUpperCase();
 // and text of the shape that moved a line, else null and absent), in the order they
 // stood. A line moves when its
 // label names a secret (a label before ":", "：" or "="; a pair later on the line
-// whose label names one moves from its label on, the text before it stays), when it
+// whose label names one moves from its label on, the text before it stays; a secret's
+// name and a code with a blank between them, see `bareSecretPair`), when it
 // holds a secret's shape (a card number with its expiry and code, an otpauth URI with
 // blanks in its name or not, a private key, whose block of lines moves as one), or
 // the item's password or TOTP seed (`secrets`, see `itemSecrets`). A secret label
@@ -121,7 +146,8 @@ export function sortNoteLines(text, secrets) {
   const hasPassword = secrets.password !== '' && text.includes(secrets.password);
   const hasSeed = secrets.seed !== '' && folded(text).includes(secrets.seed);
   const hasPairs = text.includes(':') || text.includes('=') || text.includes('：');
-  if (spans.length === 0 && !hasPassword && !hasSeed && !hasPairs) return { kept: text, moved: [] };
+  const hasDigits = HAS_DIGIT.test(text);
+  if (spans.length === 0 && !hasPassword && !hasSeed && !hasPairs && !hasDigits) return { kept: text, moved: [] };
   const lines = text.split('\n');
   const kept = [];
   const moved = [];
@@ -167,14 +193,22 @@ export function sortNoteLines(text, secrets) {
     }
     const pair = hasPairs ? secretPair(line, own) : null;
     const before = pair === null ? line : line.slice(0, pair.start).trimEnd();
-    const ownSecret = holdsOwn(before);
-    if (ownSecret !== null) {
+    // A line of the item's own password or seed moves under its own label, else under
+    // the secret's name.
+    const moveOwn = (ownSecret) => {
       const named = own !== null && holdsOwn(line.slice(0, own.end)) === null;
       move({ label: named ? own.label : ownSecret, value: (named ? line.slice(own.valueStart) : line).trim(), kind: null });
+    };
+    const ownSecret = holdsOwn(before);
+    if (ownSecret !== null) {
+      moveOwn(ownSecret);
       continue;
     }
     if (pair === null) {
-      keep(line);
+      const bare = own === null && hasDigits ? bareSecretPair(line) : null;
+      // the line moves as it is written: no separator parts its name from its value
+      if (bare !== null) move({ label: bare.label, value: line.trim(), kind: null });
+      else keep(line);
       continue;
     }
     let value = line.slice(pair.valueStart).trim();
@@ -186,7 +220,10 @@ export function sortNoteLines(text, secrets) {
         while (last + 1 < lines.length && lines[last + 1].trim() !== '' && lineLabel(lines[last + 1]) === null) last += 1;
       }
       if (last === n) {
-        keep(line);
+        // a label of no value stays, unless it is the item's own secret ("…: pass:")
+        const ownInLine = holdsOwn(line);
+        if (ownInLine !== null) moveOwn(ownInLine);
+        else keep(line);
         continue;
       }
       value = lines.slice(n + 1, last + 1).map((part) => part.trim()).join('\n');

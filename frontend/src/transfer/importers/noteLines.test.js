@@ -90,6 +90,14 @@ describe('the lines of a note', () => {
     ['two pairs on one line', 'Guest: guest Password: Gu99!!xx', 'Guest: guest', [f('Password', 'Gu99!!xx', true)]],
     ['a connection string', 'Server=db.lan;User Id=sa;Password=Secr3t;', 'Server=db.lan;User Id=sa;', [f('Password', 'Secr3t;', true)]],
     ["the item's own password", lines('same as bank: Hunter22!', 'ok'), 'ok', [f('same as bank', 'Hunter22!', true)]],
+    [
+      "the item's own password that ends in a colon and reads as a secret's name",
+      'same as bank: x-Cvv9:',
+      '',
+      [f('same as bank', 'x-Cvv9:', true)],
+      '',
+      'x-Cvv9:',
+    ],
     ['an otpauth URI with blanks, the TOTP', lines('backup:', OTP), 'backup:', [], 'JBSWY3DPEHPK3PXP'],
     ['an otpauth URI amid words, the TOTP beside its line', `phone ${OTP} (old)`, '', [f('TOTP', `phone ${OTP} (old)`, true)], 'JBSWY3DPEHPK3PXP'],
     [
@@ -97,6 +105,12 @@ describe('the lines of a note', () => {
       lines('Visa 4111 1111 1111 1111 exp 01/27 CVV: 123', 'call 0800 if lost'),
       'call 0800 if lost',
       [f('Card number', 'Visa 4111 1111 1111 1111 exp 01/27 CVV: 123', true)],
+    ],
+    [
+      "a secret's name and a code without a separator; a sentence stays",
+      lines('Digicode parking 1984A', 'PIN 4821', 'Password changed in spring', 'Code porte: 4B27'),
+      'Password changed in spring',
+      [f('Digicode parking', 'Digicode parking 1984A', true), f('PIN', 'PIN 4821', true), f('Code porte', '4B27', true)],
     ],
     ['a time beside a secret line', lines('Call at 10:30 tomorrow', 'PIN: 4821'), 'Call at 10:30 tomorrow', [f('PIN', '4821', true)]],
     [
@@ -106,8 +120,8 @@ describe('the lines of a note', () => {
       [f('Private key', KEY, true), f('PIN', '4821', true)],
     ],
     ['a secret label alone, its value on the lines below', lines('Recovery codes:', '1111-2222', '3333-4444', '', 'ok'), 'ok', [f('Recovery codes', '1111-2222\n3333-4444', true)]],
-  ])('%s', (_, note, notes, fields, totp = '') => {
-    const [item] = parseImportText(`name,password,notes\nBank,Hunter22!,${quoted(note)}`).items;
+  ])('%s', (_, note, notes, fields, totp = '', password = 'Hunter22!') => {
+    const [item] = parseImportText(`name,password,notes\nBank,${quoted(password)},${quoted(note)}`).items;
     expect({ notes: item.notes, fields: item.fields, totp: item.totp }).toEqual({ notes, fields, totp });
   });
 });

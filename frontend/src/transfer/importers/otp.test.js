@@ -272,25 +272,35 @@ describe("authenticator apps' exports: their folders are groups, their codes rea
       "LastPass Authenticator's folders",
       {
         version: 3,
-        accounts: [{ issuerName: 'Mail', userName: 'ada', secret: SEED, timeStep: 30, digits: 6, algorithm: 'SHA1', folderData: { folderId: 1, position: 0 } }],
+        accounts: [
+          { issuerName: 'Mail', userName: 'ada', secret: SEED, timeStep: 30, digits: 6, algorithm: 'SHA1', folderData: { folderId: 1, position: 0 } },
+          // a seed shorter than most is a seed all the same
+          { issuerName: 'Duo', userName: 'rob', secret: 'OBQXG43XN5ZGI', timeStep: 30, digits: 8, algorithm: 'SHA1', folderData: { folderId: 0, position: 0 } },
+        ],
         folders: [
           { id: 0, name: 'Favorites', isOpened: true },
           { id: 1, name: 'Other Accounts', isOpened: true },
         ],
       },
       'LastPass Authenticator (JSON)',
-      [item('Mail', 'ada', SEED, 'Other Accounts')],
-      [],
+      [
+        item('Mail', 'ada', SEED, 'Other Accounts'),
+        item('Duo', 'rob', '', 'Favorites', [hidden('TOTP', 'otpauth://totp/Duo?secret=OBQXG43XN5ZGI&issuer=Duo&digits=8')]),
+      ],
+      [oneWarning('8 digits')],
     ],
     [
-      "Bitwarden Authenticator's labels keep their accounts",
+      "Bitwarden Authenticator's labels keep their accounts, beside a Steam seed",
       {
         encrypted: false,
-        items: [{ id: 'i1', name: 'GitHub', folderId: null, type: 1, login: { totp: `otpauth://totp/GitHub:ada%40example.org?secret=${SEED}&issuer=GitHub` }, favorite: false }],
+        items: [
+          { id: 'i1', name: 'GitHub', folderId: null, type: 1, login: { totp: `otpauth://totp/GitHub:ada%40example.org?secret=${SEED}&issuer=GitHub` }, favorite: false },
+          { id: 'i2', name: 'Steam', folderId: null, type: 1, login: { totp: `steam://${SEED}` }, favorite: false },
+        ],
       },
       'Bitwarden Authenticator (JSON)',
-      [item('GitHub', 'ada@example.org', SEED, '')],
-      [],
+      [item('GitHub', 'ada@example.org', SEED, ''), item('Steam', '', '', '', [hidden('TOTP', `steam://${SEED}`)])],
+      [oneWarning('Steam')],
     ],
     [
       "a Steam Guard maFile: a Steam seed, its recovery codes and session hidden",
@@ -413,15 +423,15 @@ describe('a text of otpauth lines', () => {
       ["The file holds 1 of the 2 parts of an authenticator's transfer (line 1); the accounts of the other parts are not in it."],
     ],
     [
-      'a migration address that does not read is kept whole and named',
+      'a migration address that does not read is kept whole as an item of its own, and named',
       [`otpauth://totp/Mail:bob?secret=${SEED}`, 'otpauth-migration://offline?data=CgUKAwEC'],
-      [item('Mail', 'bob', SEED, [hidden('TOTP', 'otpauth-migration://offline?data=CgUKAwEC')])],
+      [item('Mail', 'bob', SEED), item('Authenticator transfer', '', '', [hidden('TOTP', 'otpauth-migration://offline?data=CgUKAwEC')])],
       ['Line 2 holds an otpauth-migration address that could not be read; it was kept whole in a hidden field.'],
     ],
     [
       'migration addresses broken every way: escape, base64, wire type, no accounts, no data',
       BROKEN_MIGRATIONS,
-      [item('Untitled', '', '', BROKEN_MIGRATIONS.map((line) => hidden('TOTP', line)))],
+      BROKEN_MIGRATIONS.map((line) => item('Authenticator transfer', '', '', [hidden('TOTP', line)])),
       ['6 lines hold otpauth-migration addresses that could not be read; each was kept whole in a hidden field (lines 1, 2, 3, 4, 5, …).'],
     ],
   ])('%s', (_, lines, items, warnings) => {

@@ -223,12 +223,16 @@ function unreadWarning(lines) {
 const batchWarning = ({ size, parts, line }) =>
   `The file holds ${parts.size} of the ${size} parts of an authenticator's transfer (line ${line}); the accounts of the other parts are not in it.`;
 
+// The title of the item that keeps a migration address that does not read.
+const UNREAD_TRANSFER_TITLE = 'Authenticator transfer';
+
 // The items of a text of one-time passwords' addresses: an item per otpauth URI, an
 // item per account of an otpauth-migration address. A migration address that does
-// not read is still its accounts' seeds: it is kept whole as a hidden field "TOTP",
-// and the summary names its line. A line of anything else is kept as a hidden field
-// "Line". Either goes to the item above it (else to the first item, else to an item
-// of its own): it may be a seed.
+// not read is still its accounts' seeds, of no one account it can name: it is kept
+// whole as a hidden field "TOTP" of an item of its own, "Authenticator transfer", and
+// the summary names its line. A line of anything else is kept as a hidden field
+// "Line" of the item above it (else of the first item, else of an item of its own):
+// it may be a seed.
 export function importOtpauthLines(text) {
   const drafts = [];
   const warnings = [];
@@ -251,7 +255,10 @@ export function importOtpauthLines(text) {
       const payload = data === null ? null : readMigrationPayload(data);
       if (payload === null) {
         // a payload that does not read is still the accounts' seeds: kept whole
-        keep({ label: 'TOTP', value: line, hidden: true });
+        const transfer = newDraft();
+        transfer.name = UNREAD_TRANSFER_TITLE;
+        transfer.fields.push({ label: 'TOTP', value: line, hidden: true });
+        drafts.push(transfer);
         unread.push(i + 1);
         continue;
       }

@@ -146,8 +146,13 @@ export const URL_WORDS = [
 ];
 
 export const NAME_WORDS = [
-  'password name', 'website name', // Western sheets
-  'titel', 'bezeichnung', 'dienst', // German, Dutch, Swedish, Danish
+  'password name', 'website name', 'service', 'service name', 'card', // Western sheets
+  'titel', 'bezeichnung', 'dienst', 'was', 'wofür', // German, Dutch, Swedish, Danish
+  'tjänst', 'tjeneste', // Swedish, Danish, Norwegian
+  'palvelu', // Finnish
+  'služba', // Czech, Slovak
+  'szolgáltatás', // Hungarian
+  'サービス', 'サービス名', // Japanese
   'titre', 'nom', 'libellé', // French, Catalan
   'título', 'nombre', // Spanish, Portuguese
   'títol', // Catalan

@@ -287,24 +287,30 @@ export const isLastPassAuthenticatorJson = (doc) =>
   Array.isArray(asObject(doc).accounts) && Array.isArray(doc.folders) && doc.accounts.some((el) => isObject(el) && isObject(el.folderData));
 
 // LastPass Authenticator's accounts, each in the group of its folder; the folders are
-// no entries. An account's place in its folder goes with the folder.
+// no entries. An account's place in its folder goes with the folder. Every account's
+// `secret` is a time-based seed, however short: each is read as one that says so.
 export function lastPassAuthenticatorEntries(doc) {
   const names = namesById(doc.folders, 'id', 'name');
+  const timed = (entry) => (Object.hasOwn(entry, 'type') ? entry : { ...entry, type: 'totp' });
   return groupedEntries(doc.accounts, (entry) => {
     const id = isObject(entry.folderData) ? entry.folderData.folderId : undefined;
-    if (!names.has(id)) return { group: '', rest: entry };
-    return { group: names.get(id), rest: without(entry, 'folderData') };
+    if (!names.has(id)) return { group: '', rest: timed(entry) };
+    return { group: names.get(id), rest: timed(without(entry, 'folderData')) };
   });
 }
 
+// A Steam seed as Bitwarden Authenticator writes it: "steam://" and the seed.
+const STEAM_ADDRESS = /^steam:\/\//i;
+
 // Bitwarden Authenticator's export: Bitwarden's items, each a login of an otpauth
-// address alone.
+// address alone (or a Steam seed's "steam://" address).
 export function isBitwardenAuthenticatorJson(doc) {
   const o = asObject(doc);
   if (!Array.isArray(o.items) || o.items.length === 0 || Object.hasOwn(o, 'folders')) return false;
   return o.items.every((item) => {
     const login = asObject(asObject(item).login);
-    return Object.keys(login).every((key) => key === 'totp' || key === 'username') && OTPAUTH.test(toText(login.totp).trim());
+    const totp = toText(login.totp).trim();
+    return Object.keys(login).every((key) => key === 'totp' || key === 'username') && (OTPAUTH.test(totp) || STEAM_ADDRESS.test(totp));
   });
 }
 
@@ -315,6 +321,7 @@ export function bitwardenAuthenticatorDoc(doc) {
     const login = item.login;
     if (toText(login.username).trim() !== '') return item;
     const uri = toText(login.totp).trim();
+    if (!OTPAUTH.test(uri)) return item;
     const { label, params } = otpauthParts(uri);
     const { account } = titleAndAccount(percentDecoded(label, false, label), toText(params.get('issuer')).trim());
     return account === '' ? item : { ...item, login: { ...login, username: account } };

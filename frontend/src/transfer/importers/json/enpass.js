@@ -12,7 +12,7 @@ import {
   prettifyLabel,
   toText,
 } from '../common.js';
-import { addTotp, setFolderPaths, trashedWarnings } from './fields.js';
+import { addTotp, readOldPasswords, setFolderPaths, trashedWarnings } from './fields.js';
 import { isTitled } from './generic.js';
 
 const isTrue = (value) => value === 1 || value === true;
@@ -57,11 +57,18 @@ function enpassField(field, type, value) {
   return namedField(label, value);
 }
 
+// A field's earlier values as Enpass keeps them (`history`: { value, updated_at } in
+// seconds), blank ones left out, in the order written.
+const enpassHistory = (list) =>
+  readOldPasswords(list, (h) => ({ password: h.value, ms: typeof h.updated_at === 'number' ? h.updated_at * 1000 : NaN }));
+
 // Enpass's JSON export. A field goes to its place by its type (a user name, e-mail
 // or address Enpass marks sensitive is a hidden field under its label instead); any
 // other is a custom field (see `enpassField`). The group is the path of the item's folder
 // (`folders` names their parents); the item's category (login, credit card, …) is
-// its kind, no folder, and is not kept. An item in the trash is left out, and the
+// its kind, no folder, and is not kept. The earlier values of the field that fills
+// the password are the password history; those of any other field are fields of
+// their own under its label and "(old)", marked as the field is. An item in the trash is left out, and the
 // summary says how many were; an archived one is kept, and so is one of a title
 // alone (a note of an empty body).
 export function importEnpassJson(doc) {
@@ -86,12 +93,19 @@ export function importEnpassJson(doc) {
     for (const f of asArray(o.fields)) {
       const field = asObject(f);
       const value = toText(field.value);
-      if (value === '') continue;
       const type = toText(field.type).toLowerCase();
+      const history = enpassHistory(field.history);
+      if (type === 'password' && value !== '' && draft.password === '') {
+        draft.password = value;
+        draft.passwordHistory = history;
+        continue;
+      }
+      const label = toText(field.label).trim() || prettifyLabel(field.type);
+      for (const { password } of history) draft.fields.push(enpassField({ ...field, label: `${label} (old)` }, type, password));
+      if (value === '') continue;
       // A value Enpass marks sensitive never goes to a slot a person sees.
       const shown = !isTrue(field.sensitive);
       if ((type === 'username' || type === 'email') && shown && draft.username === '') draft.username = value;
-      else if (type === 'password' && draft.password === '') draft.password = value;
       else if (type === 'url' && shown && draft.url === '') draft.url = normalizeUrl(value);
       else if (type === 'totp' || type === 'otp') addTotp(draft, value);
       else draft.fields.push(enpassField(field, type, value));
