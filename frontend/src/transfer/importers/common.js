@@ -305,3 +305,23 @@ function newFolderPath(folders, paths, id) {
   }
   return folderPathText(paths.get(id));
 }
+
+// The parts of `text` between the `mark`s a backslash does not escape ("a\.b.c" at
+// "." → ["a.b", "c"]); an escaped mark is kept without its backslash.
+export function splitUnescaped(text, mark) {
+  const parts = [];
+  let part = '';
+  for (let i = 0; i < text.length; i += 1) {
+    if (text[i] === '\\' && text[i + 1] === mark) {
+      part += mark;
+      i += 1;
+    } else if (text[i] === mark) {
+      parts.push(part);
+      part = '';
+    } else {
+      part += text[i];
+    }
+  }
+  parts.push(part);
+  return parts;
+}

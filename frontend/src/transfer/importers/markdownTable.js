@@ -7,6 +7,7 @@
 // Its header row names the columns as a CSV file's first row does, and each row under
 // the rule is an entry: the rows are handed to the CSV reader as a table of cells.
 
+import { splitUnescaped } from './common.js';
 import { importCsv } from './csv.js';
 
 // A cell of the rule under the header: dashes, a colon at either end or not.
@@ -19,21 +20,9 @@ const MAX_HEADER_LENGTH = 4096;
 function rowCells(line) {
   let text = line.trim();
   if (text.startsWith('|')) text = text.slice(1);
-  const cells = [];
-  let cell = '';
-  for (let i = 0; i < text.length; i += 1) {
-    if (text[i] === '\\' && text[i + 1] === '|') {
-      cell += '|';
-      i += 1;
-    } else if (text[i] === '|') {
-      cells.push(cell.trim());
-      cell = '';
-    } else {
-      cell += text[i];
-    }
-  }
+  const cells = splitUnescaped(text, '|').map((cell) => cell.trim());
   // a row that ends with a bar has no cell after it
-  if (cell.trim() !== '' || !text.endsWith('|') || text.endsWith('\\|')) cells.push(cell.trim());
+  if (cells.length > 1 && cells[cells.length - 1] === '' && text.endsWith('|') && !text.endsWith('\\|')) cells.pop();
   return cells;
 }
 

@@ -7,29 +7,13 @@
 // does, its keyboard shortcut, its protection against edits) mean nothing in the
 // vault and are left out; any other column is a field under the hiding rule.
 
-import { appendNotes } from './common.js';
+import { appendNotes, splitUnescaped } from './common.js';
 
 // The export writes a note's line breaks, and a dot inside a title, as "»".
 const DELIMITER = '»';
 
 // "Group.Sub.Title": the parts between the dots a backslash does not escape.
-function pathParts(text) {
-  const parts = [];
-  let part = '';
-  for (let i = 0; i < text.length; i += 1) {
-    if (text[i] === '\\' && text[i + 1] === '.') {
-      part += '.';
-      i += 1;
-    } else if (text[i] === '.') {
-      parts.push(part);
-      part = '';
-    } else {
-      part += text[i];
-    }
-  }
-  parts.push(part);
-  return parts;
-}
+const pathParts = (text) => splitUnescaped(text, '.');
 
 // The last part is the title, the parts before it the group's path.
 function readGroupTitle(draft, cell) {
