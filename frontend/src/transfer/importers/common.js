@@ -325,3 +325,13 @@ export function splitUnescaped(text, mark) {
   parts.push(part);
   return parts;
 }
+
+// The lines a summary names, at most.
+const MAX_NAMED_LINES = 5;
+
+// The lines (or ranges of lines, each written by `nameOf`) a summary names: the first
+// few, and "…" when there are more ("3, 7, 9–12, 14, 20, …").
+export function namedLines(lines, nameOf = String) {
+  const named = lines.slice(0, MAX_NAMED_LINES).map(nameOf).join(', ');
+  return lines.length > MAX_NAMED_LINES ? `${named}, …` : named;
+}

@@ -2,7 +2,7 @@
 // scripts write them: otpauth:// URIs, and the otpauth-migration:// addresses of an
 // authenticator's "transfer accounts" code, each a list of accounts.
 
-import { DraftList, newDraft } from './common.js';
+import { DraftList, namedLines, newDraft } from './common.js';
 import { OTPAUTH, OTPAUTH_MIGRATION, percentDecoded, toText } from './names.js';
 import { base32OfBytes, base32Seed, base64Bytes, buildOtpauthUri, isUsualOtp, normalizeTotp, otpauthParts, titleAndAccount } from './otp.js';
 
@@ -210,15 +210,11 @@ function draftOfAccount(account) {
   return draft;
 }
 
-// The lines the summary names, at most.
-const MAX_NAMED_LINES = 5;
-
 function unreadWarning(lines) {
   if (lines.length === 1) {
     return `Line ${lines[0]} holds an otpauth-migration address that could not be read; it was kept whole in a hidden field.`;
   }
-  const named = lines.slice(0, MAX_NAMED_LINES).join(', ') + (lines.length > MAX_NAMED_LINES ? ', …' : '');
-  return `${lines.length} lines hold otpauth-migration addresses that could not be read; each was kept whole in a hidden field (lines ${named}).`;
+  return `${lines.length} lines hold otpauth-migration addresses that could not be read; each was kept whole in a hidden field (lines ${namedLines(lines)}).`;
 }
 const batchWarning = ({ size, parts, line }) =>
   `The file holds ${parts.size} of the ${size} parts of an authenticator's transfer (line ${line}); the accounts of the other parts are not in it.`;

@@ -13,6 +13,7 @@ import {
   hasContent,
   isObject,
   namedField,
+  namedLines,
   namesSecret,
   newDraft,
   placeValue,
@@ -362,8 +363,6 @@ function readJsonValues(text) {
 const countObjects = (values) => values.reduce((count, value) => count + (isObject(value) ? 1 : 0), 0);
 
 // The lines the summary names, at most.
-const MAX_NAMED_LINES = 5;
-
 const linesText = ([first, last]) => (first === last ? String(first) : `${first}–${last}`);
 
 // The summary's sentence for the ranges of lines that could not be read.
@@ -371,9 +370,7 @@ function unreadLinesWarning(unread) {
   const count = unread.reduce((sum, [first, last]) => sum + last - first + 1, 0);
   if (count === 1) return `Line ${unread[0][0]} could not be read and was left out.`;
   if (unread.length === 1) return `Lines ${linesText(unread[0])} could not be read and were left out.`;
-  const named = unread.slice(0, MAX_NAMED_LINES).map(linesText).join(', ');
-  const more = unread.length > MAX_NAMED_LINES ? ', …' : '';
-  return `${count} lines could not be read and were left out (lines ${named}${more}).`;
+  return `${count} lines could not be read and were left out (lines ${namedLines(unread, linesText)}).`;
 }
 
 // A text that looks like JSON but does not parse whole. JSON values written one
