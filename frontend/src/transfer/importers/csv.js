@@ -15,7 +15,7 @@ import { BLANK_BEFORE, markAt, quotedAt, readCsvTable } from './csvRows.js';
 import { addFieldLines, fillSlotsFromLines, labelLine, labelsSecrets } from './labelLines.js';
 import { findSecretShapes } from './names.js';
 import { settleOtpSettings } from './otp.js';
-import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValue.js';
+import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValueCsv.js';
 import { importKeeperCsv, isKeeperFile } from './keeperCsv.js';
 import { LASTPASS_CSV } from './lastpass.js';
 import { importMSecure, isMSecureFile } from './msecure.js';

@@ -29,7 +29,7 @@ export * from './json/protonPass.js';
 export * from './json/tarnwell.js';
 export * from './json/walker.js';
 export * from './labelLines.js';
-export * from './labelValue.js';
+export * from './labelValueCsv.js';
 export * from './markdownTable.js';
 export * from './otp.js';
 export * from './otpLines.js';
