@@ -8,15 +8,8 @@ import { normalizeTotp, otpWarnings } from './otp.js';
 
 export { normalizeTotp } from './otp.js';
 
-export {
-  findSecretShapes,
-  isOpenName,
-  isSecretLabel,
-  isSensitiveNumberLabel,
-  namesSecret,
-  secretShape,
-  toText,
-} from './names.js';
+export { isOpenName, isSecretLabel, isSensitiveNumberLabel, namesSecret, toText } from './names.js';
+export { findSecretShapes, secretShape } from './shapes.js';
 
 // The six kinds of item the vault stores.
 export const ITEM_TYPES = Object.freeze(['login', 'note', 'apikey', 'card', 'bank', 'sslcert']);

@@ -13,7 +13,7 @@ import {
 } from './common.js';
 import { BLANK_BEFORE, markAt, quotedAt, readCsvTable } from './csvRows.js';
 import { addFieldLines, fillSlotsFromLines, labelLine, labelsSecrets } from './labelLines.js';
-import { findSecretShapes } from './names.js';
+import { findSecretShapes } from './shapes.js';
 import { settleOtpSettings } from './otp.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValueCsv.js';
 import { importKeeperCsv, isKeeperFile } from './keeperCsv.js';

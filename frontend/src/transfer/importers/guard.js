@@ -3,7 +3,9 @@
 // item's secrets, is moved or marked out of sight.
 
 import { normalizeTotp } from './otp.js';
-import { findAddressPasswords, findSecretShapes, secretShape, toText } from './names.js';
+import { findAddressPasswords } from './addresses.js';
+import { toText } from './names.js';
+import { findSecretShapes, secretShape } from './shapes.js';
 import { SHAPE_LABELS, itemSecrets, sortNoteLines } from './noteLines.js';
 // The label of a password taken out of an address when the item has one already.
 const PASSWORD_LABEL = 'Password';

@@ -1,6 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { DraftList, isOpenName, newDraft, parseImportText } from './index.js';
-import { findAddressPasswords, findSecretShapes, namesSecret } from './names.js';
+import { findAddressPasswords } from './addresses.js';
+import { namesSecret } from './names.js';
+import { findSecretShapes } from './shapes.js';
 
 const d = (fields) => ({ ...newDraft(), ...fields });
 const f = (label, value, hidden = false) => ({ label, value, hidden });

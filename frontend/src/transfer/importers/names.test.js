@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { DraftList, isOpenName, newDraft, parseImportText } from './index.js';
-import { findSecretShapes, namesSecret, secretShape } from './names.js';
+import { namesSecret } from './names.js';
+import { findSecretShapes, secretShape } from './shapes.js';
 
 const d = (fields) => ({ ...newDraft(), ...fields });
 const f = (label, value, hidden = false) => ({ label, value, hidden });

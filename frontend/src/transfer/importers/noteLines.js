@@ -2,7 +2,8 @@
 // a secret away moves whole to a hidden field, every other line stays as written.
 
 import { readsAsLabel } from './labelLines.js';
-import { findSecretShapes, isSecretLabel, namesSecret, rememberingUpTo, toText } from './names.js';
+import { isSecretLabel, namesSecret, rememberingUpTo, toText } from './names.js';
+import { findSecretShapes } from './shapes.js';
 
 // The labels of the lines a shape moves when they name none of their own.
 export const SHAPE_LABELS = Object.freeze({

@@ -1,0 +1,125 @@
+// The passwords and secrets people write into addresses: in the user-info
+// ("https://admin:pw@host/") or a query's parameter ("?password=…"). Plain functions
+// over any text; none throws.
+
+import { percentDecoded } from './names.js';
+import { NO_SPANS, isAsciiLetter } from './shapes.js';
+
+// The passwords written into the addresses a text holds: in their user-info
+// ("https://admin:pw@host/", "postgres://u:pw@h/db") or their query
+// ("…/login.cgi?username=admin&password=pw"). Spans { start, end, password, name } in
+// the order they stand, [start, end) the text to take out, `password` with its
+// percent escapes read. A user-info's span is its ":password" (with the "@" after it
+// when no user name stands before it, so that "https://host/" is left); its `name` is
+// null. The user-info is what stands between "scheme://" and the last "@" before the
+// address's first "/", "?", "#" or blank; its password is what follows its first ":".
+// A query's span is a parameter that holds a password (see `queryPassword`) with
+// the "&" that joins it to the rest, or the "?" when none is left; its `name` is null
+// for a password, else the parameter's name as written (a token, key or secret). One
+// pass over the text.
+export function findAddressPasswords(text) {
+  if (typeof text !== 'string' || !text.includes('://') || (!text.includes('@') && !text.includes('='))) return NO_SPANS;
+  const spans = [];
+  let from = 0;
+  for (let at = text.indexOf('://', from); at >= 0; at = text.indexOf('://', from)) {
+    const userStart = at + 3;
+    let end = userStart;
+    let colon = -1;
+    let atSign = -1;
+    for (; end < text.length; end += 1) {
+      const ch = text[end];
+      if (ch === '/' || ch === '?' || ch === '#' || endsAddress(ch)) break;
+      if (ch === '@') atSign = end;
+      else if (ch === ':' && colon < 0) colon = end;
+    }
+    from = end > userStart ? end : userStart;
+    if (!hasScheme(text, at)) continue;
+    if (atSign >= 0 && colon >= 0 && colon < atSign && colon + 1 !== atSign) {
+      const written = text.slice(colon + 1, atSign);
+      spans.push({ start: colon, end: colon === userStart ? atSign + 1 : atSign, password: percentDecoded(written, false, written), name: null });
+    }
+    // an otpauth URI's secret is its seed, which the guard reads as one
+    if (!OTPAUTH_SCHEME.test(text.slice(Math.max(0, at - 17), at))) from = addQueryPasswords(text, end, spans);
+  }
+  return spans.length === 0 ? NO_SPANS : spans;
+}
+
+// The scheme of an otpauth URI, or of an authenticator's export of many, before its "://".
+const OTPAUTH_SCHEME = /otpauth(?:-migration)?$/i;
+
+// Whether a character ends an address written in a text.
+const endsAddress = (ch) => ch === '"' || ch === "'" || ch === '<' || ch === '>' || ch === '`' || /\s/.test(ch);
+
+// The names of a query's parameters that hold a password (null) or a secret of
+// another kind (its name), lower-cased.
+const QUERY_PASSWORDS = new Map([
+  ['password', null], ['passwd', null], ['pwd', null], ['pass', null], ['token', 'token'], ['key', 'key'], ['secret', 'secret'],
+]);
+// At most this long is the name of a query's parameter that holds a password.
+const MAX_QUERY_NAME = 16;
+// A password's parameter named with a prefix: "_pass", "user_password", "login-pwd".
+const PREFIXED_PASSWORD = /^(?:[a-z]*[_-])?(?:password|passwd|pwd|pass)$/;
+
+// What a query's parameter of this name holds: null for a password, the name of
+// another secret ("token", "key", "secret"), or undefined for none. A password's
+// name may carry a prefix joined by "_" or "-"; the other names count alone.
+function queryParamKind(name) {
+  const lower = name.toLowerCase();
+  if (QUERY_PASSWORDS.has(lower)) return QUERY_PASSWORDS.get(lower);
+  return PREFIXED_PASSWORD.test(lower) ? null : undefined;
+}
+
+// Adds to `spans` the parameters of the address's query (from `at`, the end of its
+// host, up to its "#" or its end) that hold a password (see `QUERY_PASSWORDS`) and
+// are not empty, each with the "&" (or ";") that joins it to the rest, and the
+// query's "?" when every parameter goes. Where the address ends.
+function addQueryPasswords(text, at, spans) {
+  let end = at;
+  let query = -1;
+  while (end < text.length && !endsAddress(text[end]) && text[end] !== '#') {
+    if (text[end] === '?' && query < 0) query = end;
+    end += 1;
+  }
+  if (query < 0 || !text.slice(query, end).includes('=')) return end;
+  const params = [];
+  for (let start = query + 1; start <= end; ) {
+    let stop = start;
+    while (stop < end && text[stop] !== '&' && text[stop] !== ';') stop += 1;
+    params.push([start, stop]);
+    start = stop + 1;
+  }
+  const found = params.map(([start, stop]) => {
+    const equals = text.indexOf('=', start);
+    if (equals < 0 || equals >= stop || equals - start > MAX_QUERY_NAME || equals + 1 === stop) return null;
+    const name = text.slice(start, equals);
+    const kind = queryParamKind(name);
+    if (kind === undefined) return null;
+    return { password: percentDecoded(text.slice(equals + 1, stop), false, text.slice(equals + 1, stop)), name: kind === null ? null : name };
+  });
+  if (found.every((param) => param === null)) return end;
+  if (found.every((param) => param !== null)) {
+    // every parameter goes, and the "?" with them
+    found.forEach((param, k) => spans.push({ start: k === 0 ? query : params[k][0] - 1, end: params[k][1], ...param }));
+    return end;
+  }
+  // A parameter that goes takes the "&" after it while every one before it went, else
+  // the one before it.
+  let leading = true;
+  found.forEach((param, k) => {
+    const [start, stop] = params[k];
+    if (param === null) leading = false;
+    else spans.push(leading ? { start, end: stop + 1, ...param } : { start: start - 1, end: stop, ...param });
+  });
+  return end;
+}
+
+// At most this long is an address's scheme ("https", "postgresql+psycopg").
+const MAX_SCHEME_LENGTH = 32;
+
+// Whether the "://" at `at` follows a scheme: a letter, then letters, digits, "+",
+// "-" or ".".
+function hasScheme(text, at) {
+  let start = at;
+  while (start > 0 && at - start < MAX_SCHEME_LENGTH && /[A-Za-z0-9+.-]/.test(text[start - 1])) start -= 1;
+  return start < at && isAsciiLetter(text.charCodeAt(start));
+}
