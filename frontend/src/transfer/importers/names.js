@@ -78,7 +78,7 @@ export function spellings(word) {
 // security code, a key (a Wi-Fi, recovery, SSH, API, licence or auth key), a
 // wallet's recovery or seed phrase, mnemonic or extended private key, a serial
 // number, an activation or registration code, a lock's combination, the code of a
-// door, gate or alarm, a bank's TAN (as a word of its own, not within "Tanzania"), a
+// door, gate or alarm (arming, disarming), a bank's TAN (as a word of its own, not within "Tanzania"), a
 // one-time password's seed, a second factor and its backup codes, a Wi-Fi network's
 // WLAN or WPA entry, a guest network's, an alarm's. A "PIN" of Cyrillic letters counts as a word of its own, not
 // within one.
@@ -91,7 +91,7 @@ const SECRET_ENGLISH = new RegExp(
     /cvv|cvc|\bcsc\b|\bcvn\b|\bcv2\b|security ?code|card[\s_-]?(?:code|verification)|verification[\s_-]?(?:code|value|number)/,
     /token|private ?key|\bpsk\b|^key$/,
     /(?:wpa\d?|wep|psk|pre[\s_-]?shared|network|wi-?fi|wlan|wireless|recovery|ssh|api|access|encryption|decryption|licen[cs]e|product|serial|activation|registration|master|backup|restore|unlock|bitlocker|signing|gpg|pgp|auth(?:entication|orization)?|wallet|seed)[\s_-]?key/,
-    /(?:door|gate|alarm|garage|lock|unlock|access|entry|safe|keypad|login|auth|sms|activation|registration|licen[cs]e|product|gift[\s_-]?card|redemption|promo)[\s_-]?codes?/,
+    /(?:door|gate|alarm|disarm|arm(?:ing)?|garage|lock|unlock|access|entry|safe|keypad|login|auth|sms|activation|registration|licen[cs]e|product|gift[\s_-]?card|redemption|promo)[\s_-]?codes?/,
     /seed|answer|memorable|maiden|[th]otp|\botp|2fa|mfa\b|one.?time|authenticator/,
     /(?:recovery|backup|scratch|rescue|emergency)[\s_-]?(?:codes?|phrase|words?|sentence)|mnemonic|secret[\s_-]?recovery/,
     /\bserial|\bcombination|(?<![a-z])(?:[a-z]?tan|sms[\s_-]?tan|chip[\s_-]?tan|push[\s_-]?tan|photo[\s_-]?tan)s?(?![a-z])/,

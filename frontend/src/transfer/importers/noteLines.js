@@ -95,23 +95,36 @@ function secretPair(line, own) {
 }
 
 // A line of a secret's name and its value with no separator between them ("PIN 4821",
-// "Digicode parking 1984A"), as { label, value }, or null (the caller moves the whole
+// "Digicode parking 1984A") or a dash ("PIN - 5173", "Kennwort – Gelb!Baum7"), as { label, value }, or null (the caller moves the whole
 // line under the label): a few words (see
 // `secretPair`) that name a secret (not a number's name alone: "Code 3", "Number
 // 12" as often name a place or a count), then one last word that holds a digit, as a
 // code does and a sentence's last word seldom does. A line with a separator is read by its
 // separator instead.
+// The labels of a question and of its answer on the line under it.
+const QUESTION_LABELS = new Set(['q', 'question', 'frage', 'pregunta', 'domanda', 'vraag', 'pytanie', 'fråga', 'spørsmål', 'kysymys', 'otázka', 'вопрос', 'питання', 'soru', '问题', '問題', '질문']);
+const ANSWER_LABELS = new Set(['a', 'answer', 'antwort', 'réponse', 'reponse', 'respuesta', 'risposta', 'resposta', 'antwoord', 'odpowiedź', 'svar', 'vastaus', 'odpověď', 'ответ', 'відповідь', 'cevap', '答案', '回答', '답변']);
+// A question's text without its blanks when it asks one (ends in "?"), else null.
+const askedIn = (text) => {
+  const asked = text.trim();
+  return asked.endsWith('?') || asked.endsWith('？') ? asked : null;
+};
+
+const DASHES = new Set(['-', '–', '—']);
+const TRAILING_DASH = /\s+[-–—]$/;
 function bareSecretPair(line) {
   const text = line.trim();
   if (text.length > MAX_PAIR_LABEL * 2 || !HAS_DIGIT.test(text)) return null;
   for (let i = 0; i < text.length; i += 1) if (isSeparator(text[i])) return null;
   const words = text.split(BLANKS);
-  if (words.length < 2 || words.length > MAX_PAIR_WORDS + 1) return null;
+  // a dash between the name and its value is no part of either ("PIN - 5173")
+  const dashed = words.length >= 3 && DASHES.has(words[words.length - 2]);
+  if (words.length < 2 || words.length > MAX_PAIR_WORDS + 1 + (dashed ? 1 : 0)) return null;
   const value = words[words.length - 1];
   if (!HAS_DIGIT.test(value)) return null;
-  const labelWords = words.slice(0, -1);
+  const labelWords = words.slice(0, dashed ? -2 : -1);
   if (!labelWords.every((word) => PAIR_WORD.test(word) && !HAS_DIGIT.test(word))) return null;
-  const label = text.slice(0, text.length - value.length).trimEnd();
+  const label = text.slice(0, text.length - value.length).trimEnd().replace(TRAILING_DASH, '');
   return bareSecretName(label) ? { label, value } : null;
 }
 
@@ -158,6 +171,8 @@ export function sortNoteLines(text, secrets) {
     hasPassword && part.includes(secrets.password) ? PASSWORD_LABEL : hasSeed && folded(part).includes(secrets.seed) ? TOTP_LABEL : null;
   // Where a line moved from between two blank ones, one blank line is kept of the two.
   let afterMove = false;
+  // the question the line before asked, if any
+  let question = null;
   const keep = (line) => {
     const blank = line.trim() === '';
     if (blank && afterMove && (kept.length === 0 || kept[kept.length - 1].trim() === '')) return;
@@ -176,6 +191,17 @@ export function sortNoteLines(text, secrets) {
     while (span < spans.length && spans[span].end <= lineStart) span += 1;
     const shape = span < spans.length && spans[span].start < lineEnd ? spans[span] : null;
     const own = hasPairs ? lineLabel(line) : null;
+    // The answer under a question ("Q: Name of first school?" / "A: Hillcrest") is a
+    // security question's: it moves, under the question.
+    const asked = question;
+    question = own !== null && QUESTION_LABELS.has(own.label.toLowerCase()) ? askedIn(line.slice(own.valueStart)) : null;
+    if (asked !== null && shape === null && own !== null && ANSWER_LABELS.has(own.label.toLowerCase())) {
+      const answer = line.slice(own.valueStart).trim();
+      if (answer !== '') {
+        move({ label: asked, value: answer, kind: null });
+        continue;
+      }
+    }
     if (shape !== null) {
       // A shape moves its line, and every line up to its end (a key's block).
       let last = n;

@@ -114,6 +114,19 @@ describe('the lines of a note', () => {
     ],
     ['a time beside a secret line', lines('Call at 10:30 tomorrow', 'PIN: 4821'), 'Call at 10:30 tomorrow', [f('PIN', '4821', true)]],
     [
+      "a secret's name and its value parted by a dash; a count stays",
+      lines('PIN - 5173', 'Kennwort – Gelb!Baum7', 'Floor - 3'),
+      'Floor - 3',
+      [f('PIN', 'PIN - 5173', true), f('Kennwort', 'Kennwort – Gelb!Baum7', true)],
+    ],
+    ['an alarm panel\'s disarming code', lines('Disarm code: 8531', 'panel in the hall'), 'panel in the hall', [f('Disarm code', '8531', true)]],
+    [
+      'an answer under its question; an answer under no question stays',
+      lines('Q: Name of first school?', 'A: Hillcrest Elementary', 'A: see above'),
+      lines('Q: Name of first school?', 'A: see above'),
+      [f('Name of first school?', 'Hillcrest Elementary', true)],
+    ],
+    [
       'blank lines kept, a key of many lines moved as one',
       lines('root login', '', KEY, '', 'port 22', '', 'PIN: 4821', '', 'rack 4'),
       lines('root login', '', 'port 22', '', 'rack 4'),
