@@ -11,6 +11,8 @@ const encryptedWarning = (app) =>
 // unencrypted in the way `encryptedWarning` says.
 const FIREFOX_WARNING =
   "This is Firefox's own store of logins (logins.json), encrypted by its profile's key; in Firefox, open Passwords (about:logins), choose Export Passwords, and import the CSV file it writes.";
+const LASTPASS_WARNING =
+  'The user names and passwords of this LastPass file are still encrypted; export the vault again from LastPass (Advanced Options, Export) while signed in, and import the CSV file it writes.';
 const SOPS_WARNING = 'This SOPS file is encrypted; decrypt it first (sops --decrypt) and import the decrypted file.';
 const SAMSUNG_PASS_WARNING =
   'This Samsung Pass export (.spass) is encrypted by the password chosen for it and cannot be read here; move the passwords to an app or browser that exports them as CSV, and import that CSV.';
@@ -209,6 +211,32 @@ function isSamsungPass(text) {
 // PGP message), OpenSSL's (raw or as base64), age's (raw or armoured), Ansible
 // Vault's (its first line, then the ciphertext as lines of hex digits), a YAML,
 // dotenv or INI file SOPS encrypted, Samsung Pass's export.
+// A cell LastPass writes still encrypted: "!", the IV in base64, "|", the ciphertext in
+// base64 (AES-CBC), as a vault's raw data or an export made while it was locked shows.
+const LASTPASS_CIPHER = /^!?[A-Za-z0-9+/]{22}==\|[A-Za-z0-9+/]{16,}={0,2}$/;
+// How many of its rows a LastPass file is looked at for such cells.
+const LASTPASS_ROWS = 20;
+
+// Whether a text is LastPass's CSV whose user names and passwords are still encrypted:
+// its header, then rows in which most filled cells are ciphertexts.
+function isEncryptedLastPass(text) {
+  if (!text.startsWith('url,username,password,')) return false;
+  let cipher = 0;
+  let filled = 0;
+  let at = text.indexOf('\n');
+  for (let row = 0; row < LASTPASS_ROWS && at >= 0 && at < text.length; row += 1) {
+    const end = text.indexOf('\n', at + 1);
+    const line = text.slice(at + 1, end < 0 ? text.length : end).trim();
+    for (const cell of line.split(',')) {
+      if (cell === '' || cell === '0' || cell === '1') continue;
+      filled += 1;
+      if (LASTPASS_CIPHER.test(cell)) cipher += 1;
+    }
+    at = end;
+  }
+  return cipher > 0 && cipher * 2 > filled;
+}
+
 const ENCRYPTED_TEXTS = [
   { app: 'Proton Pass', format: 'Proton Pass (PGP)', test: (text) => text.startsWith('-----BEGIN PGP MESSAGE-----') },
   {
@@ -224,6 +252,7 @@ const ENCRYPTED_TEXTS = [
   { app: 'Ansible Vault', format: 'Ansible Vault (encrypted)', test: (text) => ANSIBLE_VAULT.test(text) },
   { app: 'SOPS', format: 'SOPS (encrypted)', warning: SOPS_WARNING, test: isSopsText },
   { app: 'Samsung Pass', format: 'Samsung Pass (encrypted)', warning: SAMSUNG_PASS_WARNING, test: isSamsungPass },
+  { app: 'LastPass', format: 'LastPass (encrypted)', warning: LASTPASS_WARNING, test: isEncryptedLastPass },
 ];
 
 // The result for a file's (trimmed) text that is an encrypted export, or null.

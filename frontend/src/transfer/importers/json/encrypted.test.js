@@ -41,6 +41,10 @@ describe('encrypted exports', () => {
   const sops = 'This SOPS file is encrypted; decrypt it first (sops --decrypt) and import the decrypted file.';
   const ciphertexts = 'The passwords of this export are encrypted (its entries hold them as ciphertexts); export it again unencrypted as CSV or JSON.';
   const enc = 'ENC[AES256_GCM,data:Tr7oAw==,iv:bWFkZS11cCBpdg==,tag:dGFndGFn,type:str]';
+  const lastPass =
+    'The user names and passwords of this LastPass file are still encrypted; export the vault again from LastPass (Advanced Options, Export) while signed in, and import the CSV file it writes.';
+  // LastPass's cell still encrypted: "!", an IV and a ciphertext in base64
+  const lpCipher = (n) => `!${Buffer.alloc(16, n).toString('base64')}|${Buffer.alloc(32, n + 1).toString('base64')}`;
   const login = (n) => ({
     id: n,
     hostname: `https://site${n}.example`,
@@ -95,6 +99,12 @@ describe('encrypted exports', () => {
       'JSON',
       ciphertexts,
     ],
+    [
+      'a LastPass CSV whose user names and passwords are still encrypted',
+      `url,username,password,totp,extra,name,grouping,fav\nhttp://mail.example,${lpCipher(1)},${lpCipher(2)},,,${lpCipher(3)},,0\n`,
+      'LastPass (encrypted)',
+      lastPass,
+    ],
   ])('%s: nothing is imported and the summary says what to do', (_, text, format, warning) => {
     expect(parseImportText(text)).toEqual({ format, items: [], warnings: [warning], skipped: 0 });
   });
@@ -111,6 +121,11 @@ describe('encrypted exports', () => {
     ],
     ['a TOTP seed alone in base32 is no Samsung Pass export', 'JBSWY3DPEHPK3PXP'.repeat(7), 1],
     ['a note that quotes a SOPS value is read', `title,password,notes\nOps,pw,"${enc}"\n`, 1],
+    [
+      "a LastPass CSV with one password that looks like LastPass's ciphertext is read",
+      `url,username,password,totp,extra,name,grouping,fav\nhttp://a.example,ada,pw1,,,Mail,,0\nhttp://b.example,ada,${lpCipher(4)},,,Bank,,0\n`,
+      2,
+    ],
   ])('%s', (_, text, count) => {
     const result = parseImportText(text);
     expect(result.format).not.toMatch(/encrypted|SOPS|Samsung/);
