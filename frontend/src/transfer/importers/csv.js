@@ -278,7 +278,9 @@ function readIdColumns(header, rows, targets) {
   const end = Math.min(rows.length, 1 + ID_SAMPLE_ROWS);
   for (let r = 1; r < end; r += 1) {
     const row = rows[r];
+    // the columns are in order: those past a short row's end hold nothing in it
     for (const column of idColumns) {
+      if (column.col >= row.length) break;
       if (column.names) continue;
       const cell = cellAt(row, column.col);
       if (cell !== '' && !isRecordId(cell)) column.names = true;
