@@ -68,9 +68,19 @@ export const COLUMN_RULES = Object.freeze([
 // A column name as the rules read it: trimmed and lower-cased.
 export const foldName = (name) => String(name).trim().toLowerCase();
 
+// No column's name is longer than a security question's.
+const MAX_COLUMN_NAME = 200;
+
+// Whether a cell is short enough to name a column, blanks around it and all: a value
+// longer than that is not folded to be asked.
+export const mayNameColumn = (cell) => String(cell).length <= 2 * MAX_COLUMN_NAME;
+
 // The target of the first rule that matches a name, or null when none does.
 export function columnTarget(raw) {
+  // a longer text is a value, never a column's name: it is not run past the patterns
+  if (!mayNameColumn(raw)) return null;
   const name = foldName(raw);
+  if (name.length > MAX_COLUMN_NAME) return null;
   const rule = COLUMN_RULES.find((r) => r.pattern.test(name));
   return rule ? rule.target : null;
 }
@@ -102,6 +112,7 @@ export function namedColumns(cells) {
   const named = new Set();
   const seen = new Set();
   for (const cell of cells) {
+    if (!mayNameColumn(cell)) continue;
     const name = foldName(cell);
     if (seen.has(name)) continue;
     seen.add(name);

@@ -1,4 +1,4 @@
-import { FIELDS_COLUMN, columnTarget, foldName, mapColumns, namedColumns, readsAsValue } from './columns.js';
+import { FIELDS_COLUMN, columnTarget, foldName, mapColumns, mayNameColumn, namedColumns, readsAsValue } from './columns.js';
 import {
   DraftList,
   NO_ROWS_WARNING,
@@ -111,6 +111,7 @@ function columnsNamed(cells) {
   const seen = new Set();
   let secrets = 0;
   for (const cell of cells) {
+    if (!mayNameColumn(cell)) continue;
     const name = foldName(cell);
     if (seen.has(name)) continue;
     seen.add(name);
