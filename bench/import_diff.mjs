@@ -1,7 +1,7 @@
-// What a change to the importers does to what they keep: reads every fixture and
-// corpus file, and the texts the rule's property test draws, with the importers of a
-// commit and with the work tree's, and lists every difference that matters to a
-// person moving their vault:
+// What a change to the importers does to what they keep: reads every fixture, corpus
+// file and hunt input, and the texts the rule's property test draws, with the
+// importers of a commit and with the work tree's, and lists every difference that
+// matters to a person moving their vault:
 //
 //   lost     a line of a value the commit kept (shown or hidden) that the work tree
 //            keeps nowhere (the labels and warnings a reader writes are no values);
@@ -66,12 +66,14 @@ function filesBelow(dir) {
   return out;
 }
 
-// The inputs: the importers' fixtures, the corpus (less its manifest, notes and
-// generator), and the property test's texts drawn from a fixed seed.
+// The inputs: the importers' fixtures, the corpus and the black-box hunts' inputs
+// (less their expectations, notes and generators), and the property test's texts
+// drawn from a fixed seed.
 async function inputs() {
   const list = [];
-  const skip = /(?:manifest\.json|README\.md|\.mjs)$/;
-  for (const dir of [join(root, IMPORTERS, 'fixtures'), join(root, 'bench/import/corpus')]) {
+  const skip = /(?:manifest\.json|expect\.json|README\.md|\.mjs)$/;
+  const hunts = ['one', 'two'].map((name) => join(root, 'bench/import/hunts', name, 'inputs'));
+  for (const dir of [join(root, IMPORTERS, 'fixtures'), join(root, 'bench/import/corpus'), ...hunts]) {
     for (const path of filesBelow(dir)) {
       if (!skip.test(path)) list.push({ name: relative(root, path), bytes: new Uint8Array(readFileSync(path)) });
     }
