@@ -4,6 +4,7 @@
 
 import { normalizeTotp } from './otp.js';
 import { findAddressPasswords } from './addresses.js';
+import { columnTarget } from './columns.js';
 import { toText } from './names.js';
 import { findSecretShapes, secretShape } from './shapes.js';
 import { SHAPE_LABELS, itemSecrets, sortNoteLines } from './noteLines.js';
@@ -157,6 +158,11 @@ function guardNotes(draft, keptPasswords) {
   for (const { label, value, kind, shape } of moved) {
     // a line of more than its otpauth URI is kept whole beside the TOTP it gives
     if (kind === 'otpauth' && takeAsTotp(draft, shape) && value === shape) continue;
+    // a line that names the password fills an item that has none, as the file meant
+    if (kind === null && draft.password === '' && value !== '' && columnTarget(label) === 'password') {
+      draft.password = value;
+      continue;
+    }
     draft.fields.push({ label, value, hidden: true });
   }
   draft.notes = kept;

@@ -41,7 +41,7 @@ const READERS = [
   ],
   [
     "LastPass form's Notes:",
-    (note) => `url,username,password,totp,extra,name,grouping,fav\nhttp://sn,,,,${quoted(`NoteType:Server\nHostname:nas.home\nNotes:${note}`)},Wifi,,0`,
+    (note) => `url,username,password,totp,extra,name,grouping,fav\nhttp://sn,,,,${quoted(`NoteType:Server\nHostname:nas.home\nPassword:pw-1\nNotes:${note}`)},Wifi,,0`,
   ],
   [
     'Password Safe',
@@ -57,6 +57,20 @@ describe('a note\'s secret lines, in every reader', () => {
     expect(item.notes).toBe(KEPT);
     expect(item.fields).toContainEqual(SECRET);
     expect(JSON.stringify(item.notes)).not.toContain('wifipass99');
+  });
+});
+
+describe("a note's password line and an item of no password", () => {
+  it.each([
+    ['CSV', `name,username,password,notes\nWifi,ada,,${quoted(NOTE)}`],
+    ['Bitwarden JSON', JSON.stringify({ encrypted: false, items: [{ type: 2, name: 'Wifi', notes: NOTE }] })],
+  ])('%s: the line fills the password', (_, text) => {
+    const [item] = parseImportText(text).items;
+    expect({ password: item.password, notes: item.notes, fields: item.fields.filter((field) => field.label !== 'Type') }).toEqual({
+      password: 'wifipass99',
+      notes: KEPT,
+      fields: [],
+    });
   });
 });
 
