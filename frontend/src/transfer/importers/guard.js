@@ -7,13 +7,12 @@ import { findAddressPasswords } from './addresses.js';
 import { columnTarget } from './columns.js';
 import { toText } from './names.js';
 import { findSecretShapes, secretShape } from './shapes.js';
-import { SHAPE_LABELS, itemSecrets, sortNoteLines } from './noteLines.js';
+import { SHAPE_LABELS, foldedSeed, itemSecrets, sortNoteLines } from './noteLines.js';
 // The label of a password taken out of an address when the item has one already.
 const PASSWORD_LABEL = 'Password';
 // A secret shorter than this may stand in a shown value by chance ("1", "abc").
 const MIN_SECRET_LENGTH = 4;
 const BLANK = /\s/;
-const BLANKS_AND_DASHES = /[\s-]+/g;
 
 // Makes an otpauth URI the item's TOTP when it has none and the URI reads; true then.
 function takeAsTotp(draft, uri) {
@@ -67,19 +66,7 @@ const joining = (breaks) => (breaks >= 2 ? '\n\n' : breaks === 1 ? '\n' : ' ');
 // own, else a space. A verdict reads nothing of the item, so one text's verdict
 // serves every item that shows it (see `putVerdict`).
 function readShown(text) {
-  const passwords = [];
-  let rest = text;
-  const found = findAddressPasswords(text);
-  if (found.length > 0) {
-    rest = '';
-    let at = 0;
-    for (const { start, end, password, name } of found) {
-      passwords.push({ password, name });
-      rest += text.slice(at, start);
-      at = end;
-    }
-    rest += text.slice(at);
-  }
+  const { rest, passwords } = withoutAddressPasswords(text);
   const spans = findSecretShapes(rest);
   if (spans.length === 0) return { text: rest, passwords, shapes: [] };
   const shapes = [];
@@ -130,22 +117,32 @@ function keepPassword(draft, password, kept, name = null) {
 // `text` without the passwords written into its addresses' user-info or query, each
 // kept (see `keepPassword`): "https://admin:pw@host/" is left as "https://admin@host/".
 function takeAddressPasswords(draft, text, keptPasswords) {
+  const { rest, passwords } = withoutAddressPasswords(text);
+  for (const { password, name } of passwords) keepPassword(draft, password, keptPasswords, name);
+  return rest;
+}
+
+const NO_PASSWORDS = Object.freeze([]);
+
+// A text without the passwords written into its addresses (see
+// `findAddressPasswords`): { rest, passwords }, each password as { password, name }.
+function withoutAddressPasswords(text) {
   const spans = findAddressPasswords(text);
-  if (spans.length === 0) return text;
-  let kept = '';
+  if (spans.length === 0) return { rest: text, passwords: NO_PASSWORDS };
+  const passwords = [];
+  let rest = '';
   let at = 0;
   for (const { start, end, password, name } of spans) {
-    keepPassword(draft, password, keptPasswords, name);
-    kept += text.slice(at, start);
+    passwords.push({ password, name });
+    rest += text.slice(at, start);
     at = end;
   }
-  return kept + text.slice(at);
+  return { rest: rest + text.slice(at), passwords };
 }
 
 // A shown place's text without the secrets it gives away: its addresses' passwords,
 // then its shapes.
-const withoutSecrets = (draft, text, keptPasswords) =>
-  findAddressPasswords(text).length === 0 && findSecretShapes(text).length === 0 ? text : putVerdict(draft, readShown(text), keptPasswords);
+const withoutSecrets = (draft, text, keptPasswords) => putVerdict(draft, readShown(text), keptPasswords);
 
 // The note without the lines that give a secret away (see `sortNoteLines`), each a
 // hidden field under its label; an otpauth URI on such a line is the item's TOTP when
@@ -223,7 +220,7 @@ function holdsHiddenValue(text, values) {
 function holdsSecret(secrets, text, hidden) {
   if (text.length < MIN_SECRET_LENGTH) return false;
   if (secrets.password !== '' && text.includes(secrets.password)) return true;
-  if (secrets.seed !== '' && text.replace(BLANKS_AND_DASHES, '').toUpperCase().includes(secrets.seed)) return true;
+  if (secrets.seed !== '' && foldedSeed(text).includes(secrets.seed)) return true;
   return holdsHiddenValue(text, hidden);
 }
 

@@ -128,19 +128,21 @@ function bareSecretPair(line) {
   return bareSecretName(label) ? { label, value } : null;
 }
 
+// A text as a seed is looked for in it: blanks, dashes and case aside ("jbsw y3dp …").
+export const foldedSeed = (text) => text.replace(BLANKS_AND_DASHES, '').toUpperCase();
+
 // The item's password and TOTP seed as a note's lines are searched for them: the
 // password as written, the seed without blanks and dashes, upper-cased. Empty for one
 // too short to be told from a chance match.
 export function itemSecrets(draft) {
   const password = toText(draft.password).trim();
-  const seed = toText(draft.totp).replace(BLANKS_AND_DASHES, '').toUpperCase();
+  const seed = foldedSeed(toText(draft.totp));
   return {
     password: password.length >= MIN_SECRET_LENGTH ? password : '',
     seed: seed.length >= MIN_SECRET_LENGTH ? seed : '',
   };
 }
 
-const folded = (text) => text.replace(BLANKS_AND_DASHES, '').toUpperCase();
 
 // A note's lines sorted by the rule: `kept` the note without the lines that move,
 // `moved` those lines as { label, value, kind, shape } (`kind` and `shape` the kind
@@ -158,7 +160,7 @@ export function sortNoteLines(text, secrets) {
   if (typeof text !== 'string' || text === '') return { kept: text, moved: [] };
   const spans = findSecretShapes(text);
   const hasPassword = secrets.password !== '' && text.includes(secrets.password);
-  const hasSeed = secrets.seed !== '' && folded(text).includes(secrets.seed);
+  const hasSeed = secrets.seed !== '' && foldedSeed(text).includes(secrets.seed);
   const hasPairs = text.includes(':') || text.includes('=') || text.includes('：');
   const hasDigits = HAS_DIGIT.test(text);
   if (spans.length === 0 && !hasPassword && !hasSeed && !hasPairs && !hasDigits) return { kept: text, moved: [] };
@@ -168,7 +170,7 @@ export function sortNoteLines(text, secrets) {
   let span = 0;
   let offset = 0;
   const holdsOwn = (part) =>
-    hasPassword && part.includes(secrets.password) ? PASSWORD_LABEL : hasSeed && folded(part).includes(secrets.seed) ? TOTP_LABEL : null;
+    hasPassword && part.includes(secrets.password) ? PASSWORD_LABEL : hasSeed && foldedSeed(part).includes(secrets.seed) ? TOTP_LABEL : null;
   // Where a line moved from between two blank ones, one blank line is kept of the two.
   let afterMove = false;
   // the question the line before asked, if any
