@@ -28,25 +28,44 @@ export function base32Seed(value) {
 const UPPER_GROUP = /^[A-Z2-7]+$/;
 const LOWER_GROUP = /^[a-z2-7]+$/;
 const HAS_LETTER = /[a-z]/i;
+// A seed written in groups ends in a shorter group only after this many whole ones:
+// apps group a seed in fours or eights and write what is left last ("ejan fhuh …
+// 6fqj wk", "L5EBAMH6 FI5PAP7Y SQMG"), while one long word and a short one is how a
+// phrase reads ("AUTHENTICATOR APP").
+const MIN_WHOLE_GROUPS = 2;
+// ...and only when a base32 digit is among them: words of a phrase hold none
+// ("quiet-river-under-moon"), while a seed of 16 characters or more lacks one about
+// once in 30 (once in 200 at 26 characters), and then stays whole in a hidden field.
+const BASE32_DIGIT = /[2-7]/;
+
+// Whether groups of text are a seed's as written: all of one length, or all of one
+// length but a shorter last one after at least `MIN_WHOLE_GROUPS` of them, a digit
+// among them.
+function evenGroups(groups) {
+  const size = groups[0].length;
+  const last = groups[groups.length - 1].length;
+  if (size === 0 || last === 0 || last > size) return false;
+  for (let i = 1; i < groups.length - 1; i += 1) if (groups[i].length !== size) return false;
+  return last === size || (groups.length > MIN_WHOLE_GROUPS && groups.some((group) => BASE32_DIGIT.test(group)));
+}
 
 // A seed as a person or an app writes one, as the vault keeps it (upper case, without
 // blanks, hyphens and padding), or "" for any other text: the base32 alphabet in one
 // case (all upper or all lower, a letter among them), of `minLength` characters or
-// more, blanks or hyphens only between groups of equal length, "=" padding only at
-// its end. A phrase ("Google Authenticator", "correct horse battery staple") is none:
-// words of a sentence are of mixed case or of unequal lengths.
+// more, blanks or hyphens only between groups of one length (the last may be shorter,
+// see `evenGroups`), "=" padding only at its end. A phrase ("Google Authenticator",
+// "correct horse battery staple") is none: words of a sentence are of mixed case or
+// of unequal lengths.
 export function seedAsWritten(value, minLength = MIN_BARE_SEED_LENGTH) {
   const text = toText(value).trim();
   let end = text.length;
   while (end > 0 && text.charCodeAt(end - 1) === 0x3d) end -= 1;
   const groups = text.slice(0, end).split(/[\s-]+/);
-  const size = groups[0].length;
-  if (size === 0 || !groups.every((group) => group.length === size)) return '';
+  if (!evenGroups(groups)) return '';
   const joined = groups.join('');
   if (joined.length < minLength || !HAS_LETTER.test(joined)) return '';
   return UPPER_GROUP.test(joined) || LOWER_GROUP.test(joined) ? joined.toUpperCase() : '';
 }
-
 
 // The parts of an otpauth URI: { type, label, params } with `type` lower-cased,
 // `label` as written (still percent-encoded) and `params` the query's values by their

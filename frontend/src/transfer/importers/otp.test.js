@@ -135,6 +135,36 @@ describe('the TOTP slot takes a seed only where the file names one', () => {
       { name: 'Forge', username: '', password: 'pw', totp: '', fields: [hidden('totp', 'JBSWY3DPEHPK 3PXP')] },
     ],
     [
+      'base32 in groups of four and a shorter last one is a seed',
+      'name,password,totp\nForge,pw,ejan fhuh og64 dltx wgal 6fqj wk',
+      { name: 'Forge', username: '', password: 'pw', totp: 'EJANFHUHOG64DLTXWGAL6FQJWK', fields: [] },
+    ],
+    [
+      'base32 in groups of eight and a shorter last one, in a 2FA column, is a seed',
+      'Site,Username,Password,2FA\nForge,ada,pw,L5EBAMH6 FI5PAP7Y SQMG',
+      { name: 'Forge', username: 'ada', password: 'pw', totp: 'L5EBAMH6FI5PAP7YSQMG', fields: [] },
+    ],
+    [
+      'base32 in groups and a shorter last one, under a JSON key, is a seed',
+      JSON.stringify([{ title: 'Forge', password: 'pw', totp: 'HGUS-XTUY-VENQ-JE6C-6AOU-77JT-56' }]),
+      { name: 'Forge', username: '', password: 'pw', totp: 'HGUSXTUYVENQJE6C6AOU77JT56', fields: [] },
+    ],
+    [
+      'one long word and a shorter one is no seed',
+      'name,password,totp\nForge,pw,AUTHENTICATOR APP',
+      { name: 'Forge', username: '', password: 'pw', totp: '', fields: [hidden('totp', 'AUTHENTICATOR APP')] },
+    ],
+    [
+      'words in groups and a shorter last one, no digit among them, are no seed',
+      JSON.stringify([{ title: 'Wi-Fi', account: 'home', secret: 'quiet-river-under-moon' }]),
+      { name: 'Wi-Fi', username: 'home', password: 'quiet-river-under-moon', totp: '', fields: [] },
+    ],
+    [
+      'base32 in groups with a shorter one before the last is no seed',
+      'name,password,totp\nForge,pw,JBSW Y3DP EHP K3PXP',
+      { name: 'Forge', username: '', password: 'pw', totp: '', fields: [hidden('totp', 'JBSW Y3DP EHP K3PXP')] },
+    ],
+    [
       "a phrase under an authenticator's secret beside an account is the password",
       JSON.stringify([{ title: 'Home Wi-Fi', account: 'home', secret: 'correct horse battery staple' }]),
       { name: 'Home Wi-Fi', username: 'home', password: 'correct horse battery staple', totp: '', fields: [] },
