@@ -258,6 +258,16 @@ export function folderPathText(path) {
   return path.text;
 }
 
+// A path of names joined by "/" within a group's bounds: at most so many names and
+// characters, the deeper ones left out (see `innerFolderPath`); one within them as
+// written. A single name longer than a group reaches gives "".
+export function boundedFolderPath(text) {
+  if (text.length <= MAX_GROUP_CHARS && text.split('/', MAX_GROUP_FOLDERS + 1).length <= MAX_GROUP_FOLDERS) return text;
+  let path = null;
+  for (const name of text.split('/')) path = innerFolderPath(path, name);
+  return folderPathText(path);
+}
+
 // The paths `folderPath` found, for each map of folders while the map lives: every
 // folder's path is built once.
 const knownPaths = new WeakMap();

@@ -299,6 +299,43 @@ describe("authenticator apps' exports: their folders are groups, their codes rea
       [oneWarning('counter-based (HOTP), SHA-256')],
     ],
     [
+      "Aegis's groups: names kept to a group's bounds, the further ones by their names",
+      {
+        version: 1,
+        header: { slots: null, params: null },
+        db: {
+          version: 3,
+          entries: ['ada', 'bob'].map((name) => ({ type: 'totp', uuid: name, name, issuer: 'Mail', info: { secret: SEED }, groups: ['g', 'g', 'h'] })),
+          groups: [
+            { uuid: 'g', name: Array(40).fill('Team').join('/') },
+            { uuid: 'h', name: 'Home' },
+          ],
+        },
+      },
+      'Aegis (JSON)',
+      ['ada', 'bob'].map((name) =>
+        item('Mail', name, SEED, Array(32).fill('Team').join('/'), [hidden('Groups', `${Array(32).fill('Team').join('/')}\nHome`)]),
+      ),
+      [],
+    ],
+    [
+      "Authenticator Pro's categories: names kept to a group's bounds",
+      {
+        Authenticators: [{ Type: 2, Issuer: 'Mail', Username: 'ada', Secret: SEED, Algorithm: 0, Digits: 6, Period: 30 }],
+        Categories: [
+          { Id: 'c1', Name: 'Work' },
+          { Id: 'c2', Name: Array(40).fill('Home').join('/') },
+        ],
+        AuthenticatorCategories: [
+          { CategoryId: 'c1', AuthenticatorSecret: SEED },
+          { CategoryId: 'c2', AuthenticatorSecret: SEED },
+        ],
+      },
+      'Authenticator Pro (JSON)',
+      [item('Mail', 'ada', SEED, 'Work', [{ label: 'Category 2', value: Array(32).fill('Home').join('/'), hidden: false }])],
+      [],
+    ],
+    [
       "LastPass Authenticator's folders",
       {
         version: 3,

@@ -1,9 +1,9 @@
 // Authenticator apps' exports: an entry's seed and its settings, however the app
 // writes them, and 2FAS's groups.
 
-import { DraftList, asArray, asObject, isObject, namedField, newDraft, normalizeTotp, prettifyLabel, toText } from '../common.js';
+import { DraftList, asArray, asObject, boundedFolderPath, isObject, namedField, newDraft, normalizeTotp, prettifyLabel, toText } from '../common.js';
 import { OTPAUTH, percentDecoded, rememberingUpTo } from '../names.js';
-import { nestedValues } from './walker.js';
+import { joinLines, nestedValues } from './walker.js';
 import { MIN_BARE_SEED_LENGTH, base32OfBytes, base64Bytes, base32Seed, buildOtpauthUri, isUsualOtp, OTP_KINDS, otpauthParts, seedAsWritten, titleAndAccount } from '../otp.js';
 
 // More bytes than any seed has: such a list is no seed.
@@ -181,11 +181,15 @@ function sameSeedLink(link, seed) {
   return base32Seed(otpauthParts(link).params.get('secret') ?? '') === seed;
 }
 
+// An app's name of a group (a folder, a category) within a group's bounds, as every
+// entry of the group shows it: see `boundedFolderPath`.
+const groupName = (name) => boundedFolderPath(toText(name).trim());
+
 // 2FAS's groups: the group of a service by its `groupId`.
 export function twoFasGroups(doc) {
   const names = new Map();
   for (const group of asArray(doc.groups)) {
-    if (isObject(group)) names.set(group.id, toText(group.name).trim());
+    if (isObject(group)) names.set(group.id, groupName(group.name));
   }
   return (entry) => names.get(entry.groupId) ?? '';
 }
@@ -211,30 +215,56 @@ function without(entry, key) {
   return rest;
 }
 
-// The names of a list of folders by their ids, read under `idKey` and `nameKey`.
+// The names of a list of folders by their ids, read under `idKey` and `nameKey`
+// (see `groupName`).
 function namesById(list, idKey, nameKey) {
   const names = new Map();
   for (const folder of asArray(list)) {
-    if (isObject(folder) && Object.hasOwn(folder, idKey)) names.set(folder[idKey], toText(folder[nameKey]).trim());
+    if (isObject(folder) && Object.hasOwn(folder, idKey)) names.set(folder[idKey], groupName(folder[nameKey]));
   }
   return names;
 }
 
+// How many different lists of groups Aegis's entries are remembered by, at most:
+// entries share a few lists, and a file of more only reads them again.
+const REMEMBERED_GROUP_LISTS = 1_000;
+
 // Aegis's entries: the group of each is the group the first of its `groups` (ids of
 // the vault's `groups`, each { uuid, name }) names. The ids are not kept beside the
 // names: a further group is kept by its name, and only an id that names no group of
-// the file stays as written.
+// the file stays as written. The further groups' names, one a line as a list of them
+// is read, are made once for each list of ids, so entries that list the same groups
+// share one text.
 export function aegisEntries(db) {
   const names = namesById(db.groups, 'uuid', 'name');
+  const nameOf = (id) => (names.has(id) && names.get(id) !== '' ? names.get(id) : id);
+  const known = new Map();
+  const furtherGroups = (ids) => {
+    const key = JSON.stringify(ids);
+    let kept = known.get(key);
+    if (kept === undefined) {
+      const group = names.get(ids[0]) ?? '';
+      kept = { group, names: linesOfNames((group === '' ? ids : ids.slice(1)).map(nameOf)) };
+      if (known.size >= REMEMBERED_GROUP_LISTS) known.clear();
+      known.set(key, kept);
+    }
+    return kept;
+  };
   return groupedEntries(db.entries, (entry) => {
     if (!Array.isArray(entry.groups)) return { group: '', rest: entry };
-    const [first, ...others] = entry.groups;
-    const group = names.get(first) ?? '';
-    const kept = (group === '' ? entry.groups : others).map((id) => (names.has(id) && names.get(id) !== '' ? names.get(id) : id));
+    const { group, names: kept } = furtherGroups(entry.groups);
     const rest = without(entry, 'groups');
     if (kept.length > 0) rest.groups = kept;
     return { group, rest };
   });
+}
+
+// A list of names as an entry's list of them reads (see `walkValues`): names of
+// text alone, each non-blank and without blanks at its ends, are one text, one a
+// line; any other list stays a list (an empty one when there are none).
+function linesOfNames(list) {
+  if (list.length < 2 || !list.every((name) => typeof name === 'string' && name !== '' && name.trim() === name)) return list;
+  return joinLines(list);
 }
 
 // Authenticator Pro's backup: its `Authenticators`, beside its `Categories` and the

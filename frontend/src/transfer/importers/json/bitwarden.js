@@ -2,10 +2,7 @@
 
 import {
   DraftList,
-  MAX_GROUP_CHARS,
-  MAX_GROUP_FOLDERS,
-  folderPathText,
-  innerFolderPath,
+  boundedFolderPath,
   asArray,
   asObject,
   isObject,
@@ -78,16 +75,6 @@ function setBitwardenGroup(draft, folder, collections) {
   });
 }
 
-// A path of names joined by "/" within a group's bounds: at most so many names and
-// characters, the deeper ones left out (see `innerFolderPath`); one within them as
-// written.
-function boundedPath(text) {
-  if (text.length <= MAX_GROUP_CHARS && text.split('/', MAX_GROUP_FOLDERS + 1).length <= MAX_GROUP_FOLDERS) return text;
-  let path = null;
-  for (const name of text.split('/')) path = innerFolderPath(path, name);
-  return folderPathText(path);
-}
-
 // Bitwarden's JSON export. The login's values go to their places, its first address
 // is the address and the others "URL 2", …; every other object of the item (card,
 // identity, SSH key, secure note, and whatever kind a later version adds) gives a
@@ -107,8 +94,8 @@ export function importBitwardenJson(doc) {
   const folderNames = namesById(doc.folders);
   const collectionNames = namesById(doc.collections);
   // A collection's name is a path of names joined by "/", kept to a group's bounds
-  // (see `innerFolderPath`): every item of the collection shows it.
-  for (const [id, name] of collectionNames) collectionNames.set(id, boundedPath(name));
+  // (see `boundedFolderPath`): every item of the collection shows it.
+  for (const [id, name] of collectionNames) collectionNames.set(id, boundedFolderPath(name));
   const drafts = new DraftList();
   for (const el of asArray(doc.items)) {
     const o = asObject(el);
