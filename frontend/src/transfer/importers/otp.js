@@ -281,23 +281,32 @@ export function otpWarnings(drafts) {
 }
 
 const BASE32_DIGITS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ234567';
+const BASE32_CODES = Uint8Array.from(BASE32_DIGITS, (digit) => digit.charCodeAt(0));
+const ASCII = new TextDecoder('utf-8');
 
 // Bytes (a seed as an app stores it; a byte written signed, -128 to -1, reads as its
-// low eight bits) as base32 text without padding.
+// low eight bits) as base32 text without padding. The digits are written into one
+// buffer and read as text once: a long seed costs its own size twice, not a text
+// for every digit.
 export function base32OfBytes(bytes) {
-  let text = '';
+  const digits = new Uint8Array(Math.ceil((bytes.length * 8) / 5));
+  let n = 0;
   let buffer = 0;
   let bits = 0;
-  for (const byte of bytes) {
-    buffer = ((buffer << 8) | (byte & 0xff)) & 0xfff;
+  for (let i = 0; i < bytes.length; i += 1) {
+    buffer = ((buffer << 8) | (bytes[i] & 0xff)) & 0xfff;
     bits += 8;
     while (bits >= 5) {
       bits -= 5;
-      text += BASE32_DIGITS[(buffer >> bits) & 31];
+      digits[n] = BASE32_CODES[(buffer >> bits) & 31];
+      n += 1;
     }
   }
-  if (bits > 0) text += BASE32_DIGITS[(buffer << (5 - bits)) & 31];
-  return text;
+  if (bits > 0) {
+    digits[n] = BASE32_CODES[(buffer << (5 - bits)) & 31];
+    n += 1;
+  }
+  return ASCII.decode(digits.subarray(0, n));
 }
 
 const BASE64_DIGITS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { parseImportText } from './index.js';
 import { importJsonDocument } from './json/layouts.js';
+import { base32OfBytes } from './otp.js';
 import { importOtpauthLines, isOtpauthLines } from './otpLines.js';
 
 const SEED = 'JBSWY3DPEHPK3PXP';
@@ -401,6 +402,18 @@ describe("authenticator apps' exports: their folders are groups, their codes rea
     expect(result.format).toBe(format);
     expect(result.items.map((entry) => ({ ...pick(entry), group: entry.group }))).toEqual(items);
     expect(result.warnings).toEqual(warnings);
+  });
+});
+
+describe('bytes as base32', () => {
+  // RFC 4648's examples without their padding, and a byte written signed
+  it.each([
+    ['f', 'MY'],
+    ['foob', 'MZXW6YQ'],
+    ['foobar', 'MZXW6YTBOI'],
+    [[-1, 0], '74AA'],
+  ])('%j', (bytes, base32) => {
+    expect(base32OfBytes(typeof bytes === 'string' ? new TextEncoder().encode(bytes) : bytes)).toBe(base32);
   });
 });
 
