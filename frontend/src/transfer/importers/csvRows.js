@@ -245,6 +245,12 @@ export function readCsv(text, { separator = ',', backslash = false, maxRows = In
 // write it: it names the separator and is no row.
 const SEPARATOR_LINE = /^"?sep=([^"\r\n])"?[ \t]*(\r\n|\r|\n|$)/i;
 
+// A first line that names an export whose cells are parted by commas whatever they
+// hold: mSecure's ("mSecure6 CSV export file"), whose cells hold bars of their own
+// ("Website|2|https://…") that would split its rows more evenly than its commas.
+export const MSECURE_FIRST_LINE = /^msecure\d*\s+csv\s+export\s+file$/i;
+const NAMED_COMMA_EXPORT = /^[ \t]*"?(msecure\d*[ \t]+csv[ \t]+export[ \t]+file)"?[ \t,]*(?:\r\n|\r|\n|$)/i;
+
 // The separators a file's cells may be parted by, in the order that settles a tie.
 export const SEPARATORS = Object.freeze([',', ';', '\t', '|']);
 const SAMPLE_ROWS = 5;
@@ -259,15 +265,16 @@ function sampleOf(text) {
   return end > 0 ? sample.slice(0, end) : sample;
 }
 
-// The separator of a file: the one its "sep=" line names; otherwise, of comma,
-// semicolon, tab and bar, the one that splits its first rows into the same number of
-// cells, more than one. A line of one cell (a title above the header, a ">>>" under
-// it) is passed over, as long as most lines split. Of two separators that do, the one
-// that splits more lines, then the one that gives more cells, then the first in
-// SEPARATORS. Comma when none does.
+// The separator of a file: the one its "sep=" line names, or a comma under a first
+// line that names mSecure's export; otherwise, of comma, semicolon, tab and bar, the
+// one that splits its first rows into the same number of cells, more than one. A line
+// of one cell (a title above the header, a ">>>" under it) is passed over, as long as
+// most lines split. Of two separators that do, the one that splits more lines, then
+// the one that gives more cells, then the first in SEPARATORS. Comma when none does.
 export function detectSeparator(text) {
   const line = SEPARATOR_LINE.exec(text);
   if (line !== null) return line[1];
+  if (NAMED_COMMA_EXPORT.test(text)) return ',';
   const sample = sampleOf(text);
   let best = ',';
   let bestRank = [0, 0];
