@@ -219,17 +219,18 @@ const isSopsText = (text) =>
 // salt of its key (20 bytes), the IV (16), then the AES-CBC ciphertext in blocks of
 // 16 bytes. Android writes base64 on one line, or wrapped at 76 characters. What the
 // ciphertext holds opens with the export's version and the flags of the four kinds
-// it may hold, then a table for each kind after a "next_table" line, headed by the
-// names of its columns: the logins' table alone names 35 columns in some 400
-// characters, so a ciphertext shorter than SPASS_MIN_CIPHERTEXT holds too little
-// for an export. No other mark is in the clear: a key backup of one line of base64,
-// a PEM body without its armour lines or a list of generated passwords have none of
-// these marks and are read as text.
+// it may hold (logins, cards, addresses, notes), then a table for each kind after a
+// "next_table" line, headed by the names of its columns (the logins' table alone
+// names 35 columns in some 400 characters), its cells in base64: a ciphertext
+// shorter than SPASS_MIN_CIPHERTEXT is taken for some other base64. No other mark is
+// in the clear. A key backup of one line of base64, a PEM body without its armour
+// lines or a list of generated passwords lacks these marks and is read as text,
+// hidden; so would be an export of one short note alone, which loses nothing.
 const BASE64_LINES = /^[A-Za-z0-9+/=\r\n]+$/;
 const BASE64_TEXT = /^[A-Za-z0-9+/]+={0,2}$/;
 const SPASS_HEAD_BYTES = 36;
 const AES_BLOCK_BYTES = 16;
-const SPASS_MIN_CIPHERTEXT = 512;
+const SPASS_MIN_CIPHERTEXT = 256;
 // The width Android's base64 wraps its lines at (MIME's).
 const WRAPPED_WIDTH = 76;
 // Random bytes as base64 hold every kind of its letters: a seed in base32, all
