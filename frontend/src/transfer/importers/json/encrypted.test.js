@@ -53,9 +53,10 @@ describe('encrypted exports', () => {
     encType: 1,
     timeCreated: 1700000000000,
   });
-  // base64 of a 20-byte salt, a 16-byte IV and 40 AES blocks, as Samsung Pass writes it
+  // base64 of a 20-byte salt, a 16-byte IV and 16 AES blocks, as Samsung Pass writes
+  // it: the shortest its tables' headers leave room for
   const bytes = (length) => Buffer.from(Array.from({ length }, (_, i) => (i * 37 + 11) % 256)).toString('base64');
-  const spass = bytes(20 + 16 + 40 * 16);
+  const spass = bytes(20 + 16 + 16 * 16);
   it.each([
     [
       "Firefox's own logins.json",
@@ -126,7 +127,7 @@ describe('encrypted exports', () => {
     [
       'a PEM body without its armour lines is no Samsung Pass export',
       `${spass.match(/.{1,64}/g).join('\n')}\n`,
-      15,
+      7,
       spass.slice(0, 64),
     ],
     [
