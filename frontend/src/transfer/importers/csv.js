@@ -591,6 +591,12 @@ const CARD_GROUP = [3, 6];
 // Whether a text holds a card's digits as a card is written, whether they pass the
 // Luhn check or not (a number mistyped or made up is still one).
 function holdsCardDigits(text) {
+  let digits = 0;
+  for (let i = 0; i < text.length && digits < CARD_DIGITS[0]; i += 1) {
+    const code = text.charCodeAt(i);
+    if ((code >= 48 && code <= 57) || (code >= 0xff10 && code <= 0xff19)) digits += 1;
+  }
+  if (digits < CARD_DIGITS[0]) return false;
   DIGIT_RUN.lastIndex = 0;
   for (let match = DIGIT_RUN.exec(text); match !== null; match = DIGIT_RUN.exec(text)) {
     const groups = match[0].split(GROUP_BREAK);
@@ -610,12 +616,12 @@ function holdsCardDigits(text) {
 const readsAsTitle = (cell) => !holdsCardDigits(cell) && findSecretShapes(cell).length === 0;
 
 // Whether a row's one non-blank cell (`cells`, trimmed) is its title, and the title
-// names something.
-function titleAlone(cells, targets) {
+// names something; `reads` says whether its title column's cell reads as a title.
+function titleAlone(cells, targets, reads) {
   let title = false;
   for (let col = 0; col < cells.length; col += 1) {
     if (cells[col] === '') continue;
-    if (targets[col] !== 'name' || title || !NAMES_SOMETHING.test(cells[col]) || !readsAsTitle(cells[col])) return false;
+    if (targets[col] !== 'name' || title || !reads || !NAMES_SOMETHING.test(cells[col])) return false;
     title = true;
   }
   return title;
@@ -632,7 +638,7 @@ function holdsMoreThanTitle(row, targets) {
 // Whether a row is an entry under a heading: a title of its own and more.
 function isTitledEntry(row, targets) {
   const title = targets.indexOf('name');
-  return title < row.length && NOT_BLANK.test(row[title]) && holdsMoreThanTitle(row, targets);
+  return title < row.length && NOT_BLANK.test(row[title]) && readsAsTitle(row[title].trim()) && holdsMoreThanTitle(row, targets);
 }
 
 // The rows under a header, each read by the header's columns (`reading`, see
@@ -668,12 +674,15 @@ function importWithHeader(rows, marks, { targets, buttercup, counts = [] }, titl
   // `cell` trimmed and not blank, `written` the cell as the file wrote it when its
   // blanks are kept (see `keepsBlanks`): in the password and a hidden field.
   let typeField = null;
-  // the row being read, `r` rows under the header
+  // the row being read, `r` rows under the header, and whether its title column's
+  // cell reads as a title
   let r = 0;
+  let titleReads = true;
+  const titleColumn = targets.indexOf('name');
   const placeCell = (draft, col, cell, written) => {
     const target = targets[col];
     if (target === RECORD_ID_COLUMN && isRecordId(cell, r, counts[col] ?? null)) return;
-    if (target === 'name' && !readsAsTitle(cell)) {
+    if (target === 'name' && !titleReads) {
       draft.fields.push({ ...columnFields[col], value: written, hidden: true });
       return;
     }
@@ -717,9 +726,10 @@ function importWithHeader(rows, marks, { targets, buttercup, counts = [] }, titl
     const width = Math.min(header.length, row.length);
     const cells = new Array(width);
     for (let col = 0; col < width; col += 1) cells[col] = row[col].trim();
-    const alone = titleAlone(cells, targets) && !holdsMoreThanTitle(row, targets);
+    titleReads = titleColumn < 0 || titleColumn >= width || readsAsTitle(cells[titleColumn]);
+    const alone = titleAlone(cells, targets, titleReads) && !holdsMoreThanTitle(row, targets);
     if (alone && headed && r + 1 < rows.length && isTitledEntry(rows[r + 1], targets)) {
-      heading = cells[targets.indexOf('name')];
+      heading = cells[titleColumn];
       continue;
     }
     const draft = newDraft();
