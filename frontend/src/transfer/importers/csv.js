@@ -580,40 +580,45 @@ function worthKeeping(draft, typeField) {
 // marks the table, it names nothing.
 const NAMES_SOMETHING = /[\p{L}\p{N}]/u;
 
-// A run of digits (ASCII or full width), its groups joined by one blank or dash.
-const DIGIT_RUN = /[0-9\uff10-\uff19]+(?:[ \u00a0-][0-9\uff10-\uff19]+)*/g;
-const GROUP_BREAK = /[ \u00a0-]/;
 // A card's number is 13 to 19 digits, in one group or in groups of 3 to 6 (4-4-4-4,
-// 4-6-5).
+// 4-6-5), the groups joined by one blank or dash.
 const CARD_DIGITS = [13, 19];
 const CARD_GROUP = [3, 6];
+const isDigitCode = (code) => (code >= 48 && code <= 57) || (code >= 0xff10 && code <= 0xff19);
+const isGroupBreak = (code) => code === 32 || code === 45 || code === 160;
 
 // Whether a text holds a card's digits as a card is written, whether they pass the
-// Luhn check or not (a number mistyped or made up is still one).
+// Luhn check or not (a number mistyped or made up is still one): one pass over each
+// run of digit groups.
 function holdsCardDigits(text) {
-  let digits = 0;
-  for (let i = 0; i < text.length && digits < CARD_DIGITS[0]; i += 1) {
-    const code = text.charCodeAt(i);
-    if ((code >= 48 && code <= 57) || (code >= 0xff10 && code <= 0xff19)) digits += 1;
-  }
-  if (digits < CARD_DIGITS[0]) return false;
-  DIGIT_RUN.lastIndex = 0;
-  for (let match = DIGIT_RUN.exec(text); match !== null; match = DIGIT_RUN.exec(text)) {
-    const groups = match[0].split(GROUP_BREAK);
-    let digits = 0;
-    let grouped = true;
-    for (const group of groups) {
-      digits += group.length;
-      if (group.length < CARD_GROUP[0] || group.length > CARD_GROUP[1]) grouped = false;
+  const n = text.length;
+  let i = 0;
+  while (i < n) {
+    if (!isDigitCode(text.charCodeAt(i))) {
+      i += 1;
+      continue;
     }
-    if (digits >= CARD_DIGITS[0] && digits <= CARD_DIGITS[1] && (groups.length === 1 || grouped)) return true;
+    let digits = 0;
+    let groups = 0;
+    let grouped = true;
+    for (;;) {
+      const start = i;
+      while (i < n && isDigitCode(text.charCodeAt(i))) i += 1;
+      digits += i - start;
+      groups += 1;
+      if (i - start < CARD_GROUP[0] || i - start > CARD_GROUP[1]) grouped = false;
+      if (i + 1 >= n || !isGroupBreak(text.charCodeAt(i)) || !isDigitCode(text.charCodeAt(i + 1))) break;
+      i += 1;
+    }
+    if (digits >= CARD_DIGITS[0] && digits <= CARD_DIGITS[1] && (groups === 1 || grouped)) return true;
   }
   return false;
 }
 
-// Whether a title column's cell reads as a title: it holds no card's digits nor any
-// other secret's shape (see `findSecretShapes`). One that does is kept whole, hidden.
-const readsAsTitle = (cell) => !holdsCardDigits(cell) && findSecretShapes(cell).length === 0;
+// Whether a title column's cell reads as a title: it holds no card's digits. One that
+// does is kept whole, hidden. (The guard takes any other secret's shape out of a
+// title, as out of every shown place.)
+const readsAsTitle = (cell) => !holdsCardDigits(cell);
 
 // Whether a row's one non-blank cell (`cells`, trimmed) is its title, and the title
 // names something; `reads` says whether its title column's cell reads as a title.
