@@ -282,7 +282,7 @@ function readIdColumns(header, rows, targets, counts) {
   header.forEach((name, col) => {
     if (targets[col] === 'username') return;
     if (ID_COLUMN.test(foldName(String(name).normalize('NFKC')))) {
-      idColumns.push({ col, names: false, numbers: false, offset: undefined });
+      idColumns.push({ col, names: false, offset: undefined });
     }
   });
   if (idColumns.length === 0) return;

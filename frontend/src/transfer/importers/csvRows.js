@@ -245,11 +245,12 @@ export function readCsv(text, { separator = ',', backslash = false, maxRows = In
 // write it: it names the separator and is no row.
 const SEPARATOR_LINE = /^"?sep=([^"\r\n])"?[ \t]*(\r\n|\r|\n|$)/i;
 
-// A first line that names an export whose cells are parted by commas whatever they
-// hold: mSecure's ("mSecure6 CSV export file"), whose cells hold bars of their own
-// ("Website|2|https://…") that would split its rows more evenly than its commas.
+// The first line of mSecure's export ("mSecure6 CSV export file"), as a cell's text.
 export const MSECURE_FIRST_LINE = /^msecure\d*\s+csv\s+export\s+file$/i;
-const NAMED_COMMA_EXPORT = /^[ \t]*"?(msecure\d*[ \t]+csv[ \t]+export[ \t]+file)"?[ \t,]*(?:\r\n|\r|\n|$)/i;
+// The same line at the start of a file, quoted or not, commas after it or not: its
+// cells are parted by commas whatever they hold, and they hold bars of their own
+// ("Website|2|https://…") that would split its rows more evenly than its commas.
+const NAMED_COMMA_EXPORT = /^[ \t]*"?msecure\d*[ \t]+csv[ \t]+export[ \t]+file"?[ \t,]*(?:\r\n|\r|\n|$)/i;
 
 // The separators a file's cells may be parted by, in the order that settles a tie.
 export const SEPARATORS = Object.freeze([',', ';', '\t', '|']);
