@@ -54,7 +54,7 @@ function holdsOnlyCiphertext(o) {
 function isFirefoxLogins(o) {
   if (!Array.isArray(o.logins)) return false;
   const encrypted = (login) =>
-    isObject(login) && typeof login.encryptedPassword === 'string' && !holdsPlainPassword(login, isPasswordKey());
+    isObject(login) && typeof login.encryptedPassword === 'string' && !holdsPlainPassword(login, passwordKeyTest());
   if (o.logins.some(encrypted)) return true;
   return (
     typeof o.nextId === 'number' &&
@@ -140,9 +140,9 @@ function holdsValue(entry, holds) {
   return false;
 }
 
-// Whether a key names the password as the column table reads it ("password",
-// "pass", "pwd", "Passwort"), each different key asked once.
-function isPasswordKey() {
+// A test of whether a key names the password as the column table reads it
+// ("password", "pass", "pwd", "Passwort"), each different key asked once.
+function passwordKeyTest() {
   const known = new Map();
   return (key) => {
     let answer = known.get(key);
@@ -181,7 +181,7 @@ export function encryptedPasswordsResult(lists, format) {
     }
     return answer;
   };
-  const isPlainKey = isPasswordKey();
+  const isPlainKey = passwordKeyTest();
   let entries = 0;
   let encrypted = 0;
   for (const list of lists) {
@@ -230,6 +230,8 @@ const BASE64_LINES = /^[A-Za-z0-9+/=\r\n]+$/;
 const BASE64_TEXT = /^[A-Za-z0-9+/]+={0,2}$/;
 const SPASS_HEAD_BYTES = 36;
 const AES_BLOCK_BYTES = 16;
+// Less than the version, the flags and the logins' table's header take: an export of
+// a few entries runs well past it.
 const SPASS_MIN_CIPHERTEXT = 256;
 // The width Android's base64 wraps its lines at (MIME's).
 const WRAPPED_WIDTH = 76;
