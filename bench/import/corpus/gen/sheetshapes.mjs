@@ -73,13 +73,14 @@ Netflix,ada@gmail.com,N3tfl1x&Chill,shared with Tom
     kept: ['shared with Tom'],
   });
 
-  // A row holding a title alone: a note with nothing in it yet.
+  // A row holding a title alone above an entry, in a sheet without a group column:
+  // the heading of the rows under it, their group.
   sheet('title-only-row.csv', `Title,Username,Password,URL,Notes
 Gmail,ada@gmail.com,Gm99!!xx,https://mail.google.com/,
 Wedding list,,,,
 GitHub,ada-lovelace,Gh!Hub-2024,https://github.com/,
 `, {
-    entries: 3,
+    entries: 2,
     passwords: ['Gm99!!xx', 'Gh!Hub-2024'],
     kept: ['Wedding list'],
   });

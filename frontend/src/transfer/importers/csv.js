@@ -251,29 +251,39 @@ function buttercupGroups(rows, columns) {
 const ID_COLUMN = /^(login|user|ログイン|ユーザー?|로그인|사용자)?[\s_-]?id$|^아이디$/;
 // A record's own id: a UUID, in braces or not, or 32 hex digits.
 const RECORD_ID = /^\{?[0-9a-f]{8}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{4}-?[0-9a-f]{12}\}?$/i;
-// A small whole number that counts the rows (1, 2, 3 or 3017): digits without a
-// leading zero, six at most. A phone number or a number written with a leading zero
-// or dashes is a log-in name rather.
-const ROW_NUMBER = /^(?:0|[1-9]\d{0,5})$/;
-// Whether an ID column's cell is bookkeeping: a record's own id or a row's number.
-const isRecordId = (cell) => RECORD_ID.test(cell) || ROW_NUMBER.test(cell);
+// A small whole number (1, 2, 3 or 3017): digits without a leading zero, six at
+// most. A phone number or a number written with a leading zero or dashes is a log-in
+// name rather.
+const SMALL_NUMBER = /^(?:0|[1-9]\d{0,5})$/;
 // The target of an ID column of bookkeeping: its record ids are left out, and any
 // other cell under it is kept as a field under the hiding rule.
 const RECORD_ID_COLUMN = 'recordId';
 // How many rows under the header the ID columns are judged by.
 const ID_SAMPLE_ROWS = 200;
+// What a row's count is off its index under the header (the first row is 1): a
+// column counts its rows from 1, or from 0.
+const COUNTS_FROM = [0, -1];
+
+// Whether the cell of the row `r` rows under the header is bookkeeping in an ID
+// column whose numbers count the rows from `offset` past its index (null for one
+// that holds no such numbers): a record's own id, or that row's count.
+const isRecordId = (cell, r, offset) => RECORD_ID.test(cell) || (offset !== null && cell === String(r + offset));
 
 // How a sheet's ID columns are read, by their non-blank cells in the first rows
-// under the header. A column of record ids (UUIDs, row numbers) is bookkeeping: its
-// ids are left out, anything else under it kept. In a file without a user-name
-// column, the first ID column that holds anything else (a log-in name, a phone
-// number people log in with) is the user name; any other such column is a field.
-// The sample is read once for every ID column, so a header of many costs one pass.
-function readIdColumns(header, rows, targets) {
+// under the header. A column of record ids (UUIDs, or numbers that count the rows:
+// 1, 2, 3… in order) is bookkeeping: its ids are left out, anything else under it
+// kept. In a file without a user-name column, the first ID column that holds more
+// than small numbers (a log-in name, a phone number people log in with) is the user
+// name; any other column of content (member numbers) is a field. The sample is read
+// once for every ID column, so a header of many costs one pass. The offset of each
+// column that counts its rows is set in `counts`.
+function readIdColumns(header, rows, targets, counts) {
   const idColumns = [];
   header.forEach((name, col) => {
     if (targets[col] === 'username') return;
-    if (ID_COLUMN.test(foldName(String(name).normalize('NFKC')))) idColumns.push({ col, names: false });
+    if (ID_COLUMN.test(foldName(String(name).normalize('NFKC')))) {
+      idColumns.push({ col, names: false, offset: undefined });
+    }
   });
   if (idColumns.length === 0) return;
   const end = Math.min(rows.length, 1 + ID_SAMPLE_ROWS);
@@ -284,13 +294,18 @@ function readIdColumns(header, rows, targets) {
       if (column.col >= row.length) break;
       if (column.names) continue;
       const cell = cellAt(row, column.col);
-      if (cell !== '' && !isRecordId(cell)) column.names = true;
+      if (cell === '' || RECORD_ID.test(cell)) continue;
+      if (!SMALL_NUMBER.test(cell)) column.names = true;
+      else if (column.offset === undefined) column.offset = COUNTS_FROM.find((offset) => cell === String(r + offset)) ?? null;
+      else if (column.offset !== null && cell !== String(r + column.offset)) column.offset = null;
     }
   }
   let userName = targets.includes('username');
-  for (const { col, names } of idColumns) {
-    if (!names) targets[col] = RECORD_ID_COLUMN;
-    else if (userName) targets[col] = 'field';
+  for (const { col, names, offset } of idColumns) {
+    if (!names && offset !== null) {
+      targets[col] = RECORD_ID_COLUMN;
+      counts[col] = offset ?? null;
+    } else if (userName || !names) targets[col] = 'field';
     else {
       targets[col] = 'username';
       userName = true;
@@ -303,7 +318,8 @@ function readIdColumns(header, rows, targets) {
 // Buttercup's columns when the header has them.
 function readHeader(header, rows = [header]) {
   const targets = headerTargets(header);
-  readIdColumns(header, rows, targets);
+  const counts = [];
+  readIdColumns(header, rows, targets, counts);
   readSiteNamesAsTitle(rows, targets);
   const buttercup = buttercupColumns(header);
   if (buttercup !== null) {
@@ -311,7 +327,7 @@ function readHeader(header, rows = [header]) {
       if (name.trim().startsWith('!')) targets[col] = 'ignore';
     });
   }
-  return { targets, buttercup };
+  return { targets, buttercup, counts };
 }
 
 // An address: anything with a scheme, a network share (\\host\share), or a host
@@ -564,21 +580,75 @@ function worthKeeping(draft, typeField) {
 // marks the table, it names nothing.
 const NAMES_SOMETHING = /[\p{L}\p{N}]/u;
 
+// A card's number is 13 to 19 digits, in one group or in groups of 3 to 6 (4-4-4-4,
+// 4-6-5), the groups joined by one blank or dash.
+const CARD_DIGITS = [13, 19];
+const CARD_GROUP = [3, 6];
+const isDigitCode = (code) => (code >= 48 && code <= 57) || (code >= 0xff10 && code <= 0xff19);
+const isGroupBreak = (code) => code === 32 || code === 45 || code === 160;
+
+// Whether a text holds a card's digits as a card is written, whether they pass the
+// Luhn check or not (a number mistyped or made up is still one): one pass over each
+// run of digit groups.
+function holdsCardDigits(text) {
+  const n = text.length;
+  let i = 0;
+  while (i < n) {
+    if (!isDigitCode(text.charCodeAt(i))) {
+      i += 1;
+      continue;
+    }
+    let digits = 0;
+    let groups = 0;
+    let grouped = true;
+    for (;;) {
+      const start = i;
+      while (i < n && isDigitCode(text.charCodeAt(i))) i += 1;
+      digits += i - start;
+      groups += 1;
+      if (i - start < CARD_GROUP[0] || i - start > CARD_GROUP[1]) grouped = false;
+      if (i + 1 >= n || !isGroupBreak(text.charCodeAt(i)) || !isDigitCode(text.charCodeAt(i + 1))) break;
+      i += 1;
+    }
+    if (digits >= CARD_DIGITS[0] && digits <= CARD_DIGITS[1] && (groups === 1 || grouped)) return true;
+  }
+  return false;
+}
+
+// Whether a title column's cell reads as a title: it holds no card's digits. One that
+// does is kept whole, hidden. (The guard takes any other secret's shape out of a
+// title, as out of every shown place.)
+const readsAsTitle = (cell) => !holdsCardDigits(cell);
+
 // Whether a row's one non-blank cell (`cells`, trimmed) is its title, and the title
-// names something.
-function titleAlone(cells, targets) {
+// names something; `reads` says whether its title column's cell reads as a title.
+function titleAlone(cells, targets, reads) {
   let title = false;
   for (let col = 0; col < cells.length; col += 1) {
     if (cells[col] === '') continue;
-    if (targets[col] !== 'name' || title || !NAMES_SOMETHING.test(cells[col])) return false;
+    if (targets[col] !== 'name' || title || !reads || !NAMES_SOMETHING.test(cells[col])) return false;
     title = true;
   }
   return title;
 }
 
+// Whether a row holds a cell other than its title, or past the header's columns.
+function holdsMoreThanTitle(row, targets) {
+  for (let col = 0; col < row.length; col += 1) {
+    if ((col >= targets.length || targets[col] !== 'name') && NOT_BLANK.test(row[col])) return true;
+  }
+  return false;
+}
+
+// Whether a row is an entry under a heading: a title of its own and more.
+function isTitledEntry(row, targets) {
+  const title = targets.indexOf('name');
+  return title < row.length && NOT_BLANK.test(row[title]) && readsAsTitle(row[title].trim()) && holdsMoreThanTitle(row, targets);
+}
+
 // The rows under a header, each read by the header's columns (`reading`, see
 // `readHeader`). `titleFields` go to the first item.
-function importWithHeader(rows, marks, { targets, buttercup }, titleFields = []) {
+function importWithHeader(rows, marks, { targets, buttercup, counts = [] }, titleFields = []) {
   if (rows.length < 2 && titleFields.length === 0) return emptyResult('CSV', NO_ROWS_WARNING);
   const header = rows[0];
   const { format, columns = {} } = csvSource(header);
@@ -609,9 +679,18 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
   // `cell` trimmed and not blank, `written` the cell as the file wrote it when its
   // blanks are kept (see `keepsBlanks`): in the password and a hidden field.
   let typeField = null;
+  // the row being read, `r` rows under the header, and whether its title column's
+  // cell reads as a title
+  let r = 0;
+  let titleReads = true;
+  const titleColumn = targets.indexOf('name');
   const placeCell = (draft, col, cell, written) => {
     const target = targets[col];
-    if (target === RECORD_ID_COLUMN && isRecordId(cell)) return;
+    if (target === RECORD_ID_COLUMN && isRecordId(cell, r, counts[col] ?? null)) return;
+    if (target === 'name' && !titleReads) {
+      draft.fields.push({ ...columnFields[col], value: written, hidden: true });
+      return;
+    }
     if (target === 'type') {
       if (LOGIN_KIND.test(cell)) return;
       typeField = { ...columnFields[col], value: cell };
@@ -637,20 +716,32 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
   const drafts = new DraftList();
   let pendingTitles = titleFields;
   let widerRows = 0;
-  for (let r = 1; r < rows.length; r += 1) {
+  // A sheet without a group column may head its entries with rows of a title alone
+  // ("Banking;;;;;"): each such row with an entry under it (a title of its own and
+  // more) is the group of the rows under it, down to the next. A title alone with no
+  // such entry under it is an item.
+  const headed = groups === null && !targets.includes('group');
+  let heading = '';
+  for (r = 1; r < rows.length; r += 1) {
     // A Buttercup group row is a folder, not an entry.
     if (groups !== null && groups.rows.has(r)) continue;
     const row = rows[r];
-    const draft = newDraft();
-    lineFields = [];
-    typeField = null;
     // Cells past the end of a short row count as empty, and empty cells are skipped:
     // only the cells the row has are visited, so a wide header costs nothing per row.
     const width = Math.min(header.length, row.length);
     const cells = new Array(width);
+    for (let col = 0; col < width; col += 1) cells[col] = row[col].trim();
+    titleReads = titleColumn < 0 || titleColumn >= width || readsAsTitle(cells[titleColumn]);
+    const alone = titleAlone(cells, targets, titleReads) && !holdsMoreThanTitle(row, targets);
+    if (alone && headed && r + 1 < rows.length && isTitledEntry(rows[r + 1], targets)) {
+      heading = cells[titleColumn];
+      continue;
+    }
+    const draft = newDraft();
+    lineFields = [];
+    typeField = null;
     for (let col = 0; col < width; col += 1) {
-      const cell = row[col].trim();
-      cells[col] = cell;
+      const cell = cells[col];
       if (cell !== '' && readers[col] === null) placeCell(draft, col, cell, keepsBlanks(r, col) ? row[col] : cell);
     }
     // The source's own readers come last, so they see the row's user name and password.
@@ -665,13 +756,14 @@ function importWithHeader(rows, marks, { targets, buttercup }, titleFields = [])
     settleOtpSettings(draft);
     // an entry's group is its group row's path, else the group name on its own row
     if (groups !== null) draft.group = folderPath(groups.folders, cellAt(row, buttercup.groupId)) || cellAt(row, buttercup.groupName);
+    else if (headed && draft.group === '') draft.group = heading;
     if (keepExtraCells(draft, row, header.length, (col) => quotedAt(marks, r, col))) widerRows += 1;
     if (pendingTitles.length > 0) {
       draft.fields.push(...pendingTitles);
       pendingTitles = [];
     }
     // A row of a title alone is an item: a note with nothing in it yet.
-    drafts.add(draft, titleAlone(cells, targets) || worthKeeping(draft, typeField));
+    drafts.add(draft, alone || worthKeeping(draft, typeField));
   }
   if (pendingTitles.length > 0) {
     const draft = newDraft();

@@ -117,14 +117,17 @@ describe('backslash escapes', () => {
 });
 
 describe('an ID column', () => {
+  // Only record ids are left out: numbers that count the rows, and UUIDs.
   it.each([
-    ['numbers', ['3', '17']],
-    ['record ids', ['6f1c2d3e-8a4b-4c5d-9e6f-7a8b9c0d1e2f', '']],
-  ])('of %s is no user name', (_, ids) => {
+    ['numbers that count the rows from 1', ['1', '2'], []],
+    ['numbers that count the rows from 0', ['0', '1'], []],
+    ['record ids', ['6f1c2d3e-8a4b-4c5d-9e6f-7a8b9c0d1e2f', ''], []],
+    ['numbers that do not count the rows', ['3', '17'], ['3', '17']],
+  ])('of %s is no user name', (_, ids, kept) => {
     const rows = ids.map((id, i) => `Site ${i},${id},pw-${i}`);
     const { items } = parseImportText(csv('Title,ID,Password', ...rows));
     expect(items.map((item) => item.username)).toEqual(ids.map(() => ''));
-    expect(items.every((item) => item.fields.length === 0)).toBe(true);
+    expect(items.flatMap((item) => item.fields)).toEqual(kept.map((id) => f('ID', id, true)));
   });
 
   // Any cell that is no record id makes it the user name of a file without one.
@@ -144,6 +147,7 @@ describe('an ID column', () => {
   // so is a cell of a column of record ids that is none.
   it.each([
     ['of names beside a user name', ['taro', '3'], ['taro', '3']],
+    ['of member numbers beside a user name', ['731942', '120045', '88031'], ['731942', '120045', '88031']],
     ['of numbers with a name past the rows it is judged by', [...Array.from({ length: 200 }, (_, i) => `${i + 1}`), 'hanako'], ['hanako']],
   ])('%s keeps its cells', (_, ids, kept) => {
     const rows = ids.map((id, i) => `Site ${i},user${i},${id},pw-${i}`);
@@ -217,10 +221,30 @@ describe('a row of a title alone', () => {
     ['under a header', csv('name,username,password', 'Mail,ada,m4il', 'Shopping list,,'), ['Mail', 'Shopping list']],
     ['of one cell', csv('Title;Login;Password', 'Mail;ada;m4il', 'Garage'), ['Mail', 'Garage']],
     ['of marks alone', csv('name,username,password', '>>>', 'Mail,ada,m4il'), ['Mail']],
-  ])('%s is an item, unless it names nothing', (_, text, names) => {
+    ['above another', csv('name,username,password', 'Garage,,', 'Banking,,', 'Bank,ada,b4nk'), ['Garage', 'Bank']],
+    ['above entries in a sheet of groups', csv('name,username,password,group', 'Banking,,,', 'Bank,ada,b4nk,'), ['Banking', 'Bank']],
+  ])('%s is an item, unless it names nothing or heads the entries under it', (_, text, names) => {
     const result = parseImportText(text);
     expect(result.items.map((item) => item.name)).toEqual(names);
     expect(result.skipped).toBe(names.length === 1 ? 1 : 0);
+  });
+
+  // A sheet with no group column parts its entries by a row of a heading alone.
+  it.each([
+    [
+      'headings above their entries, a title alone at the end',
+      csv('Name,Username,Password,URL', 'Banking,,,', 'Harbour Bank,hm,Tr!pw7,', 'Savings,hm2,Tr!pw8,', 'Email,,,', 'Posteo,helen,Tr!pw9,', 'Netflix (cancelled),,,'),
+      [['Harbour Bank', 'Banking'], ['Savings', 'Banking'], ['Posteo', 'Email'], ['Netflix (cancelled)', 'Email']],
+    ],
+    [
+      'a German sheet of semicolons',
+      csv('Name;Benutzername;Passwort;URL;Notiz;', 'Arbeit;;;;;', 'Intranet;hm;In!pw1;;;'),
+      [['Intranet', 'Arbeit']],
+    ],
+  ])('%s: a heading groups the rows under it', (_, text, groups) => {
+    const result = parseImportText(text);
+    expect(result.items.map((item) => [item.name, item.group])).toEqual(groups);
+    expect(result.skipped).toBe(0);
   });
 });
 

@@ -245,6 +245,13 @@ export function readCsv(text, { separator = ',', backslash = false, maxRows = In
 // write it: it names the separator and is no row.
 const SEPARATOR_LINE = /^"?sep=([^"\r\n])"?[ \t]*(\r\n|\r|\n|$)/i;
 
+// The first line of mSecure's export ("mSecure6 CSV export file"), as a cell's text.
+export const MSECURE_FIRST_LINE = /^msecure\d*\s+csv\s+export\s+file$/i;
+// The same line at the start of a file, quoted or not, commas after it or not: its
+// cells are parted by commas whatever they hold, and they hold bars of their own
+// ("Website|2|https://…") that would split its rows more evenly than its commas.
+const NAMED_COMMA_EXPORT = /^[ \t]*"?msecure\d*[ \t]+csv[ \t]+export[ \t]+file"?[ \t,]*(?:\r\n|\r|\n|$)/i;
+
 // The separators a file's cells may be parted by, in the order that settles a tie.
 export const SEPARATORS = Object.freeze([',', ';', '\t', '|']);
 const SAMPLE_ROWS = 5;
@@ -259,15 +266,16 @@ function sampleOf(text) {
   return end > 0 ? sample.slice(0, end) : sample;
 }
 
-// The separator of a file: the one its "sep=" line names; otherwise, of comma,
-// semicolon, tab and bar, the one that splits its first rows into the same number of
-// cells, more than one. A line of one cell (a title above the header, a ">>>" under
-// it) is passed over, as long as most lines split. Of two separators that do, the one
-// that splits more lines, then the one that gives more cells, then the first in
-// SEPARATORS. Comma when none does.
+// The separator of a file: the one its "sep=" line names, or a comma under a first
+// line that names mSecure's export; otherwise, of comma, semicolon, tab and bar, the
+// one that splits its first rows into the same number of cells, more than one. A line
+// of one cell (a title above the header, a ">>>" under it) is passed over, as long as
+// most lines split. Of two separators that do, the one that splits more lines, then
+// the one that gives more cells, then the first in SEPARATORS. Comma when none does.
 export function detectSeparator(text) {
   const line = SEPARATOR_LINE.exec(text);
   if (line !== null) return line[1];
+  if (NAMED_COMMA_EXPORT.test(text)) return ',';
   const sample = sampleOf(text);
   let best = ',';
   let bestRank = [0, 0];

@@ -115,6 +115,18 @@ describe('a first row that is a header', () => {
     expect(parseImportText(text).items.map((item) => item.name)).toEqual([name]);
   });
 
+  // A title column's cell that holds a card's digits is no title: it is kept whole,
+  // out of sight, Luhn or not.
+  it.each([
+    ['a number that fails the Luhn check', csv('Card,Expiry,CVV,PIN', '4539 1488 0343 6468,11/26,318,4821'), '4539 1488 0343 6468'],
+    ['a brand before the number', csv('Card,Security code,PIN', 'Visa 4539 1488 0343 6468,318,4821'), 'Visa 4539 1488 0343 6468'],
+    ['a number in one group', csv('Card,Expiry,CVV,PIN', '4539148803436468,11/26,318,4821'), '4539148803436468'],
+  ])('a card column of %s is no title', (_, text, card) => {
+    const [item] = parseImportText(text).items;
+    expect(item.name).toBe('Untitled');
+    expect(item.fields).toContainEqual(f('Card', card, true));
+  });
+
   it('a header of secrets that no known column takes reads each row by it, its secrets hidden', () => {
     const text = csv('Network,WPA key,Guest network,Alarm,Location', 'Home,tidal-OWL-84,Pine&Lake,4417,hall');
     expect(parseImportText(text)).toEqual({

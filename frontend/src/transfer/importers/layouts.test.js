@@ -731,6 +731,28 @@ describe('layouts read as their own', () => {
     ['mSecure, under its first line', csv('mSecure6 CSV export file', ...MSECURE_ROWS), 'mSecure (CSV)', MSECURE_ITEMS],
     ['mSecure, without it', csv(...MSECURE_ROWS), 'mSecure (CSV)', MSECURE_ITEMS],
     [
+      'mSecure, a secure note without value cells among its rows',
+      csv(...MSECURE_ROWS, 'Home Alarm|7743,Secure Note,Home,"ADT account 88-40217, technician visits yearly",'),
+      'mSecure (CSV)',
+      [
+        ...MSECURE_ITEMS,
+        d({ name: 'Home Alarm', group: 'Home', notes: 'ADT account 88-40217, technician visits yearly', fields: [f('Type', 'Secure Note')] }),
+      ],
+    ],
+    [
+      'mSecure without quotes: the bars inside its cells do not part them',
+      csv(
+        'mSecure6 CSV export file',
+        'Bank|1,Login,Personal,PIN: 4821,Website|2|https://bank.example,Username|7|ada,Password|8|Pw!one',
+        'Mail|2,Login,Personal,,Website|2|https://mail.example,Username|7|ada,Password|8|Pw!two',
+      ),
+      'mSecure (CSV)',
+      [
+        d({ name: 'Bank', username: 'ada', password: 'Pw!one', url: 'https://bank.example', group: 'Personal', fields: [f('PIN', '4821', true)] }),
+        d({ name: 'Mail', username: 'ada', password: 'Pw!two', url: 'https://mail.example', group: 'Personal' }),
+      ],
+    ],
+    [
       'SplashID, each field by its record type',
       csv(
         SPLASHID_HEADER,

@@ -5,12 +5,11 @@
 
 import { columnTarget } from './columns.js';
 import { DraftList, NO_ROWS_WARNING, emptyResult, newDraft, remembering } from './common.js';
-import { quotedAt } from './csvRows.js';
+import { MSECURE_FIRST_LINE, quotedAt } from './csvRows.js';
 import { placeLabelled } from './labelLines.js';
 
 export const MSECURE_FORMAT = 'mSecure (CSV)';
 
-const FIRST_LINE = /^msecure\d*\s+csv\s+export\s+file$/i;
 // A title with the entry's number after a bar: "Bank|345234543263".
 const NUMBERED_TITLE = /^(.*)\|\d+$/s;
 // A value cell: its label, its type (a number), its value.
@@ -20,27 +19,36 @@ const LOGIN_KIND = /^logins?$/i;
 // Slots a label fills while they are empty.
 const SLOTS = new Set(['username', 'password', 'url', 'totp']);
 
-// Whether a row reads as an entry of mSecure's: a numbered title, and from the fifth
-// cell on only value cells or blank ones, one value cell at least.
-function isEntryRow(row) {
-  if (row.length <= FIRST_VALUE || !NUMBERED_TITLE.test(row[0].trim())) return false;
+// How many value cells a row of mSecure's holds: it reads as an entry when it has a
+// numbered title and its kind, and from the fifth cell on only value cells or blank
+// ones (a secure note has none); -1 for a row that does not.
+function valueCells(row) {
+  if (row.length < 2 || !NUMBERED_TITLE.test(row[0].trim())) return -1;
   let values = 0;
   for (let col = FIRST_VALUE; col < row.length; col += 1) {
     const cell = row[col].trim();
     if (cell === '') continue;
-    if (!VALUE_CELL.test(cell)) return false;
+    if (!VALUE_CELL.test(cell)) return -1;
     values += 1;
   }
-  return values > 0;
+  return values;
 }
 
-// Whether rows are mSecure's: the first line names the export (and some row under it
-// reads as an entry, or there is none), or every row reads as an entry.
+const isEntryRow = (row) => valueCells(row) >= 0;
+
+// Whether rows are mSecure's: the first line names the export, or every row reads as
+// an entry and some row holds a value cell.
 export function isMSecureFile(rows) {
   if (rows.length === 0) return false;
   const first = rows[0].filter((cell) => cell.trim() !== '');
-  if (first.length === 1 && FIRST_LINE.test(first[0].trim())) return true;
-  return rows.every(isEntryRow);
+  if (first.length === 1 && MSECURE_FIRST_LINE.test(first[0].trim())) return true;
+  let values = false;
+  for (const row of rows) {
+    const count = valueCells(row);
+    if (count < 0) return false;
+    if (count > 0) values = true;
+  }
+  return values;
 }
 
 // Each entry an item: its title the name, a kind other than a login a shown field

@@ -1,6 +1,7 @@
 // Exports whose values are encrypted, as text or as JSON: nothing of them can be
 // read here, and the summary says so, naming the app when the file shows which.
 
+import { columnTarget } from '../columns.js';
 import { asArray, asObject, emptyResult, isObject } from '../common.js';
 import { findEntryLists } from './walker.js';
 
@@ -47,12 +48,14 @@ function holdsOnlyCiphertext(o) {
 }
 
 // Firefox's own store of logins: its entries hold their user names and passwords
-// encrypted (`encryptedUsername`, `encryptedPassword`, `encType`) under `logins`,
-// beside the next entry's id; an empty store holds its id and its lists of breach
-// alerts alone.
+// encrypted (`encryptedUsername`, `encryptedPassword`, `encType`), and no password in
+// clear, under `logins`, beside the next entry's id; an empty store holds its id and
+// its lists of breach alerts alone.
 function isFirefoxLogins(o) {
   if (!Array.isArray(o.logins)) return false;
-  if (o.logins.some((login) => isObject(login) && typeof login.encryptedPassword === 'string')) return true;
+  const encrypted = (login) =>
+    isObject(login) && typeof login.encryptedPassword === 'string' && !holdsPlainPassword(login, passwordKeyTest());
+  if (o.logins.some(encrypted)) return true;
   return (
     typeof o.nextId === 'number' &&
     (Object.hasOwn(o, 'potentiallyVulnerablePasswords') || Object.hasOwn(o, 'dismissedBreachAlertsByLoginGUID'))
@@ -122,24 +125,50 @@ const foldKey = (key) => key.toLowerCase().replace(/[\s_.-]+/g, '');
 // A ciphertext: one text of no blanks, at least one AES block as base64.
 const isCiphertext = (value) => typeof value === 'string' && value.length >= MIN_CIPHERTEXT && !/\s/.test(value);
 
-// Whether an entry holds its password as a ciphertext under a key that says so, its
-// own or one of an object it holds.
-function holdsEncryptedPassword(entry, isEncryptedKey) {
+// Whether an entry holds a value that `holds(key, value)` takes, under its own key or
+// one of an object it holds.
+function holdsValue(entry, holds) {
   for (const key in entry) {
     if (!Object.hasOwn(entry, key)) continue;
     const value = entry[key];
-    if (isEncryptedKey(key) && isCiphertext(value)) return true;
+    if (holds(key, value)) return true;
     if (!isObject(value)) continue;
     for (const inner in value) {
-      if (Object.hasOwn(value, inner) && isEncryptedKey(inner) && isCiphertext(value[inner])) return true;
+      if (Object.hasOwn(value, inner) && holds(inner, value[inner])) return true;
     }
   }
   return false;
 }
 
+// A test of whether a key names the password as the column table reads it
+// ("password", "pass", "pwd", "Passwort"), each different key asked once.
+function passwordKeyTest() {
+  const known = new Map();
+  return (key) => {
+    let answer = known.get(key);
+    if (answer === undefined) {
+      answer = columnTarget(key) === 'password';
+      known.set(key, answer);
+    }
+    return answer;
+  };
+}
+
+// Whether an entry holds a password in clear: a text that is not blank under a key
+// that names the password.
+const holdsPlainPassword = (entry, isPlainKey) =>
+  holdsValue(entry, (key, value) => typeof value === 'string' && value.trim() !== '' && isPlainKey(key));
+
+// Whether an entry holds its password only as a ciphertext: under a key that says so
+// (see `encryptedPasswordsResult`), and no password in clear beside it, which the
+// entry would be read by.
+const holdsEncryptedPassword = (entry, isEncryptedKey, isPlainKey) =>
+  holdsValue(entry, (key, value) => isEncryptedKey(key) && isCiphertext(value)) && !holdsPlainPassword(entry, isPlainKey);
+
 // The result for lists of entries most of which hold their passwords as ciphertexts
-// under keys that say so (`encryptedPassword`, `password_encrypted`): nothing, and a
-// summary saying why; null for any other lists. Each different key is folded once.
+// under keys that say so (`encryptedPassword`, `password_encrypted`) and none in
+// clear: nothing, and a summary saying why; null for any other lists. Each different
+// key is folded once.
 export function encryptedPasswordsResult(lists, format) {
   const known = new Map();
   const isEncryptedKey = (key) => {
@@ -152,13 +181,14 @@ export function encryptedPasswordsResult(lists, format) {
     }
     return answer;
   };
+  const isPlainKey = passwordKeyTest();
   let entries = 0;
   let encrypted = 0;
   for (const list of lists) {
     for (const entry of list) {
       if (!isObject(entry)) continue;
       entries += 1;
-      if (holdsEncryptedPassword(entry, isEncryptedKey)) encrypted += 1;
+      if (holdsEncryptedPassword(entry, isEncryptedKey, isPlainKey)) encrypted += 1;
     }
   }
   return encrypted * 2 > entries ? emptyResult(format, ENCRYPTED_PASSWORDS_WARNING) : null;
@@ -172,39 +202,59 @@ const OPENSSL_BASE64 = /^U2FsdGVkX1[A-Za-z0-9+/=\s]*$/;
 const ANSIBLE_VAULT = /^\$ANSIBLE_VAULT;1\.[0-9];[A-Z0-9_-]+(;[^\r\n]*)?(\r?\n|$)/;
 
 // SOPS's own settings in a file it encrypted that is no JSON: a YAML file's `sops:`
-// key, a dotenv file's `sops_mac=` and `sops_version=` lines, an INI file's `[sops]`
-// section.
-const SOPS_SETTINGS = /^(?:sops:|sops_(?:mac|version|lastmodified)=|\[sops\])/m;
+// key opening the mapping of its settings (nothing after its colon), a dotenv file's
+// `sops_mac=` and `sops_version=` lines, an INI file's `[sops]` section. A line that
+// merely says "sops: …" is no such key.
+const SOPS_SETTINGS = /^(?:sops:[ \t]*\r?$|sops_(?:mac|version|lastmodified)=|\[sops\][ \t]*\r?$)/m;
+// A value SOPS encrypted, whole: its ciphertext, IV and tag in base64, and the type
+// of the value it holds.
+const SOPS_ENCRYPTED_VALUE = /ENC\[AES256_GCM,data:[A-Za-z0-9+/=]*,iv:[A-Za-z0-9+/=]*,tag:[A-Za-z0-9+/=]*,type:[a-z]+\]/;
 
 // A text SOPS encrypted (YAML, dotenv, INI): values it encrypted beside its own
-// settings.
-const isSopsText = (text) => text.includes(SOPS_VALUE) && SOPS_SETTINGS.test(text);
+// settings. A note that only mentions them is read.
+const isSopsText = (text) =>
+  text.includes(SOPS_VALUE) && SOPS_ENCRYPTED_VALUE.test(text) && SOPS_SETTINGS.test(text);
 
-// Samsung Pass's export (.spass) is one base64 text, in lines of one width or
-// none: the salt of its key (20 bytes), the IV (16), then AES blocks of 16 bytes.
+// Samsung Pass's export (.spass) is one base64 text and nothing else: decoded, the
+// salt of its key (20 bytes), the IV (16), then the AES-CBC ciphertext in blocks of
+// 16 bytes. Android writes base64 on one line, or wrapped at 76 characters. What the
+// ciphertext holds opens with the export's version and the flags of the four kinds
+// it may hold (logins, cards, addresses, notes), then a table for each kind after a
+// "next_table" line, headed by the names of its columns (the logins' table alone
+// names 35 columns in some 400 characters), its cells in base64: a ciphertext
+// shorter than SPASS_MIN_CIPHERTEXT is taken for some other base64. No other mark is
+// in the clear. A key backup of one line of base64, a PEM body without its armour
+// lines or a list of generated passwords lacks these marks and is read as text,
+// hidden; so would be an export of one short note alone, which loses nothing.
 const BASE64_LINES = /^[A-Za-z0-9+/=\r\n]+$/;
 const BASE64_TEXT = /^[A-Za-z0-9+/]+={0,2}$/;
 const SPASS_HEAD_BYTES = 36;
 const AES_BLOCK_BYTES = 16;
+// Less than the version, the flags and the logins' table's header take: an export of
+// a few entries runs well past it.
+const SPASS_MIN_CIPHERTEXT = 256;
+// The width Android's base64 wraps its lines at (MIME's).
+const WRAPPED_WIDTH = 76;
 // Random bytes as base64 hold every kind of its letters: a seed in base32, all
 // capitals and digits, is none.
 const MIXED_BASE64 = (text) => /[a-z]/.test(text) && /[A-Z]/.test(text) && /[0-9]/.test(text);
 
-// Whether a text is Samsung Pass's export: base64 alone, in lines of one width (the
-// last no wider), of mixed letters and digits, whose bytes are the salt, the IV and
-// at least one block.
+// Whether a text is Samsung Pass's export: base64 alone, on one line or in lines of
+// 76 (the last no wider), of mixed letters and digits, whose bytes are the salt, the
+// IV and whole blocks, at least SPASS_MIN_CIPHERTEXT of them.
 function isSamsungPass(text) {
   const body = text.trimEnd();
-  if (body.length < 4 * Math.ceil((SPASS_HEAD_BYTES + AES_BLOCK_BYTES) / 3) || !BASE64_LINES.test(body)) return false;
+  const shortest = 4 * Math.ceil((SPASS_HEAD_BYTES + SPASS_MIN_CIPHERTEXT) / 3);
+  if (body.length < shortest || !BASE64_LINES.test(body)) return false;
   const lines = body.split(/\r?\n/);
-  const width = lines[0].length;
-  if (lines.some((line, i) => (i < lines.length - 1 ? line.length !== width : line.length > width || line === ''))) {
-    return false;
+  if (lines.length > 1) {
+    const wrapped = (line, i) => (i < lines.length - 1 ? line.length === WRAPPED_WIDTH : line !== '' && line.length <= WRAPPED_WIDTH);
+    if (!lines.every(wrapped)) return false;
   }
-  const joined = lines.join('');
+  const joined = lines.length === 1 ? body : lines.join('');
   if (joined.length % 4 !== 0 || !BASE64_TEXT.test(joined) || !MIXED_BASE64(joined)) return false;
   const bytes = (joined.length / 4) * 3 - (joined.length - joined.replace(/=+$/, '').length);
-  return bytes >= SPASS_HEAD_BYTES + AES_BLOCK_BYTES && (bytes - SPASS_HEAD_BYTES) % AES_BLOCK_BYTES === 0;
+  return bytes >= SPASS_HEAD_BYTES + SPASS_MIN_CIPHERTEXT && (bytes - SPASS_HEAD_BYTES) % AES_BLOCK_BYTES === 0;
 }
 
 // Encrypted files that are text, or begin as text: Proton Pass's encrypted export (a

@@ -53,8 +53,10 @@ describe('encrypted exports', () => {
     encType: 1,
     timeCreated: 1700000000000,
   });
-  // base64 of a 20-byte salt, a 16-byte IV and two AES blocks, as Samsung Pass writes it
-  const spass = Buffer.from(Array.from({ length: 68 }, (_, i) => (i * 37 + 11) % 256)).toString('base64');
+  // base64 of a 20-byte salt, a 16-byte IV and 16 AES blocks, as Samsung Pass writes
+  // it: the shortest its tables' headers leave room for
+  const bytes = (length) => Buffer.from(Array.from({ length }, (_, i) => (i * 37 + 11) % 256)).toString('base64');
+  const spass = bytes(20 + 16 + 16 * 16);
   it.each([
     [
       "Firefox's own logins.json",
@@ -85,7 +87,7 @@ describe('encrypted exports', () => {
     ],
     [
       'a Samsung Pass export in lines of 76',
-      `${spass.slice(0, 76)}\r\n${spass.slice(76)}\r\n`,
+      `${spass.match(/.{1,76}/g).join('\r\n')}\r\n`,
       'Samsung Pass (encrypted)',
       samsungPass,
     ],
@@ -120,15 +122,46 @@ describe('encrypted exports', () => {
       3,
     ],
     ['a TOTP seed alone in base32 is no Samsung Pass export', 'JBSWY3DPEHPK3PXP'.repeat(7), 1],
+    // base64 of a salt, an IV and whole AES blocks, too short for Samsung Pass's tables
+    ['a key backup of one line of base64 is no Samsung Pass export', `${bytes(20 + 16 + 4 * 16)}\n`, 1, bytes(100)],
+    [
+      'a PEM body without its armour lines is no Samsung Pass export',
+      `${spass.match(/.{1,64}/g).join('\n')}\n`,
+      7,
+      spass.slice(0, 64),
+    ],
+    [
+      'seven generated passwords of 16 characters are no Samsung Pass export',
+      'Xk2pQm9vTr4sLw8z\nBn7cHj3kWq5tYe1u\nRf6gMd2pLs9vKx4a\nTz3wNq8eYb5rJc7m\nPu4kGh6sDn2xVf9q\nWm8aZe1cQr7tHy3p\nLy5bXu9oKi2gSd6n\n',
+      7,
+      'Xk2pQm9vTr4sLw8z',
+    ],
     ['a note that quotes a SOPS value is read', `title,password,notes\nOps,pw,"${enc}"\n`, 1],
+    [
+      'a text file that mentions "sops:" and a SOPS value without its settings is read',
+      'Deploy notes\nsops: we use it for the k8s repo\nadmin password: Adm!n-77\nENC[AES256_GCM,data: is how the encrypted values look\n',
+      4,
+      'admin password: Adm!n-77',
+    ],
+    [
+      'an entry that holds its plain password beside a ciphertext is read',
+      json([{ title: 'A', username: 'helen', password: 'Pl4in!pw', encryptedPassword: 'q83vEjRWeJCrze8SNFZ4kKvN7xI0VniQq83vEjRWeJA=' }]),
+      1,
+      'Pl4in!pw',
+    ],
     [
       "a LastPass CSV with one password that looks like LastPass's ciphertext is read",
       `url,username,password,totp,extra,name,grouping,fav\nhttp://a.example,ada,pw1,,,Mail,,0\nhttp://b.example,ada,${lpCipher(4)},,,Bank,,0\n`,
       2,
     ],
-  ])('%s', (_, text, count) => {
+  ])('%s', (_, text, count, secret) => {
     const result = parseImportText(text);
     expect(result.format).not.toMatch(/encrypted|SOPS|Samsung/);
     expect(result.items).toHaveLength(count);
+    // a value that may be secret is kept whole, out of sight
+    if (secret !== undefined) {
+      const hidden = result.items.flatMap((item) => [item.password, ...item.fields.filter((field) => field.hidden).map((field) => field.value)]);
+      expect(hidden).toContain(secret);
+    }
   });
 });
