@@ -570,6 +570,19 @@ const LAYOUTS = [
       }),
     ],
   },
+  // A line above the codes that names a password is no title: it is kept hidden.
+  {
+    name: 'recovery codes under a line that names a password',
+    text: ['Master password sunshine', '1234 5678', '2345 6789', '3456 7890', '4567 8901'].join('\n'),
+    format: 'Recovery codes (TXT)',
+    skipped: 0,
+    items: [
+      d({
+        name: 'export',
+        fields: [f('Title line', 'Master password sunshine', true), f('Recovery codes', '1234 5678\n2345 6789\n3456 7890\n4567 8901', true)],
+      }),
+    ],
+  },
   {
     name: 'generic JSON',
     text: genericJson,
