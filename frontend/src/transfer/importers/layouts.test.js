@@ -517,6 +517,47 @@ const LAYOUTS = [
     skipped: 0,
     items: [d({ name: 'Lidl', username: 'ks', password: 'lidl|plus', group: 'Meine Zugänge' })],
   },
+  // A cell that is a span of code whole is the code it holds: its bars are no cell bars.
+  {
+    name: 'Markdown table whose cells are spans of code, a bar in one',
+    text: '| Site | User | Password |\n|---|---|---|\n| Wiki | `kim` | `a | b7` |',
+    format: 'Markdown table',
+    skipped: 0,
+    items: [d({ name: 'Wiki', username: 'kim', password: 'a | b7' })],
+  },
+  // Headings group the tables under them; a line of prose goes to the note of the
+  // entry below it when no entry stands above it under its heading.
+  {
+    name: 'Markdown tables under a heading and a line of prose, each under a heading of its own',
+    text: [
+      '# Passwords', '', 'Last updated: 2024-04-02', '',
+      '## Work', '| Site | User | Password |', '|---|---|---|', '| Jira | ada | Ji!ra99 |', '',
+      '## Home', '', '| Site | User | Password |', '|---|---|---|', '| Netflix | ada | Nf!lix1 |',
+    ].join('\n'),
+    format: 'Markdown table',
+    skipped: 0,
+    items: [
+      d({ name: 'Jira', username: 'ada', password: 'Ji!ra99', notes: 'Last updated: 2024-04-02', group: 'Passwords/Work' }),
+      d({ name: 'Netflix', username: 'ada', password: 'Nf!lix1', group: 'Passwords/Home' }),
+    ],
+  },
+  // A table ends at its last row: the lines under it go to the note of the entry above
+  // them, where the note rule hides a secret's line; lines that no entry stands below
+  // under a heading of their own are an item titled by it.
+  {
+    name: 'Markdown table with lines under it and a section of lines alone',
+    text: [
+      '| Site | User | Password |', '|---|---|---|', '| Mail | ada | Ma!l99 |', '',
+      'Safe combination: 12-34-56', 'renew in June', '',
+      '## Alarm', 'Code: 4821', 'the panel is by the door',
+    ].join('\n'),
+    format: 'Markdown table',
+    skipped: 0,
+    items: [
+      d({ name: 'Mail', username: 'ada', password: 'Ma!l99', notes: 'renew in June', fields: [f('Safe combination', '12-34-56', true)] }),
+      d({ name: 'Alarm', notes: 'the panel is by the door', fields: [f('Code', '4821', true)] }),
+    ],
+  },
   // Recovery codes: one item, its codes one hidden field as written, titled by the
   // title line above them, else by the file's name ("export.file").
   {
