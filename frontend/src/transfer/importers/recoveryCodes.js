@@ -21,7 +21,7 @@ const MAX_CODE_LINE = 160;
 // A file of fewer codes is not taken for one.
 const MIN_CODES = 4;
 // The account's e-mail address, in brackets or not: a name, "@" and a domain (see
-// `isEmail`). Each part is one run of the characters it may hold, so a line that is
+// `isDomain`). Each part is one run of the characters it may hold, so a line that is
 // no address fails at its first misfit, however many dots it holds.
 const EMAIL_LINE = /^\(?([^\s@()]+@[^\s@()]+)\)?$/;
 // A title line: a few words of letters or of digits alone, with the marks around them
