@@ -558,6 +558,22 @@ const LAYOUTS = [
       d({ name: 'Alarm', notes: 'the panel is by the door', fields: [f('Code', '4821', true)] }),
     ],
   },
+  // No heading's text is lost: one whose lines no entry stands under goes above them in
+  // the next entry's note, and one over a table without rows is an item.
+  {
+    name: 'Markdown headings without entries under them',
+    text: [
+      '## Alarm', 'the panel is by the door', '',
+      '## Work', '| Site | User | Password |', '|---|---|---|', '| Jira | ada | Ji!ra99 |', '',
+      '## Old', '| Site | User | Password |', '|---|---|---|',
+    ].join('\n'),
+    format: 'Markdown table',
+    skipped: 0,
+    items: [
+      d({ name: 'Jira', username: 'ada', password: 'Ji!ra99', notes: '## Alarm\nthe panel is by the door', group: 'Work' }),
+      d({ name: 'Old' }),
+    ],
+  },
   // Recovery codes: one item, its codes one hidden field as written, titled by the
   // title line above them, else by the file's name ("export.file").
   {

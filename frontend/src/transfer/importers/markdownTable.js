@@ -73,22 +73,19 @@ function codeSpans(text) {
   return spans;
 }
 
-// The text between the bars that are neither escaped ("\|") nor inside a span of code;
-// an escaped bar is kept without its backslash.
-function splitOutsideCode(text) {
+// The bars of a row's text that part its cells: neither escaped ("\|") nor inside a
+// span of code.
+function cellBars(text) {
   const spans = codeSpans(text);
-  const cells = [];
-  let start = 0;
+  const bars = [];
   let span = 0;
   for (let at = text.indexOf('|'); at >= 0; at = text.indexOf('|', at + 1)) {
     if (at > 0 && text[at - 1] === '\\') continue;
     while (span < spans.length && spans[span + 1] <= at) span += 2;
     if (span < spans.length && spans[span] < at) continue;
-    cells.push(text.slice(start, at).replaceAll('\\|', '|'));
-    start = at + 1;
+    bars.push(at);
   }
-  cells.push(text.slice(start).replaceAll('\\|', '|'));
-  return cells;
+  return bars;
 }
 
 // A row's cells without the empty one after a bar that ends the row.
@@ -127,8 +124,18 @@ function rowCells(line, columns = 0) {
   if (text.startsWith('|')) text = text.slice(1);
   let cells = closeRow(text, splitUnescaped(text, '|'));
   if (columns > 0 && cells.length > columns && text.includes('`')) {
-    const spanned = closeRow(text, splitOutsideCode(text));
-    if (spanned.length === columns) cells = spanned;
+    const bars = cellBars(text);
+    // a bar that ends the row closes it and parts no cell
+    const closed = text.endsWith('|') && !text.endsWith('\\|');
+    if (bars.length + (closed ? 0 : 1) === columns) {
+      cells = [];
+      let start = 0;
+      for (const at of bars) {
+        cells.push(text.slice(start, at).replaceAll('\\|', '|'));
+        start = at + 1;
+      }
+      if (!closed) cells.push(text.slice(start).replaceAll('\\|', '|'));
+    }
   }
   return cells.map(cellText);
 }
@@ -191,8 +198,9 @@ const csvCell = (cell) => `"${cell.replaceAll('"', '""')}"`;
 // its own, in the order they stand.
 class MarkdownReading {
   constructor() {
-    // the headings above the line read: { level, text, written, used, path }, the
-    // outermost first
+    // the headings above the line read, the outermost first: { level, text, written,
+    // used, path, lines, at }, `lines` the lines that waited for an entry when it
+    // opened, its own to come from `at` on
     this.headings = [];
     this.parts = [];
     this.own = new DraftList();
@@ -200,12 +208,11 @@ class MarkdownReading {
   }
 
   // The section under the innermost heading; `pending` the lines above it that no
-  // entry took yet, its own lines to come after them (from `start` on).
+  // entry took yet.
   newSection(pending) {
     const top = this.headings[this.headings.length - 1];
     const parent = this.headings.length > 1 ? this.headings[this.headings.length - 2].path : '';
-    const { length: start } = pending;
-    return { title: top?.text ?? '', path: top?.path ?? '', parent, table: null, lastRow: null, pending, start, cells: [] };
+    return { title: top?.text ?? '', path: top?.path ?? '', parent, table: null, lastRow: null, pending, cells: [] };
   }
 
   // An item of the note's own, in its place: lines that no entry took (`notes`),
@@ -238,18 +245,21 @@ class MarkdownReading {
     let chars = text.length;
     for (const h of kept) chars += h.text.length + 1;
     if (chars > MAX_GROUP_CHARS) return false;
-    const { pending, start, cells, title, parent } = this.section;
-    const top = this.headings[this.headings.length - 1];
+    const { pending, cells, title, parent } = this.section;
     let waiting = pending;
     if (cells.length > 0) {
       this.addOwn(title, parent, pending, cells);
       waiting = [];
-    } else if (pending.length > start && top !== undefined && !kept.includes(top)) {
-      pending.splice(start, 0, top.written);
+    } else {
+      // each heading that closes goes above its lines that wait, the innermost first
+      for (let k = this.headings.length - 1; k >= 0; k -= 1) {
+        const h = this.headings[k];
+        if (!kept.includes(h) && h.lines === waiting && waiting.length > h.at) waiting.splice(h.at, 0, h.written);
+      }
     }
     // a heading left out of the group, with nothing under it, is an item of its own
     if (kept !== open && !open[0].used) this.addOwn(open[0].text, '');
-    this.headings = [...kept, { level, text, written, used: false, path: '' }];
+    this.headings = [...kept, { level, text, written, used: false, path: '', lines: waiting, at: waiting.length }];
     let path = '';
     for (const h of this.headings) {
       path = path === '' ? h.text : `${path}/${h.text}`;
@@ -259,9 +269,10 @@ class MarkdownReading {
     return true;
   }
 
-  // A table's header row: the rows under it, in this section, are its rows.
+  // A table's header row: the rows under it, in this section, are its rows. A header
+  // alone keeps no heading's text: the headings above it stay open as if nothing
+  // stood under them.
   table(header) {
-    this.markUsed();
     const table = { header, rows: [], group: this.section.path };
     this.section.table = table;
     this.parts.push({ table });
