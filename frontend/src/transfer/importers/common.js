@@ -310,22 +310,22 @@ function newFolderPath(folders, paths, id) {
 }
 
 // The parts of `text` between the `mark`s a backslash does not escape ("a\.b.c" at
-// "." → ["a.b", "c"]); an escaped mark is kept without its backslash.
+// "." → ["a.b", "c"]); an escaped mark is kept without its backslash. Each part is cut
+// out of the text whole, not built a character at a time.
 export function splitUnescaped(text, mark) {
+  const escaped = `\\${mark}`;
+  const partOf = (start, end) => {
+    const part = text.slice(start, end);
+    return part.includes(escaped) ? part.replaceAll(escaped, mark) : part;
+  };
   const parts = [];
-  let part = '';
-  for (let i = 0; i < text.length; i += 1) {
-    if (text[i] === '\\' && text[i + 1] === mark) {
-      part += mark;
-      i += 1;
-    } else if (text[i] === mark) {
-      parts.push(part);
-      part = '';
-    } else {
-      part += text[i];
-    }
+  let start = 0;
+  for (let at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + 1)) {
+    if (at > 0 && text[at - 1] === '\\') continue;
+    parts.push(partOf(start, at));
+    start = at + 1;
   }
-  parts.push(part);
+  parts.push(partOf(start, text.length));
   return parts;
 }
 

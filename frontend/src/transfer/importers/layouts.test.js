@@ -517,6 +517,63 @@ const LAYOUTS = [
     skipped: 0,
     items: [d({ name: 'Lidl', username: 'ks', password: 'lidl|plus', group: 'Meine Zugänge' })],
   },
+  // A cell that is a span of code whole is the code it holds: its bars are no cell bars.
+  {
+    name: 'Markdown table whose cells are spans of code, a bar in one',
+    text: '| Site | User | Password |\n|---|---|---|\n| Wiki | `kim` | `a | b7` |',
+    format: 'Markdown table',
+    skipped: 0,
+    items: [d({ name: 'Wiki', username: 'kim', password: 'a | b7' })],
+  },
+  // Headings group the tables under them; a line of prose goes to the note of the
+  // entry below it when no entry stands above it under its heading.
+  {
+    name: 'Markdown tables under a heading and a line of prose, each under a heading of its own',
+    text: [
+      '# Passwords', '', 'Last updated: 2024-04-02', '',
+      '## Work', '| Site | User | Password |', '|---|---|---|', '| Jira | ada | Ji!ra99 |', '',
+      '## Home', '', '| Site | User | Password |', '|---|---|---|', '| Netflix | ada | Nf!lix1 |',
+    ].join('\n'),
+    format: 'Markdown table',
+    skipped: 0,
+    items: [
+      d({ name: 'Jira', username: 'ada', password: 'Ji!ra99', notes: 'Last updated: 2024-04-02', group: 'Passwords/Work' }),
+      d({ name: 'Netflix', username: 'ada', password: 'Nf!lix1', group: 'Passwords/Home' }),
+    ],
+  },
+  // A table ends at its last row: the lines under it go to the note of the entry above
+  // them, where the note rule hides a secret's line; lines that no entry stands below
+  // under a heading of their own are an item titled by it.
+  {
+    name: 'Markdown table with lines under it and a section of lines alone',
+    text: [
+      '| Site | User | Password |', '|---|---|---|', '| Mail | ada | Ma!l99 |', '',
+      'Safe combination: 12-34-56', 'renew in June', '',
+      '## Alarm', 'Code: 4821', 'the panel is by the door',
+    ].join('\n'),
+    format: 'Markdown table',
+    skipped: 0,
+    items: [
+      d({ name: 'Mail', username: 'ada', password: 'Ma!l99', notes: 'renew in June', fields: [f('Safe combination', '12-34-56', true)] }),
+      d({ name: 'Alarm', notes: 'the panel is by the door', fields: [f('Code', '4821', true)] }),
+    ],
+  },
+  // No heading's text is lost: one whose lines no entry stands under goes above them in
+  // the next entry's note, and one over a table without rows is an item.
+  {
+    name: 'Markdown headings without entries under them',
+    text: [
+      '## Alarm', 'the panel is by the door', '',
+      '## Work', '| Site | User | Password |', '|---|---|---|', '| Jira | ada | Ji!ra99 |', '',
+      '## Old', '| Site | User | Password |', '|---|---|---|',
+    ].join('\n'),
+    format: 'Markdown table',
+    skipped: 0,
+    items: [
+      d({ name: 'Jira', username: 'ada', password: 'Ji!ra99', notes: '## Alarm\nthe panel is by the door', group: 'Work' }),
+      d({ name: 'Old' }),
+    ],
+  },
   // Recovery codes: one item, its codes one hidden field as written, titled by the
   // title line above them, else by the file's name ("export.file").
   {
@@ -567,6 +624,19 @@ const LAYOUTS = [
         name: 'Proton recovery phrase',
         username: 'mira@proton.me',
         fields: [f('Recovery codes', 'wolf canvas ribbon metal hover spice\nocean fabric tiny globe arrow lunar', true)],
+      }),
+    ],
+  },
+  // A line above the codes that names a password is no title: it is kept hidden.
+  {
+    name: 'recovery codes under a line that names a password',
+    text: ['Master password sunshine', '1234 5678', '2345 6789', '3456 7890', '4567 8901'].join('\n'),
+    format: 'Recovery codes (TXT)',
+    skipped: 0,
+    items: [
+      d({
+        name: 'export',
+        fields: [f('Title line', 'Master password sunshine', true), f('Recovery codes', '1234 5678\n2345 6789\n3456 7890\n4567 8901', true)],
       }),
     ],
   },

@@ -1,95 +1,395 @@
-// A Markdown table kept as a list of logins:
+// A Markdown note kept as a list of logins: headings, a few lines of prose, tables.
+//
+//   # Passwords
+//
+//   Last updated: 2024-04-02
 //
 //   | Site | User | Password |
 //   |------|------|----------|
 //   | Mail | ada  | Mailb0x! |
 //
-// Its header row names the columns as a CSV file's first row does, and each row under
-// the rule is an entry: the rows are handed to the CSV reader as a table of cells.
+// A table's header row names its columns as a CSV file's first row does, and each row
+// under the rule is an entry: the rows are handed to the CSV reader as a table of
+// cells. The headings above a table are the group of its entries. The text under a
+// heading, up to the next one, is a section. A line outside the tables belongs to the
+// entry above it in its section, else to the next entry below it, and goes to that
+// entry's note, where the note rule hides it when it gives a secret away; lines that
+// no entry is below are an item of their own, titled by their section's heading.
 
-import { splitUnescaped } from './common.js';
+import { DraftList, MAX_GROUP_CHARS, MAX_GROUP_FOLDERS, NO_ROWS_WARNING, newDraft, remembering, splitUnescaped } from './common.js';
+import { mapColumns } from './columns.js';
 import { importCsv } from './csv.js';
+import { guardDraft } from './guard.js';
 
 // A cell of the rule under the header: dashes, a colon at either end or not.
 const RULE_CELL = /^:?-+:?$/;
-// How far the recognition looks for the rule's line break.
+// What a rule's line holds: bars, dashes, colons and blanks.
+const RULE_LINE = /^[\s|:-]+$/;
+// How long a table's header row may be.
 const MAX_HEADER_LENGTH = 4096;
+// How many lines (headings, prose) may stand above the first table: a title and a
+// paragraph or two. A longer text that holds a table further down is some other
+// kind of file.
+const MAX_LINES_ABOVE = 10;
+// A heading is one to six "#" and a blank.
+const HEADING_LEVELS = 6;
+const BLANK = /\s/;
+// The column the lines outside the tables go to when a table has no column of notes.
+const NOTES_LABEL = 'Notes';
+// The label of a line of cells that no table's header names.
+const CELLS_LABEL = 'Field';
 
-// The cells of a table's line: the text between its bars, trimmed; a bar at the
-// line's start and one at its end close the row. "\|" is a bar inside a cell.
-function rowCells(line) {
-  let text = line.trim();
-  if (text.startsWith('|')) text = text.slice(1);
-  const cells = splitUnescaped(text, '|').map((cell) => cell.trim());
-  // a row that ends with a bar has no cell after it
-  if (cells.length > 1 && cells[cells.length - 1] === '' && text.endsWith('|') && !text.endsWith('\\|')) cells.pop();
+// The spans of code in a row's text ("`a | b`"), as their starts and ends one after
+// the other: a run of backticks opens one that the next run of as many backticks
+// closes; a run that none closes is text.
+function codeSpans(text) {
+  const starts = [];
+  const lengths = [];
+  for (let at = text.indexOf('`'); at >= 0; ) {
+    let end = at;
+    while (text[end] === '`') end += 1;
+    starts.push(at);
+    lengths.push(end - at);
+    at = text.indexOf('`', end);
+  }
+  // each run's next run of its length, found from the end back
+  const closing = [];
+  const nextOfLength = [];
+  for (let k = starts.length - 1; k >= 0; k -= 1) {
+    closing.push(nextOfLength[lengths[k]] ?? -1);
+    nextOfLength[lengths[k]] = k;
+  }
+  closing.reverse();
+  const spans = [];
+  for (let k = 0; k < starts.length; ) {
+    const close = closing[k];
+    if (close < 0) {
+      k += 1;
+      continue;
+    }
+    spans.push(starts[k], starts[close] + lengths[close]);
+    k = close + 1;
+  }
+  return spans;
+}
+
+// The bars of a row's text that part its cells: neither escaped ("\|") nor inside a
+// span of code.
+function cellBars(text) {
+  const spans = codeSpans(text);
+  const bars = [];
+  let span = 0;
+  for (let at = text.indexOf('|'); at >= 0; at = text.indexOf('|', at + 1)) {
+    if (at > 0 && text[at - 1] === '\\') continue;
+    while (span < spans.length && spans[span + 1] <= at) span += 2;
+    if (span < spans.length && spans[span] < at) continue;
+    bars.push(at);
+  }
+  return bars;
+}
+
+// A row's cells without the empty one after a bar that ends the row.
+function closeRow(text, cells) {
+  if (cells.length > 1 && cells[cells.length - 1].trim() === '' && text.endsWith('|') && !text.endsWith('\\|')) cells.pop();
   return cells;
 }
 
-// Whether a line is the rule under a header of `count` cells.
-function isRule(line, count) {
-  const cells = rowCells(line);
-  return cells.length === count && cells.every((cell) => RULE_CELL.test(cell));
-}
-
-// A Markdown heading above the table ("# Accounts"): its text.
-const HEADING = /^#{1,6}\s+(.*?)\s*#*$/;
-// How many heading lines may stand above the table.
-const MAX_HEADINGS = 3;
-
-// Where the table's header row begins: past the Markdown headings and blank lines
-// above it, a few at most; -1 when the text does not reach a row so.
-function tableStart(text) {
-  let at = 0;
-  for (let headings = 0; headings <= MAX_HEADINGS; ) {
-    while (at < text.length && text[at].trim() === '') at += 1;
-    if (text[at] === '|') return at;
-    if (text[at] !== '#') return -1;
-    const end = text.indexOf('\n', at);
-    if (end < 0 || end - at > MAX_HEADER_LENGTH || !HEADING.test(text.slice(at, end).trim())) return -1;
-    headings += 1;
-    at = end + 1;
+// A cell's text, trimmed; a cell that is one span of code whole ("`Gm:99*x`") is the
+// code it holds, as Markdown shows it: its backticks (a run at each end, as long, and
+// none as long inside) and one blank inside each of them left out.
+function cellText(cell) {
+  const text = cell.trim();
+  if (text[0] !== '`') return text;
+  let ticks = 0;
+  while (text[ticks] === '`') ticks += 1;
+  let closing = 0;
+  while (closing <= ticks && text[text.length - 1 - closing] === '`') closing += 1;
+  if (closing !== ticks || text.length <= 2 * ticks) return text;
+  const code = text.slice(ticks, text.length - ticks);
+  for (let at = code.indexOf('`'); at >= 0; ) {
+    let end = at;
+    while (code[end] === '`') end += 1;
+    if (end - at === ticks) return text;
+    at = code.indexOf('`', end);
   }
-  return -1;
+  return code.length > 2 && code[0] === ' ' && code[code.length - 1] === ' ' && code.trim() !== '' ? code.slice(1, -1) : code;
 }
 
-// Whether the text is a Markdown table: a row that begins with a bar, under a few
-// Markdown headings or none, the rule under it, a cell of dashes under each of its
-// cells.
+// The cells of a table's line: the text between its bars; a bar at the line's start
+// and one at its end close the row, and "\|" is a bar inside a cell. A row of a table
+// of `columns` cells that holds more is read again with the bars inside spans of code
+// kept in their cells ("`a | b`"), and is so read when that gives it the table's cells.
+function rowCells(line, columns = 0) {
+  let text = line.trim();
+  if (text.startsWith('|')) text = text.slice(1);
+  let cells = closeRow(text, splitUnescaped(text, '|'));
+  if (columns > 0 && cells.length > columns && text.includes('`')) {
+    const bars = cellBars(text);
+    // a bar that ends the row closes it and parts no cell
+    const closed = text.endsWith('|') && !text.endsWith('\\|');
+    if (bars.length + (closed ? 0 : 1) === columns) {
+      cells = [];
+      let start = 0;
+      for (const at of bars) {
+        cells.push(text.slice(start, at).replaceAll('\\|', '|'));
+        start = at + 1;
+      }
+      if (!closed) cells.push(text.slice(start).replaceAll('\\|', '|'));
+    }
+  }
+  return cells.map(cellText);
+}
+
+// The header's cells when a line is a table's header row: it begins with a bar and
+// the line under it (`next`) is the rule, a cell of dashes under each of its cells;
+// else null.
+function tableHeader(line, next) {
+  if (line[0] !== '|' || line.length > MAX_HEADER_LENGTH || !RULE_LINE.test(next) || !next.includes('-')) return null;
+  const rule = rowCells(next);
+  if (!rule.every((cell) => RULE_CELL.test(cell))) return null;
+  const header = rowCells(line, rule.length);
+  return header.length === rule.length ? header : null;
+}
+
+// A Markdown heading ("## Home", "# Accounts #"): its level and text, else null.
+function headingOf(line) {
+  let level = 0;
+  while (line[level] === '#') level += 1;
+  if (level === 0 || level > HEADING_LEVELS || !BLANK.test(line[level] ?? '')) return null;
+  let end = line.length;
+  while (end > level && line[end - 1] === '#') end -= 1;
+  const text = line.slice(level, end).trim();
+  return text === '' ? null : { level, text };
+}
+
+// Where the line that begins at `at` ends.
+function lineEnd(text, at) {
+  const end = text.indexOf('\n', at);
+  return end < 0 ? text.length : end;
+}
+
+// Whether the text is a Markdown note of tables: a table's header row (see
+// `tableHeader`) under a few lines or none.
 export function isMarkdownTable(text) {
-  const start = tableStart(text);
-  if (start < 0) return false;
-  const first = text.indexOf('\n', start);
-  if (first < 0 || first - start > MAX_HEADER_LENGTH) return false;
-  const end = text.indexOf('\n', first + 1);
-  const second = text.slice(first + 1, end < 0 ? text.length : end);
-  return isRule(second, rowCells(text.slice(start, first)).length);
+  let above = 0;
+  for (let at = 0; at < text.length && above <= MAX_LINES_ABOVE; ) {
+    const end = lineEnd(text, at);
+    const next = Math.min(end + 1, text.length);
+    if (end - at <= MAX_HEADER_LENGTH) {
+      const line = text.slice(at, end).trim();
+      if (line === '') {
+        at = next;
+        continue;
+      }
+      const nextEnd = lineEnd(text, next);
+      if (nextEnd - next <= MAX_HEADER_LENGTH && tableHeader(line, text.slice(next, nextEnd).trim()) !== null) return true;
+    }
+    above += 1;
+    at = next;
+  }
+  return false;
 }
 
 // A CSV cell: quoted, its quotes doubled.
 const csvCell = (cell) => `"${cell.replaceAll('"', '""')}"`;
 
-// The table's rows read as a CSV file's (see `importCsv`) under the header row, which
-// the rule under it marks as one. Blank lines and that rule are left out; every other
-// line is a row, a bar at its start or not. The headings above the table name the
-// list: they are the group of its entries that have none.
-export function importMarkdownTable(text) {
-  const start = tableStart(text);
-  const headings = text
-    .slice(0, start)
-    .split(/\r?\n/)
-    .map((line) => HEADING.exec(line.trim())?.[1] ?? '')
-    .filter((heading) => heading !== '');
-  const rows = [];
-  let lines = 0;
-  for (const line of text.slice(start).split(/\r?\n/)) {
-    if (line.trim() === '') continue;
-    lines += 1;
-    if (lines === 2) continue;
-    rows.push(rowCells(line).map(csvCell).join(','));
+// The reading of a note, line by line: its tables (a header, rows of cells, the lines
+// each row takes to its note, the group of the headings above it) and the items of
+// its own, in the order they stand.
+class MarkdownReading {
+  constructor() {
+    // the headings above the line read, the outermost first: { level, text, written,
+    // used, path, lines, at }, `lines` the lines that waited for an entry when it
+    // opened, its own to come from `at` on
+    this.headings = [];
+    this.parts = [];
+    this.own = new DraftList();
+    this.section = this.newSection([]);
   }
-  const { items, warnings, skipped } = importCsv(rows.join('\n'), { firstRowIsHeader: true });
-  const group = headings.join('/');
-  const grouped = group === '' ? items : items.map((item) => (item.group === '' ? { ...item, group } : item));
-  return { format: 'Markdown table', items: grouped, warnings, skipped };
+
+  // The section under the innermost heading; `pending` the lines above it that no
+  // entry took yet.
+  newSection(pending) {
+    const top = this.headings[this.headings.length - 1];
+    const parent = this.headings.length > 1 ? this.headings[this.headings.length - 2].path : '';
+    return { title: top?.text ?? '', path: top?.path ?? '', parent, table: null, lastRow: null, pending, cells: [] };
+  }
+
+  // An item of the note's own, in its place: lines that no entry took (`notes`),
+  // lines of cells that no header names (hidden), or a heading alone.
+  addOwn(name, group, notes = [], cells = []) {
+    const draft = newDraft();
+    draft.name = name;
+    draft.group = group;
+    draft.notes = notes.join('\n');
+    for (const line of cells) draft.fields.push({ label: CELLS_LABEL, value: line, hidden: true });
+    this.own.add(draft, true);
+    this.parts.push({ item: draft });
+  }
+
+  // Every heading above the line read has something under it.
+  markUsed() {
+    for (let k = this.headings.length - 1; k >= 0 && !this.headings[k].used; k -= 1) this.headings[k].used = true;
+  }
+
+  // A heading closes the section above it and the headings of its level or deeper
+  // that have something under them. One with nothing under it stays, the new one under
+  // it ("# Passwords" right above "# Work"), so that its text is kept. The lines of the
+  // section that no entry took wait for the next entry, after the line of its heading
+  // when that heading closes; a section of lines of cells is an item of its own. False
+  // for a heading that would make a group longer than a group may be: it is a line of
+  // text.
+  heading({ level, text }, written) {
+    const open = this.headings.filter((h) => h.level < level || !h.used);
+    const kept = open.length < MAX_GROUP_FOLDERS ? open : open.slice(1);
+    let chars = text.length;
+    for (const h of kept) chars += h.text.length + 1;
+    if (chars > MAX_GROUP_CHARS) return false;
+    const { pending, cells, title, parent } = this.section;
+    let waiting = pending;
+    if (cells.length > 0) {
+      this.addOwn(title, parent, pending, cells);
+      waiting = [];
+    } else {
+      // each heading that closes goes above its lines that wait, the innermost first
+      for (let k = this.headings.length - 1; k >= 0; k -= 1) {
+        const h = this.headings[k];
+        if (!kept.includes(h) && h.lines === waiting && waiting.length > h.at) waiting.splice(h.at, 0, h.written);
+      }
+    }
+    // a heading left out of the group, with nothing under it, is an item of its own
+    if (kept !== open && !open[0].used) this.addOwn(open[0].text, '');
+    this.headings = [...kept, { level, text, written, used: false, path: '', lines: waiting, at: waiting.length }];
+    let path = '';
+    for (const h of this.headings) {
+      path = path === '' ? h.text : `${path}/${h.text}`;
+      h.path = path;
+    }
+    this.section = this.newSection(waiting);
+    return true;
+  }
+
+  // A table's header row: the rows under it, in this section, are its rows. A header
+  // alone keeps no heading's text: the headings above it stay open as if nothing
+  // stood under them.
+  table(header) {
+    const table = { header, rows: [], group: this.section.path };
+    this.section.table = table;
+    this.parts.push({ table });
+  }
+
+  // A line of cells (one that holds a bar): a row of the section's table, with the
+  // lines that no entry took yet; false when the section has no table.
+  row(line) {
+    const { table } = this.section;
+    if (table === null) return false;
+    this.markUsed();
+    const row = { cells: rowCells(line, table.header.length), before: this.section.pending, after: [] };
+    this.section.pending = [];
+    this.section.lastRow = row;
+    table.rows.push(row);
+    return true;
+  }
+
+  // A line outside the tables: the entry above it in its section takes it, else the
+  // next entry below it; a line of cells (one that begins with a bar) that no header
+  // names is kept whole, hidden.
+  line(written, cells) {
+    this.markUsed();
+    if (cells) this.section.cells.push(written);
+    else if (this.section.lastRow !== null) this.section.lastRow.after.push(written);
+    else this.section.pending.push(written);
+  }
+
+  // Lines that no entry took at the end are an item of their own, titled by their
+  // section's heading, and so is a heading at the end with nothing under it.
+  end() {
+    const { pending, cells, title, parent } = this.section;
+    const top = this.headings[this.headings.length - 1];
+    if (pending.length > 0 || cells.length > 0 || (top !== undefined && !top.used)) this.addOwn(title, parent, pending, cells);
+  }
+}
+
+// A table's rows as a CSV file's text, under its header. The lines a row takes go to
+// its cell of the table's column of notes, around the row's own note; a table without
+// such a column is given one after its own.
+function tableCsv({ header, rows }) {
+  const taking = rows.some((row) => row.before.length > 0 || row.after.length > 0);
+  let notes = taking ? mapColumns(header).indexOf('notes') : -1;
+  const added = taking && notes < 0;
+  if (added) notes = header.length;
+  const lines = [(added ? [...header, NOTES_LABEL] : header).map(csvCell).join(',')];
+  for (const { cells, before, after } of rows) {
+    let written = cells;
+    if (taking) {
+      // the row's cells up to the column of notes, its blank ones too
+      written = cells.slice(0, notes);
+      while (written.length < notes) written.push('');
+      const own = added ? '' : (cells[notes] ?? '');
+      written.push([...before, own, ...after].filter((text) => text.trim() !== '').join('\n'), ...cells.slice(added ? notes : notes + 1));
+    }
+    lines.push(written.map(csvCell).join(','));
+  }
+  return lines.join('\n');
+}
+
+// The note's tables, each read as a CSV file's rows (see `importCsv`) under its header
+// row, which the rule under it marks as one, and the items of its own, in order. The
+// headings above a table are the group of its entries that have none.
+export function importMarkdownTable(text) {
+  const reading = new MarkdownReading();
+  const lines = text.split(/\r?\n/);
+  for (let i = 0; i < lines.length; i += 1) {
+    const line = lines[i].trim();
+    if (line === '') continue;
+    const heading = headingOf(line);
+    if (heading !== null && reading.heading(heading, lines[i])) continue;
+    if (line[0] === '|') {
+      const header = i + 1 < lines.length ? tableHeader(line, lines[i + 1].trim()) : null;
+      if (header !== null) {
+        reading.table(header);
+        i += 1;
+        continue;
+      }
+    }
+    // a line of cells, a bar at its start or not
+    if (line.includes('|') && reading.row(line)) continue;
+    reading.line(lines[i], line[0] === '|');
+  }
+  reading.end();
+  const items = [];
+  const warnings = new Set();
+  // each group is set as it stands on the entries that have none, unless it gives a
+  // secret away: those entries are then guarded again with it
+  const givesAway = remembering((group) => {
+    const draft = newDraft();
+    draft.group = group;
+    guardDraft(draft);
+    return draft.group !== group || draft.password !== '' || draft.totp !== '' || draft.fields.length > 0;
+  });
+  const grouped = (entry, group) => {
+    if (entry.group !== '' || group === '') return entry;
+    entry.group = group;
+    if (givesAway(group)) guardDraft(entry);
+    return entry;
+  };
+  let skipped = 0;
+  let rows = 0;
+  for (const { item, table } of reading.parts) {
+    if (item !== undefined) {
+      items.push(item);
+      continue;
+    }
+    if (table.rows.length === 0) continue;
+    rows += table.rows.length;
+    const read = importCsv(tableCsv(table), { firstRowIsHeader: true });
+    for (const entry of read.items) items.push(grouped(entry, table.group));
+    for (const warning of read.warnings) warnings.add(warning);
+    skipped += read.skipped;
+  }
+  const own = reading.own.result('Markdown table');
+  for (const warning of own.warnings) warnings.add(warning);
+  // tables without rows: as a CSV file of a header alone
+  if (rows === 0 && items.length === 0) warnings.add(NO_ROWS_WARNING);
+  return { format: 'Markdown table', items, warnings: [...warnings], skipped: skipped + own.skipped };
 }
