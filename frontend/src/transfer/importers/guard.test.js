@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { DraftList, isOpenName, newDraft, parseImportText } from './index.js';
+import { DraftList, finishResult, isOpenName, newDraft, parseImportText } from './index.js';
 import { findAddressPasswords } from './addresses.js';
 import { namesSecret } from './names.js';
 import { findSecretShapes } from './shapes.js';
@@ -11,7 +11,7 @@ const shapes = (text) => findSecretShapes(text).map(({ kind, start, end }) => [k
 const guarded = (draft) => {
   const list = new DraftList();
   list.add(d(draft));
-  return list.items[0];
+  return finishResult(list.result('test')).items[0];
 };
 
 const CARD = '4111 1111 1111 1111';
