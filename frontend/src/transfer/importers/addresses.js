@@ -123,3 +123,31 @@ function hasScheme(text, at) {
   while (start > 0 && at - start < MAX_SCHEME_LENGTH && /[A-Za-z0-9+.-]/.test(text[start - 1])) start -= 1;
   return start < at && isAsciiLetter(text.charCodeAt(start));
 }
+
+// At most this long is an address cell searched for a user-info password written
+// without a scheme: a longer text is no address.
+const MAX_SCHEMELESS_ADDRESS = 2048;
+// An address written without its scheme and with a user-info password
+// ("admin:Rtr!pass9@192.168.0.1", "bob:pw@nas.local:5001/"): a user name, ":", the
+// password (up to the last "@" before the host), then a host name, IP address or
+// "localhost", with a port and a path or not. Nothing else stands in the text.
+const SCHEMELESS_USER_INFO =
+  /^([^\s:@/?#]+):([^\s/?#]+)@((?:localhost|[\p{L}\p{N}-]+(?:\.[\p{L}\p{N}-]+)*\.\p{L}{2,}|\d{1,3}(?:\.\d{1,3}){3}|\[[0-9a-f:.%\w]+\])(?::\d+)?(?:[/?#]\S*)?)$/iu;
+// Schemes written without "//", whose "name:" before an "@" is no user name
+// ("mailto:ada@example.com").
+const NO_SLASH_SCHEMES = new Set(['mailto', 'sip', 'sips', 'xmpp', 'skype', 'tel', 'sms', 'news', 'urn']);
+
+// The password of an address cell written without its scheme (see
+// `SCHEMELESS_USER_INFO`), as a span { start, end, password, name } of the text to
+// take out (its ":password", as `findAddressPasswords` gives one), or null. Only a
+// cell of an address column is read so: elsewhere "login:ada@example.com" is a label
+// and an e-mail address.
+export function schemelessAddressPassword(text) {
+  if (typeof text !== 'string' || text.length > MAX_SCHEMELESS_ADDRESS || !text.includes('@')) return null;
+  const lead = text.length - text.trimStart().length;
+  const match = SCHEMELESS_USER_INFO.exec(text.trim());
+  if (match === null || NO_SLASH_SCHEMES.has(match[1].toLowerCase())) return null;
+  const start = lead + match[1].length;
+  const written = match[2];
+  return { start, end: start + 1 + written.length, password: percentDecoded(written, false, written), name: null };
+}
