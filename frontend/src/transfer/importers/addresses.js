@@ -69,10 +69,39 @@ function queryParamKind(name) {
   return PREFIXED_PASSWORD.test(lower) ? null : undefined;
 }
 
+// Where the query's parameter that starts at `start` ends (at its "&" or ";", or at
+// `end`), and where its first "=" stands (-1 when it has none): written into `out`,
+// [stop, equals], so a query of a million parameters makes no million pairs.
+function readParam(text, start, end, out) {
+  let stop = start;
+  let equals = -1;
+  while (stop < end && text[stop] !== '&' && text[stop] !== ';') {
+    if (equals < 0 && text[stop] === '=') equals = stop;
+    stop += 1;
+  }
+  out[0] = stop;
+  out[1] = equals;
+}
+
+// What a query's parameter holds (see `queryParamKind`): { password, name } when it
+// holds a password or another secret and is not empty, else null. `decode` reads its
+// value; without it the value is not read (the parameter is only told apart).
+function queryParam(text, start, stop, equals, decode = true) {
+  if (equals < 0 || equals - start > MAX_QUERY_NAME || equals + 1 === stop) return null;
+  const name = text.slice(start, equals);
+  const kind = queryParamKind(name);
+  if (kind === undefined) return null;
+  if (!decode) return NO_PASSWORD;
+  const written = text.slice(equals + 1, stop);
+  return { password: percentDecoded(written, false, written), name: kind === null ? null : name };
+}
+const NO_PASSWORD = Object.freeze({ password: '', name: null });
+
 // Adds to `spans` the parameters of the address's query (from `at`, the end of its
 // host, up to its "#" or its end) that hold a password (see `QUERY_PASSWORDS`) and
 // are not empty, each with the "&" (or ";") that joins it to the rest, and the
-// query's "?" when every parameter goes. Where the address ends.
+// query's "?" when every parameter goes. Where the address ends. Two passes over the
+// query, each parameter read where it stands: the first tells whether every one goes.
 function addQueryPasswords(text, at, spans) {
   let end = at;
   let query = -1;
@@ -80,36 +109,30 @@ function addQueryPasswords(text, at, spans) {
     if (text[end] === '?' && query < 0) query = end;
     end += 1;
   }
-  if (query < 0 || !text.slice(query, end).includes('=')) return end;
-  const params = [];
-  for (let start = query + 1; start <= end; ) {
-    let stop = start;
-    while (stop < end && text[stop] !== '&' && text[stop] !== ';') stop += 1;
-    params.push([start, stop]);
-    start = stop + 1;
+  if (query < 0) return end;
+  const equals = text.indexOf('=', query);
+  if (equals < 0 || equals >= end) return end;
+  const param = [0, -1];
+  let params = 0;
+  let passwords = 0;
+  for (let start = query + 1; start <= end; start = param[0] + 1) {
+    readParam(text, start, end, param);
+    params += 1;
+    if (queryParam(text, start, param[0], param[1], false) !== null) passwords += 1;
   }
-  const found = params.map(([start, stop]) => {
-    const equals = text.indexOf('=', start);
-    if (equals < 0 || equals >= stop || equals - start > MAX_QUERY_NAME || equals + 1 === stop) return null;
-    const name = text.slice(start, equals);
-    const kind = queryParamKind(name);
-    if (kind === undefined) return null;
-    return { password: percentDecoded(text.slice(equals + 1, stop), false, text.slice(equals + 1, stop)), name: kind === null ? null : name };
-  });
-  if (found.every((param) => param === null)) return end;
-  if (found.every((param) => param !== null)) {
-    // every parameter goes, and the "?" with them
-    found.forEach((param, k) => spans.push({ start: k === 0 ? query : params[k][0] - 1, end: params[k][1], ...param }));
-    return end;
-  }
-  // A parameter that goes takes the "&" after it while every one before it went, else
-  // the one before it.
+  if (passwords === 0) return end;
+  // Every parameter goes, and the "?" with them; else a parameter that goes takes the
+  // "&" after it while every one before it went, else the one before it.
+  const every = passwords === params;
   let leading = true;
-  found.forEach((param, k) => {
-    const [start, stop] = params[k];
-    if (param === null) leading = false;
-    else spans.push(leading ? { start, end: stop + 1, ...param } : { start: start - 1, end: stop, ...param });
-  });
+  for (let start = query + 1, k = 0; start <= end; start = param[0] + 1, k += 1) {
+    readParam(text, start, end, param);
+    const stop = param[0];
+    const found = queryParam(text, start, stop, param[1]);
+    if (found === null) leading = false;
+    else if (every) spans.push({ start: k === 0 ? query : start - 1, end: stop, ...found });
+    else spans.push(leading ? { start, end: stop + 1, ...found } : { start: start - 1, end: stop, ...found });
+  }
   return end;
 }
 

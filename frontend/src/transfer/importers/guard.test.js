@@ -153,6 +153,7 @@ describe('a password in an address', () => {
     ['https://h/?passwd=x1&token=t2', [['?passwd=x1', 'x1'], ['&token=t2', 't2']]],
     ['https://mail.example/?_user=ada&_pass=W3bm-1&user_password=x2', [['&_pass=W3bm-1', 'W3bm-1'], ['&user_password=x2', 'x2']]],
     ['https://h/?sort_key=name&bypass=1', []],
+    ['https://h/?a&b;debug&pass=x1&c=&pwd', [['&pass=x1', 'x1']]],
   ])('in %j', (text, expected) => {
     expect(findAddressPasswords(text).map(({ start, end, password }) => [text.slice(start, end), password])).toEqual(expected);
   });
