@@ -196,10 +196,10 @@ export function applyNameFallback(draft) {
 // nothing else is an entry all the same.
 const givesSecretAway = (text) => text !== '' && (findAddressPasswords(text).length > 0 || findSecretShapes(text).length > 0);
 
-// The drafts read as the file's own program wrote them (our own export): every value
-// stays where the file put it.
+// The lists of drafts read as the file's own program wrote them (our own export):
+// every value stays where the file put it.
 const AS_WRITTEN = new WeakSet();
-export const keptAsWritten = (draft) => AS_WRITTEN.has(draft);
+export const keptAsWritten = (items) => AS_WRITTEN.has(items);
 
 // Collects a reader's drafts and drops and counts the empty ones: an entry of nothing
 // but a name or a group, unless that name or group gives a secret away. The guard and
@@ -211,10 +211,10 @@ export class DraftList {
     this.guard = guard;
     this.items = [];
     this.skipped = 0;
+    if (!guard) AS_WRITTEN.add(this.items);
   }
 
   add(draft, keep) {
-    if (!this.guard) AS_WRITTEN.add(draft);
     const worth = keep ?? (hasContent(draft) || (this.guard && (givesSecretAway(draft.name) || givesSecretAway(draft.group))));
     if (worth) this.items.push(draft);
     else this.skipped += 1;

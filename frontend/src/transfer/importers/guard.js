@@ -152,7 +152,8 @@ const labelTarget = rememberingUpTo(REMEMBERED_LABELS, columnTarget);
 // The hidden fields of the lines a shown text gave away (see `sortNoteLines`), each
 // under its label. An otpauth URI on such a line is the item's TOTP when it has none
 // and the URI reads, and a line (or a line's value) that is that URI alone is no
-// field then. A line that names the password fills an item that has none, and one
+// field then. A line that names the password fills an item that has none (a value of
+// several lines under such a label is no one password: it stays a field), and one
 // that names a one-time password fills an empty TOTP with a seed as written ("TOTP:
 // jbsw y3dp …"), as the file meant: the lines such a line carried stay a hidden field
 // under its label. The fields are added to `fields`.
@@ -162,7 +163,7 @@ function addMovedFields(draft, moved, fields) {
     if (kind === null && head !== '') {
       const target = labelTarget(label);
       const seed = target === 'totp' && draft.totp === '' ? seedAsWritten(head) : '';
-      if (seed !== '' || (target === 'password' && draft.password === '')) {
+      if (seed !== '' || (target === 'password' && draft.password === '' && !head.includes('\n'))) {
         if (seed === '') draft.password = head;
         else draft.totp = seed;
         const carried = value.slice(head.length).trim();

@@ -56,15 +56,16 @@ export function parseImportText(text, fileName, options = {}) {
 
 // A reader's result as the page shows it: every draft passes the guard (see
 // `guardDraft`; one group's verdict serves every entry of the result that shows it),
-// but those the file's own program wrote (see `keptAsWritten`); an unnamed one is
+// unless the file's own program wrote them (see `keptAsWritten`); an unnamed one is
 // named after its address or user name; the one-time passwords the items could not
 // take are named in a warning. Readers hand their results up unfinished, so a reader
 // that reads through another (a Markdown table through the CSV reader) is guarded
 // once, with what it added.
 export function finishResult(result) {
+  const guarded = !keptAsWritten(result.items);
   const groups = new Map();
   for (const draft of result.items) {
-    if (!keptAsWritten(draft)) guardDraft(draft, groups);
+    if (guarded) guardDraft(draft, groups);
     applyNameFallback(draft);
   }
   const otp = otpWarnings(result.items);

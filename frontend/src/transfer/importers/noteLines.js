@@ -44,7 +44,6 @@ const isBlankLine = (line) => {
   return line.length === 0 || ((first <= 0x20 || first >= 0x80) && BLANK_LINE.test(line));
 };
 
-
 // How many label answers are remembered at most: labels repeat from note to note.
 const REMEMBERED = 10_000;
 const secretName = rememberingUpTo(REMEMBERED, namesSecret);
@@ -255,7 +254,8 @@ function firstFilled(lines, from) {
 // A note's lines sorted by the rule: `kept` the note without the lines that move,
 // `moved` those lines as { label, value, head, kind, shape } in the order they stood:
 // `value` the text to keep hidden, `head` the part of it that stood on the line that
-// named the secret (the rest is the lines it carried), `kind` and `shape` the kind and
+// named the secret (the rest is the lines it carried; none when the lines under a
+// heading name their own values), `kind` and `shape` the kind and
 // text of the shape that moved a line (else null and absent). A line moves when its
 // label names a secret (a label before ":", "：" or "="; a pair later on the line
 // whose label names one moves from its label on, the text before it stays, unless
@@ -389,6 +389,8 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
       // above). A label of no value stays.
       let first = n + 1;
       let last = n;
+      // whether a line taken names its own value ("Visa: 1234" under "PINs:")
+      let labelled = false;
       if (before === '') {
         let start = offset;
         // one blank line right under the label
@@ -399,6 +401,7 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
         for (let k = first; k < lines.length && !isBlankLine(lines[k]) && !shapeIn(k, start); k += 1) {
           const label = lineLabel(lines[k]);
           if (label !== null && isOpenName(label.label)) break;
+          labelled ||= label !== null;
           last = k;
           start += lines[k].length + 1;
         }
@@ -411,7 +414,7 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
         continue;
       }
       value = lines.slice(first, last + 1).map((part) => part.trim()).join('\n');
-      move(n, { label: pair.label, value, head: value, kind: null });
+      move(n, { label: pair.label, value, head: labelled ? '' : value, kind: null });
       for (let k = n + 1; k <= last; k += 1) offset += lines[k].length + 1;
       n = last;
     } else {

@@ -72,6 +72,15 @@ describe("a note's password line and an item of no password", () => {
       fields: [],
     });
   });
+  it('the labelled lines under a heading of passwords name their own: none fills the password', () => {
+    const note = lines('Passwords:', 'Gmail: Gm!pass1', 'Forum: Fo!rum22', '', 'ask Tom');
+    const [item] = parseImportText(`name,username,password,notes\nWifi,ada,,${quoted(note)}`).items;
+    expect({ password: item.password, notes: item.notes, fields: item.fields }).toEqual({
+      password: '',
+      notes: 'ask Tom',
+      fields: [f('Passwords', 'Gmail: Gm!pass1\nForum: Fo!rum22', true)],
+    });
+  });
 });
 
 // Text exports whose note goes on over lines without a label: "PIN=4821" is one.
