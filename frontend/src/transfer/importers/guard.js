@@ -156,11 +156,13 @@ const labelTarget = rememberingUpTo(REMEMBERED_LABELS, columnTarget);
 // several lines under such a label is no one password: it stays a field), and one
 // that names a one-time password fills an empty TOTP with a seed as written ("TOTP:
 // jbsw y3dp …"), as the file meant: the lines such a line carried stay a hidden field
-// under its label. The fields are added to `fields`.
-function addMovedFields(draft, moved, fields) {
+// under its label. Only a note's lines fill a slot (`fills`): a shown field's or an
+// address cell's may be a reader's misreading of a row, and are kept hidden as they
+// stand. The fields are added to `fields`.
+function addMovedFields(draft, moved, fields, fills = false) {
   for (const { label, value, head, kind, shape } of moved) {
     if (kind === 'otpauth' && takeAsTotp(draft, shape) && value === shape) continue;
-    if (kind === null && head !== '') {
+    if (fills && kind === null && head !== '') {
       const target = labelTarget(label);
       const seed = target === 'totp' && draft.totp === '' ? seedAsWritten(head) : '';
       if (seed !== '' || (target === 'password' && draft.password === '' && !head.includes('\n'))) {
@@ -181,7 +183,7 @@ function guardNotes(draft, keptPasswords) {
   if (draft.notes === '') return;
   const notes = takeAddressPasswords(draft, draft.notes, keptPasswords);
   const { kept, moved } = sortNoteLines(notes, itemSecrets(draft));
-  addMovedFields(draft, moved, draft.fields);
+  addMovedFields(draft, moved, draft.fields, true);
   draft.notes = kept;
 }
 

@@ -206,7 +206,7 @@ describe('a password in an address', () => {
     [
       'a connection string in the address slot',
       { url: 'Server=db1;User Id=sa;Password=Db!pass77' },
-      { url: 'Server=db1;User Id=sa;', password: 'Db!pass77' },
+      { url: 'Server=db1;User Id=sa;', fields: [f('Password', 'Db!pass77', true)] },
     ],
   ])('%s', (_, draft, expected) => {
     expect(guarded({ name: 'Box', ...draft })).toEqual(d({ name: 'Box', ...expected }));
