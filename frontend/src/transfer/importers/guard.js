@@ -182,9 +182,13 @@ function addMovedFields(draft, moved, fields, fills = false) {
 function guardNotes(draft, keptPasswords) {
   if (draft.notes === '') return;
   const notes = takeAddressPasswords(draft, draft.notes, keptPasswords);
-  const { kept, moved } = sortNoteLines(notes, itemSecrets(draft));
-  addMovedFields(draft, moved, draft.fields, true);
-  draft.notes = kept;
+  const sorted = sortNoteLines(notes, itemSecrets(draft));
+  if (sorted === null) {
+    draft.notes = notes;
+    return;
+  }
+  addMovedFields(draft, sorted.moved, draft.fields, true);
+  draft.notes = sorted.kept;
 }
 
 // Whether a field's label names an address column ("URL", "Website"), whose cell may
@@ -208,26 +212,27 @@ function takeSchemelessPassword(draft, text, keptPasswords) {
 function guardAddress(draft, keptPasswords) {
   const url = takeSchemelessPassword(draft, takeAddressPasswords(draft, draft.url, keptPasswords), keptPasswords);
   if (url === '' || url.includes('://')) return url;
-  const { kept, moved } = sortNoteLines(url, NO_SECRETS);
-  addMovedFields(draft, moved, draft.fields);
-  return kept;
+  const sorted = sortNoteLines(url, NO_SECRETS);
+  if (sorted === null) return url;
+  addMovedFields(draft, sorted.moved, draft.fields);
+  return sorted.kept;
 }
 
-// A shown field's value read by the note rule, as a note is (see `sortNoteLines`):
-// the field with the lines that stay, then a hidden field for each line that gave a
-// secret away; a field none of whose lines stays is hidden whole, as written. The
-// item's own secrets are not looked for here: a shown field that holds one is hidden
-// whole.
-function guardShownField(draft, field) {
-  const { kept, moved } = sortNoteLines(field.value, NO_SECRETS, NO_SPANS);
-  if (moved.length === 0) return [field];
-  if (kept.trim() === '') {
-    field.hidden = true;
-    return [field];
+// A shown field's value read by the note rule, as a note is (see `sortNoteLines`),
+// added to `fields`: the field with the lines that stay, then a hidden field for each
+// line that gave a secret away; a field none of whose lines stays is hidden whole, as
+// written. The item's own secrets are not looked for here: a shown field that holds
+// one is hidden whole. Whether a shown field was added.
+function guardShownField(draft, field, fields) {
+  const sorted = sortNoteLines(field.value, NO_SECRETS, NO_SPANS);
+  if (sorted === null || sorted.kept.trim() === '') {
+    if (sorted !== null) field.hidden = true;
+    fields.push(field);
+    return !field.hidden;
   }
-  const parts = [{ ...field, value: kept }];
-  addMovedFields(draft, moved, parts);
-  return parts;
+  fields.push({ ...field, value: sorted.kept });
+  addMovedFields(draft, sorted.moved, fields);
+  return true;
 }
 
 // What a shown value is cut into to be compared with the hidden ones: its lines, the
@@ -354,10 +359,7 @@ export function guardDraft(draft, groups = null) {
       kept.push(field);
       continue;
     }
-    for (const part of guardShownField(draft, field)) {
-      if (!part.hidden) shown = true;
-      kept.push(part);
-    }
+    if (guardShownField(draft, field, kept)) shown = true;
   }
   draft.fields = kept;
   if (!shown) return;

@@ -268,15 +268,19 @@ function firstFilled(lines, from) {
 // secret of their own, up to a blank line. A secret's label alone on its line takes the lines under it, across one blank
 // line right under it, up to a blank line or a label known to hold no secret
 // ("Email:"): "PINs:" takes "Visa: 1234". Neither takes a line where a shape starts.
-// The note comes back as it was when no line moves. `spans` are the text's shapes,
-// when the caller found them already.
+// Null when no line moves (most notes). `spans` are the text's shapes, when the
+// caller found them already.
 export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
-  if (typeof text !== 'string' || text === '') return { kept: text, moved: [] };
+  if (typeof text !== 'string' || text === '') return null;
   const hasPassword = secrets.password !== '' && text.includes(secrets.password);
   const hasSeed = secrets.seed !== '' && holdsSeed(text, secrets.seed);
   const hasPairs = text.includes(':') || text.includes('=') || text.includes('：');
   const hasDigits = HAS_DIGIT.test(text);
-  if (spans.length === 0 && !hasPassword && !hasSeed && (!(hasPairs || hasDigits) || !mayMoveLines(text))) return { kept: text, moved: [] };
+  if (spans.length === 0 && !hasPassword && !hasSeed) {
+    if (!hasPairs && !hasDigits) return null;
+    // a line of no separator moves only as a secret's name and its code
+    if (!hasPairs && !text.includes('\n') ? bareSecretPair(text) === null : !mayMoveLines(text)) return null;
+  }
   const lines = text.split('\n');
   // the lines kept, once a line moved (until then every line is kept as it stands)
   let kept = null;
@@ -422,7 +426,7 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
     }
     if (before !== '') keep(before);
   }
-  if (kept === null) return { kept: text, moved };
+  if (kept === null) return null;
   // the blank lines left at the note's ends go
   let end = kept.length;
   while (end > 0 && isBlankLine(kept[end - 1])) end -= 1;
