@@ -191,6 +191,7 @@ export const NO_SECRETS = Object.freeze({ password: '', seed: '' });
 
 const NO_MARKS = 0;
 const MARK = /[:=0-9\u0080-\uffff]/;
+const MARKS = /[:=0-9\u0080-\uffff]/g;
 // What a line holds that the rule reads, in one pass over its characters: 2 × (1 + the
 // index of its first ":", "：" or "=") when it has one, else 1 when it holds a digit
 // (of any script), else 0.
@@ -243,13 +244,6 @@ function mayMoveLines(text) {
   return false;
 }
 
-// The index of the first line of `lines` from `from` on that is not blank, or
-// `lines.length`.
-function firstFilled(lines, from) {
-  let at = from;
-  while (at < lines.length && isBlankLine(lines[at])) at += 1;
-  return at;
-}
 
 // A note's lines sorted by the rule: `kept` the note without the lines that move,
 // `moved` those lines as { label, value, head, kind, shape } in the order they stood:
@@ -284,6 +278,26 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
   const lines = text.split('\n');
   // the lines kept, once a line moved (until then every line is kept as it stands)
   let kept = null;
+  // The marks of the line from `start` to `end` (see `lineMarks`), found by one search
+  // of the text for the next line that holds any: lines of none cost no search.
+  let nextMark = -1;
+  const marksFrom = (start, end, line) => {
+    if (nextMark < start) {
+      MARKS.lastIndex = start;
+      nextMark = MARKS.exec(text)?.index ?? text.length;
+    }
+    if (nextMark >= end) return NO_MARKS;
+    const mark = text[nextMark];
+    return mark === ':' || mark === '=' || mark === '：' ? 2 * (nextMark - start + 1) : lineMarks(line);
+  };
+  // keeps the lines above line `n` as they stand, once a line moved
+  const keepLinesAbove = (n) => {
+    let start = 0;
+    for (let k = 0; k < n; k += 1) {
+      kept.add(lines[k], start);
+      start += lines[k].length + 1;
+    }
+  };
   const moved = [];
   let span = 0;
   let offset = 0;
@@ -301,15 +315,16 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
   let question = null;
   // the moved value that carries the lines under its line, if any
   let carrier = null;
-  const keep = (line) => {
+  // `line` kept, standing at `start` in the text (-1 for the part of a line)
+  const keep = (line, start) => {
     if (kept === null) return;
-    const blank = isBlankLine(line);
-    if (blank && afterMove && (kept.length === 0 || isBlankLine(kept[kept.length - 1]))) return;
-    if (!blank) afterMove = false;
-    kept.push(line);
+    if (kept.add(line, start, afterMove)) afterMove = false;
   };
   const move = (n, entry, carries = false) => {
-    if (kept === null) kept = lines.slice(0, n);
+    if (kept === null) {
+      kept = new KeptLines(text);
+      keepLinesAbove(n);
+    }
     moved.push(entry);
     afterMove = true;
     carrier = carries ? entry : null;
@@ -326,7 +341,7 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
     const lineStart = offset;
     const lineEnd = offset + line.length;
     offset = lineEnd + 1;
-    const marks = hasPairs || hasDigits ? lineMarks(line) : NO_MARKS;
+    const marks = hasPairs || hasDigits ? marksFrom(lineStart, lineEnd, line) : NO_MARKS;
     const own = marks >= 2 ? lineLabel(line, (marks >> 1) - 1) : null;
     // a line of no separator and a digit may name a secret and its code ("PIN 4821")
     const bare = marks === 1 ? bareSecretPair(line) : null;
@@ -377,7 +392,7 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
     }
     if (pair === null) {
       // the line moves as it is written: no separator parts its name from its value
-      if (bare === null) keep(line);
+      if (bare === null) keep(line, lineStart);
       else move(n, { label: bare.label, value: line.trim(), head: line.trim(), kind: null }, true);
       continue;
     }
@@ -414,7 +429,7 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
         // a label of no value stays, unless it is the item's own secret ("…: pass:")
         const ownInLine = holdsOwn(line);
         if (ownInLine !== null) moveOwn(n, line, own, ownInLine);
-        else keep(line);
+        else keep(line, lineStart);
         continue;
       }
       value = lines.slice(first, last + 1).map((part) => part.trim()).join('\n');
@@ -424,12 +439,68 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
     } else {
       move(n, { label: pair.label, value, head: value, kind: null }, true);
     }
-    if (before !== '') keep(before);
+    if (before !== '') keep(before, -1);
   }
   if (kept === null) return null;
-  // the blank lines left at the note's ends go
-  let end = kept.length;
-  while (end > 0 && isBlankLine(kept[end - 1])) end -= 1;
-  const from = Math.min(firstFilled(kept, 0), end);
-  return { kept: kept.slice(from, end).join('\n'), moved };
+  return { kept: kept.text(), moved };
+}
+
+// The lines a note keeps, gathered as it is read: a run of its lines kept as they
+// stand is one slice of its text, so a note that keeps most of its lines is not cut
+// and joined again line by line. The blank lines at the ends are left out, and where
+// a line moved from between two blank ones, one blank line is kept of the two.
+class KeptLines {
+  constructor(text) {
+    this.source = text;
+    this.parts = [];
+    // the run of whole lines [runStart, runEnd) of the text, not yet a part
+    this.runStart = -1;
+    this.runEnd = -1;
+    // whether a line that is not blank was kept, and the blank lines kept after the
+    // last of them ([start, end] pairs), which an end of the note drops
+    this.filled = false;
+    this.blanks = [];
+  }
+
+  // Keeps `line`, which stands at `start` in the text (-1 for a part of a line);
+  // `afterMove` when a line moved since the last line that is not blank: a blank
+  // line right after another (or at the top) is then left out. Whether the line is
+  // not blank.
+  add(line, start, afterMove = false) {
+    if (isBlankLine(line)) {
+      if (this.filled && !(afterMove && this.blanks.length > 0)) this.blanks.push(start, start + line.length);
+      return false;
+    }
+    for (let k = 0; k < this.blanks.length; k += 2) this.addRun(this.blanks[k], this.blanks[k + 1]);
+    this.blanks.length = 0;
+    this.filled = true;
+    if (start >= 0) {
+      this.addRun(start, start + line.length);
+    } else {
+      this.endRun();
+      this.parts.push(line);
+    }
+    return true;
+  }
+
+  addRun(start, end) {
+    if (this.runStart >= 0 && start === this.runEnd + 1) {
+      this.runEnd = end;
+      return;
+    }
+    this.endRun();
+    this.runStart = start;
+    this.runEnd = end;
+  }
+
+  endRun() {
+    if (this.runStart < 0) return;
+    this.parts.push(this.source.slice(this.runStart, this.runEnd));
+    this.runStart = -1;
+  }
+
+  text() {
+    this.endRun();
+    return this.parts.join('\n');
+  }
 }
