@@ -309,12 +309,13 @@ const MAX_KNOWN_GROUPS = 10_000;
 // put there: a password in an address's user-info or query leaves the address, name,
 // user name, group, note and shown fields (to the password slot when it is empty,
 // else a hidden field "Password"; a token, key or secret a hidden field under its
-// name); otpauth URIs, private keys and card numbers leave the name, user name and
-// group (cut out of them) and the address (when it is one whole); the note's lines
-// that give a secret away move whole to hidden fields (see `sortNoteLines`); a shown
-// field that holds a shape, or the item's password, TOTP or a hidden field's value,
-// is hidden (a shown field that is an otpauth URI becomes the TOTP when the item has
-// none). A draft's shown values are compared with a set of its hidden ones, so the
+// name; in an address cell, one written without a scheme too); otpauth URIs, private
+// keys and card numbers leave the name, user name and group (cut out of them) and the
+// address (when it is one whole); the lines that give a secret away move whole to
+// hidden fields (see `sortNoteLines`) out of the note, every shown field and an
+// address slot's text that is no address; a shown field that holds a shape, or the
+// item's password, TOTP or a hidden field's value, is hidden (a shown field that is
+// an otpauth URI becomes the TOTP when the item has none). A draft's shown values are compared with a set of its hidden ones, so the
 // guard's work grows with the draft's size, not its square. `groups`, when given,
 // remembers each group's verdict (see `readShown`): the entries of one folder share
 // its path, which is then read once, and each gets its own copies of the secrets

@@ -190,6 +190,8 @@ export function itemSecrets(draft) {
 export const NO_SECRETS = Object.freeze({ password: '', seed: '' });
 
 const NO_MARKS = 0;
+// The characters a line must hold to move by its words: a separator, a digit, or a
+// letter beyond ASCII (a digit of another script among them).
 const MARK = /[:=0-9\u0080-\uffff]/;
 const MARKS = /[:=0-9\u0080-\uffff]/g;
 // What a line holds that the rule reads, in one pass over its characters: 2 × (1 + the
@@ -212,10 +214,6 @@ function lineMarks(line) {
   return digit || (other && HAS_DIGIT.test(line)) ? 1 : 0;
 }
 
-// The characters a line must hold to move by its words: a separator, a digit, or a
-// letter beyond ASCII (a digit of another script among them).
-const MOVING_MARKS = /[:=0-9\u0080-\uffff]/g;
-
 // Whether a line of a text (of no secret's shape, nor the item's own secrets) may move
 // by its words: a pair whose label names a secret, a secret's name and its code (see
 // `bareSecretPair`), or an answer under a question. Only the lines that hold a
@@ -223,8 +221,8 @@ const MOVING_MARKS = /[:=0-9\u0080-\uffff]/g;
 // nothing, and are passed over without being cut into lines.
 function mayMoveLines(text) {
   let asked = -1;
-  MOVING_MARKS.lastIndex = 0;
-  for (let found = MOVING_MARKS.exec(text); found !== null; found = MOVING_MARKS.exec(text)) {
+  MARKS.lastIndex = 0;
+  for (let found = MARKS.exec(text); found !== null; found = MARKS.exec(text)) {
     const start = text.lastIndexOf('\n', found.index) + 1;
     let end = text.indexOf('\n', found.index);
     if (end < 0) end = text.length;
@@ -239,31 +237,30 @@ function mayMoveLines(text) {
       if (asked === start - 1 && ANSWER_LABELS.has(label)) return true;
       if (QUESTION_LABELS.has(label)) asked = end;
     }
-    MOVING_MARKS.lastIndex = end + 1;
+    MARKS.lastIndex = end + 1;
   }
   return false;
 }
-
 
 // A note's lines sorted by the rule: `kept` the note without the lines that move,
 // `moved` those lines as { label, value, head, kind, shape } in the order they stood:
 // `value` the text to keep hidden, `head` the part of it that stood on the line that
 // named the secret (the rest is the lines it carried; none when the lines under a
-// heading name their own values), `kind` and `shape` the kind and
-// text of the shape that moved a line (else null and absent). A line moves when its
-// label names a secret (a label before ":", "：" or "="; a pair later on the line
-// whose label names one moves from its label on, the text before it stays, unless
-// that text asks a question the pair answers: the line moves whole; a secret's name
-// and a code with a blank between them, see `bareSecretPair`), when it holds a
-// secret's shape (a card number with its expiry and code, an otpauth URI with blanks
-// in its name or not, a private key, whose block of lines moves as one), or the
-// item's password or TOTP seed (`secrets`, see `itemSecrets`). A line that moves for
-// a secret's name carries the lines right under it that start no label and name no
-// secret of their own, up to a blank line. A secret's label alone on its line takes the lines under it, across one blank
-// line right under it, up to a blank line or a label known to hold no secret
-// ("Email:"): "PINs:" takes "Visa: 1234". Neither takes a line where a shape starts.
-// Null when no line moves (most notes). `spans` are the text's shapes, when the
-// caller found them already.
+// heading name their own values), `kind` and `shape` the kind and text of the shape
+// that moved a line (else null and absent). A line moves when its label names a
+// secret (a label before ":", "：" or "="; a pair later on the line whose label names
+// one moves from its label on, the text before it stays, unless that text asks a
+// question the pair answers: the line moves whole; a secret's name and a code with a
+// blank between them, see `bareSecretPair`), when it holds a secret's shape (a card
+// number with its expiry and code, an otpauth URI with blanks in its name or not, a
+// private key, whose block of lines moves as one), or the item's password or TOTP
+// seed (`secrets`, see `itemSecrets`). A line that moves for a secret's name carries
+// the lines right under it that start no label and name no secret of their own, up
+// to a blank line. A secret's label alone on its line takes the lines under it,
+// across one blank line right under it, up to a blank line or a label known to hold
+// no secret ("Email:"): "PINs:" takes "Visa: 1234". Neither takes a line where a
+// shape starts. Null when no line moves (most notes). `spans` are the text's shapes,
+// when the caller found them already.
 export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
   if (typeof text !== 'string' || text === '') return null;
   const hasPassword = secrets.password !== '' && text.includes(secrets.password);
