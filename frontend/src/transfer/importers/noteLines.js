@@ -194,6 +194,7 @@ const NO_MARKS = 0;
 // letter beyond ASCII (a digit of another script among them).
 const MARK = /[:=0-9\u0080-\uffff]/;
 const MARKS = /[:=0-9\u0080-\uffff]/g;
+const SEPARATOR_MARKS = /[:=：]/g;
 // What a line holds that the rule reads, in one pass over its characters: 2 × (1 + the
 // index of its first ":", "：" or "=") when it has one, else 1 when it holds a digit
 // (of any script), else 0.
@@ -221,14 +222,28 @@ function lineMarks(line) {
 // nothing, and are passed over without being cut into lines.
 function mayMoveLines(text) {
   let asked = -1;
+  // the next separator from the last line read on (its index, or the text's length)
+  let separator = -1;
   MARKS.lastIndex = 0;
   for (let found = MARKS.exec(text); found !== null; found = MARKS.exec(text)) {
-    const start = text.lastIndexOf('\n', found.index) + 1;
-    let end = text.indexOf('\n', found.index);
+    const at = found.index;
+    const start = text.lastIndexOf('\n', at) + 1;
+    let end = text.indexOf('\n', at);
     if (end < 0) end = text.length;
     const line = text.slice(start, end);
     const mark = found[0];
-    const marks = mark === ':' || mark === '=' || mark === '：' ? 2 * (found.index - start + 1) : lineMarks(line);
+    let marks;
+    if (mark === ':' || mark === '=' || mark === '：') {
+      marks = 2 * (at - start + 1);
+    } else {
+      // a digit or a letter beyond ASCII first: a separator may stand after it
+      if (separator < at) {
+        SEPARATOR_MARKS.lastIndex = at;
+        separator = SEPARATOR_MARKS.exec(text)?.index ?? text.length;
+      }
+      if (separator < end) marks = 2 * (separator - start + 1);
+      else marks = mark >= '0' && mark <= '9' ? 1 : lineMarks(line);
+    }
     if (marks === 1 && bareSecretPair(line) !== null) return true;
     if (marks >= 2) {
       const own = lineLabel(line, (marks >> 1) - 1);
