@@ -223,7 +223,11 @@ const csvFile = (linesColumn) =>
         tokens.push(r.password, ...r.lines.tokens, ...r.cells.slice(0, f.columns.length));
         return [r.name, r.user, csvCell(r.password), r.url, csvCell(r.lines.text), ...r.cells.slice(0, f.columns.length).map(csvCell)].join(f.separator);
       });
-      return { ...file([header, ...rows].join('\n'), tokens), notes: f.rows.flatMap((r) => r.lines.notes ?? []) };
+      return {
+        ...file([header, ...rows].join('\n'), tokens),
+        notes: f.rows.flatMap((r) => r.lines.notes ?? []),
+        kept: f.rows.flatMap((r) => r.lines.kept ?? []),
+      };
     });
 
 // A label/value sheet: each row an entry's title, then labels each followed by its
@@ -351,16 +355,24 @@ const noteLine = (password) =>
       line: `${l.label}${l.separator}${l.value}`,
       tokens: [l.value],
       notes: [],
+      carries: true,
     })),
-    token.map((value) => ({ line: `Guest: guest Password: ${value}`, tokens: [value], notes: [] })),
+    token.map((value) => ({ line: `Guest: guest Password: ${value}`, tokens: [value], notes: [], carries: true })),
     fc.constant({ line: `same as the bank: ${password}`, tokens: [], notes: [] }),
   );
+// A sentence right under a line named as a secret's goes with it (it may go on with
+// the secret): it stays whole, hidden or not, but need not stay in the notes.
 const noteOf = (password) =>
-  fc.array(noteLine(password), { minLength: 1, maxLength: 4 }).map((lines) => ({
-    text: lines.map((l) => l.line).join('\n'),
-    tokens: lines.flatMap((l) => l.tokens),
-    notes: lines.flatMap((l) => l.notes),
-  }));
+  fc.array(noteLine(password), { minLength: 1, maxLength: 4 }).map((lines) => {
+    const notes = [];
+    const carried = [];
+    let carrying = false;
+    for (const l of lines) {
+      if (l.notes.length === 0) carrying = l.carries === true;
+      else (carrying ? carried : notes).push(...l.notes);
+    }
+    return { text: lines.map((l) => l.line).join('\n'), tokens: lines.flatMap((l) => l.tokens), notes, kept: carried };
+  });
 // An entry with a note: its title, user name, address, password and note.
 const notedEntry = fc
   .record({ title: word, user, url: site, password: bareWord })
@@ -431,6 +443,7 @@ const notesOf = (reader) =>
     text: NOTE_READERS[reader](es),
     tokens: es.flatMap((e) => [e.password, ...e.note.tokens]),
     notes: es.flatMap((e) => e.note.notes),
+    kept: es.flatMap((e) => e.note.kept),
   }));
 
 // A sheet whose two-factor column says in words how the codes come: the words stay

@@ -69,10 +69,39 @@ function queryParamKind(name) {
   return PREFIXED_PASSWORD.test(lower) ? null : undefined;
 }
 
+// Where the query's parameter that starts at `start` ends (at its "&" or ";", or at
+// `end`), and where its first "=" stands (-1 when it has none): written into `out`,
+// [stop, equals], so a query of a million parameters makes no million pairs.
+function readParam(text, start, end, out) {
+  let stop = start;
+  let equals = -1;
+  while (stop < end && text[stop] !== '&' && text[stop] !== ';') {
+    if (equals < 0 && text[stop] === '=') equals = stop;
+    stop += 1;
+  }
+  out[0] = stop;
+  out[1] = equals;
+}
+
+// What a query's parameter holds (see `queryParamKind`): { password, name } when it
+// holds a password or another secret and is not empty, else null. `decode` reads its
+// value; without it the value is not read (the parameter is only told apart).
+function queryParam(text, start, stop, equals, decode = true) {
+  if (equals < 0 || equals - start > MAX_QUERY_NAME || equals + 1 === stop) return null;
+  const name = text.slice(start, equals);
+  const kind = queryParamKind(name);
+  if (kind === undefined) return null;
+  if (!decode) return NO_PASSWORD;
+  const written = text.slice(equals + 1, stop);
+  return { password: percentDecoded(written, false, written), name: kind === null ? null : name };
+}
+const NO_PASSWORD = Object.freeze({ password: '', name: null });
+
 // Adds to `spans` the parameters of the address's query (from `at`, the end of its
 // host, up to its "#" or its end) that hold a password (see `QUERY_PASSWORDS`) and
 // are not empty, each with the "&" (or ";") that joins it to the rest, and the
-// query's "?" when every parameter goes. Where the address ends.
+// query's "?" when every parameter goes. Where the address ends. Two passes over the
+// query, each parameter read where it stands: the first tells whether every one goes.
 function addQueryPasswords(text, at, spans) {
   let end = at;
   let query = -1;
@@ -80,36 +109,30 @@ function addQueryPasswords(text, at, spans) {
     if (text[end] === '?' && query < 0) query = end;
     end += 1;
   }
-  if (query < 0 || !text.slice(query, end).includes('=')) return end;
-  const params = [];
-  for (let start = query + 1; start <= end; ) {
-    let stop = start;
-    while (stop < end && text[stop] !== '&' && text[stop] !== ';') stop += 1;
-    params.push([start, stop]);
-    start = stop + 1;
+  if (query < 0) return end;
+  const equals = text.indexOf('=', query);
+  if (equals < 0 || equals >= end) return end;
+  const param = [0, -1];
+  let params = 0;
+  let passwords = 0;
+  for (let start = query + 1; start <= end; start = param[0] + 1) {
+    readParam(text, start, end, param);
+    params += 1;
+    if (queryParam(text, start, param[0], param[1], false) !== null) passwords += 1;
   }
-  const found = params.map(([start, stop]) => {
-    const equals = text.indexOf('=', start);
-    if (equals < 0 || equals >= stop || equals - start > MAX_QUERY_NAME || equals + 1 === stop) return null;
-    const name = text.slice(start, equals);
-    const kind = queryParamKind(name);
-    if (kind === undefined) return null;
-    return { password: percentDecoded(text.slice(equals + 1, stop), false, text.slice(equals + 1, stop)), name: kind === null ? null : name };
-  });
-  if (found.every((param) => param === null)) return end;
-  if (found.every((param) => param !== null)) {
-    // every parameter goes, and the "?" with them
-    found.forEach((param, k) => spans.push({ start: k === 0 ? query : params[k][0] - 1, end: params[k][1], ...param }));
-    return end;
-  }
-  // A parameter that goes takes the "&" after it while every one before it went, else
-  // the one before it.
+  if (passwords === 0) return end;
+  // Every parameter goes, and the "?" with them; else a parameter that goes takes the
+  // "&" after it while every one before it went, else the one before it.
+  const every = passwords === params;
   let leading = true;
-  found.forEach((param, k) => {
-    const [start, stop] = params[k];
-    if (param === null) leading = false;
-    else spans.push(leading ? { start, end: stop + 1, ...param } : { start: start - 1, end: stop, ...param });
-  });
+  for (let start = query + 1, k = 0; start <= end; start = param[0] + 1, k += 1) {
+    readParam(text, start, end, param);
+    const stop = param[0];
+    const found = queryParam(text, start, stop, param[1]);
+    if (found === null) leading = false;
+    else if (every) spans.push({ start: k === 0 ? query : start - 1, end: stop, ...found });
+    else spans.push(leading ? { start, end: stop + 1, ...found } : { start: start - 1, end: stop, ...found });
+  }
   return end;
 }
 
@@ -122,4 +145,32 @@ function hasScheme(text, at) {
   let start = at;
   while (start > 0 && at - start < MAX_SCHEME_LENGTH && /[A-Za-z0-9+.-]/.test(text[start - 1])) start -= 1;
   return start < at && isAsciiLetter(text.charCodeAt(start));
+}
+
+// At most this long is an address cell searched for a user-info password written
+// without a scheme: a longer text is no address.
+const MAX_SCHEMELESS_ADDRESS = 2048;
+// An address written without its scheme and with a user-info password
+// ("admin:Rtr!pass9@192.168.0.1", "bob:pw@nas.local:5001/"): a user name, ":", the
+// password (up to the last "@" before the host), then a host name, IP address or
+// "localhost", with a port and a path or not. Nothing else stands in the text.
+const SCHEMELESS_USER_INFO =
+  /^([^\s:@/?#]+):([^\s/?#]+)@((?:localhost|[\p{L}\p{N}-]+(?:\.[\p{L}\p{N}-]+)*\.\p{L}{2,}|\d{1,3}(?:\.\d{1,3}){3}|\[[0-9a-f:.%\w]+\])(?::\d+)?(?:[/?#]\S*)?)$/iu;
+// Schemes written without "//", whose "name:" before an "@" is no user name
+// ("mailto:ada@example.com").
+const NO_SLASH_SCHEMES = new Set(['mailto', 'sip', 'sips', 'xmpp', 'skype', 'tel', 'sms', 'news', 'urn']);
+
+// The password of an address cell written without its scheme (see
+// `SCHEMELESS_USER_INFO`), as a span { start, end, password, name } of the text to
+// take out (its ":password", as `findAddressPasswords` gives one), or null. Only a
+// cell of an address column is read so: elsewhere "login:ada@example.com" is a label
+// and an e-mail address.
+export function schemelessAddressPassword(text) {
+  if (typeof text !== 'string' || text.length > MAX_SCHEMELESS_ADDRESS || !text.includes('@')) return null;
+  const lead = text.length - text.trimStart().length;
+  const match = SCHEMELESS_USER_INFO.exec(text.trim());
+  if (match === null || NO_SLASH_SCHEMES.has(match[1].toLowerCase())) return null;
+  const start = lead + match[1].length;
+  const written = match[2];
+  return { start, end: start + 1 + written.length, password: percentDecoded(written, false, written), name: null };
 }

@@ -2,9 +2,10 @@
 // importers run on untrusted file contents, so everything here accepts any value
 // and never throws.
 
-import { guardDraft } from './guard.js';
+import { findAddressPasswords } from './addresses.js';
 import { isOpenName, namesSecret, rememberingUpTo, toText } from './names.js';
-import { normalizeTotp, otpWarnings } from './otp.js';
+import { normalizeTotp } from './otp.js';
+import { findSecretShapes } from './shapes.js';
 
 export { normalizeTotp } from './otp.js';
 
@@ -190,27 +191,38 @@ export function applyNameFallback(draft) {
   else draft.name = 'Untitled';
 }
 
-// Collects drafts: keeps secrets out of sight (see `guardDraft`; `guard: false` keeps
-// every value where the file put it, as our own export's are), names the unnamed
-// ones, drops and counts the empty ones.
+// Whether the guard takes a secret out of a shown text (a password written into an
+// address, a secret's shape): it puts it in a hidden place, so a draft that holds
+// nothing else is an entry all the same.
+const givesSecretAway = (text) => text !== '' && (findAddressPasswords(text).length > 0 || findSecretShapes(text).length > 0);
+
+// The lists of drafts read as the file's own program wrote them (our own export):
+// every value stays where the file put it.
+const AS_WRITTEN = new WeakSet();
+export const keptAsWritten = (items) => AS_WRITTEN.has(items);
+
+// Collects a reader's drafts and drops and counts the empty ones: an entry of nothing
+// but a name or a group, unless that name or group gives a secret away. The guard and
+// the names of unnamed drafts come once the result is finished, above the readers
+// (see `finishResult` in index.js); `guard: false` keeps every value where the file
+// put it, as our own export's are.
 export class DraftList {
   constructor({ guard = true } = {}) {
     this.guard = guard;
     this.items = [];
     this.skipped = 0;
-    this.groups = new Map();
+    if (!guard) AS_WRITTEN.add(this.items);
   }
 
   add(draft, keep) {
-    if (this.guard) guardDraft(draft, this.groups);
-    applyNameFallback(draft);
-    if (keep ?? hasContent(draft)) this.items.push(draft);
+    const worth = keep ?? (hasContent(draft) || (this.guard && (givesSecretAway(draft.name) || givesSecretAway(draft.group))));
+    if (worth) this.items.push(draft);
     else this.skipped += 1;
   }
 
-  // The result, with the warnings of the one-time passwords its items could not take.
+  // The result, its items not yet guarded nor named.
   result(format, warnings = []) {
-    return { format, items: this.items, warnings: [...warnings, ...otpWarnings(this.items)], skipped: this.skipped };
+    return { format, items: this.items, warnings: [...warnings], skipped: this.skipped };
   }
 }
 

@@ -208,6 +208,14 @@ describe('CSV mapping', () => {
       csv('memo,tags', 'just a note,'),
       [d({ name: 'Untitled', notes: 'just a note' })],
     ],
+    [
+      'an address column of no addresses: a connection string and a user-info password written without a scheme',
+      csv('name,url,username,password', 'Db,"Server=db1;User Id=sa;Password=Db!pass77",bob,Xy7!kq29', 'Nas,admin:Rtr!pass9@192.168.0.1,bob,Xy7!kq30'),
+      [
+        d({ name: 'Db', username: 'bob', password: 'Xy7!kq29', fields: [f('url', 'Server=db1;User Id=sa;'), f('Password', 'Db!pass77', true)] }),
+        d({ name: 'Nas', username: 'bob', password: 'Xy7!kq30', fields: [f('url', 'admin@192.168.0.1'), f('Password', 'Rtr!pass9', true)] }),
+      ],
+    ],
   ])('%s', (_, text, items) => {
     expect(parseImportText(text).items).toEqual(items);
   });

@@ -2,12 +2,12 @@
 // person sees it, a value whose shape gives a secret away, or that holds one of the
 // item's secrets, is moved or marked out of sight.
 
-import { normalizeTotp } from './otp.js';
-import { findAddressPasswords } from './addresses.js';
+import { normalizeTotp, seedAsWritten } from './otp.js';
+import { findAddressPasswords, schemelessAddressPassword } from './addresses.js';
 import { columnTarget } from './columns.js';
-import { toText } from './names.js';
-import { findSecretShapes, secretShape } from './shapes.js';
-import { SHAPE_LABELS, foldedSeed, itemSecrets, sortNoteLines } from './noteLines.js';
+import { rememberingUpTo, toText } from './names.js';
+import { NO_SPANS, findSecretShapes, secretShape } from './shapes.js';
+import { NO_SECRETS, SHAPE_LABELS, holdsSeed, itemSecrets, sortNoteLines } from './noteLines.js';
 // The label of a password taken out of an address when the item has one already.
 const PASSWORD_LABEL = 'Password';
 // A secret shorter than this may stand in a shown value by chance ("1", "abc").
@@ -144,25 +144,95 @@ function withoutAddressPasswords(text) {
 // then its shapes.
 const withoutSecrets = (draft, text, keptPasswords) => putVerdict(draft, readShown(text), keptPasswords);
 
-// The note without the lines that give a secret away (see `sortNoteLines`), each a
-// hidden field under its label; an otpauth URI on such a line is the item's TOTP when
-// it has none and the URI reads, and a line (or a line's value) that is that URI
-// alone is no field then. The passwords of the note's addresses are taken out first.
+// How many labels' column targets a read remembers, at most: labels repeat from
+// entry to entry.
+const REMEMBERED_LABELS = 10_000;
+const labelTarget = rememberingUpTo(REMEMBERED_LABELS, columnTarget);
+
+// The hidden fields of the lines a shown text gave away (see `sortNoteLines`), each
+// under its label. An otpauth URI on such a line is the item's TOTP when it has none
+// and the URI reads, and a line (or a line's value) that is that URI alone is no
+// field then. A line that names the password fills an item that has none (a value of
+// several lines under such a label is no one password: it stays a field), and one
+// that names a one-time password fills an empty TOTP with a seed as written ("TOTP:
+// jbsw y3dp …"), as the file meant: the lines such a line carried stay a hidden field
+// under its label. Only a note's lines fill a slot (`fills`): a shown field's or an
+// address cell's may be a reader's misreading of a row, and are kept hidden as they
+// stand. The fields are added to `fields`.
+function addMovedFields(draft, moved, fields, fills = false) {
+  for (const { label, value, head, kind, shape } of moved) {
+    if (kind === 'otpauth' && takeAsTotp(draft, shape) && value === shape) continue;
+    if (fills && kind === null && head !== '') {
+      const target = labelTarget(label);
+      const seed = target === 'totp' && draft.totp === '' ? seedAsWritten(head) : '';
+      if (seed !== '' || (target === 'password' && draft.password === '' && !head.includes('\n'))) {
+        if (seed === '') draft.password = head;
+        else draft.totp = seed;
+        const carried = value.slice(head.length).trim();
+        if (carried !== '') fields.push({ label, value: carried, hidden: true });
+        continue;
+      }
+    }
+    fields.push({ label, value, hidden: true });
+  }
+}
+
+// The note without the lines that give a secret away (see `sortNoteLines` and
+// `addMovedFields`). The passwords of the note's addresses are taken out first.
 function guardNotes(draft, keptPasswords) {
   if (draft.notes === '') return;
   const notes = takeAddressPasswords(draft, draft.notes, keptPasswords);
-  const { kept, moved } = sortNoteLines(notes, itemSecrets(draft));
-  for (const { label, value, kind, shape } of moved) {
-    // a line of more than its otpauth URI is kept whole beside the TOTP it gives
-    if (kind === 'otpauth' && takeAsTotp(draft, shape) && value === shape) continue;
-    // a line that names the password fills an item that has none, as the file meant
-    if (kind === null && draft.password === '' && value !== '' && columnTarget(label) === 'password') {
-      draft.password = value;
-      continue;
-    }
-    draft.fields.push({ label, value, hidden: true });
+  const sorted = sortNoteLines(notes, itemSecrets(draft));
+  if (sorted === null) {
+    draft.notes = notes;
+    return;
   }
-  draft.notes = kept;
+  addMovedFields(draft, sorted.moved, draft.fields, true);
+  draft.notes = sorted.kept;
+}
+
+// Whether a field's label names an address column ("URL", "Website"), whose cell may
+// be an address written without its scheme.
+const namesAddress = (label) => labelTarget(label) === 'url';
+
+// An address cell without the password its user-info holds when it is written without
+// a scheme ("admin:pw@192.168.0.1" is left as "admin@192.168.0.1"; see
+// `schemelessAddressPassword`), the password kept (see `keepPassword`).
+function takeSchemelessPassword(draft, text, keptPasswords) {
+  const span = schemelessAddressPassword(text);
+  if (span === null) return text;
+  keepPassword(draft, span.password, keptPasswords);
+  return text.slice(0, span.start) + text.slice(span.end);
+}
+
+// The address slot's text without the passwords it holds: those of its addresses
+// (see `takeAddressPasswords`, `takeSchemelessPassword`); a text there that is no
+// address (no "://") passes the note rule as a note does ("Server=db;User
+// Id=sa;Password=…" keeps its password out of sight).
+function guardAddress(draft, keptPasswords) {
+  const url = takeSchemelessPassword(draft, takeAddressPasswords(draft, draft.url, keptPasswords), keptPasswords);
+  if (url === '' || url.includes('://')) return url;
+  const sorted = sortNoteLines(url, NO_SECRETS);
+  if (sorted === null) return url;
+  addMovedFields(draft, sorted.moved, draft.fields);
+  return sorted.kept;
+}
+
+// A shown field's value read by the note rule, as a note is (see `sortNoteLines`),
+// added to `fields`: the field with the lines that stay, then a hidden field for each
+// line that gave a secret away; a field none of whose lines stays is hidden whole, as
+// written. The item's own secrets are not looked for here: a shown field that holds
+// one is hidden whole. Whether a shown field was added.
+function guardShownField(draft, field, fields) {
+  const sorted = sortNoteLines(field.value, NO_SECRETS, NO_SPANS);
+  if (sorted === null || sorted.kept.trim() === '') {
+    if (sorted !== null) field.hidden = true;
+    fields.push(field);
+    return !field.hidden;
+  }
+  fields.push({ ...field, value: sorted.kept });
+  addMovedFields(draft, sorted.moved, fields);
+  return true;
 }
 
 // What a shown value is cut into to be compared with the hidden ones: its lines, the
@@ -220,7 +290,7 @@ function holdsHiddenValue(text, values) {
 function holdsSecret(secrets, text, hidden) {
   if (text.length < MIN_SECRET_LENGTH) return false;
   if (secrets.password !== '' && text.includes(secrets.password)) return true;
-  if (secrets.seed !== '' && foldedSeed(text).includes(secrets.seed)) return true;
+  if (secrets.seed !== '' && holdsSeed(text, secrets.seed)) return true;
   return holdsHiddenValue(text, hidden);
 }
 
@@ -239,19 +309,20 @@ const MAX_KNOWN_GROUPS = 10_000;
 // put there: a password in an address's user-info or query leaves the address, name,
 // user name, group, note and shown fields (to the password slot when it is empty,
 // else a hidden field "Password"; a token, key or secret a hidden field under its
-// name); otpauth URIs, private keys and card numbers leave the name, user name and
-// group (cut out of them) and the address (when it is one whole); the note's lines
-// that give a secret away move whole to hidden fields (see `sortNoteLines`); a shown
-// field that holds a shape, or the item's password, TOTP or a hidden field's value,
-// is hidden (a shown field that is an otpauth URI becomes the TOTP when the item has
-// none). A draft's shown values are compared with a set of its hidden ones, so the
+// name; in an address cell, one written without a scheme too); otpauth URIs, private
+// keys and card numbers leave the name, user name and group (cut out of them) and the
+// address (when it is one whole); the lines that give a secret away move whole to
+// hidden fields (see `sortNoteLines`) out of the note, every shown field and an
+// address slot's text that is no address; a shown field that holds a shape, or the
+// item's password, TOTP or a hidden field's value, is hidden (a shown field that is
+// an otpauth URI becomes the TOTP when the item has none). A draft's shown values are compared with a set of its hidden ones, so the
 // guard's work grows with the draft's size, not its square. `groups`, when given,
 // remembers each group's verdict (see `readShown`): the entries of one folder share
 // its path, which is then read once, and each gets its own copies of the secrets
 // it gives away.
 export function guardDraft(draft, groups = null) {
   const passwords = new Set();
-  draft.url = takeAddressPasswords(draft, draft.url, passwords);
+  draft.url = guardAddress(draft, passwords);
   draft.name = withoutSecrets(draft, draft.name, passwords);
   draft.username = withoutSecrets(draft, draft.username, passwords);
   let verdict = groups === null ? undefined : groups.get(draft.group);
@@ -272,18 +343,24 @@ export function guardDraft(draft, groups = null) {
   const kept = [];
   let shown = false;
   for (const field of draft.fields) {
-    if (!field.hidden && typeof field.value === 'string') field.value = takeAddressPasswords(draft, field.value, passwords);
+    if (field.hidden || typeof field.value !== 'string') continue;
+    field.value = takeAddressPasswords(draft, field.value, passwords);
+    if (field.value.includes('@') && namesAddress(field.label)) field.value = takeSchemelessPassword(draft, field.value, passwords);
   }
   // The list grows while it is gone through: a password taken out of a field's
-  // address is a hidden field of its own.
+  // address is a hidden field of its own, and so is a line a shown field gives away.
   for (let i = 0; i < draft.fields.length; i += 1) {
     const field = draft.fields[i];
     if (!field.hidden && findSecretShapes(field.value).length > 0) {
       if (secretShape(field.value) === 'otpauth' && takeAsTotp(draft, field.value)) continue;
       field.hidden = true;
     }
-    if (!field.hidden) shown = true;
-    kept.push(field);
+    if (field.hidden || typeof field.value !== 'string') {
+      if (!field.hidden) shown = true;
+      kept.push(field);
+      continue;
+    }
+    if (guardShownField(draft, field, kept)) shown = true;
   }
   draft.fields = kept;
   if (!shown) return;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { DraftList, isOpenName, newDraft, parseImportText } from './index.js';
+import { DraftList, finishResult, isOpenName, newDraft, parseImportText } from './index.js';
 import { findAddressPasswords } from './addresses.js';
 import { namesSecret } from './names.js';
 import { findSecretShapes } from './shapes.js';
@@ -11,7 +11,7 @@ const shapes = (text) => findSecretShapes(text).map(({ kind, start, end }) => [k
 const guarded = (draft) => {
   const list = new DraftList();
   list.add(d(draft));
-  return list.items[0];
+  return finishResult(list.result('test')).items[0];
 };
 
 const CARD = '4111 1111 1111 1111';
@@ -122,10 +122,10 @@ describe('shapes of secrets', () => {
 
   it.each([
     [
-      'a note of an IMEI and an order stays whole; an IBAN under its label is a hidden field',
+      'an IBAN under its label is a hidden field, with the lines of an IMEI and an order under it whole',
       'IBAN: DE86 9243 6621 6027 7435 22\nIMEI 356938035643809\nOrder 1234567812345670',
-      'IMEI 356938035643809\nOrder 1234567812345670',
-      [f('IBAN', 'DE86 9243 6621 6027 7435 22', true)],
+      '',
+      [f('IBAN', 'DE86 9243 6621 6027 7435 22\nIMEI 356938035643809\nOrder 1234567812345670', true)],
     ],
     ['a dotted card number in a note moves with its line', 'Visa 4111.1111.1111.1111 exp 12/29', '', [f('Card number', 'Visa 4111.1111.1111.1111 exp 12/29', true)]],
   ])('%s', (_, notes, kept, fields) => {
@@ -153,6 +153,7 @@ describe('a password in an address', () => {
     ['https://h/?passwd=x1&token=t2', [['?passwd=x1', 'x1'], ['&token=t2', 't2']]],
     ['https://mail.example/?_user=ada&_pass=W3bm-1&user_password=x2', [['&_pass=W3bm-1', 'W3bm-1'], ['&user_password=x2', 'x2']]],
     ['https://h/?sort_key=name&bypass=1', []],
+    ['https://h/?a&b;debug&pass=x1&c=&pwd', [['&pass=x1', 'x1']]],
   ])('in %j', (text, expected) => {
     expect(findAddressPasswords(text).map(({ start, end, password }) => [text.slice(start, end), password])).toEqual(expected);
   });
@@ -196,6 +197,16 @@ describe('a password in an address', () => {
       'one in a shown field',
       { password: 'p', fields: [f('Server', 'postgres://app:pg-s3cret@db.lan/app')] },
       { password: 'p', fields: [f('Server', 'postgres://app@db.lan/app'), f('Password', 'pg-s3cret', true)] },
+    ],
+    [
+      'one of an address written without its scheme, in an address column',
+      { password: 'p', url: 'admin:Rtr!pass9@192.168.0.1', fields: [f('Website', 'bob:W3b!pw@nas.lan:5001/')] },
+      { password: 'p', url: 'admin@192.168.0.1', fields: [f('Website', 'bob@nas.lan:5001/'), f('Password', 'Rtr!pass9', true), f('Password', 'W3b!pw', true)] },
+    ],
+    [
+      'a connection string in the address slot',
+      { url: 'Server=db1;User Id=sa;Password=Db!pass77' },
+      { url: 'Server=db1;User Id=sa;', fields: [f('Password', 'Db!pass77', true)] },
     ],
   ])('%s', (_, draft, expected) => {
     expect(guarded({ name: 'Box', ...draft })).toEqual(d({ name: 'Box', ...expected }));

@@ -2,7 +2,7 @@
 // Detection is by content only, never by the file's name (which only titles a file of
 // recovery codes).
 
-import { emptyResult } from './common.js';
+import { applyNameFallback, emptyResult, keptAsWritten } from './common.js';
 import { importCsv } from './csv.js';
 import { BINARY_FILE, MARKUP_FILE, decodeText, holdsBinary, isMarkup, notAnExport, withoutNuls } from './decode.js';
 import { encryptedTextResult } from './json/encrypted.js';
@@ -12,6 +12,8 @@ import { importMarkdownTable, isMarkdownTable } from './markdownTable.js';
 import { importOtpauthLines, isOtpauthLines } from './otpLines.js';
 import { importRecoveryCodes } from './recoveryCodes.js';
 import { importTextBlocks, isTextBlocks } from './textBlocks.js';
+import { guardDraft } from './guard.js';
+import { otpWarnings } from './otp.js';
 
 export * from './common.js';
 export * from './columns.js';
@@ -49,7 +51,25 @@ export function parseImportText(text, fileName, options = {}) {
   if (encrypted !== null) return encrypted;
   if (holdsBinary(body)) return emptyResult(BINARY_FILE.format, BINARY_FILE.warning);
   const nuls = withoutNuls(body);
-  return withWarning(nuls.warning, readExport(trimExport(nuls.text), fileName, options));
+  return withWarning(nuls.warning, finishResult(readExport(trimExport(nuls.text), fileName, options)));
+}
+
+// A reader's result as the page shows it: every draft passes the guard (see
+// `guardDraft`; one group's verdict serves every entry of the result that shows it),
+// unless the file's own program wrote them (see `keptAsWritten`); an unnamed one is
+// named after its address or user name; the one-time passwords the items could not
+// take are named in a warning. Readers hand their results up unfinished, so a reader
+// that reads through another (a Markdown table through the CSV reader) is guarded
+// once, with what it added.
+export function finishResult(result) {
+  const guarded = !keptAsWritten(result.items);
+  const groups = new Map();
+  for (const draft of result.items) {
+    if (guarded) guardDraft(draft, groups);
+    applyNameFallback(draft);
+  }
+  const otp = otpWarnings(result.items);
+  return otp.length === 0 ? result : { ...result, warnings: [...result.warnings, ...otp] };
 }
 
 // The text without the blank lines around it. The blanks on its last line stay: they

@@ -332,6 +332,18 @@ describe('generic JSON', () => {
       { meta: { note: 'kept' } },
       d({ name: 'Untitled', fields: [f('Meta note', 'kept', true)] }),
     ],
+    [
+      "a fields entry's text is read as a note is: a secret's line hidden, a field of nothing else hidden whole",
+      {
+        title: 'Router',
+        password: 'Rt!pass1',
+        fields: [
+          { name: 'Notes', value: 'wifi password: Sunny!day7' },
+          { name: 'Comment', value: 'SSID home\nPIN: 4821' },
+        ],
+      },
+      d({ name: 'Router', password: 'Rt!pass1', fields: [f('Notes', 'wifi password: Sunny!day7', true), f('Comment', 'SSID home'), f('PIN', '4821', true)] }),
+    ],
   ])('%s', (_, entry, draft) => {
     expect(parseImportText(json([entry]))).toEqual({ format: 'JSON', items: [draft], warnings: [], skipped: 0 });
   });

@@ -184,7 +184,7 @@ const LAYOUTS = [
           f('Remember me', '✓'),
           f('Store pin', '1234', true),
           f('mobile', 'https://m.shop.example.com'),
-          f('member number', 'M-77'),
+          f('member number', 'M-77', true),
           f('hint', 'blue', true),
           // an address gives a field per part
           f('address city', 'Leeds'),
@@ -247,7 +247,7 @@ const LAYOUTS = [
         password: 'bank-pw',
         url: 'https://bank.example.com/signin',
         notes: 'branch 42',
-        fields: [f('Customer number', '12345678'), f('Pin', '4321', true)],
+        fields: [f('Customer number', '12345678', true), f('Pin', '4321', true)],
       }),
       d({
         name: 'Shop',

@@ -316,9 +316,25 @@ export function isSensitiveNumberLabel(label) {
 
 
 // Whether a field's name says its value is to be kept out of sight: a secret or a
-// sensitive number.
+// sensitive number, or a name of several words whose last word alone is one ("guest
+// key", "house code", "admin PIN"), unless the name ends in words known to hold no
+// secret ("Public key", "Phone number", "Zip or postal code").
 export function namesSecret(label) {
-  return isSecretLabel(label) || isSensitiveNumberLabel(label);
+  return isSecretLabel(label) || isSensitiveNumberLabel(label) || lastWordNamesSecret(label);
+}
+
+const WORD_BREAKS = /[\s-]+/;
+
+function lastWordNamesSecret(label) {
+  const words = foldLabel(label).split(WORD_BREAKS);
+  if (words.length < 2) return false;
+  const last = words[words.length - 1];
+  if (!isSecretLabel(last) && !isSensitiveNumberLabel(last)) return false;
+  for (let start = 0; start < words.length - 1; start += 1) {
+    const tail = words.slice(start).join(' ');
+    if (openPattern(firstLetter(tail)).test(tail)) return false;
+  }
+  return true;
 }
 
 // Names known to hold no secret, in English, as `spellings` reads them: contact

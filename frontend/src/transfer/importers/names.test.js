@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { DraftList, isOpenName, newDraft, parseImportText } from './index.js';
+import { DraftList, finishResult, isOpenName, newDraft, parseImportText } from './index.js';
 import { namesSecret } from './names.js';
 import { findSecretShapes, secretShape } from './shapes.js';
 
@@ -90,7 +90,7 @@ describe('the guard over every draft', () => {
   const guarded = (draft, options) => {
     const list = new DraftList(options);
     list.add(d(draft));
-    return list.items[0];
+    return finishResult(list.result('test')).items[0];
   };
 
   it.each([

@@ -2,7 +2,7 @@
 // a secret away moves whole to a hidden field, every other line stays as written.
 
 import { readsAsLabel } from './labelLines.js';
-import { isSecretLabel, namesSecret, rememberingUpTo, toText } from './names.js';
+import { isOpenName, isSecretLabel, namesSecret, rememberingUpTo, toText } from './names.js';
 import { findSecretShapes } from './shapes.js';
 
 // The labels of the lines a shape moves when they name none of their own.
@@ -29,13 +29,20 @@ const BLANKS = /[\s\u00a0\u3000]+/;
 const HAS_DIGIT = /\p{N}/u;
 
 const isSeparator = (ch) => ch === ':' || ch === '：' || ch === '=';
-// Whether the separator at `at` joins a label to its value: not the colon of "://"
-// (nor of an address cut short, ":/").
-const separates = (line, at) => isSeparator(line[at]) && !(line[at] === ':' && line[at + 1] === '/');
+// A separator that joins a label to its value: not the colon of "://" (nor of an
+// address cut short, ":/"). Found by a pattern, so a line is searched natively.
+const SEPARATOR = /[：=]|:(?!\/)/;
+const SEPARATORS = /[：=]|:(?!\/)/g;
 const isBlank = (ch) => ch === ' ' || ch === '\t' || ch === '\u00a0' || ch === '\u3000';
 // What may stand before a pair's label on a line: a blank, or a mark that ends the
 // pair before it ("Server=db;Password=…").
 const opensPair = (ch) => isBlank(ch) || ch === ';' || ch === ',' || ch === '&' || ch === '|';
+const BLANK_LINE = /^\s*$/;
+// Whether a line is blank: most lines are told by their first character.
+const isBlankLine = (line) => {
+  const first = line.charCodeAt(0);
+  return line.length === 0 || ((first <= 0x20 || first >= 0x80) && BLANK_LINE.test(line));
+};
 
 // How many label answers are remembered at most: labels repeat from note to note.
 const REMEMBERED = 10_000;
@@ -44,20 +51,19 @@ const labelName = rememberingUpTo(REMEMBERED, readsAsLabel);
 const bareSecretName = rememberingUpTo(REMEMBERED, isSecretLabel);
 
 // The index of the line's first separator of a label from its value (":", "：" or
-// "=", not the colon of "://"), or -1.
+// "=", not the colon of "://") within its first characters, or -1.
 function firstSeparator(line) {
-  const end = Math.min(line.length, MAX_HEAD);
-  for (let i = 0; i < end; i += 1) {
-    if (separates(line, i)) return i;
-  }
-  return -1;
+  const at = line.search(SEPARATOR);
+  return at < MAX_HEAD ? at : -1;
 }
 
 // The label a line starts and where its value begins, or null: the text before the
 // line's first separator, when it reads as a label (see `readsAsLabel`) and is no
 // part of an address.
-function lineLabel(line) {
-  const at = firstSeparator(line);
+function lineLabel(line, first = -1) {
+  // the first of ":", "：" or "=" on the line, when the caller knows it, is its
+  // first separator unless it starts "://"
+  const at = first >= 0 && !(line[first] === ':' && line[first + 1] === '/') ? (first < MAX_HEAD ? first : -1) : firstSeparator(line);
   if (at < 0) return null;
   const label = line.slice(0, at).trim();
   if (label === '' || label.includes('://') || !labelName(label)) return null;
@@ -72,8 +78,9 @@ function lineLabel(line) {
 function secretPair(line, own) {
   if (own !== null && secretName(own.label)) return { start: 0, label: own.label, valueStart: own.valueStart };
   let from = own === null ? 0 : own.valueStart;
-  for (let i = from; i < line.length; i += 1) {
-    if (!separates(line, i)) continue;
+  SEPARATORS.lastIndex = from;
+  for (let found = SEPARATORS.exec(line); found !== null; found = SEPARATORS.exec(line)) {
+    const i = found.index;
     let wordEnd = i;
     let words = 0;
     while (words < MAX_PAIR_WORDS && wordEnd > from && i - wordEnd < MAX_PAIR_LABEL) {
@@ -90,17 +97,11 @@ function secretPair(line, own) {
       while (wordEnd > from && isBlank(line[wordEnd - 1])) wordEnd -= 1;
     }
     from = i + 1;
+    SEPARATORS.lastIndex = from;
   }
   return null;
 }
 
-// A line of a secret's name and its value with no separator between them ("PIN 4821",
-// "Digicode parking 1984A") or a dash ("PIN - 5173", "Kennwort – Gelb!Baum7"), as { label, value }, or null (the caller moves the whole
-// line under the label): a few words (see
-// `secretPair`) that name a secret (not a number's name alone: "Code 3", "Number
-// 12" as often name a place or a count), then one last word that holds a digit, as a
-// code does and a sentence's last word seldom does. A line with a separator is read by its
-// separator instead.
 // The labels of a question and of its answer on the line under it.
 const QUESTION_LABELS = new Set(['q', 'question', 'frage', 'pregunta', 'domanda', 'vraag', 'pytanie', 'fråga', 'spørsmål', 'kysymys', 'otázka', 'вопрос', 'питання', 'soru', '问题', '問題', '질문']);
 const ANSWER_LABELS = new Set(['a', 'answer', 'antwort', 'réponse', 'reponse', 'respuesta', 'risposta', 'resposta', 'antwoord', 'odpowiedź', 'svar', 'vastaus', 'odpověď', 'ответ', 'відповідь', 'cevap', '答案', '回答', '답변']);
@@ -112,10 +113,19 @@ const askedIn = (text) => {
 
 const DASHES = new Set(['-', '–', '—']);
 const TRAILING_DASH = /\s+[-–—]$/;
+const ANY_SEPARATOR = /[:：=]/;
+
+// A line of a secret's name and its value with no separator between them ("PIN 4821",
+// "Digicode parking 1984A") or a dash ("PIN - 5173", "Kennwort – Gelb!Baum7"), as
+// { label, value }, or null (the caller moves the whole line under the label): a few
+// words (see `secretPair`) that name a secret (not a number's name alone: "Code 3",
+// "Number 12" as often name a place or a count), then one last word that holds a
+// digit, as a code does and a sentence's last word seldom does. A line with a
+// separator is read by its separator instead.
 function bareSecretPair(line) {
   const text = line.trim();
-  if (text.length > MAX_PAIR_LABEL * 2 || !HAS_DIGIT.test(text)) return null;
-  for (let i = 0; i < text.length; i += 1) if (isSeparator(text[i])) return null;
+  if (text.length > MAX_PAIR_LABEL * 2 || moreWordsThan(text, MAX_PAIR_WORDS + 2)) return null;
+  if (ANY_SEPARATOR.test(text) || !HAS_DIGIT.test(text)) return null;
   const words = text.split(BLANKS);
   // a dash between the name and its value is no part of either ("PIN - 5173")
   const dashed = words.length >= 3 && DASHES.has(words[words.length - 2]);
@@ -128,8 +138,40 @@ function bareSecretPair(line) {
   return bareSecretName(label) ? { label, value } : null;
 }
 
+// Whether a text holds more than `most` words parted by spaces or tabs: counted
+// before the text is cut into words, as most lines are sentences.
+function moreWordsThan(text, most) {
+  let words = 0;
+  let inWord = false;
+  for (let i = 0; i < text.length; i += 1) {
+    const code = text.charCodeAt(i);
+    const blank = code === 0x20 || code === 0x09;
+    if (!blank && !inWord && (words += 1) > most) return true;
+    inWord = !blank;
+  }
+  return false;
+}
+
 // A text as a seed is looked for in it: blanks, dashes and case aside ("jbsw y3dp …").
 export const foldedSeed = (text) => text.replace(BLANKS_AND_DASHES, '').toUpperCase();
+
+// A seed longer than this is looked for in a folded copy of the text: its pattern
+// (see `seedPattern`) could retry a long run of blanks from as many places as it has
+// characters. Real seeds hold 16 to 64.
+const MAX_PATTERN_SEED = 128;
+const REGEXP_SPECIALS = /[\\^$.*+?()[\]{}|/]/g;
+// A seed (as `foldedSeed` writes it) as a pattern that finds it in a text as written:
+// blanks and dashes between its characters, either case.
+const seedPattern = rememberingUpTo(REMEMBERED, (seed) =>
+  new RegExp([...seed].map((ch) => ch.replace(REGEXP_SPECIALS, '\\$&')).join('[\\s-]*'), 'i'),
+);
+
+// Whether `text` holds `seed` (as `foldedSeed` writes it), blanks, dashes and case
+// aside: searched by a pattern, so no folded copy of a long note is made.
+export function holdsSeed(text, seed) {
+  if (seed.length > MAX_PATTERN_SEED) return foldedSeed(text).includes(seed);
+  return seedPattern(seed).test(text);
+}
 
 // The item's password and TOTP seed as a note's lines are searched for them: the
 // password as written, the seed without blanks and dashes, upper-cased. Empty for one
@@ -143,56 +185,189 @@ export function itemSecrets(draft) {
   };
 }
 
+// No secret of the item to look for: a shown field is searched for the item's own
+// secrets apart (the guard hides it whole then).
+export const NO_SECRETS = Object.freeze({ password: '', seed: '' });
+
+const NO_MARKS = 0;
+// The characters a line must hold to move by its words: a separator, a digit, or a
+// letter beyond ASCII (a digit of another script among them).
+const MARK = /[:=0-9\u0080-\uffff]/;
+const MARKS = /[:=0-9\u0080-\uffff]/g;
+const SEPARATOR_MARKS = /[:=：]/g;
+// What a line holds that the rule reads, in one pass over its characters: 2 × (1 + the
+// index of its first ":", "：" or "=") when it has one, else 1 when it holds a digit
+// (of any script), else 0.
+function lineMarks(line) {
+  // most lines hold neither, or a separator first: told by a pattern's search
+  const first = line.search(MARK);
+  if (first < 0) return 0;
+  const mark = line[first];
+  if (mark === ':' || mark === '=' || mark === '：') return 2 * (first + 1);
+  let other = false;
+  let digit = false;
+  for (let i = 0; i < line.length; i += 1) {
+    const code = line.charCodeAt(i);
+    if (code === 0x3a || code === 0x3d || code === 0xff1a) return 2 * (i + 1);
+    if (code >= 0x30 && code <= 0x39) digit = true;
+    else if (code >= 0x80) other = true;
+  }
+  return digit || (other && HAS_DIGIT.test(line)) ? 1 : 0;
+}
+
+// Whether a line of a text (of no secret's shape, nor the item's own secrets) may move
+// by its words: a pair whose label names a secret, a secret's name and its code (see
+// `bareSecretPair`), or an answer under a question. Only the lines that hold a
+// separator or a digit are read, each once, found by a pattern: most notes move
+// nothing, and are passed over without being cut into lines.
+function mayMoveLines(text) {
+  let asked = -1;
+  // the next separator from the last line read on (its index, or the text's length)
+  let separator = -1;
+  MARKS.lastIndex = 0;
+  for (let found = MARKS.exec(text); found !== null; found = MARKS.exec(text)) {
+    const at = found.index;
+    const start = text.lastIndexOf('\n', at) + 1;
+    let end = text.indexOf('\n', at);
+    if (end < 0) end = text.length;
+    const line = text.slice(start, end);
+    const mark = found[0];
+    let marks;
+    if (mark === ':' || mark === '=' || mark === '：') {
+      marks = 2 * (at - start + 1);
+    } else {
+      // a digit or a letter beyond ASCII first: a separator may stand after it
+      if (separator < at) {
+        SEPARATOR_MARKS.lastIndex = at;
+        separator = SEPARATOR_MARKS.exec(text)?.index ?? text.length;
+      }
+      if (separator < end) marks = 2 * (separator - start + 1);
+      else marks = mark >= '0' && mark <= '9' ? 1 : lineMarks(line);
+    }
+    if (marks === 1 && bareSecretPair(line) !== null) return true;
+    if (marks >= 2) {
+      const own = lineLabel(line, (marks >> 1) - 1);
+      if (secretPair(line, own) !== null) return true;
+      const label = own === null ? '' : own.label.toLowerCase();
+      if (asked === start - 1 && ANSWER_LABELS.has(label)) return true;
+      if (QUESTION_LABELS.has(label)) asked = end;
+    }
+    MARKS.lastIndex = end + 1;
+  }
+  return false;
+}
 
 // A note's lines sorted by the rule: `kept` the note without the lines that move,
-// `moved` those lines as { label, value, kind, shape } (`kind` and `shape` the kind
-// and text of the shape that moved a line, else null and absent), in the order they
-// stood. A line moves when its
-// label names a secret (a label before ":", "：" or "="; a pair later on the line
-// whose label names one moves from its label on, the text before it stays; a secret's
-// name and a code with a blank between them, see `bareSecretPair`), when it
-// holds a secret's shape (a card number with its expiry and code, an otpauth URI with
-// blanks in its name or not, a private key, whose block of lines moves as one), or
-// the item's password or TOTP seed (`secrets`, see `itemSecrets`). A secret label
-// alone on its line takes the lines without a label after it, up to a blank line. The
-// note comes back as it was when no line moves.
-export function sortNoteLines(text, secrets) {
-  if (typeof text !== 'string' || text === '') return { kept: text, moved: [] };
-  const spans = findSecretShapes(text);
+// `moved` those lines as { label, value, head, kind, shape } in the order they stood:
+// `value` the text to keep hidden, `head` the part of it that stood on the line that
+// named the secret (the rest is the lines it carried; none when the lines under a
+// heading name their own values), `kind` and `shape` the kind and text of the shape
+// that moved a line (else null and absent). A line moves when its label names a
+// secret (a label before ":", "：" or "="; a pair later on the line whose label names
+// one moves from its label on, the text before it stays, unless that text asks a
+// question the pair answers: the line moves whole; a secret's name and a code with a
+// blank between them, see `bareSecretPair`), when it holds a secret's shape (a card
+// number with its expiry and code, an otpauth URI with blanks in its name or not, a
+// private key, whose block of lines moves as one), or the item's password or TOTP
+// seed (`secrets`, see `itemSecrets`). A line that moves for a secret's name carries
+// the lines right under it that start no label and name no secret of their own, up
+// to a blank line. A secret's label alone on its line takes the lines under it,
+// across one blank line right under it, up to a blank line or a label known to hold
+// no secret ("Email:"): "PINs:" takes "Visa: 1234". Neither takes a line where a
+// shape starts. Null when no line moves (most notes). `spans` are the text's shapes,
+// when the caller found them already.
+export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
+  if (typeof text !== 'string' || text === '') return null;
   const hasPassword = secrets.password !== '' && text.includes(secrets.password);
-  const hasSeed = secrets.seed !== '' && foldedSeed(text).includes(secrets.seed);
+  const hasSeed = secrets.seed !== '' && holdsSeed(text, secrets.seed);
   const hasPairs = text.includes(':') || text.includes('=') || text.includes('：');
   const hasDigits = HAS_DIGIT.test(text);
-  if (spans.length === 0 && !hasPassword && !hasSeed && !hasPairs && !hasDigits) return { kept: text, moved: [] };
+  if (spans.length === 0 && !hasPassword && !hasSeed) {
+    if (!hasPairs && !hasDigits) return null;
+    // a line of no separator moves only as a secret's name and its code
+    if (!hasPairs && !text.includes('\n') ? bareSecretPair(text) === null : !mayMoveLines(text)) return null;
+  }
   const lines = text.split('\n');
-  const kept = [];
+  // the lines kept, once a line moved (until then every line is kept as it stands)
+  let kept = null;
+  // The marks of the line from `start` to `end` (see `lineMarks`), found by one search
+  // of the text for the next line that holds any: lines of none cost no search.
+  let nextMark = -1;
+  const marksFrom = (start, end, line) => {
+    if (nextMark < start) {
+      MARKS.lastIndex = start;
+      nextMark = MARKS.exec(text)?.index ?? text.length;
+    }
+    if (nextMark >= end) return NO_MARKS;
+    const mark = text[nextMark];
+    return mark === ':' || mark === '=' || mark === '：' ? 2 * (nextMark - start + 1) : lineMarks(line);
+  };
+  // keeps the lines above line `n` as they stand, once a line moved
+  const keepLinesAbove = (n) => {
+    let start = 0;
+    for (let k = 0; k < n; k += 1) {
+      kept.add(lines[k], start);
+      start += lines[k].length + 1;
+    }
+  };
   const moved = [];
   let span = 0;
   let offset = 0;
   const holdsOwn = (part) =>
-    hasPassword && part.includes(secrets.password) ? PASSWORD_LABEL : hasSeed && foldedSeed(part).includes(secrets.seed) ? TOTP_LABEL : null;
+    hasPassword && part.includes(secrets.password) ? PASSWORD_LABEL : hasSeed && holdsSeed(part, secrets.seed) ? TOTP_LABEL : null;
+  // Whether a shape starts or goes on in the line `n` (which starts at `start`).
+  const shapeIn = (n, start) => {
+    let at = span;
+    while (at < spans.length && spans[at].end <= start) at += 1;
+    return at < spans.length && spans[at].start < start + lines[n].length;
+  };
   // Where a line moved from between two blank ones, one blank line is kept of the two.
   let afterMove = false;
   // the question the line before asked, if any
   let question = null;
-  const keep = (line) => {
-    const blank = line.trim() === '';
-    if (blank && afterMove && (kept.length === 0 || kept[kept.length - 1].trim() === '')) return;
-    if (!blank) afterMove = false;
-    kept.push(line);
+  // the moved value that carries the lines under its line, if any
+  let carrier = null;
+  // `line` kept, standing at `start` in the text (-1 for the part of a line)
+  const keep = (line, start) => {
+    if (kept === null) return;
+    if (kept.add(line, start, afterMove)) afterMove = false;
   };
-  const move = (entry) => {
+  const move = (n, entry, carries = false) => {
+    if (kept === null) {
+      kept = new KeptLines(text);
+      keepLinesAbove(n);
+    }
     moved.push(entry);
     afterMove = true;
+    carrier = carries ? entry : null;
+  };
+  // A line of the item's own password or seed moves under its own label, else under
+  // the secret's name; a label that names a secret carries the lines under it.
+  const moveOwn = (n, line, own, ownSecret) => {
+    const named = own !== null && holdsOwn(line.slice(0, own.end)) === null;
+    const value = (named ? line.slice(own.valueStart) : line).trim();
+    move(n, { label: named ? own.label : ownSecret, value, head: value, kind: null }, named && secretName(own.label));
   };
   for (let n = 0; n < lines.length; n += 1) {
     const line = lines[n];
     const lineStart = offset;
     const lineEnd = offset + line.length;
     offset = lineEnd + 1;
+    const marks = hasPairs || hasDigits ? marksFrom(lineStart, lineEnd, line) : NO_MARKS;
+    const own = marks >= 2 ? lineLabel(line, (marks >> 1) - 1) : null;
+    // a line of no separator and a digit may name a secret and its code ("PIN 4821")
+    const bare = marks === 1 ? bareSecretPair(line) : null;
+    if (carrier !== null) {
+      // a line under a secret's line goes with it while it starts no label and names
+      // no secret of its own
+      if (own === null && bare === null && !isBlankLine(line) && !shapeIn(n, lineStart)) {
+        carrier.value += `\n${line.trim()}`;
+        continue;
+      }
+      carrier = null;
+    }
     while (span < spans.length && spans[span].end <= lineStart) span += 1;
     const shape = span < spans.length && spans[span].start < lineEnd ? spans[span] : null;
-    const own = hasPairs ? lineLabel(line) : null;
     // The answer under a question ("Q: Name of first school?" / "A: Hillcrest") is a
     // security question's: it moves, under the question.
     const asked = question;
@@ -200,7 +375,7 @@ export function sortNoteLines(text, secrets) {
     if (asked !== null && shape === null && own !== null && ANSWER_LABELS.has(own.label.toLowerCase())) {
       const answer = line.slice(own.valueStart).trim();
       if (answer !== '') {
-        move({ label: asked, value: answer, kind: null });
+        move(n, { label: asked, value: answer, head: answer, kind: null });
         continue;
       }
     }
@@ -215,55 +390,129 @@ export function sortNoteLines(text, secrets) {
       const named = own !== null && own.end <= shape.start - lineStart;
       const whole = last === n ? line : lines.slice(n, last + 1).join('\n');
       const value = (named ? whole.slice(own.valueStart) : whole).trim();
-      move({ label: named ? own.label : SHAPE_LABELS[shape.kind], value, kind: shape.kind, shape: text.slice(shape.start, shape.end) });
+      move(n, { label: named ? own.label : SHAPE_LABELS[shape.kind], value, head: value, kind: shape.kind, shape: text.slice(shape.start, shape.end) });
       offset = end + 1;
       n = last;
       continue;
     }
-    const pair = hasPairs ? secretPair(line, own) : null;
+    const pair = marks >= 2 ? secretPair(line, own) : null;
     const before = pair === null ? line : line.slice(0, pair.start).trimEnd();
-    // A line of the item's own password or seed moves under its own label, else under
-    // the secret's name.
-    const moveOwn = (ownSecret) => {
-      const named = own !== null && holdsOwn(line.slice(0, own.end)) === null;
-      move({ label: named ? own.label : ownSecret, value: (named ? line.slice(own.valueStart) : line).trim(), kind: null });
-    };
-    const ownSecret = holdsOwn(before);
+    const ownSecret = hasPassword || hasSeed ? holdsOwn(before) : null;
     if (ownSecret !== null) {
-      moveOwn(ownSecret);
+      moveOwn(n, line, own, ownSecret);
       continue;
     }
     if (pair === null) {
-      const bare = own === null && hasDigits ? bareSecretPair(line) : null;
       // the line moves as it is written: no separator parts its name from its value
-      if (bare !== null) move({ label: bare.label, value: line.trim(), kind: null });
-      else keep(line);
+      if (bare === null) keep(line, lineStart);
+      else move(n, { label: bare.label, value: line.trim(), head: line.trim(), kind: null }, true);
+      continue;
+    }
+    // A question answered later on its line ("Security question: first teacher?
+    // Answer: …") moves whole: the answer is the secret, the question its name.
+    if (pair.start > 0 && askedIn(line.slice(own === null ? 0 : own.valueStart, pair.start)) !== null) {
+      move(n, { label: own === null ? pair.label : own.label, value: line.trim(), head: line.trim(), kind: null }, true);
       continue;
     }
     let value = line.slice(pair.valueStart).trim();
     if (value === '') {
-      // A secret's label alone on its line: its value is on the lines below it, up to
-      // a blank line or a label. A label of no value stays.
+      // A secret's label alone on its line: its value is on the lines under it (see
+      // above). A label of no value stays.
+      let first = n + 1;
       let last = n;
+      // whether a line taken names its own value ("Visa: 1234" under "PINs:")
+      let labelled = false;
       if (before === '') {
-        while (last + 1 < lines.length && lines[last + 1].trim() !== '' && lineLabel(lines[last + 1]) === null) last += 1;
+        let start = offset;
+        // one blank line right under the label
+        if (first + 1 < lines.length && isBlankLine(lines[first]) && !isBlankLine(lines[first + 1])) {
+          start += lines[first].length + 1;
+          first += 1;
+        }
+        for (let k = first; k < lines.length && !isBlankLine(lines[k]) && !shapeIn(k, start); k += 1) {
+          const label = lineLabel(lines[k]);
+          if (label !== null && isOpenName(label.label)) break;
+          labelled ||= label !== null;
+          last = k;
+          start += lines[k].length + 1;
+        }
       }
       if (last === n) {
         // a label of no value stays, unless it is the item's own secret ("…: pass:")
         const ownInLine = holdsOwn(line);
-        if (ownInLine !== null) moveOwn(ownInLine);
-        else keep(line);
+        if (ownInLine !== null) moveOwn(n, line, own, ownInLine);
+        else keep(line, lineStart);
         continue;
       }
-      value = lines.slice(n + 1, last + 1).map((part) => part.trim()).join('\n');
+      value = lines.slice(first, last + 1).map((part) => part.trim()).join('\n');
+      move(n, { label: pair.label, value, head: labelled ? '' : value, kind: null });
       for (let k = n + 1; k <= last; k += 1) offset += lines[k].length + 1;
       n = last;
+    } else {
+      move(n, { label: pair.label, value, head: value, kind: null }, true);
     }
-    move({ label: pair.label, value, kind: null });
-    if (before !== '') keep(before);
+    if (before !== '') keep(before, -1);
   }
-  if (moved.length === 0) return { kept: text, moved };
-  while (kept.length > 0 && kept[0].trim() === '') kept.shift();
-  while (kept.length > 0 && kept[kept.length - 1].trim() === '') kept.pop();
-  return { kept: kept.join('\n'), moved };
+  if (kept === null) return null;
+  return { kept: kept.text(), moved };
+}
+
+// The lines a note keeps, gathered as it is read: a run of its lines kept as they
+// stand is one slice of its text, so a note that keeps most of its lines is not cut
+// and joined again line by line. The blank lines at the ends are left out, and where
+// a line moved from between two blank ones, one blank line is kept of the two.
+class KeptLines {
+  constructor(text) {
+    this.source = text;
+    this.parts = [];
+    // the run of whole lines [runStart, runEnd) of the text, not yet a part
+    this.runStart = -1;
+    this.runEnd = -1;
+    // whether a line that is not blank was kept, and the blank lines kept after the
+    // last of them ([start, end] pairs), which an end of the note drops
+    this.filled = false;
+    this.blanks = [];
+  }
+
+  // Keeps `line`, which stands at `start` in the text (-1 for a part of a line);
+  // `afterMove` when a line moved since the last line that is not blank: a blank
+  // line right after another (or at the top) is then left out. Whether the line is
+  // not blank.
+  add(line, start, afterMove = false) {
+    if (isBlankLine(line)) {
+      if (this.filled && !(afterMove && this.blanks.length > 0)) this.blanks.push(start, start + line.length);
+      return false;
+    }
+    for (let k = 0; k < this.blanks.length; k += 2) this.addRun(this.blanks[k], this.blanks[k + 1]);
+    this.blanks.length = 0;
+    this.filled = true;
+    if (start >= 0) {
+      this.addRun(start, start + line.length);
+    } else {
+      this.endRun();
+      this.parts.push(line);
+    }
+    return true;
+  }
+
+  addRun(start, end) {
+    if (this.runStart >= 0 && start === this.runEnd + 1) {
+      this.runEnd = end;
+      return;
+    }
+    this.endRun();
+    this.runStart = start;
+    this.runEnd = end;
+  }
+
+  endRun() {
+    if (this.runStart < 0) return;
+    this.parts.push(this.source.slice(this.runStart, this.runEnd));
+    this.runStart = -1;
+  }
+
+  text() {
+    this.endRun();
+    return this.parts.join('\n');
+  }
 }

@@ -72,6 +72,15 @@ describe("a note's password line and an item of no password", () => {
       fields: [],
     });
   });
+  it('the labelled lines under a heading of passwords name their own: none fills the password', () => {
+    const note = lines('Passwords:', 'Gmail: Gm!pass1', 'Forum: Fo!rum22', '', 'ask Tom');
+    const [item] = parseImportText(`name,username,password,notes\nWifi,ada,,${quoted(note)}`).items;
+    expect({ password: item.password, notes: item.notes, fields: item.fields }).toEqual({
+      password: '',
+      notes: 'ask Tom',
+      fields: [f('Passwords', 'Gmail: Gm!pass1\nForum: Fo!rum22', true)],
+    });
+  });
 });
 
 // Text exports whose note goes on over lines without a label: "PIN=4821" is one.
@@ -81,13 +90,14 @@ describe("a text export's note", () => {
     [
       "KeePassX's comment",
       `*** Group: Home ***\n\n${pad('Title')}Wifi\n${pad('Password')}pw-1\n${pad('Comment')}SSID home\n            PIN=4821\n            floor 2`,
-      'SSID home\n            floor 2',
+      'SSID home',
+      '4821\nfloor 2',
     ],
-    ['a text block\'s comment', 'Websites\n\nWebsite name: Wifi\nPassword: pw-1\nComment: SSID home\nPIN=4821\n\n---\n', 'SSID home'],
-  ])('%s: the secret line is a hidden field', (_, text, notes) => {
+    ['a text block\'s comment', 'Websites\n\nWebsite name: Wifi\nPassword: pw-1\nComment: SSID home\nPIN=4821\n\n---\n', 'SSID home', '4821'],
+  ])('%s: the secret line is a hidden field, with the lines under it', (_, text, notes, pin) => {
     const [item] = parseImportText(text).items;
     expect(item.notes).toBe(notes);
-    expect(item.fields).toContainEqual(f('PIN', '4821', true));
+    expect(item.fields).toContainEqual(f('PIN', pin, true));
   });
 });
 
@@ -100,7 +110,7 @@ describe('the lines of a note', () => {
   it.each([
     ['a full-width colon', lines('支付密码：482193', 'bank: ICBC'), 'bank: ICBC', [f('支付密码', '482193', true)]],
     ['a Japanese PIN', lines('暗証番号：4821', '支店: 渋谷'), '支店: 渋谷', [f('暗証番号', '4821', true)]],
-    ['an equals sign', lines('PIN=4821', 'floor 3'), 'floor 3', [f('PIN', '4821', true)]],
+    ['an equals sign, the line under it carried', lines('PIN=4821', 'floor 3'), '', [f('PIN', '4821\nfloor 3', true)]],
     ['two pairs on one line', 'Guest: guest Password: Gu99!!xx', 'Guest: guest', [f('Password', 'Gu99!!xx', true)]],
     ['a connection string', 'Server=db.lan;User Id=sa;Password=Secr3t;', 'Server=db.lan;User Id=sa;', [f('Password', 'Secr3t;', true)]],
     ["the item's own password", lines('same as bank: Hunter22!', 'ok'), 'ok', [f('same as bank', 'Hunter22!', true)]],
@@ -122,18 +132,18 @@ describe('the lines of a note', () => {
     ],
     [
       "a secret's name and a code without a separator; a sentence stays",
-      lines('Digicode parking 1984A', 'PIN 4821', 'Password changed in spring', 'Code porte: 4B27'),
+      lines('Password changed in spring', 'Digicode parking 1984A', 'PIN 4821', 'Code porte: 4B27'),
       'Password changed in spring',
       [f('Digicode parking', 'Digicode parking 1984A', true), f('PIN', 'PIN 4821', true), f('Code porte', '4B27', true)],
     ],
     ['a time beside a secret line', lines('Call at 10:30 tomorrow', 'PIN: 4821'), 'Call at 10:30 tomorrow', [f('PIN', '4821', true)]],
     [
       "a secret's name and its value parted by a dash; a count stays",
-      lines('PIN - 5173', 'Kennwort – Gelb!Baum7', 'Floor - 3'),
+      lines('Floor - 3', 'PIN - 5173', 'Kennwort – Gelb!Baum7'),
       'Floor - 3',
       [f('PIN', 'PIN - 5173', true), f('Kennwort', 'Kennwort – Gelb!Baum7', true)],
     ],
-    ['an alarm panel\'s disarming code', lines('Disarm code: 8531', 'panel in the hall'), 'panel in the hall', [f('Disarm code', '8531', true)]],
+    ['an alarm panel\'s disarming code, the line under it carried', lines('Disarm code: 8531', 'panel in the hall'), '', [f('Disarm code', '8531\npanel in the hall', true)]],
     [
       'an answer under its question; an answer under no question stays',
       lines('Q: Name of first school?', 'A: Hillcrest Elementary', 'A: see above'),
@@ -147,6 +157,50 @@ describe('the lines of a note', () => {
       [f('Private key', KEY, true), f('PIN', '4821', true)],
     ],
     ['a secret label alone, its value on the lines below', lines('Recovery codes:', '1111-2222', '3333-4444', '', 'ok'), 'ok', [f('Recovery codes', '1111-2222\n3333-4444', true)]],
+    [
+      "a secret's line carries the lines under it, up to a blank line",
+      lines('Recovery codes: 1234-5678', '2345-6789', '3456-7890', '', 'Ask IT for more'),
+      'Ask IT for more',
+      [f('Recovery codes', '1234-5678\n2345-6789\n3456-7890', true)],
+    ],
+    [
+      'a password and the prose under it',
+      lines('Password: Tr0ub4dor&3', 'old one was Hunter2!x', 'Email: ada@example.com'),
+      'Email: ada@example.com',
+      [f('Password', 'Tr0ub4dor&3\nold one was Hunter2!x', true)],
+    ],
+    [
+      'a label naming a secret by its last word',
+      lines('WiFi key: Lantern-Owl-84', 'guest key: Pine-Cone-77'),
+      '',
+      [f('WiFi key', 'Lantern-Owl-84', true), f('guest key', 'Pine-Cone-77', true)],
+    ],
+    [
+      'a secret label alone, a blank line, then its lines',
+      lines('Backup codes:', '', '1234 5678', '2345 6789', '', 'printed in May'),
+      'printed in May',
+      [f('Backup codes', '1234 5678\n2345 6789', true)],
+    ],
+    [
+      'labelled lines under a secret heading, up to an open label',
+      lines('PINs:', 'Visa: 1234', 'Mastercard: 5678', 'Email: ada@example.com'),
+      'Email: ada@example.com',
+      [f('PINs', 'Visa: 1234\nMastercard: 5678', true)],
+    ],
+    [
+      'a question answered later on its line, whole',
+      'Security question: first teacher? Answer: Miss Lavender 1987',
+      '',
+      [f('Security question', 'Security question: first teacher? Answer: Miss Lavender 1987', true)],
+    ],
+    [
+      "a TOTP line's seed fills the empty slot, the line it carries a hidden field",
+      lines('TOTP: PTWU3Y52JY4SOR4F4LJET5GYLNBV33WB', 'renewed 2024'),
+      '',
+      [f('TOTP', 'renewed 2024', true)],
+      'PTWU3Y52JY4SOR4F4LJET5GYLNBV33WB',
+    ],
+    ['a two-factor key in groups fills the empty slot', '2FA key: wc7v vbzh 2gxh dtms mp6u 33cm s5m5 jc3n', '', [], 'WC7VVBZH2GXHDTMSMP6U33CMS5M5JC3N'],
   ])('%s', (_, note, notes, fields, totp = '', password = 'Hunter22!') => {
     const [item] = parseImportText(`name,password,notes\nBank,${quoted(password)},${quoted(note)}`).items;
     expect({ notes: item.notes, fields: item.fields, totp: item.totp }).toEqual({ notes, fields, totp });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { parseImportText } from './index.js';
+import { finishResult, parseImportText } from './index.js';
 import { importJsonDocument } from './json/layouts.js';
 import { base32OfBytes } from './otp.js';
 import { importOtpauthLines, isOtpauthLines } from './otpLines.js';
@@ -259,7 +259,7 @@ describe("authenticator apps' entries, their keys however named", () => {
   ])('%s is read from a document left as the file wrote it', (_, doc, item) => {
     const text = JSON.stringify(doc);
     const frozen = deepFreeze(JSON.parse(text));
-    const { items } = importJsonDocument(frozen);
+    const { items } = finishResult(importJsonDocument(frozen));
     expect(items.map(pick)).toEqual([item]);
     expect(JSON.stringify(frozen)).toBe(text);
   });
@@ -398,7 +398,7 @@ describe("authenticator apps' exports: their folders are groups, their codes rea
     ],
   ])('%s', (_, doc, format, items, warnings) => {
     // read from a document that cannot be changed: no reader changes the file it reads
-    const result = importJsonDocument(deepFreeze(doc));
+    const result = finishResult(importJsonDocument(deepFreeze(doc)));
     expect(result.format).toBe(format);
     expect(result.items.map((entry) => ({ ...pick(entry), group: entry.group }))).toEqual(items);
     expect(result.warnings).toEqual(warnings);
@@ -517,7 +517,7 @@ describe('a text of otpauth lines', () => {
   ])('%s', (_, lines, items, warnings) => {
     const text = lines.join('\n');
     expect(isOtpauthLines(text)).toBe(true);
-    const result = importOtpauthLines(text);
+    const result = finishResult(importOtpauthLines(text));
     expect({ ...result, items: result.items.map(pick) }).toEqual({ format: 'otpauth (TXT)', items, warnings, skipped: 0 });
   });
 
