@@ -548,8 +548,8 @@ const LAYOUTS = [
     name: 'Markdown table with lines under it and a section of lines alone',
     text: [
       '| Site | User | Password |', '|---|---|---|', '| Mail | ada | Ma!l99 |', '',
-      'Safe combination: 12-34-56', 'renew in June', '',
-      '## Alarm', 'Code: 4821', 'the panel is by the door',
+      'renew in June', 'Safe combination: 12-34-56', '',
+      '## Alarm', 'the panel is by the door', 'Code: 4821',
     ].join('\n'),
     format: 'Markdown table',
     skipped: 0,

@@ -16,10 +16,9 @@
 // entry's note, where the note rule hides it when it gives a secret away; lines that
 // no entry is below are an item of their own, titled by their section's heading.
 
-import { DraftList, MAX_GROUP_CHARS, MAX_GROUP_FOLDERS, NO_ROWS_WARNING, newDraft, remembering, splitUnescaped } from './common.js';
+import { DraftList, MAX_GROUP_CHARS, MAX_GROUP_FOLDERS, NO_ROWS_WARNING, newDraft, splitUnescaped } from './common.js';
 import { mapColumns } from './columns.js';
 import { importCsv } from './csv.js';
-import { guardDraft } from './guard.js';
 
 // A cell of the rule under the header: dashes, a colon at either end or not.
 const RULE_CELL = /^:?-+:?$/;
@@ -359,18 +358,10 @@ export function importMarkdownTable(text) {
   reading.end();
   const items = [];
   const warnings = new Set();
-  // each group is set as it stands on the entries that have none, unless it gives a
-  // secret away: those entries are then guarded again with it
-  const givesAway = remembering((group) => {
-    const draft = newDraft();
-    draft.group = group;
-    guardDraft(draft);
-    return draft.group !== group || draft.password !== '' || draft.totp !== '' || draft.fields.length > 0;
-  });
+  // each entry without a group of its own takes its heading's; the guard reads the
+  // finished result, groups included
   const grouped = (entry, group) => {
-    if (entry.group !== '' || group === '') return entry;
-    entry.group = group;
-    if (givesAway(group)) guardDraft(entry);
+    if (entry.group === '' && group !== '') entry.group = group;
     return entry;
   };
   let skipped = 0;

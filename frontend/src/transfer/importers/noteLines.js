@@ -112,7 +112,10 @@ const askedIn = (text) => {
 };
 
 const DASHES = new Set(['-', '–', '—']);
-const TRAILING_DASH = /\s+[-–—]$/;
+// The words that may stand between a secret's name and its code in a sentence ("SIM
+// card PIN is 680952", "Der PIN ist 4821"): the verb "to be" of the column table's
+// languages that write it as one short word.
+const COPULAS = new Set(['is', 'was', 'ist', 'war', 'est', 'es', 'è', 'é', 'är', 'er', 'je', 'jest']);
 const ANY_SEPARATOR = /[:：=]/;
 
 // A line of a secret's name and its value with no separator between them ("PIN 4821",
@@ -127,14 +130,17 @@ function bareSecretPair(line) {
   if (text.length > MAX_PAIR_LABEL * 2 || moreWordsThan(text, MAX_PAIR_WORDS + 2)) return null;
   if (ANY_SEPARATOR.test(text) || !HAS_DIGIT.test(text)) return null;
   const words = text.split(BLANKS);
-  // a dash between the name and its value is no part of either ("PIN - 5173")
-  const dashed = words.length >= 3 && DASHES.has(words[words.length - 2]);
-  if (words.length < 2 || words.length > MAX_PAIR_WORDS + 1 + (dashed ? 1 : 0)) return null;
+  // a dash or a "to be" between the name and its value is no part of either ("PIN -
+  // 5173", "PIN is 5173")
+  const between = words.length >= 3 ? words[words.length - 2] : '';
+  const joined = DASHES.has(between) || COPULAS.has(between.toLowerCase());
+  if (words.length < 2 || words.length > MAX_PAIR_WORDS + 1 + (joined ? 1 : 0)) return null;
   const value = words[words.length - 1];
   if (!HAS_DIGIT.test(value)) return null;
-  const labelWords = words.slice(0, dashed ? -2 : -1);
+  const labelWords = words.slice(0, joined ? -2 : -1);
   if (!labelWords.every((word) => PAIR_WORD.test(word) && !HAS_DIGIT.test(word))) return null;
-  const label = text.slice(0, text.length - value.length).trimEnd().replace(TRAILING_DASH, '');
+  const head = text.slice(0, text.length - value.length).trimEnd();
+  const label = joined ? head.slice(0, head.length - between.length).trimEnd() : head;
   return bareSecretName(label) ? { label, value } : null;
 }
 
@@ -344,7 +350,9 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
   // A line of the item's own password or seed moves under its own label, else under
   // the secret's name; a label that names a secret carries the lines under it.
   const moveOwn = (n, line, own, ownSecret) => {
-    const named = own !== null && holdsOwn(line.slice(0, own.end)) === null;
+    // the label names the line only when the secret stands whole after it
+    // ("Tiger:Lily42x" of the password "Tiger:Lily42x" has no label)
+    const named = own !== null && holdsOwn(line.slice(0, own.end)) === null && holdsOwn(line.slice(own.valueStart)) !== null;
     const value = (named ? line.slice(own.valueStart) : line).trim();
     move(n, { label: named ? own.label : ownSecret, value, head: value, kind: null }, named && secretName(own.label));
   };

@@ -200,6 +200,20 @@ describe('the lines of a note', () => {
       [f('TOTP', 'renewed 2024', true)],
       'PTWU3Y52JY4SOR4F4LJET5GYLNBV33WB',
     ],
+    [
+      "a sentence of a secret's name, a \"to be\" and its code; one of no secret's name stays",
+      lines('The office is 4', 'SIM card PIN is 680952'),
+      'The office is 4',
+      [f('SIM card PIN', 'SIM card PIN is 680952', true)],
+    ],
+    [
+      "the item's own password of a colon moves whole: its first part is no label",
+      lines('Tiger:Lily42x', 'changed 2023'),
+      'changed 2023',
+      [f('Password', 'Tiger:Lily42x', true)],
+      '',
+      'Tiger:Lily42x',
+    ],
     ['a two-factor key in groups fills the empty slot', '2FA key: wc7v vbzh 2gxh dtms mp6u 33cm s5m5 jc3n', '', [], 'WC7VVBZH2GXHDTMSMP6U33CMS5M5JC3N'],
   ])('%s', (_, note, notes, fields, totp = '', password = 'Hunter22!') => {
     const [item] = parseImportText(`name,password,notes\nBank,${quoted(password)},${quoted(note)}`).items;
