@@ -464,13 +464,15 @@ function isStoreDump(paragraphs) {
 // title and the labelled line, or the line alone; null for a line that is no entry.
 function oneLineEntry(line) {
   const found = labelLine(line);
-  if (found === null || found.label === '') return null;
+  // a second label needs a colon of its own after the first
+  if (found === null || found.label === '' || !found.rest.includes(':')) return null;
   let title = null;
   let labelled = line;
   if (labelTarget(found.label) === null && !namesSecret(found.label)) {
-    // the label's last words may name the value, the words before them the entry
+    // the label's last words may name the value, the words before them the entry: a
+    // title of a few words (see `titleOf`; a mark before them may be a word of its own)
     const words = found.label.split(/\s+/);
-    for (let count = 1; count < words.length && title === null; count += 1) {
+    for (let count = Math.max(1, words.length - MAX_TITLE_WORDS - 1); count < words.length && title === null; count += 1) {
       const label = words.slice(-count).join(' ');
       const named = titleOf(words.slice(0, -count).join(' '));
       if (named !== null && PARTING_TARGETS.has(labelTarget(label))) {
@@ -484,6 +486,18 @@ function oneLineEntry(line) {
   const targets = parts.map((part) => labelTarget(part.label));
   if (!targets.includes('password') || !(targets.includes('username') || targets.includes('url'))) return null;
   return title === null ? [line] : [title, labelled];
+}
+
+// The lines of a paragraph each read as an entry of its own (see `oneLineEntry`),
+// else null: an ordinary paragraph is done with at its first line that is none.
+function oneLineEntries(paragraph) {
+  const entries = [];
+  for (const line of paragraph) {
+    const entry = oneLineEntry(line);
+    if (entry === null) return null;
+    entries.push(entry);
+  }
+  return entries;
 }
 
 // The command gopass is run with to show an entry ("gopass show websites/ebay.com"),
@@ -542,12 +556,12 @@ function readEntries(lines) {
       shown = null;
     }
     if (paragraph.length > 1 && namesEntry(paragraph[0])) paragraph = paragraph.map((line, i) => (i === 0 ? line : spacedLabel(line) ?? line));
-    const entries = paragraph.length > 1 ? paragraph.map(oneLineEntry) : [];
-    if (entries.length > 0 && entries.every((entry) => entry !== null)) {
+    const entries = paragraph.length > 0 ? oneLineEntries(paragraph) : null;
+    if (entries !== null && paragraph.length > 1) {
       // lines that are each an entry, one under the other
       for (const entry of entries) steps.push({ lines: entry }, { part: true });
-    } else if (paragraph.length === 1 && oneLineEntry(paragraph[0]) !== null) {
-      steps.push({ lines: oneLineEntry(paragraph[0]) });
+    } else if (entries !== null) {
+      steps.push({ lines: entries[0] });
     } else if (paragraph.length > 0) {
       steps.push({ lines: paragraph });
     }
