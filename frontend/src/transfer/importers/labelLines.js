@@ -174,9 +174,10 @@ const isOtpauthLine = (line) => OTPAUTH.test(line.trimStart());
 // runs to the end) takes every line after it. Blank lines go with a value that takes
 // lines and are left out elsewhere. `values` and `current` go on from an earlier call
 // (the lines of one entry, read a paragraph at a time). `splits`, when given, parts a
-// labelled line into the labels it holds (see `splitLabels`). A label `labelOf` marks
-// `aside` is a value of one line set beside the value it stands in, which goes on
-// after it (a PIN among a comment's lines).
+// labelled line into the labels it holds (see `splitLabels`), or gives null for a
+// line it leaves whole. A label `labelOf` marks `aside` is a value of one line set
+// beside the value it stands in, which goes on after it (a PIN among a comment's
+// lines).
 export function readLabelValues(lines, { continues, labelOf = labelLine, opens = () => false, splits = null }, values = []) {
   let current = null;
   let armour = false;
@@ -186,9 +187,15 @@ export function readLabelValues(lines, { continues, labelOf = labelLine, opens =
     if (found?.aside) {
       values.push({ label: found.label, lines: [found.rest], open: false, otp: false });
     } else if (found !== null) {
-      for (const part of splits === null ? [found] : splits(found)) {
-        current = { label: part.label, lines: [part.rest], open: opens(part.label), otp: false };
+      const parts = splits === null ? null : splits(found);
+      if (parts === null) {
+        current = { label: found.label, lines: [found.rest], open: opens(found.label), otp: false };
         values.push(current);
+      } else {
+        for (const part of parts) {
+          current = { label: part.label, lines: [part.rest], open: opens(part.label), otp: false };
+          values.push(current);
+        }
       }
     } else if (current !== null && (inside || (!current.otp && !isOtpauthLine(line) && continues(current)))) {
       current.lines.push(line);
@@ -212,14 +219,15 @@ export const TOTP_LABEL = 'TOTP';
 
 // Puts each value read by `readLabelValues` where its label sends it (see
 // `placeLabelled`; `targetOf` reads a label): a line's otpauth URI goes where a TOTP
-// value goes, else to a hidden field. `onField` gets each field made.
+// value goes, else to a hidden field. `onField` gets each field made and the value it
+// holds.
 export function placeValues(draft, values, { targetOf, slots, onField = () => {} }) {
   for (const value of values) {
     const text = valueText(value);
     const field = value.otp
       ? placeLabelled(draft, { label: TOTP_LABEL, value: text, target: 'totp', slots })
       : placeLabelled(draft, { label: value.label, value: text, target: value.label === '' ? null : targetOf(value.label), slots });
-    if (field !== null) onField(field);
+    if (field !== null) onField(field, value);
   }
 }
 
