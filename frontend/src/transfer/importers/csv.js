@@ -149,7 +149,7 @@ const isPhrase = (cell) => {
 // A password column's name marked old or new ("Old password", "Passwort neu",
 // "Neues Passwort", "Ancien mot de passe"): the marker, before or after a name the
 // column table reads as the password.
-const OLD_MARK = String.raw`old|previous|former|alte[srn]?|alt|bisherige[srn]?|vorherige[srn]?|ancien(?:ne)?|antigu?[oa]|anterior|vecchi[ao]|precedente|oude?|vorig(?:e)?|stare|gamla|gammel|gamle|vanha|старый|прежний`;
+export const OLD_MARK = String.raw`old|previous|former|alte[srn]?|alt|bisherige[srn]?|vorherige[srn]?|ancien(?:ne)?|antigu?[oa]|anterior|vecchi[ao]|precedente|oude?|vorig(?:e)?|stare|gamla|gammel|gamle|vanha|старый|прежний`;
 const NEW_MARK = String.raw`new|current|neue[srn]?|neu|aktuelle[srn]?|nouveau|nouvelle|nuev[oa]|nov[oa]|actual|atual|nuov[oa]|attuale|nieuwe?|huidige?|nowe|nya|ny|nye|uusi|новый|текущий`;
 const MARKED_PASSWORD = new RegExp(`^(?:(${OLD_MARK})|(${NEW_MARK}))[\\s_-]+(.+)$|^(.+?)[\\s_-]+(?:(${OLD_MARK})|(${NEW_MARK}))$`);
 const OLD_PASSWORD = 'oldPassword';

@@ -152,6 +152,12 @@ describe('hostile files', { timeout: 120_000 }, () => {
     expect(item.fields[0].value).toBe(numbers.join('\n'));
   });
 
+  it("a text block's note of half a megabyte of blanks, then of short labels", () => {
+    const labels = 'a: '.repeat(170_000);
+    const [item] = parseImportText(`Title: Bank\nPassword: pw-1\nNotes:${' '.repeat(512 * 1024)}${labels}`).items;
+    expect([item.name, item.password, item.notes]).toEqual(['Bank', 'pw-1', labels.trim()]);
+  });
+
   it('a JSON file of empty lines and braces', () => {
     const r = parseImportText(`{\n${'{}\n'.repeat(200_000)}`);
     expect(r).toEqual({ format: 'JSON', items: [], warnings: ['Line 1 could not be read and was left out.'], skipped: 200_000 });

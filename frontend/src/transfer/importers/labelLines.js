@@ -4,7 +4,7 @@
 
 import { columnTarget, readsAsValue } from './columns.js';
 import { appendNotes, isOpenName, namedField, namesSecret, remembering, setColumnValue } from './common.js';
-import { OTPAUTH } from './names.js';
+import { OTPAUTH, rememberingUpTo } from './names.js';
 
 // A label may be a security question ("What was the name of your first pet?").
 const MAX_LABEL_LENGTH = 200;
@@ -29,6 +29,11 @@ export function readsAsLabel(text) {
   return PHRASE.test(label);
 }
 
+// How many labels' answers `labelLine` keeps at most: a file repeats its labels from
+// entry to entry, and a file of ever new ones holds no more than this many.
+const REMEMBERED_LABELS = 10_000;
+const readsAsLabelOnce = rememberingUpTo(REMEMBERED_LABELS, readsAsLabel);
+
 const WIDE_COLON = '\uff1a';
 // A time of day's hour before its colon, after a blank or alone, and its minutes.
 const HOUR = /(?:^|\s)\d{1,2}$/;
@@ -52,9 +57,9 @@ export function labelLine(line) {
   if (colon < 0) return null;
   const before = head.slice(0, colon);
   const label = before.trim();
-  if (label !== '' && (before.includes('://') || !readsAsLabel(label))) return null;
+  if (label !== '' && (before.includes('://') || !readsAsLabelOnce(label))) return null;
   // a time of day ("Call at 10:30") is no label ("PIN2:1234", "Ref 2:5678" are)
-  if (colon !== wide && HOUR.test(before) && MINUTES.test(head.slice(colon + 1, colon + 4))) return null;
+  if (colon !== wide && MINUTES.test(head.slice(colon + 1, colon + 4)) && HOUR.test(before)) return null;
   return { label, rest: text.slice(colon + 1), indent: before.length - before.trimStart().length };
 }
 
@@ -74,15 +79,19 @@ export function splitLabels(found, known, whole = () => false) {
   const parts = [];
   let label = found.label;
   let from = 0;
+  // where the value's text begins after `from`, found once for each `from`
+  let text = -1;
   let colon = rest.indexOf(':');
   while (colon >= 0 && !whole(label)) {
     const next = rest.indexOf(':', colon + 1);
     if (!rest.startsWith('//', colon + 1)) {
-      const start = innerLabelStart(rest, from, colon, known);
+      if (text < 0) text = textStart(rest, from);
+      const start = innerLabelStart(rest, from, colon, known, text);
       if (start >= 0) {
         parts.push({ ...found, label, rest: rest.slice(from, start) });
         label = rest.slice(start, colon).trim();
         from = colon + 1;
+        text = -1;
       }
     }
     colon = next;
@@ -94,9 +103,18 @@ export function splitLabels(found, known, whole = () => false) {
 
 const isBlank = (char) => char === ' ' || char === '\t';
 
+const NOT_BLANK = /\S/g;
+
+// The first character of `text` at `from` or after it that is no blank (as `trim`
+// reads blanks), else the text's length.
+function textStart(text, from) {
+  NOT_BLANK.lastIndex = from;
+  return NOT_BLANK.exec(text)?.index ?? text.length;
+}
+
 // Where a label `known` knows begins that ends at `colon` in `text`, after a blank and
-// not before `from`; -1 when none does.
-function innerLabelStart(text, from, colon, known) {
+// not before `from`, with some text (from `textAt` on) before it; -1 when none does.
+function innerLabelStart(text, from, colon, known, textAt) {
   const low = Math.max(from, colon - MAX_INNER_LABEL_LENGTH - 1);
   let start = -1;
   let words = 0;
@@ -108,9 +126,9 @@ function innerLabelStart(text, from, colon, known) {
     while (begin > low && !isBlank(text[begin - 1]) && text[begin - 1] !== ':') begin -= 1;
     if (begin === at || begin <= low || !isBlank(text[begin - 1])) break;
     words += 1;
+    if (textAt >= begin) break;
     const label = text.slice(begin, colon).trim();
-    if (text.slice(from, begin).trim() === '') break;
-    if (readsAsLabel(label) && known(label)) start = begin;
+    if (known(label) && readsAsLabel(label)) start = begin;
     at = begin - 1;
   }
   return start;
@@ -156,9 +174,10 @@ const isOtpauthLine = (line) => OTPAUTH.test(line.trimStart());
 // runs to the end) takes every line after it. Blank lines go with a value that takes
 // lines and are left out elsewhere. `values` and `current` go on from an earlier call
 // (the lines of one entry, read a paragraph at a time). `splits`, when given, parts a
-// labelled line into the labels it holds (see `splitLabels`). A label `labelOf` marks
-// `aside` is a value of one line set beside the value it stands in, which goes on
-// after it (a PIN among a comment's lines).
+// labelled line into the labels it holds (see `splitLabels`), or gives null for a
+// line it leaves whole. A label `labelOf` marks `aside` is a value of one line set
+// beside the value it stands in, which goes on after it (a PIN among a comment's
+// lines).
 export function readLabelValues(lines, { continues, labelOf = labelLine, opens = () => false, splits = null }, values = []) {
   let current = null;
   let armour = false;
@@ -168,9 +187,15 @@ export function readLabelValues(lines, { continues, labelOf = labelLine, opens =
     if (found?.aside) {
       values.push({ label: found.label, lines: [found.rest], open: false, otp: false });
     } else if (found !== null) {
-      for (const part of splits === null ? [found] : splits(found)) {
-        current = { label: part.label, lines: [part.rest], open: opens(part.label), otp: false };
+      const parts = splits === null ? null : splits(found);
+      if (parts === null) {
+        current = { label: found.label, lines: [found.rest], open: opens(found.label), otp: false };
         values.push(current);
+      } else {
+        for (const part of parts) {
+          current = { label: part.label, lines: [part.rest], open: opens(part.label), otp: false };
+          values.push(current);
+        }
       }
     } else if (current !== null && (inside || (!current.otp && !isOtpauthLine(line) && continues(current)))) {
       current.lines.push(line);
@@ -194,14 +219,15 @@ export const TOTP_LABEL = 'TOTP';
 
 // Puts each value read by `readLabelValues` where its label sends it (see
 // `placeLabelled`; `targetOf` reads a label): a line's otpauth URI goes where a TOTP
-// value goes, else to a hidden field. `onField` gets each field made.
+// value goes, else to a hidden field. `onField` gets each field made and the value it
+// holds.
 export function placeValues(draft, values, { targetOf, slots, onField = () => {} }) {
   for (const value of values) {
     const text = valueText(value);
     const field = value.otp
       ? placeLabelled(draft, { label: TOTP_LABEL, value: text, target: 'totp', slots })
       : placeLabelled(draft, { label: value.label, value: text, target: value.label === '' ? null : targetOf(value.label), slots });
-    if (field !== null) onField(field);
+    if (field !== null) onField(field, value);
   }
 }
 

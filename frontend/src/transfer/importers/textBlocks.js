@@ -22,7 +22,8 @@
 //   login: helen@example.org
 //
 // gopass prints the command it ran ("gopass show websites/ebay.com") and
-// "Secret: websites/ebay.com" above an entry: the entry's path, as above.
+// "Secret: websites/ebay.com" above an entry: the entry's path, as above; a "---"
+// under the password, above the body's "key: value" lines, parts nothing.
 //
 // Entries are parted by lines of dashes, or by blank lines in a file that has none;
 // lines that each name a login and its password ("Facebook Login: ana Password: …")
@@ -33,25 +34,51 @@
 // - a path above an entry ("== email/posteo.de", "[email/posteo.de]",
 //   "email/posteo.de:", or a bare "email/posteo.de" with a line under it) is its title
 //   and folder, the line under it its password, whole, unless it starts a label the
-//   reader knows; in a store's dump "github.com" above an entry is a path too;
+//   reader knows (see `passwordUnder`); in a store's dump "github.com" above an entry
+//   is a path too, and a path may hold blanks ("Personal/My Bank");
 // - under a title before a colon ("Amazon:") a label the reader knows may stand
 //   before a blank, without a colon ("pw Ama!Zon-Uk3");
 // - the first line of an entry, alone right above its labels, is its title when it
-//   is a few words ("Home WiFi", "## Router", "Amazon:") and none of its labels names
-//   one; else it is its password when none of its labels names one, else a hidden
-//   field;
+//   is a few words ("Home WiFi", "## Router", "Amazon:"), none of its labels names
+//   one, and something says it is no password (see `takenForTitle`): a title's mark,
+//   a kind of entry, or a label that names the entry's password; else it is its
+//   password when none of its labels names one ("correct horse battery" over
+//   "login: bob", as a store writes it), else a hidden field. Such a title alone in
+//   its paragraph heads the labelled lines a blank line under it, in a file parted by
+//   dashes too;
 // - any other paragraph without labels belongs to the entry above it: to its note
 //   when its last value was the note, else a hidden field; before the first entry it
 //   is a hidden field "Heading" of that entry.
 
 import { columnTarget, foldName, spellings } from './columns.js';
 import { DraftList, newDraft, remembering, setColumnValue } from './common.js';
+import { OLD_MARK } from './csv.js';
 import { SEPARATORS } from './csvRows.js';
 import { labelLine, placeValues, readLabelValues, splitLabels, takesLines } from './labelLines.js';
-import { OTPAUTH, namesSecret, rememberingUpTo } from './names.js';
+import { OTPAUTH, PASSWORD_WORDS, namesSecret, rememberingUpTo } from './names.js';
 
 // How many labels' answers a read keeps at most.
 const REMEMBERED_LABELS = 10_000;
+
+// `labelLine` of a line, remembered for the two lines asked last: a paragraph's first
+// lines are asked about several times as it is read. `forgetLines` lets them go.
+let askedLine = null;
+let askedLabel = null;
+let askedBefore = null;
+let askedBeforeLabel = null;
+function lineLabel(line) {
+  if (line === askedLine) return askedLabel;
+  if (line === askedBefore) return askedBeforeLabel;
+  askedBefore = askedLine;
+  askedBeforeLabel = askedLabel;
+  askedLine = line;
+  askedLabel = labelLine(line);
+  return askedLabel;
+}
+function forgetLines() {
+  askedLine = null;
+  askedBefore = null;
+}
 
 const SEPARATOR = /^(-{3,}|={3,})$/;
 // The first and the last line of a key's armour ("-----BEGIN OPENSSH PRIVATE KEY-----").
@@ -65,9 +92,15 @@ const MARKED_PATH = /^(?:={2}\s*([^=\s][^=]*?)\s*(?:={2,})?|\[([^\]\s][^\]]*)\])
 // A path that is one only with a password line under it: no blanks, a "/" between
 // its parts, a colon after it or not ("email/posteo.de:", "Email/mail.example.org").
 const BARE_PATH = /^([^\s:/]+(?:\/[^\s:/]+)+):?$/;
+// In a store's dump a part of a path may hold blanks between its words
+// ("Personal/My Bank").
+const SPACED_PATH = /^([^\s:/](?:[^:/]*[^\s:/])?(?:\/[^\s:/](?:[^:/]*[^\s:/])?)+):?$/;
 // An entry at the top of a store ("github.com", "github.com:"): a path only in a file
 // whose other entries begin with paths.
 const TOP_PATH = /^([^\s:/]+):?$/;
+// What an entry at the top of a store is named, that tells the file for a store's
+// dump: a host's name ("github.com") or a word ("gmail").
+const HOST_NAME = /^(?:[\p{L}\p{N}-]+\.)+\p{L}{2,}$/u;
 const MAX_PATH_LENGTH = 200;
 
 // The kinds of entry a heading may name, in the column table's languages: shown as
@@ -202,12 +235,12 @@ function markedPath(line) {
   return match === null ? null : readPath(match[1] ?? match[2]);
 }
 
-// The path a line names when it is a path with a line under it (see BARE_PATH; with
-// `top`, TOP_PATH too), else null.
-function barePath(line, top = false) {
+// The path a line names when it is a path with a line under it (see BARE_PATH; in a
+// store's dump, `dump`, SPACED_PATH too, and with `top` TOP_PATH), else null.
+function barePath(line, dump = false, top = dump) {
   const text = line.trim();
   if (text.length > MAX_PATH_LENGTH || text.includes('://')) return null;
-  const match = BARE_PATH.exec(text) ?? (top ? TOP_PATH.exec(text) : null);
+  const match = BARE_PATH.exec(text) ?? (dump ? SPACED_PATH.exec(text) : null) ?? (top ? TOP_PATH.exec(text) : null);
   return match === null ? null : readPath(match[1]);
 }
 
@@ -240,6 +273,7 @@ class EntryReader {
       values: [],
       headings: this.pending,
       indent: null,
+      path: false,
     };
     this.pending = [];
     this.entries.push(entry);
@@ -270,23 +304,24 @@ class EntryReader {
     const path = pathAbove(lines, dump);
     if (path !== null) {
       const entry = this.start();
+      entry.path = true;
       entry.name = path.name;
       if (path.folder !== '') entry.folder = path.folder;
-      // the line under the path is the password, whole, whatever it holds, unless it
-      // is an otpauth line or starts a label the reader knows
-      const password = lines.length > 1 && !OTPAUTH.test(lines[1].trim()) && !knownLabelLine(lines[1]);
+      // the line under the path is the password, whole, whatever it holds (see
+      // `passwordUnder`)
+      const password = passwordUnder(lines);
       entry.first = password ? lines[1] : '';
       this.read(entry, lines.slice(password ? 2 : 1));
       return;
     }
     // a title before a colon alone ("Amazon:") names no value: it is kept as a line
     const alone = lines.length === 1 && namesEntry(lines[0]);
-    const firstLabel = alone ? -1 : lines.findIndex((line) => labelLine(line) !== null);
+    const firstLabel = alone ? -1 : lines.findIndex((line) => lineLabel(line) !== null);
     if (firstLabel < 0 && lines.length === 1 && namesKind(lines[0])) {
       this.section(lines[0]);
     } else if (firstLabel < 0) {
       this.attach(lines);
-    } else if (this.entry !== null) {
+    } else if (this.entry !== null && !startsEntry(lines, firstLabel)) {
       // a paragraph further down an entry of a file parted by dashes
       this.attach(lines.slice(0, firstLabel));
       this.readLabels(this.entry, lines.slice(firstLabel));
@@ -303,9 +338,10 @@ class EntryReader {
   // the rest its labels' values. A first line "Amazon:" over labelled lines, a label
   // the reader does not know and no value, is such a line too.
   read(entry, lines) {
-    let firstLabel = lines.findIndex((line) => labelLine(line) !== null);
+    let firstLabel = lines.findIndex((line) => lineLabel(line) !== null);
     if (firstLabel < 0) firstLabel = lines.length;
-    if (firstLabel === 0 && entry.first === null && lines.length > 1 && namesEntry(lines[0]) && labelLine(lines[1]) !== null) {
+    const titled = firstLabel === 0 && entry.first === null && lines.length > 1 && namesEntry(lines[0]);
+    if (titled && lineLabel(lines[1]) !== null) {
       firstLabel = 1;
     }
     let lead = lines.slice(0, firstLabel);
@@ -328,7 +364,7 @@ class EntryReader {
   readLabels(entry, lines) {
     let indent = null;
     const labelOf = (line) => {
-      const found = labelLine(line);
+      const found = lineLabel(line);
       if (found === null) return null;
       if (indent === null) indent = found.indent;
       if (found.indent <= indent) return found;
@@ -338,7 +374,7 @@ class EntryReader {
     const continues = ({ label, lines: held }) =>
       takesLines(label, label === '' ? null : labelTarget(label)) &&
       !(held.length === 1 && SECRET_NUMBER.test(held[0].trim()) && label !== '' && namesSecret(label));
-    readLabelValues(lines, { continues, labelOf, splits: splitLine }, entry.values);
+    readLabelValues(lines, { continues, labelOf, splits: splitsLine }, entry.values);
   }
 
   // Lines without labels after an entry: its note goes on with them when its last
@@ -393,9 +429,87 @@ function titleOf(line) {
 // Whether a line is a title before a colon ("Amazon:"): a label the reader does not
 // know, with no value after it.
 function namesEntry(line) {
-  const found = labelLine(line);
+  const found = lineLabel(line);
   return found !== null && found.rest.trim() === '' && labelTarget(found.label) === null && titleOf(line) !== null;
 }
+
+// Whether a line is marked as a title (see TITLE_MARK; before a colon or in
+// lenticular brackets): it heads the lines under it, as no password does.
+function markedTitle(line) {
+  const text = line.trim();
+  return TITLE_MARK.test(text) || text.endsWith(':') || /^【.*】$/u.test(text);
+}
+
+// Whether a line alone above labelled lines (`lines`, it among them or not) is their
+// title: a line of a few words with a letter among them (see `titleOf`; a line of
+// digits may be a PIN) where no label names a title, and there is evidence it is no
+// password (see `titleBy`). Else it may be the password, as a store writes it first
+// ("correct horse battery" over "login: bob"), and is kept out of sight.
+function takenForTitle(line, lines) {
+  return titleOf(line) !== null && !namesTitle(lines) && titleBy(line, secretNamed(labelsOf(lines)));
+}
+
+// Whether a title line (see `titleOf`) holds a letter and is marked as a title, names
+// a kind of entry, or stands above labels that name the entry's secret (`named`, see
+// `secretNamed`).
+const titleBy = (line, named) => /\p{L}/u.test(line) && (named || markedTitle(line) || namesKind(line));
+
+// Whether labels name an entry's secret, so that a line alone above them is not it:
+// one names the password (see `namesPasswordWord` too); or they name no user name or
+// address, as a login's would, and one names a secret ("PIN", "Key", "Recovery
+// phrase"), which such an entry (a phone, a network, a card) holds in a password's
+// stead.
+function secretNamed(labels) {
+  let secret = false;
+  let login = false;
+  for (const label of labels) {
+    const target = labelTarget(label);
+    if (target === 'password' || namesPasswordWord(label)) return true;
+    if (target === 'username' || target === 'url') login = true;
+    else if (namesSecret(label)) secret = true;
+  }
+  return secret && !login;
+}
+
+// The labels of the lines, a line of several labels parted at each.
+function labelsOf(lines) {
+  const labels = [];
+  for (const line of lines) {
+    const found = lineLabel(line);
+    if (found !== null) for (const part of splitLine(found)) if (part.label !== '') labels.push(part.label);
+  }
+  return labels;
+}
+
+// Whether a paragraph further down an entry of a file parted by dashes starts an
+// entry of its own: its first line is the title of the labelled lines under it (see
+// `takenForTitle`: "Amazon:" or "Netflix" over "Login: …" and "Password: …").
+function startsEntry(lines, firstLabel) {
+  if (lines.length < 2) return false;
+  if (firstLabel === 1) return takenForTitle(lines[0], lines);
+  return firstLabel === 0 && namesEntry(lines[0]) && lineLabel(lines[1]) !== null && takenForTitle(lines[0], lines);
+}
+
+// A label the column table does not know that ends in its language's word for a
+// password ("ログインパスワード", a log-in's password; "Bank-Kennwort"; "Admin password")
+// names the password when no other label does; an old password's ("Old password",
+// "Passwort alt") does not. The word ends the label, after a sign or a blank, or
+// after a word of a script that writes none between words.
+const PASSWORD_WORD = ['password', 'passphrase', ...PASSWORD_WORDS].map(spellings).join('|');
+const UNSPACED_SCRIPT = String.raw`\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Hangul}`;
+const PASSWORD_WORD_END = new RegExp(
+  String.raw`(?:[^\p{L}\p{M}\p{N}]|(?<=[${UNSPACED_SCRIPT}]))(?:${PASSWORD_WORD})$`,
+  'u',
+);
+const OLD_WORD = new RegExp(`(?:^|[^\\p{L}\\p{M}])(?:${OLD_MARK})(?![\\p{L}\\p{M}])`, 'u');
+const namesPasswordWord = rememberingUpTo(REMEMBERED_LABELS, (label) => {
+  const name = foldName(label);
+  // the word and the sign before it end the label: its end is all there is to read
+  return labelTarget(label) === null && PASSWORD_WORD_END.test(name.slice(-PASSWORD_WORD_TAIL)) && !OLD_WORD.test(name);
+});
+// Longer than any password word with the sign before it, written with its accents
+// as marks of their own.
+const PASSWORD_WORD_TAIL = 2 * Math.max(...PASSWORD_WORDS.map((word) => word.length)) + 1;
 
 // The labels that part a line of several ("Login: ada Password: …"): a user name, a
 // password, an address, a one-time password, and a word that names a secret ("PIN";
@@ -411,48 +525,84 @@ const keptWhole = rememberingUpTo(
   (label) => labelTarget(label) === 'password' || namesSecret(label),
 );
 const splitLine = (found) => splitLabels(found, partsLine, keptWhole);
+// The same for `readLabelValues`: null for a line without a colon after its label's,
+// which holds no further label.
+const splitsLine = (found) => (found.rest.includes(':') ? splitLine(found) : null);
 
 // Whether a label of the lines names the entry's title ("Website name: Mail"): a line
 // of a kind right above them then heads a section ("Websites"), else it is the title
 // ("Bank card").
 function namesTitle(lines) {
   return lines.some((line) => {
-    const found = labelLine(line);
+    const found = lineLabel(line);
     return found !== null && labelTarget(found.label) === 'name';
   });
 }
 
 // Whether a line starts a label the reader knows (a user name, an address...).
 function knownLabelLine(line) {
-  const found = labelLine(line);
+  const found = lineLabel(line);
   return found !== null && labelTarget(found.label) !== null;
 }
 
 // The path a paragraph's first line names (see MARKED_PATH, BARE_PATH), else null. A
 // bare path needs a line under it that starts no label; in a store's dump (`dump`)
 // one that starts no label the reader knows will do (a password "correct:horse"), and
-// a path of a single part (TOP_PATH) is one too. A line above "login: …" alone is no
-// path but the entry's first line.
+// so does one whose label a later line names again (see `passwordUnder`) under a path
+// of several parts; there a path may hold blanks (SPACED_PATH), and a path of a single
+// part (TOP_PATH) is one too. A line above "login: …" alone is no path but the
+// entry's first line.
 function pathAbove(lines, dump = false) {
   const marked = markedPath(lines[0]);
   if (marked !== null) return marked;
   if (lines.length < 2) return null;
-  const under = labelLine(lines[1]);
+  const under = lineLabel(lines[1]);
   if (under === null) return barePath(lines[0], dump);
-  return dump && labelTarget(under.label) === null ? barePath(lines[0], true) : null;
+  if (!dump) return null;
+  if (labelTarget(under.label) === null) return barePath(lines[0], true);
+  const path = barePath(lines[0], true, false);
+  return path !== null && passwordUnder(lines) ? path : null;
 }
 
-// Whether the file is a store's dump: some of its paragraphs of two lines or more
-// begin with a path of several parts over a line that starts no label the reader
-// knows, or with a marked path, and no more of them begin with anything but a path
-// of a single part. Its paragraphs that begin so ("github.com") are entries at the
-// top of the store.
-function isStoreDump(paragraphs) {
+// Whether the line under a path is the entry's password, whole, whatever it holds: a
+// store writes its password there. An otpauth line is not, and neither is a line that
+// starts a label the reader knows ("user: admin"), unless a later line of the entry
+// names that label's value again ("user:Gmail99" over "login: bob": two user names).
+function passwordUnder(lines) {
+  if (lines.length < 2 || OTPAUTH.test(lines[1].trim())) return false;
+  const found = lineLabel(lines[1]);
+  const target = found === null ? null : labelTarget(found.label);
+  if (target === null) return true;
+  return lines.slice(2).some((line) => {
+    const later = lineLabel(line);
+    return later !== null && labelTarget(later.label) === target;
+  });
+}
+
+// Whether a paragraph is an entry at the top of a store, as its dump writes it: a
+// name (see HOST_NAME, or a word), its password on a line without a label, then
+// labelled lines none of which names a password.
+function topEntry(lines) {
+  if (lines.length < 3 || lineLabel(lines[1]) !== null || lineLabel(lines[2]) === null) return false;
+  const name = lines[0].trim().replace(/:$/, '');
+  if (name.length > MAX_PATH_LENGTH) return false;
+  if (!HOST_NAME.test(name) && !(TITLE_WORD.test(name) && /\p{L}/u.test(name))) return false;
+  return !labelsOf(lines).some((label) => labelTarget(label) === 'password');
+}
+
+// Whether the file is a store's dump, by its paragraphs (the `lines` of its steps,
+// see `readEntries`): some of its paragraphs of two lines or more begin with a path
+// of several parts over a line that starts no label the reader knows, or with a
+// marked path, or are entries at the top of a store (see `topEntry`), and no more of
+// them begin with anything but a path of a single part. Its paragraphs that begin so
+// ("github.com") are entries at the top of the store.
+function isStoreDump(steps) {
   let paths = 0;
   let others = 0;
-  for (const lines of paragraphs) {
-    if (lines.length < 2) continue;
-    if (markedPath(lines[0]) !== null || (!knownLabelLine(lines[1]) && barePath(lines[0]) !== null)) paths += 1;
+  for (const { lines } of steps) {
+    if (lines === undefined || lines.length < 2) continue;
+    const path = markedPath(lines[0]) !== null || (!knownLabelLine(lines[1]) && barePath(lines[0]) !== null);
+    if (path || topEntry(lines)) paths += 1;
     else if (pathAbove(lines, true) === null) others += 1;
   }
   return paths > 0 && paths >= others;
@@ -463,14 +613,17 @@ function isStoreDump(paragraphs) {
 // before its first label or not ("Facebook Login: ada Password: …"). Its lines: the
 // title and the labelled line, or the line alone; null for a line that is no entry.
 function oneLineEntry(line) {
-  const found = labelLine(line);
-  if (found === null || found.label === '') return null;
+  const found = lineLabel(line);
+  // a second label needs a colon of its own after the first
+  if (found === null || found.label === '' || !found.rest.includes(':')) return null;
   let title = null;
   let labelled = line;
   if (labelTarget(found.label) === null && !namesSecret(found.label)) {
-    // the label's last words may name the value, the words before them the entry
+    // the label's last words may name the value, the words before them the entry: a
+    // title of a few words (see `titleOf`; a mark before them may be a word of its own)
     const words = found.label.split(/\s+/);
-    for (let count = 1; count < words.length && title === null; count += 1) {
+    const fewest = Math.max(1, words.length - MAX_TITLE_WORDS - 1);
+    for (let count = fewest; count < words.length && title === null; count += 1) {
       const label = words.slice(-count).join(' ');
       const named = titleOf(words.slice(0, -count).join(' '));
       if (named !== null && PARTING_TARGETS.has(labelTarget(label))) {
@@ -479,11 +632,25 @@ function oneLineEntry(line) {
       }
     }
   }
-  const parts = splitLine(labelLine(labelled));
+  const parts = splitLine(lineLabel(labelled));
   if (parts.length < 2) return null;
   const targets = parts.map((part) => labelTarget(part.label));
   if (!targets.includes('password') || !(targets.includes('username') || targets.includes('url'))) return null;
   return title === null ? [line] : [title, labelled];
+}
+
+// The lines of a paragraph each read as an entry of its own (see `oneLineEntry`),
+// else null: an ordinary paragraph is done with at its first line that is none.
+function oneLineEntries(paragraph) {
+  const first = oneLineEntry(paragraph[0]);
+  if (first === null) return null;
+  const entries = [first];
+  for (let at = 1; at < paragraph.length; at += 1) {
+    const entry = oneLineEntry(paragraph[at]);
+    if (entry === null) return null;
+    entries.push(entry);
+  }
+  return entries;
 }
 
 // The command gopass is run with to show an entry ("gopass show websites/ebay.com"),
@@ -520,21 +687,52 @@ function unlisted(line) {
   return mark !== null && knownLabelLine(line.slice(mark[0].length)) ? line.slice(mark[0].length) : line;
 }
 
+// The line gopass writes between an entry's password and a body of "key: value" lines.
+const YAML_START = '---';
+
+// Whether the lines read so far of a paragraph are a password alone under the path
+// that names it: a gopass command above (`shown`, printed before a blank line, or
+// the paragraph's first line, "Secret:" under it or not), or a path line.
+function passwordAlone(paragraph, shown) {
+  if (shown !== null) return paragraph.length === 1;
+  if (paragraph.length < 2) return false;
+  if (shownPath(paragraph[0]) !== null) return paragraph.length === (/^Secret:/.test(paragraph[1].trim()) ? 3 : 2);
+  return paragraph.length === 2 && (markedPath(paragraph[0]) !== null || barePath(paragraph[0]) !== null);
+}
+
+// Whether a title line alone in its paragraph is the title of the labelled lines a
+// blank line (or more) under it (see `takenForTitle`; "Netflix", then "Email: …" and
+// "Password: …"). A kind of entry alone ("Websites") heads a section instead, and a
+// line that names a secret ("PIN 4821") stays with the entry above it, hidden.
+function heads(line, lines) {
+  if (lineLabel(lines[0]) === null || namesEntry(lines[0])) return false;
+  return !namesKind(line) && !namesSecret(line.trim()) && takenForTitle(line, lines);
+}
+
+// Steps that part entries: a line of dashes and the like, and a blank line (which
+// parts them only in a file without such lines).
+const PART = Object.freeze({ part: true });
+const BLANK = Object.freeze({ part: true, blank: true });
+
 // The file's entries (see EntryReader).
 function readEntries(lines) {
-  const dashed = lines.some((line) => SEPARATOR.test(line.trim()));
   // the file's paragraphs, group lines and partings, read before any entry so that
-  // the paragraphs can say whether the file is a store's dump
+  // the paragraphs can say whether the file is a store's dump; a blank line parts
+  // entries only in a file without lines of dashes
   const steps = [];
+  let dashed = false;
   let paragraph = [];
   // the path a store's command named above the entry's lines, for the paragraph under it
   let shown = null;
+  // where a paragraph of one line stands in `steps`, while only blank lines follow it
+  let lone = -1;
   const flush = () => {
     const command = paragraph.length > 0 ? shownPath(paragraph[0]) : null;
     if (command !== null) {
       shown = command;
       const echoed = paragraph.length > 1 && paragraph[1].trim().replace(/^Secret:\s*/, '') === command && /^Secret:/.test(paragraph[1].trim());
       paragraph = paragraph.slice(echoed ? 2 : 1);
+      lone = -1;
       if (paragraph.length === 0) return;
     }
     if (shown !== null) {
@@ -542,41 +740,54 @@ function readEntries(lines) {
       shown = null;
     }
     if (paragraph.length > 1 && namesEntry(paragraph[0])) paragraph = paragraph.map((line, i) => (i === 0 ? line : spacedLabel(line) ?? line));
-    const entries = paragraph.length > 1 ? paragraph.map(oneLineEntry) : [];
-    if (entries.length > 0 && entries.every((entry) => entry !== null)) {
+    const entries = paragraph.length > 0 ? oneLineEntries(paragraph) : null;
+    if (entries !== null && paragraph.length > 1) {
       // lines that are each an entry, one under the other
-      for (const entry of entries) steps.push({ lines: entry }, { part: true });
-    } else if (paragraph.length === 1 && oneLineEntry(paragraph[0]) !== null) {
-      steps.push({ lines: oneLineEntry(paragraph[0]) });
+      for (const entry of entries) steps.push({ lines: entry }, PART);
+    } else if (entries !== null) {
+      steps.push({ lines: entries[0] });
     } else if (paragraph.length > 0) {
+      if (lone >= 0 && steps.length > lone + 1 && heads(steps[lone].lines[0], paragraph)) {
+        // its title a blank line above it
+        paragraph.unshift(steps[lone].lines[0]);
+        steps.length = lone;
+      }
       steps.push({ lines: paragraph });
     }
+    if (paragraph.length > 0) lone = paragraph.length === 1 && entries === null ? steps.length - 1 : -1;
     paragraph = [];
   };
-  for (const line of lines) {
+  for (let at = 0; at < lines.length; at += 1) {
+    const line = lines[at];
     const text = line.trim();
     const group = GROUP_LINE.exec(text);
     if (group !== null) {
       flush();
       steps.push({ group: group[1] });
+      lone = -1;
+    } else if (text === YAML_START && passwordAlone(paragraph, shown) && lineLabel(lines[at + 1] ?? '') !== null) {
+      // gopass's line between an entry's password and the lines of its body
+      continue;
     } else if (SEPARATOR.test(text)) {
       flush();
-      steps.push({ part: true });
+      dashed = true;
+      steps.push(PART);
+      lone = -1;
     } else if (text === '') {
       flush();
-      if (!dashed) steps.push({ part: true });
+      steps.push(BLANK);
     } else {
       paragraph.push(unlisted(line));
     }
   }
   flush();
   if (shown !== null) steps.push({ lines: [`[${shown}]`] });
-  const dump = isStoreDump(steps.filter((step) => step.lines !== undefined).map((step) => step.lines));
+  const dump = isStoreDump(steps);
   const reader = new EntryReader();
   for (const step of steps) {
     if (step.lines !== undefined) reader.paragraph(step.lines, dump);
     else if (step.group !== undefined) reader.group(step.group);
-    else reader.part();
+    else if (!(dashed && step.blank)) reader.part();
   }
   return { entries: reader.finish(), sections: reader.sections };
 }
@@ -599,6 +810,12 @@ const isHeading = (text) => HEADING.test(text) && text.split(/\s+/).length <= MA
 // file of one line
 // that is an entry of its own (see `oneLineEntry`) is one too.
 export function isTextBlocks(text) {
+  const answer = readsAsTextBlocks(text);
+  forgetLines();
+  return answer;
+}
+
+function readsAsTextBlocks(text) {
   const lines = firstLines(text, SAMPLE_LINES);
   if (lines.length === 1 && oneLineEntry(lines[0]) !== null) return true;
   if (lines.length < 2 || splitsIntoCells(lines[0])) return false;
@@ -615,7 +832,7 @@ export function isTextBlocks(text) {
     const trimmed = line.trim();
     const entry = armour ? null : oneLineEntry(line);
     const spaced = listed && !armour ? spacedLabel(line) : null;
-    const found = armour ? null : labelLine(spaced ?? (entry === null ? line : entry[entry.length - 1]));
+    const found = armour ? null : lineLabel(spaced ?? (entry === null ? line : entry[entry.length - 1]));
     if (found !== null) {
       for (const part of splitLine(found)) targets.add(labelTarget(part.label) ?? (namesSecret(part.label) ? 'secret' : null));
     }
@@ -653,37 +870,88 @@ function firstLines(text, count) {
 // Whether a CSV separator parts a line into cells, outside quoted text. A line that
 // starts a label ("Title: Smith, John") is read as one, its value whatever it holds.
 function splitsIntoCells(line) {
-  if (labelLine(line) !== null) return false;
+  if (lineLabel(line) !== null) return false;
   const bare = line.replace(/"[^"]*"/g, '""');
   return SEPARATORS.some((separator) => bare.includes(separator));
 }
 
-const labelTarget = (label) => TEXT_LABELS.get(foldName(label)) ?? columnTarget(label);
+// The column a label names (see TEXT_LABELS and the column table), remembered: the
+// labels repeat from entry to entry.
+const labelTarget = rememberingUpTo(
+  REMEMBERED_LABELS,
+  (label) => TEXT_LABELS.get(foldName(label)) ?? columnTarget(label),
+);
+
+// The labels of an entry's values.
+const labelsIn = (values) => values.map((value) => value.label).filter((label) => label !== '');
+
+// What the labels of an entry's values name (`targetOf` reads a label): the password,
+// the title, and `byWord`, the first value whose label names the password by its word
+// (see `namesPasswordWord`) where no label names it otherwise, else null.
+function labelsNamed(values, targetOf) {
+  let password = false;
+  let name = false;
+  for (const value of values) {
+    if (value.label === '') continue;
+    const target = targetOf(value.label);
+    if (target === 'password') password = true;
+    else if (target === 'name') name = true;
+  }
+  const byWord = password ? undefined : values.find((value) => value.label !== '' && namesPasswordWord(value.label));
+  return { password, name, byWord: byWord ?? null };
+}
+
+// A value that asks a question and goes on past its question mark holds the answer
+// ("What was the name of your first car? -> Corolla"): the field is hidden, whatever
+// its label. A question mark inside an address's query ("?id=7") asks nothing.
+const ANSWERED = /[?？](?:\s*(?:->|=>|→|[-–—:=])|\s)\s*\S/u;
 
 // Each entry an item: a label the table names fills that slot while it is free
 // ("Website name", then "Login name", the name), any other label is a field under the
-// hiding rule (see `placeValues`); a kind its heading names is a visible field "Kind"
-// (a category such as "Websites", not a folder the person made), a path its title and
-// folder, a group line its folder.
+// hiding rule (see `placeValues`; a value that answers a question is hidden, see
+// ANSWERED); a label that ends in a password word fills the password when nothing
+// else does (see `namesPasswordWord`); a kind its heading names is a visible field
+// "Kind" (a category such as "Websites", not a folder the person made), a path its
+// title and folder, a group line its folder.
 export function importTextBlocks(text) {
   const { entries, sections } = readEntries(text.split(/\r?\n/));
+  forgetLines();
   const drafts = new DraftList();
   // the labels repeat from entry to entry
   const targetOf = remembering(labelTarget);
+  // the value whose label names the password by its word, and the field it made
+  let wordValue = null;
+  let worded = null;
+  const onField = (field, value) => {
+    if (!field.hidden && ANSWERED.test(field.value)) field.hidden = true;
+    if (value === wordValue) worded = field;
+  };
+  const placing = { targetOf, slots: SLOTS, onField };
   for (const entry of entries) {
     const draft = newDraft();
     if (entry.kind !== '') draft.fields.push({ label: 'Kind', value: entry.kind, hidden: false });
     if (entry.name !== '') draft.name = entry.name;
     if (entry.folder !== '') draft.group = entry.folder;
     for (const heading of entry.headings) draft.fields.push({ label: 'Heading', value: heading, hidden: true });
-    placeValues(draft, entry.values, { targetOf, slots: SLOTS });
-    const names = (target) => entry.values.some((value) => value.label !== '' && targetOf(value.label) === target);
-    if (entry.title !== null && !names('name') && draft.name === '') {
+    const labels = labelsNamed(entry.values, targetOf);
+    wordValue = labels.byWord;
+    worded = null;
+    placeValues(draft, entry.values, placing);
+    // a label that ends in a password word names the password when no other label
+    // does, nor the line under a path
+    const named = labels.password || (wordValue !== null && !entry.path);
+    // the line alone above the labels is their title only on evidence that it is no
+    // password (see `takenForTitle`)
+    const titled = entry.title !== null && titleBy(entry.first, named || secretNamed(labelsIn(entry.values)));
+    if (titled && !labels.name && draft.name === '') {
       draft.name = entry.title;
     } else if (entry.first !== null && entry.first !== '') {
-      const named = names('password');
       if (!named && draft.password === '') setColumnValue(draft, 'password', entry.first);
       else draft.fields.push({ label: 'Field', value: entry.first, hidden: true });
+    }
+    const moves = worded !== null && draft.password === '' && !worded.value.includes('\n');
+    if (moves && setColumnValue(draft, 'password', worded.value)) {
+      draft.fields = draft.fields.filter((field) => field !== worded);
     }
     drafts.add(draft);
   }

@@ -25,24 +25,66 @@ describe('text blocks: a line without a label', () => {
       [d({ name: 'ada', username: 'ada', password: 'New-Pass#8', fields: [f('Field', 'Old-Pass#7', true)] }), d({ name: 'Shop', username: 'bob' })],
     ],
     [
-      'a line of a few words alone above the labels is the title when no label names one',
+      "a line of a few words alone above the labels is the title when they name the entry's secret elsewhere or it is marked as one",
       lines(
         'Phone', 'PIN: 4821', 'PUK: 12345678', '',
         'Home WiFi', 'Network: Casa', 'Key: Wh1stle-Ferry-22', '',
-        '## Router 2', 'user: admin', 'password: Rout3r!Q', '',
+        '## Router 2', 'user: admin', '',
         '[Router]', 'user: admin', '',
-        'Amazon:', 'login: ada', 'password: Am4z!', '',
+        'Amazon:', 'login: ada', '',
         'Amazon', 'Email: h@web.de', 'Password: Amaz0n!Prime', '',
         'Bank', 'Login: 77889900', 'PIN: 2231',
       ),
       [
         d({ name: 'Phone', fields: [f('PIN', '4821', true), f('PUK', '12345678', true)] }),
         d({ name: 'Home WiFi', fields: [f('Network', 'Casa'), f('Key', 'Wh1stle-Ferry-22', true)] }),
-        d({ name: 'Router 2', username: 'admin', password: 'Rout3r!Q' }),
+        d({ name: 'Router 2', username: 'admin' }),
         d({ name: 'Router', username: 'admin' }),
-        d({ name: 'Amazon', username: 'ada', password: 'Am4z!' }),
+        d({ name: 'Amazon', username: 'ada' }),
         d({ name: 'Amazon', username: 'h@web.de', password: 'Amaz0n!Prime' }),
-        d({ name: 'Bank', username: '77889900', fields: [f('PIN', '2231', true)] }),
+        d({ name: '77889900', username: '77889900', password: 'Bank', fields: [f('PIN', '2231', true)] }),
+      ],
+    ],
+    [
+      'else it is the password, as a store writes it first, a passphrase or a number',
+      lines(
+        'correct horse battery', 'login: bob', 'url: https://mail.example.com', '',
+        '482913', 'login: bob', '',
+        'Sparkasse', 'login: bob', 'PIN: 4821', '',
+        '482913', 'login: ada', 'password: Pw-2',
+      ),
+      [
+        d({ name: 'mail.example.com', username: 'bob', password: 'correct horse battery', url: 'https://mail.example.com' }),
+        d({ name: 'bob', username: 'bob', password: '482913' }),
+        d({ name: 'bob', username: 'bob', password: 'Sparkasse', fields: [f('PIN', '4821', true)] }),
+        d({ name: 'ada', username: 'ada', password: 'Pw-2', fields: [f('Field', '482913', true)] }),
+      ],
+    ],
+    [
+      'a title line a blank line above its labels is their title, in a file parted by dashes too; a PIN there is no title',
+      lines(
+        'Netflix', '', 'Email: bob@mail.example', 'Password: Nf!lix1', '', 'Hulu', '', 'Email: bob@mail.example', 'Password: Hu!lu22', '',
+        'PIN 4821', '', 'Email: ada@mail.example', 'Password: Pw-3',
+      ),
+      [
+        d({ name: 'Netflix', username: 'bob@mail.example', password: 'Nf!lix1' }),
+        d({ name: 'Hulu', username: 'bob@mail.example', password: 'Hu!lu22', fields: [f('Field', 'PIN 4821', true)] }),
+        d({ name: 'ada@mail.example', username: 'ada@mail.example', password: 'Pw-3' }),
+      ],
+    ],
+    [
+      'in a file parted by dashes, a title line after a blank line starts an entry',
+      lines(
+        '[Router]', 'user: admin', 'password: Rt!pass1', '', 'Amazon:', 'Login: ada', 'Password: Am!pass2', '---',
+        'Title: Bank', 'Password: pw-1', '', 'Shop', '', 'Login: bob', 'Password: Sh!pass3', '---',
+        'Title: Mail', 'Password: pw-4', '', 'Office', 'Login: hm',
+      ),
+      [
+        d({ name: 'Router', username: 'admin', password: 'Rt!pass1' }),
+        d({ name: 'Amazon', username: 'ada', password: 'Am!pass2' }),
+        d({ name: 'Bank', password: 'pw-1' }),
+        d({ name: 'Shop', username: 'bob', password: 'Sh!pass3' }),
+        d({ name: 'Mail', username: 'hm', password: 'pw-4', fields: [f('Field', 'Office', true)] }),
       ],
     ],
     [
@@ -126,7 +168,7 @@ describe('text blocks: a line without a label', () => {
       "a secret's number takes no line under it; a code a line does",
       lines('Bank', 'Login: 77889900', 'PIN: 2231', 'Hotline 069 910', '', 'Title: Forge', 'Recovery code: a1b2-c3d4', 'e5f6-a7b8'),
       [
-        d({ name: 'Bank', username: '77889900', fields: [f('PIN', '2231', true), f('Field', 'Hotline 069 910', true)] }),
+        d({ name: '77889900', username: '77889900', password: 'Bank', fields: [f('PIN', '2231', true), f('Field', 'Hotline 069 910', true)] }),
         d({ name: 'Forge', fields: [f('Recovery code', 'a1b2-c3d4\ne5f6-a7b8', true)] }),
       ],
     ],
@@ -237,6 +279,36 @@ describe('text blocks: labels', () => {
       [d({ name: 'Bank', username: 'ada smith', password: 'Gm99 x', notes: 'meet at 10:30 with Jo: ok' })],
     ],
     [
+      "a label that ends in its language's password word names the password when no other label does; an old one's does not",
+      lines(
+        '【みずほ銀行】', 'お客さま番号：3029417755', 'ログインパスワード：Mizuho#Direct7', '第2暗証番号：8163', '',
+        'Router', 'user: admin', 'Admin password: Rt!pass1', '',
+        'Mail', 'login: ada', 'Old password: Ml!old2', 'Password: Ml!new3',
+        '', 'Shop', 'login: bob', 'Passwort alt: Sh!old4',
+      ),
+      [
+        d({ name: 'みずほ銀行', password: 'Mizuho#Direct7', fields: [f('お客さま番号', '3029417755', true), f('第2暗証番号', '8163', true)] }),
+        d({ name: 'Router', username: 'admin', password: 'Rt!pass1' }),
+        d({ name: 'Mail', username: 'ada', password: 'Ml!new3', fields: [f('Old password', 'Ml!old2', true)] }),
+        d({ name: 'bob', username: 'bob', password: 'Shop', fields: [f('Passwort alt', 'Sh!old4', true)] }),
+      ],
+    ],
+    [
+      "a question's value that goes on past its question mark holds its answer, hidden",
+      lines('Title: Bank', 'Username: ada', 'security question: What was the name of your first car? -> Corolla', 'Question: First pet?', 'Frage: Wo? Berlin'),
+      [
+        d({
+          name: 'Bank',
+          username: 'ada',
+          fields: [
+            f('security question', 'What was the name of your first car? -> Corolla', true),
+            f('Question', 'First pet?'),
+            f('Frage', 'Wo? Berlin', true),
+          ],
+        }),
+      ],
+    ],
+    [
       "a secret's value is kept whole, a label inside it or not",
       lines('Title: Bank', 'Login: ada Password: my pass: word url: x', 'PIN: 12 login: 34'),
       [d({ name: 'Bank', username: 'ada', password: 'my pass: word url: x', fields: [f('PIN', '12 login: 34', true)] })],
@@ -292,6 +364,35 @@ describe('text dumps of password stores', () => {
         d({ name: 'github.com', username: 'ada', password: 'Gh-Pass!1' }),
         d({ name: 'gitlab.com', username: 'bob', password: 'Tz:9-Lab' }),
       ],
+    ],
+    [
+      "a store's dump: entries at its top, a path with blanks, gopass's line between the password and its body",
+      lines(
+        'github.com', 'Gh!pass99', 'login: bob', 'url: https://github.com', '',
+        'gmail', 'correct horse', 'login: bob', '',
+        'Personal/My Bank', 'Bank!pass9', 'login: ada', '',
+        'gopass show websites/ebay.com', 'Secret: websites/ebay.com', '', 'Eb!pass42', '---', 'login: kathi', 'url: https://ebay.com',
+      ),
+      [
+        d({ name: 'github.com', username: 'bob', password: 'Gh!pass99', url: 'https://github.com' }),
+        d({ name: 'gmail', username: 'bob', password: 'correct horse' }),
+        d({ name: 'My Bank', group: 'Personal', username: 'ada', password: 'Bank!pass9' }),
+        d({ name: 'ebay.com', group: 'websites', username: 'kathi', password: 'Eb!pass42', url: 'https://ebay.com' }),
+      ],
+    ],
+    [
+      "in a store's dump the line under a path is the password whole, a label in it or not, when a later line names that label's value",
+      lines('Email/gmail.com', 'user:Gmail99', 'login: bob', '', 'Work/vpn', 'Vpn!pass7', 'login: al', '', '[Work/db]', 'url: https://db.example', 'login: hm'),
+      [
+        d({ name: 'gmail.com', group: 'Email', username: 'bob', password: 'user:Gmail99' }),
+        d({ name: 'vpn', group: 'Work', username: 'al', password: 'Vpn!pass7' }),
+        d({ name: 'db', group: 'Work', username: 'hm', url: 'https://db.example' }),
+      ],
+    ],
+    [
+      'gopass\'s body under its path, without a blank line above the password',
+      lines('websites/shop.de', 'Sh0p!pw', '---', 'username: km', '---', 'Title: Notes', 'Password: pw-2'),
+      [d({ name: 'shop.de', group: 'websites', username: 'km', password: 'Sh0p!pw' }), d({ name: 'Notes', password: 'pw-2' })],
     ],
     [
       'in a file of passwords on first lines, a password with a slash over a label is no path',
