@@ -51,7 +51,7 @@ for commit in "$@"; do
   found=$(grep -c '\[new\]' "$work/hunt.txt")
   echo "hunt: $(tail -n 1 "$work/hunt.txt"); [new]: $found"
   # each [new] fault with its lines (what failed, what was expected, what came out)
-  awk '/^(FAULT|ok   ) /{keep = /\[new\]/} keep {print "  " $0}' "$work/hunt.txt"
+  awk '/^(FAULT|ok   ) /{keep = /\[new\]/} /^(tried |$)/{keep = 0} keep {print "  " $0}' "$work/hunt.txt"
   worse=$((worse + found))
 
   for corpus in corpus-4 corpus-5; do
