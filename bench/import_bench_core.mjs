@@ -203,7 +203,8 @@ function lettersOf(number) {
 
 // Hostile files that grow with `n`: each is read at a quarter of its size and whole
 // (`whole` is its n), and set beside an ordinary file of its whole size. A reader that
-// is linear reads the whole file within five times the quarter's time, and within
+// is linear reads the whole file within five times the quarter's time (or a quarter of
+// the ordinary file's, when the quarter is read faster than that), and within
 // twice the ordinary file's (or, when it makes more entries than that one, twice its
 // time per entry). Every text is built by loops, none by recursion, so a deep one costs
 // no stack here. Each whole file is about 4 MB, where an ordinary file takes a few
@@ -562,8 +563,12 @@ export function growingLine(label, quarter, whole, ordinary) {
     `ordinary ${kb(ordinary.chars ?? 0)}: ${show(ordinary)}`,
   ];
   if (!quarter.failed && !whole.failed) {
-    // Below a millisecond the clock decides; a millisecond is the floor.
-    const ratio = whole.ms / Math.max(quarter.ms, 1);
+    // A quarter read faster than a quarter of the ordinary file (a few tens of
+    // milliseconds for a cheap shape) is taken at that time: below it the collector,
+    // whose work grows with the heap, decides the ratio, not the reader. Below a
+    // millisecond the clock decides; a millisecond is the floor.
+    const floor = Math.max(1, ordinary.failed ? 0 : ordinary.ms / 4);
+    const ratio = whole.ms / Math.max(quarter.ms, floor);
     parts.push(`×${ratio.toFixed(1)} for ×4: ${ratio <= 5 ? 'linear' : 'NOT linear'}`);
   } else parts.push('NOT linear');
   if (!whole.failed && !ordinary.failed) {
