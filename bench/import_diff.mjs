@@ -1,7 +1,8 @@
 // What a change to the importers does to what they keep: reads every fixture, corpus
-// file and hunt input, and the texts the rule's property test draws, with the
-// importers of a commit and with the work tree's, and lists every difference that
-// matters to a person moving their vault:
+// file and hunt input, every input of the checks written outside the importer
+// (bench/import/checks: the review's, generated; the hunt's; the two corpora), and the
+// texts the rule's property test draws, with the importers of a commit and with the
+// work tree's, and lists every difference that matters to a person moving their vault:
 //
 //   lost     a line of a value the commit kept (shown or hidden) that the work tree
 //            keeps nowhere (the labels and warnings a reader writes are no values);
@@ -12,14 +13,14 @@
 // Entries are paired by their place in the file when both read the same number of
 // them, else by title and user name. Informational lines say where the number of
 // entries or the format's name changed. Plain Node; the property's texts need the
-// front end's packages (`npm ci` in frontend/).
+// front end's packages (`npm ci` in frontend/), the review's generator python3.
 //
 //   node bench/import_diff.mjs <commit> [--runs N] [--only lost|shown|password] [--quiet]
 //
 // Exits 0 whatever it finds: it lists, it does not judge.
 
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -66,18 +67,46 @@ function filesBelow(dir) {
   return out;
 }
 
-// The inputs: the importers' fixtures, the corpus and the black-box hunts' inputs
-// (less their expectations, notes and generators), and the property test's texts
-// drawn from a fixed seed.
-async function inputs() {
+const CHECKS = join(root, 'bench/import/checks');
+
+// The review's inputs, generated (the same each time) into `dir`: { name, fileName,
+// bytes } each, under the file name its expectations read it by.
+function reviewInputs(dir) {
+  cpSync(join(CHECKS, 'review/gen'), join(dir, 'gen'), { recursive: true });
+  execFileSync(process.execPath, [join(dir, 'gen/main.mjs')], { stdio: ['ignore', 'ignore', 'inherit'] });
+  const expected = JSON.parse(readFileSync(join(dir, 'inputs/expect.json'), 'utf8'));
+  return expected.map(({ file, name }) => ({
+    name: `bench/import/checks/review/inputs/${file}`,
+    fileName: name ?? file.split('/').pop(),
+    bytes: new Uint8Array(readFileSync(join(dir, 'inputs', file))),
+  }));
+}
+
+// The hunt's inputs (bench/import/checks/hunt/cases.mjs), each under its file name.
+async function huntInputs() {
+  const { CASES } = await import(pathToFileURL(join(CHECKS, 'hunt/cases.mjs')).href);
+  return CASES.map((c) => ({
+    name: `bench/import/checks/hunt: ${c.id} ${c.file}`,
+    fileName: c.file,
+    bytes: c.hex !== undefined ? Uint8Array.from(Buffer.from(c.hex.replace(/\s+/g, ''), 'hex')) : new TextEncoder().encode(c.text),
+  }));
+}
+
+// The inputs: the importers' fixtures, the corpora and the black-box hunts' inputs
+// (less their expectations, notes and generators), the checks' review and hunt inputs,
+// and the property test's texts drawn from a fixed seed. `scratch`: a folder for the
+// review's generated inputs.
+async function inputs(scratch) {
   const list = [];
   const skip = /(?:manifest\.json|expect\.json|README\.md|\.mjs)$/;
   const hunts = ['one', 'two'].map((name) => join(root, 'bench/import/hunts', name, 'inputs'));
-  for (const dir of [join(root, IMPORTERS, 'fixtures'), join(root, 'bench/import/corpus'), ...hunts]) {
+  const corpora = ['corpus-4', 'corpus-5'].map((name) => join(CHECKS, name));
+  for (const dir of [join(root, IMPORTERS, 'fixtures'), join(root, 'bench/import/corpus'), ...hunts, ...corpora]) {
     for (const path of filesBelow(dir)) {
       if (!skip.test(path)) list.push({ name: relative(root, path), bytes: new Uint8Array(readFileSync(path)) });
     }
   }
+  list.push(...reviewInputs(scratch), ...(await huntInputs()));
   const { RULE_FILES } = await import(pathToFileURL(join(root, 'frontend/src/test/ruleFiles.js')).href);
   const fc = (await import(pathToFileURL(join(root, 'frontend/node_modules/fast-check/lib/fast-check.js')).href)).default;
   for (const [label, arbitrary] of RULE_FILES) {
@@ -88,7 +117,8 @@ async function inputs() {
 
 const read = (importers, input) => {
   try {
-    return input.text === undefined ? importers.parseImportBytes(input.bytes, input.name.split('/').pop()) : importers.parseImportText(input.text, 'drawn.txt');
+    if (input.text !== undefined) return importers.parseImportText(input.text, 'drawn.txt');
+    return importers.parseImportBytes(input.bytes, input.fileName ?? input.name.split('/').pop());
   } catch (e) {
     return { format: `threw: ${e.message}`, items: [], warnings: [], skipped: 0 };
   }
@@ -184,7 +214,7 @@ try {
   const after = await import(pathToFileURL(join(root, IMPORTERS, 'index.js')).href);
   const totals = { lost: 0, shown: 0, password: 0 };
   let changedFiles = 0;
-  const list = await inputs();
+  const list = await inputs(join(oldDir, 'review'));
   for (const input of list) {
     const b = read(before, input);
     const a = read(after, input);

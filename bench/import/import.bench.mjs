@@ -5,13 +5,13 @@
 // stand-in server's vault (the saves are local; the synchronisation that follows is
 // timed apart). Run by run.sh (next to this file), which drives it through
 // tests/e2e/run-e2e.sh.
-import { after, before, test } from 'node:test';
+import { after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  bounded, byTestId, click, driver, register, screenshot, startWindow, stopWindow, visible,
+  bounded, byTestId, click, driver, register, screenshot, startWindow, stopWindow, visible, test,
 } from '../../tests/e2e/harness.mjs';
 
 const ITEMS = Number(process.env.BENCH_ITEMS ?? 1000);

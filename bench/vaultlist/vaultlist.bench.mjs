@@ -7,11 +7,11 @@
 // stores them) and pushed once with sync_now, so the unlock's background
 // synchronisation has nothing left to push. Run by run.sh (next to this file), which
 // drives it through tests/e2e/run-e2e.sh.
-import { after, before, test } from 'node:test';
+import { after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import os from 'node:os';
 import {
-  Key, bounded, click, driver, register, startWindow, stopWindow, type, visible,
+  Key, bounded, click, driver, register, startWindow, stopWindow, type, visible, test,
 } from '../../tests/e2e/harness.mjs';
 
 const ITEMS = Number(process.env.BENCH_ITEMS ?? 10_000);

@@ -11,7 +11,7 @@
 // harness's own window (no session bus) is not used. The test plays the system
 // browser: it follows the sign-in link a window handed to xdg-open, which the stand-in
 // server redirects to that window's loopback listener with a one-time code.
-import { after, describe, test } from 'node:test';
+import { after, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import crypto from 'node:crypto';
@@ -20,7 +20,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { Builder } from 'selenium-webdriver';
 import {
-  STEP_MS, accepts, bounded, env, freePort, goneIn, nudgePaint, openedLinks, shownIn, controlAt,
+  STEP_MS, accepts, bounded, env, freePort, goneIn, nudgePaint, openedLinks, shownIn, controlAt, test,
 } from './harness.mjs';
 
 const EMAIL = 'dana@example.org';

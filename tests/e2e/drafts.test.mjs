@@ -3,11 +3,11 @@
 // editing" gives back every typed value with the keyboard where it was, "Discard"
 // goes on with the keyboard where it goes when nothing is asked; a lock asks nothing;
 // and the next editor opens at its top.
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   Key, bounded, click, clickRow, driver, editorState, gone, openRow, press, register, saveItem, screenshot,
-  startWindow, stopWindow, syncNow, type, visible, waitForEditor, waitForView,
+  startWindow, stopWindow, syncNow, type, visible, waitForEditor, waitForView, test,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';

@@ -1,10 +1,12 @@
 // End-to-end test of the clearing clipboard: a password copied in the editor is gone
 // from the X clipboard 30 s later although another application has the focus by then
 // (the usual case: copy, switch to the browser, paste).
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { click, driver, eventually, register, screenshot, startWindow, stopWindow, type, visible } from './harness.mjs';
+import {
+  click, driver, eventually, register, screenshot, startWindow, stopWindow, test, type, visible,
+} from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
 // The stand-in server serves every test file of the run: an address of its own.

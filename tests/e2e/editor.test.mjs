@@ -3,7 +3,7 @@
 // certificates, and a second device that signs in to the same account and lists what
 // the first one saved. The clearing clipboard has a file of its own
 // (editor-clipboard.test.mjs): its 30-second wait would not fit in this file's time.
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   available, bounded, byTestId, click, driver, env, eventually, openRow, policyViolations, register, saveItem,
-  screenshot, startWindow, stopWindow, syncNow, type, visible, waitForView, watchPolicyViolations,
+  screenshot, startWindow, stopWindow, syncNow, type, visible, waitForView, watchPolicyViolations, test,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';

@@ -9,7 +9,7 @@
 // reads the other way, a file in a legacy character set read in another one and back,
 // and last a Windows-1250 sheet imported at the window's default size, its Import
 // button clicked as a person clicks it.
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
@@ -18,7 +18,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   Key, bounded, byTestId, click, driver, env, eventually, invoke, openRow, press, register, screenshot, startWindow,
-  stopWindow, type, visible, waitForView,
+  stopWindow, type, visible, waitForView, test,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';

@@ -1,18 +1,31 @@
 // Shared helpers of the end-to-end tests: one window session per test file, every
 // step bounded so a hung window fails in seconds rather than at the run's limit.
 // Run by run-e2e.sh, which provides the display, the driver and the environment:
-//   E2E_APP, E2E_WEBDRIVER_URL, E2E_ARTIFACTS, E2E_OPENED_LINKS, E2E_SERVER_URL (optional).
+//   E2E_APP, E2E_WEBDRIVER_URL, E2E_ARTIFACTS, E2E_OPENED_LINKS, E2E_SERVER_URL (optional),
+//   E2E_TEST_TIMEOUT (optional: each test's budget in ms).
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
-import { test } from 'node:test';
+import { test as nodeTest } from 'node:test';
 import { Builder, By, Key, until } from 'selenium-webdriver';
 
 export { By, Key, until };
 
 // Generous enough for a loaded 2-core machine, where a window takes seconds to start.
 export const STEP_MS = 25_000;
+
+// Each test's own budget: E2E_TEST_TIMEOUT ms, else 120 s, room for a few dozen bounded
+// steps on a loaded machine. A test file gets no budget of its own (run-e2e.sh's
+// deadline bounds it): on a busy machine its tests take longer, one by one, and the
+// file is not cut off for adding them up.
+export const TEST_MS = Number(process.env.E2E_TEST_TIMEOUT || 120_000);
+
+// node:test's `test`, with TEST_MS as its timeout unless the options name another.
+export function test(name, options, body) {
+  if (typeof options === 'function') return nodeTest(name, { timeout: TEST_MS }, options);
+  return nodeTest(name, { timeout: TEST_MS, ...options }, body);
+}
 
 export const env = (name) => {
   const value = process.env[name];

@@ -3,10 +3,11 @@
 // takes clicks outside it), keeps out of the page's ids and names (the "New folder"
 // prompt keeps its title and its field's label), shows task-list ticks as text, and
 // its links to its own headings still arrive.
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  bounded, click, driver, eventually, openRow, register, saveItem, screenshot, startWindow, stopWindow, syncNow, visible,
+  bounded, click, driver, eventually, openRow, register, saveItem, screenshot, startWindow, stopWindow, syncNow,
+  test, visible,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';

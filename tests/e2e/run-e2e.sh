@@ -122,7 +122,11 @@ for file in "${files[@]}"; do
   export E2E_WEBDRIVER_URL="http://127.0.0.1:$driver_port"
   echo "e2e: $file"
   file_status=0
-  timeout --kill-after=10 "$left" node --test --test-concurrency=1 --test-timeout="${E2E_TEST_TIMEOUT:-120000}" "$file" || file_status=$?
+  # No --test-timeout: node would bound the whole file (and each describe) by it, so a
+  # loaded machine that slows every step would cut the file off. Each test has its own
+  # budget instead (harness.mjs, E2E_TEST_TIMEOUT ms, 120 s unless set); the file is
+  # bounded by the run's deadline.
+  timeout --kill-after=10 "$left" node --test --test-concurrency=1 "$file" || file_status=$?
   kill "$driver_pid" 2>/dev/null || true
   wait "$driver_pid" 2>/dev/null || true
   if [ "$file_status" -eq 124 ]; then echo "e2e: the run took longer than $overall s (in $file)" >&2; status=124; break; fi

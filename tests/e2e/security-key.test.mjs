@@ -3,11 +3,11 @@
 // attaches the software security key (TARNWELL_TEST_SECURITY_KEY_SOCKET, taken by
 // `tarnwell --automation` only), which libfido2 reaches exactly as a USB key and
 // which answers touches at once.
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   available, bounded, click as clickShown, driver, eventually, gone, invoke, register, screenshot as screenshotNow,
-  startWindow, stopWindow, type, visible,
+  startWindow, stopWindow, type, visible, test,
 } from './harness.mjs';
 
 const EMAIL = 'keys@example.com';

@@ -13,7 +13,7 @@
 //     devices.
 // The windows run one after the other (the harness drives one session at a time);
 // each comes back to its own vault through the lock screen.
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -21,7 +21,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   accepts, bounded, byTestId, click, driver, env, eventually, gone, openRow, register, screenshot, startWindow,
-  stopWindow, type, visible, controlAt, freePort } from './harness.mjs';
+  stopWindow, type, visible, controlAt, freePort, test } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
 const OWNER = `owner-${process.pid}@example.com`;

@@ -6,13 +6,15 @@
 // - A private session bus: a second start on the default data folder brings the first
 //   window forward (shown again after it was hidden) and ends with status 0.
 // Every start and wait is bounded: a second start that is not refused would run on.
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { STEP_MS, bounded, env, invoke, launchProgram, startWindow, stopWindow, visible } from './harness.mjs';
+import {
+  STEP_MS, bounded, env, invoke, launchProgram, startWindow, stopWindow, test, visible,
+} from './harness.mjs';
 
 const REFUSED = 'Tarnwell is already running with this data folder';
 const APP_ID = 'com.kelmora.tarnwell';

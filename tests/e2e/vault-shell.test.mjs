@@ -2,11 +2,11 @@
 // the prompt and the context menu, search and favourites. Items are stored through
 // the save_item command, as the editor would, and the list picks them up on the next
 // reload (a click on the sync pill).
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   Key, available, bounded, byTestId, click, driver, eventually, gone, invoke, press, register, screenshot,
-  startWindow, saveItem, stopWindow, syncNow, type, visible,
+  startWindow, saveItem, stopWindow, syncNow, type, visible, test,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';

@@ -5,12 +5,14 @@
 //   variables, which shows the check would see a listener.
 // - WebKit's own context menu, opened with a real right-click (xdotool): none on the
 //   page, where it would offer navigation only; the editing menu in a text field.
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { STEP_MS, accepts, bounded, env, eventually, freePort, startWindow, stopWindow, visible } from './harness.mjs';
+import {
+  STEP_MS, accepts, bounded, env, eventually, freePort, startWindow, stopWindow, test, visible,
+} from './harness.mjs';
 
 // How long an inspector would have to open its port once the page's process runs.
 const LISTEN_MS = 3000;

@@ -2,10 +2,11 @@
 // window, the bridge, navigation and the account screens. Helpers: harness.mjs.
 // The security-key scenario reaches the software key the harness attached
 // (TARNWELL_TEST_SECURITY_KEY_SOCKET, --automation only).
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  STEP_MS, available, bounded, click, driver, invoke, openedLinks, register, screenshot, startWindow, stopWindow, type, visible,
+  STEP_MS, available, bounded, click, driver, invoke, openedLinks, register, screenshot, startWindow, stopWindow,
+  test, type, visible,
 } from './harness.mjs';
 
 before(async () => { await startWindow(); });

@@ -3,6 +3,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { ToastProvider } from '../lib/toast.jsx';
 import { ImportExportDialog } from './ImportExportDialog.jsx';
+import { importersChunk } from './ImportTab.jsx';
 import { deferred, mockBridge } from '../test/bridgeMock.js';
 import { exportFileName } from './exporters/index.js';
 import { CHARACTER_SETS } from './importers/index.js';
@@ -406,6 +407,40 @@ describe('reading a file', () => {
     fireEvent.change(byId('ie-file'), { target: { files: [{ name: 'x', arrayBuffer: () => Promise.reject(new Error('permission denied')) }] } });
     await waitFor(() => expect(toastTexts()).toEqual([['Could not read the file: permission denied', 'error']]));
     expect(maybe('ie-drop')).not.toBeNull();
+  });
+
+  // The importers are a chunk of their own, asked for as the tab opens: a file chosen
+  // before they are there waits in the reading state; a load that fails says why, as
+  // a read does, and the next file asks for them again.
+  it('a file chosen while the importers load waits for them, busy, then shows', async () => {
+    mockBridge();
+    const gate = deferred();
+    const load = vi.spyOn(importersChunk, 'load').mockImplementation(() => gate.promise);
+    mount();
+    expect(load).toHaveBeenCalledTimes(1);
+    fireEvent.change(byId('ie-file'), { target: { files: [fileOf('a.csv', csvOf(['A,u,p,']))] } });
+    await waitFor(() => expect(byId('ie-drop').getAttribute('aria-busy')).toBe('true'));
+    expect(byId('ie-reading').textContent).toBe('Reading the file…');
+    gate.resolve(await import('./importers/index.js'));
+    await screen.findByTestId('ie-summary');
+    expect(byId('ie-summary').textContent).toBe('CSV 1 item found · a.csv');
+    expect(load).toHaveBeenCalledTimes(1);
+  });
+
+  it('importers that fail to load end the busy state and say why; the next file loads them again', async () => {
+    mockBridge();
+    const failure = new Error('Importing a module script failed.');
+    const load = vi.spyOn(importersChunk, 'load').mockImplementation(() => Promise.reject(failure));
+    mount();
+    fireEvent.change(byId('ie-file'), { target: { files: [fileOf('a.csv', csvOf(['A,u,p,']))] } });
+    await waitFor(() =>
+      expect(toastTexts()).toEqual([['Could not read the file: Importing a module script failed.', 'error']]),
+    );
+    expect(byId('ie-drop').getAttribute('aria-busy')).toBe('false');
+    expect(byId('ie-reading').textContent).toBe('');
+    load.mockRestore();
+    await choose(fileOf('b.csv', csvOf(['B,u,p,'])));
+    expect(byId('ie-summary').textContent).toBe('CSV 1 item found · b.csv');
   });
 
   it('reads a real file dropped on the zone, highlighting it while dragged over', async () => {

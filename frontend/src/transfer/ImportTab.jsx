@@ -1,8 +1,7 @@
-import React, { useRef, useState } from 'react';
+import React, { useEffect, useRef, useState } from 'react';
 import { backend, errorText } from '../lib/bridge.js';
 import { useToast } from '../lib/toast.jsx';
 import { UploadIcon } from '../lib/icons.jsx';
-import { CHARACTER_SETS, parseImportBytes } from './importers/index.js';
 import { importToast, saveImportDrafts, throttledProgress } from './importExportActions.js';
 import { SelectField } from './SelectField.jsx';
 
@@ -23,6 +22,11 @@ async function readFileBytes(file) {
 
 const messageOf = (err) => (err instanceof Error ? err.message : errorText(err));
 
+// The importers are a chunk of their own, loaded when the import tab opens: a person
+// imports rarely, and the window's start need not parse and run them every time. The
+// dialog's tests hold or fail the load through `load`.
+export const importersChunk = { load: () => import('./importers/index.js') };
+
 // Lets the browser paint (a busy state) before a long synchronous step.
 const yieldToBrowser = () => new Promise((resolve) => setTimeout(resolve, 0));
 
@@ -33,6 +37,8 @@ const yieldToBrowser = () => new Promise((resolve) => setTimeout(resolve, 0));
 export function useImport({ folders, onImported }) {
   const toast = useToast();
   const [result, setResult] = useState(null);
+  // The character sets the select offers (the importers' list, there once they loaded).
+  const [characterSets, setCharacterSets] = useState([]);
   const [fileName, setFileName] = useState('');
   const [bytes, setBytes] = useState(null);
   // How the person asked the file to be read: { firstRowIsHeader, encoding }, each
@@ -57,20 +63,45 @@ export function useImport({ folders, onImported }) {
   // switch and the select back to them, so they always say how the preview was read.
   const shownChoices = useRef({});
 
+  // The importers' module, asked for as the tab opens so that it is mostly there when
+  // a file is chosen; a load that failed is asked for again with the next file.
+  const importers = useRef(null);
+  const loadImporters = () => {
+    if (importers.current === null) {
+      const load = importersChunk.load();
+      importers.current = load;
+      load.catch(() => {
+        if (importers.current === load) importers.current = null;
+      });
+    }
+    return importers.current;
+  };
+  useEffect(() => {
+    // a failure is told when a file waits for the importers
+    loadImporters().catch(() => {});
+  }, []);
+
+  // Reads a chosen file: the tab says it is reading while the file's bytes, the
+  // importers and the reading take; a failure of any of them says why and leaves the
+  // drop zone as it was.
   const readFile = async (file) => {
     if (!file) return;
     const choice = nextChoice();
+    setReading(true);
     try {
-      const read = await readFileBytes(file);
+      const [read, module] = await Promise.all([readFileBytes(file), loadImporters()]);
       if (choice !== latestChoice.current) return;
-      const parsed = parseImportBytes(read, file.name);
+      const parsed = module.parseImportBytes(read, file.name);
       shownChoices.current = {};
+      setCharacterSets(module.CHARACTER_SETS);
       setResult(parsed);
       setBytes(read);
       setFileName(file.name);
       setImported(null);
     } catch (err) {
       if (choice === latestChoice.current) toast(`Could not read the file: ${messageOf(err)}`, 'error');
+    } finally {
+      if (choice === latestChoice.current) setReading(false);
     }
   };
 
@@ -98,7 +129,7 @@ export function useImport({ folders, onImported }) {
     await yieldToBrowser();
     if (number !== latestChoice.current) return;
     try {
-      const parsed = parseImportBytes(bytes, fileName, wanted);
+      const parsed = (await loadImporters()).parseImportBytes(bytes, fileName, wanted);
       shownChoices.current = wanted;
       setResult(parsed);
     } catch (err) {
@@ -111,7 +142,7 @@ export function useImport({ folders, onImported }) {
   // Whether the file's first row names its columns.
   const setFirstRowIsHeader = (firstRowIsHeader) => readAgain({ firstRowIsHeader });
 
-  // The character set of a file that is not UTF-8 or UTF-16 (an id of CHARACTER_SETS).
+  // The character set of a file that is not UTF-8 or UTF-16 (an id of `characterSets`).
   const setCharacterSet = (encoding) => readAgain({ encoding });
 
   const startImport = async () => {
@@ -137,6 +168,7 @@ export function useImport({ folders, onImported }) {
 
   return {
     result,
+    characterSets,
     fileName,
     choices,
     reading,
@@ -157,7 +189,7 @@ export function useImport({ folders, onImported }) {
 // a finished import.
 export function ImportTab({ imp, folders, onClose }) {
   if (imp.imported !== null) return <ImportDone imported={imp.imported} onClose={onClose} />;
-  if (imp.result === null) return <DropZone onFile={imp.readFile} />;
+  if (imp.result === null) return <DropZone onFile={imp.readFile} reading={imp.reading} />;
   return <ImportPreview imp={imp} folders={folders} />;
 }
 
@@ -179,8 +211,9 @@ function ImportDone({ imported, onClose }) {
 
 // A zone to click (or press Enter or Space on) for the file chooser, or to drop a file
 // on; it is highlighted while a file is dragged over it. The chooser is reset after
-// each choice, so the same file can be chosen again.
-function DropZone({ onFile }) {
+// each choice, so the same file can be chosen again. While a chosen file is read the
+// zone is marked busy and a status under it says so; another file may still be chosen.
+function DropZone({ onFile, reading }) {
   const [dragOver, setDragOver] = useState(false);
   const fileInput = useRef(null);
 
@@ -197,12 +230,13 @@ function DropZone({ onFile }) {
   };
 
   return (
-    <>
+    <div>
       <div
         className={`ie-drop${dragOver ? ' over' : ''}`}
         data-testid="ie-drop"
         role="button"
         tabIndex={0}
+        aria-busy={reading}
         onClick={() => fileInput.current && fileInput.current.click()}
         onKeyDown={(ev) => {
           if (ev.key === 'Enter' || ev.key === ' ') {
@@ -232,7 +266,11 @@ function DropZone({ onFile }) {
         data-testid="ie-file"
         onChange={onFileChosen}
       />
-    </>
+      {/* A live region is announced when its text changes, so it is always there. */}
+      <p className="note ie-reading ie-drop-status" role="status" aria-live="polite" data-testid="ie-reading">
+        {reading ? 'Reading the file…' : ''}
+      </p>
+    </div>
   );
 }
 
@@ -243,8 +281,19 @@ function DropZone({ onFile }) {
 // buttons scrolls when the window is too low for it, the list of rows giving up its
 // height first, so the buttons always stay in view.
 function ImportPreview({ imp, folders }) {
-  const { result, fileName, choices, reading, destination, setDestination, saving, progress, chooseAnother, startImport } =
-    imp;
+  const {
+    result,
+    characterSets,
+    fileName,
+    choices,
+    reading,
+    destination,
+    setDestination,
+    saving,
+    progress,
+    chooseAnother,
+    startImport,
+  } = imp;
   const items = result.items;
   const firstRowIsHeader = choices.firstRowIsHeader ?? result.firstRowIsHeader;
   const characterSet = choices.encoding ?? result.characterSet;
@@ -275,7 +324,7 @@ function ImportPreview({ imp, folders }) {
             disabled={saving}
             onChange={imp.setCharacterSet}
           >
-            {CHARACTER_SETS.map(({ id, label }) => (
+            {characterSets.map(({ id, label }) => (
               <option key={id} value={id}>
                 {label}
               </option>
