@@ -56,6 +56,7 @@ import { OLD_MARK } from './csv.js';
 import { SEPARATORS } from './csvRows.js';
 import { labelLine, placeValues, readLabelValues, splitLabels, takesLines } from './labelLines.js';
 import { OTPAUTH, PASSWORD_WORDS, namesSecret, rememberingUpTo } from './names.js';
+import { seedAsWritten } from './otp.js';
 
 // How many labels' answers a read keeps at most.
 const REMEMBERED_LABELS = 10_000;
@@ -559,19 +560,32 @@ function pathAbove(lines, dump = false) {
   const under = lineLabel(lines[1]);
   if (under === null) return barePath(lines[0], dump);
   if (!dump) return null;
-  if (labelTarget(under.label) === null) return barePath(lines[0], true);
+  if (targetUnderPath(under) === null) return barePath(lines[0], true);
   const path = barePath(lines[0], true, false);
   return path !== null && passwordUnder(lines) ? path : null;
 }
 
+// What the label a line under a path starts names (see `labelTarget`), else null. A
+// label names a one-time password there only with one for its value (an otpauth
+// address or a seed, see `seedAsWritten`): the names of one-time passwords are matched
+// anywhere in a label ("login_totp"), and a store's password may hold one before a
+// colon ("Sx2fAO4K12SU9:a9be").
+function targetUnderPath(found) {
+  if (found === null) return null;
+  const target = labelTarget(found.label);
+  if (target !== 'totp') return target;
+  const value = found.rest.trim();
+  return OTPAUTH.test(value) || seedAsWritten(value) !== '' ? target : null;
+}
+
 // Whether the line under a path is the entry's password, whole, whatever it holds: a
 // store writes its password there. An otpauth line is not, and neither is a line that
-// starts a label the reader knows ("user: admin"), unless a later line of the entry
-// names that label's value again ("user:Gmail99" over "login: bob": two user names).
+// starts a label the reader knows ("user: admin", see `targetUnderPath`), unless a
+// later line of the entry names that label's value again ("user:Gmail99" over
+// "login: bob": two user names).
 function passwordUnder(lines) {
   if (lines.length < 2 || OTPAUTH.test(lines[1].trim())) return false;
-  const found = lineLabel(lines[1]);
-  const target = found === null ? null : labelTarget(found.label);
+  const target = targetUnderPath(lineLabel(lines[1]));
   if (target === null) return true;
   return lines.slice(2).some((line) => {
     const later = lineLabel(line);
@@ -592,16 +606,17 @@ function topEntry(lines) {
 
 // Whether the file is a store's dump, by its paragraphs (the `lines` of its steps,
 // see `readEntries`): some of its paragraphs of two lines or more begin with a path
-// of several parts over a line that starts no label the reader knows, or with a
-// marked path, or are entries at the top of a store (see `topEntry`), and no more of
-// them begin with anything but a path of a single part. Its paragraphs that begin so
-// ("github.com") are entries at the top of the store.
+// of several parts over a line that starts no label the reader knows there (see
+// `targetUnderPath`), or with a marked path, or are entries at the top of a store
+// (see `topEntry`), and no more of them begin with anything but a path of a single
+// part. Its paragraphs that begin so ("github.com") are entries at the top of the
+// store.
 function isStoreDump(steps) {
   let paths = 0;
   let others = 0;
   for (const { lines } of steps) {
     if (lines === undefined || lines.length < 2) continue;
-    const path = markedPath(lines[0]) !== null || (!knownLabelLine(lines[1]) && barePath(lines[0]) !== null);
+    const path = markedPath(lines[0]) !== null || (targetUnderPath(lineLabel(lines[1])) === null && barePath(lines[0]) !== null);
     if (path || topEntry(lines)) paths += 1;
     else if (pathAbove(lines, true) === null) others += 1;
   }

@@ -390,6 +390,19 @@ describe('text dumps of password stores', () => {
       ],
     ],
     [
+      "the line under a path is the password whole though a one-time password's name stands before its colon; with a seed it is that label",
+      lines(
+        'forge/router:', 'Sxp842FaGrkC9:hq9', 'login: helen', '',
+        'github.com', 'Gh2fa:x7', 'login: bob', '',
+        '== Dev/mail', '2FA: JBSW Y3DP EHPK 3PXP', 'login: helen',
+      ),
+      [
+        d({ name: 'router', group: 'forge', username: 'helen', password: 'Sxp842FaGrkC9:hq9' }),
+        d({ name: 'github.com', username: 'bob', password: 'Gh2fa:x7' }),
+        d({ name: 'mail', group: 'Dev', username: 'helen', totp: 'JBSWY3DPEHPK3PXP' }),
+      ],
+    ],
+    [
       'gopass\'s body under its path, without a blank line above the password',
       lines('websites/shop.de', 'Sh0p!pw', '---', 'username: km', '---', 'Title: Notes', 'Password: pw-2'),
       [d({ name: 'shop.de', group: 'websites', username: 'km', password: 'Sh0p!pw' }), d({ name: 'Notes', password: 'pw-2' })],
