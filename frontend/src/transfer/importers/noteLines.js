@@ -405,7 +405,12 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
     }
     const pair = marks >= 2 ? secretPair(line, own) : null;
     const before = pair === null ? line : line.slice(0, pair.start).trimEnd();
-    const ownSecret = hasPassword || hasSeed ? holdsOwn(before) : null;
+    let ownSecret = hasPassword || hasSeed ? holdsOwn(before) : null;
+    // the item's own secret that a later pair's label would cut ("same as the bank:
+    // Sx9PWd: vs8" of the password "Sx9PWd: vs8") moves with its line, whole
+    if (ownSecret === null && pair !== null && (hasPassword || hasSeed) && holdsOwn(line.slice(pair.valueStart)) === null) {
+      ownSecret = holdsOwn(line);
+    }
     if (ownSecret !== null) {
       moveOwn(n, line, own, ownSecret);
       continue;

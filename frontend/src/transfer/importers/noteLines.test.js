@@ -214,6 +214,14 @@ describe('the lines of a note', () => {
       '',
       'Tiger:Lily42x',
     ],
+    [
+      "the item's own password of a colon after a label moves whole; the line under it stays",
+      lines('same as the bank: SxgTze2jlPWd9: vs8', 'Router in the hall cupboard'),
+      'Router in the hall cupboard',
+      [f('same as the bank', 'SxgTze2jlPWd9: vs8', true)],
+      '',
+      'SxgTze2jlPWd9: vs8',
+    ],
     ['a two-factor key in groups fills the empty slot', '2FA key: wc7v vbzh 2gxh dtms mp6u 33cm s5m5 jc3n', '', [], 'WC7VVBZH2GXHDTMSMP6U33CMS5M5JC3N'],
   ])('%s', (_, note, notes, fields, totp = '', password = 'Hunter22!') => {
     const [item] = parseImportText(`name,password,notes\nBank,${quoted(password)},${quoted(note)}`).items;
