@@ -517,6 +517,22 @@ const LAYOUTS = [
     skipped: 0,
     items: [d({ name: 'Lidl', username: 'ks', password: 'lidl|plus', group: 'Meine Zugänge' })],
   },
+  // A heading that holds a word of signs may hold a password: it groups nothing and is
+  // kept whole, hidden, with the entry under it; a heading of words joined by signs
+  // ("Wi-Fi & TV") is a group.
+  {
+    name: 'Markdown headings, one holding a password',
+    text: [
+      '## Router (admin / Rt!Heading-9)', '| Site | User | Password |', '|---|---|---|', '| NAS | alice | Nas!Md-Net-4 |', '',
+      '## Wi-Fi & TV', '| Site | User | Password |', '|---|---|---|', '| Netflix | ada | Nf!lix1 |',
+    ].join('\n'),
+    format: 'Markdown table',
+    skipped: 0,
+    items: [
+      d({ name: 'NAS', username: 'alice', password: 'Nas!Md-Net-4', fields: [f('Text', '## Router (admin / Rt!Heading-9)', true)] }),
+      d({ name: 'Netflix', username: 'ada', password: 'Nf!lix1', group: 'Wi-Fi & TV' }),
+    ],
+  },
   // A cell that is a span of code whole is the code it holds: its bars are no cell bars.
   {
     name: 'Markdown table whose cells are spans of code, a bar in one',
@@ -525,7 +541,7 @@ const LAYOUTS = [
     skipped: 0,
     items: [d({ name: 'Wiki', username: 'kim', password: 'a | b7' })],
   },
-  // Headings group the tables under them; a line of prose goes to the note of the
+  // Headings group the tables under them; a line of prose is kept, hidden, with the
   // entry below it when no entry stands above it under its heading.
   {
     name: 'Markdown tables under a heading and a line of prose, each under a heading of its own',
@@ -537,29 +553,29 @@ const LAYOUTS = [
     format: 'Markdown table',
     skipped: 0,
     items: [
-      d({ name: 'Jira', username: 'ada', password: 'Ji!ra99', notes: 'Last updated: 2024-04-02', group: 'Passwords/Work' }),
+      d({ name: 'Jira', username: 'ada', password: 'Ji!ra99', group: 'Passwords/Work', fields: [f('Text', 'Last updated: 2024-04-02', true)] }),
       d({ name: 'Netflix', username: 'ada', password: 'Nf!lix1', group: 'Passwords/Home' }),
     ],
   },
-  // A table ends at its last row: the lines under it go to the note of the entry above
-  // them, where the note rule hides a secret's line; lines that no entry stands below
-  // under a heading of their own are an item titled by it.
+  // A table ends at its last row: the lines under it are kept whole, hidden, with the
+  // entry above them (prose names secrets in words: the alarm's code, the safe's); lines
+  // that no entry stands below under a heading of their own are an item titled by it.
   {
     name: 'Markdown table with lines under it and a section of lines alone',
     text: [
       '| Site | User | Password |', '|---|---|---|', '| Mail | ada | Ma!l99 |', '',
-      'renew in June', 'Safe combination: 12-34-56', '',
+      'the alarm goes off with 2580', 'Safe combination: 12-34-56', '',
       '## Alarm', 'the panel is by the door', 'Code: 4821',
     ].join('\n'),
     format: 'Markdown table',
     skipped: 0,
     items: [
-      d({ name: 'Mail', username: 'ada', password: 'Ma!l99', notes: 'renew in June', fields: [f('Safe combination', '12-34-56', true)] }),
-      d({ name: 'Alarm', notes: 'the panel is by the door', fields: [f('Code', '4821', true)] }),
+      d({ name: 'Mail', username: 'ada', password: 'Ma!l99', fields: [f('Text', 'the alarm goes off with 2580\nSafe combination: 12-34-56', true)] }),
+      d({ name: 'Alarm', fields: [f('Text', 'the panel is by the door\nCode: 4821', true)] }),
     ],
   },
   // No heading's text is lost: one whose lines no entry stands under goes above them in
-  // the next entry's note, and one over a table without rows is an item.
+  // the next entry's hidden text, and one over a table without rows is an item.
   {
     name: 'Markdown headings without entries under them',
     text: [
@@ -570,7 +586,7 @@ const LAYOUTS = [
     format: 'Markdown table',
     skipped: 0,
     items: [
-      d({ name: 'Jira', username: 'ada', password: 'Ji!ra99', notes: '## Alarm\nthe panel is by the door', group: 'Work' }),
+      d({ name: 'Jira', username: 'ada', password: 'Ji!ra99', group: 'Work', fields: [f('Text', '## Alarm\nthe panel is by the door', true)] }),
       d({ name: 'Old' }),
     ],
   },

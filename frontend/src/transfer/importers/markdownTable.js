@@ -12,12 +12,13 @@
 // under the rule is an entry: the rows are handed to the CSV reader as a table of
 // cells. The headings above a table are the group of its entries. The text under a
 // heading, up to the next one, is a section. A line outside the tables belongs to the
-// entry above it in its section, else to the next entry below it, and goes to that
-// entry's note, where the note rule hides it when it gives a secret away; lines that
-// no entry is below are an item of their own, titled by their section's heading.
+// entry above it in its section, else to the next entry below it, and is kept whole in
+// a hidden field of that entry: prose around a table of passwords names what it holds
+// in words no rule can read ("the alarm goes off with 2580", "the safe: 12-30-07"),
+// and nothing of the file marks it as a note. Lines that no entry is below are an item
+// of their own, titled by their section's heading.
 
 import { DraftList, MAX_GROUP_CHARS, MAX_GROUP_FOLDERS, NO_ROWS_WARNING, newDraft, splitUnescaped } from './common.js';
-import { mapColumns } from './columns.js';
 import { importCsv } from './csv.js';
 
 // A cell of the rule under the header: dashes, a colon at either end or not.
@@ -33,8 +34,9 @@ const MAX_LINES_ABOVE = 10;
 // A heading is one to six "#" and a blank.
 const HEADING_LEVELS = 6;
 const BLANK = /\s/;
-// The column the lines outside the tables go to when a table has no column of notes.
-const NOTES_LABEL = 'Notes';
+// The hidden field the lines outside the tables are kept in: a column the column
+// table names nothing, so that the CSV reader keeps its cell hidden.
+const TEXT_LABEL = 'Text';
 // The label of a line of cells that no table's header names.
 const CELLS_LABEL = 'Field';
 
@@ -189,6 +191,14 @@ export function isMarkdownTable(text) {
   return false;
 }
 
+// A heading's words as a group shows them: each, its brackets and end marks aside,
+// letters, marks and digits, joined inside by a hyphen, an apostrophe, a dot or an
+// ampersand ("Wi-Fi", "AT&T", "Dad's"), or a lone dash or slash between words. A word
+// of other signs ("Rt!Heading-9") may be a password written into the heading.
+const HEADING_WORD = /^[\p{L}\p{M}\p{N}]+(?:['’.&-][\p{L}\p{M}\p{N}]+)*$|^[-–—/|&]$/u;
+const WORD_EDGES = /^[([{"'“‘«]+|[)\]}"'”’»,.:;!?]+$/gu;
+const plainHeading = (text) => text.split(/\s+/).every((word) => HEADING_WORD.test(word.replace(WORD_EDGES, '')) || word.replace(WORD_EDGES, '') === '');
+
 // A CSV cell: quoted, its quotes doubled.
 const csvCell = (cell) => `"${cell.replaceAll('"', '""')}"`;
 
@@ -214,13 +224,13 @@ class MarkdownReading {
     return { title: top?.text ?? '', path: top?.path ?? '', parent, table: null, lastRow: null, pending, cells: [] };
   }
 
-  // An item of the note's own, in its place: lines that no entry took (`notes`),
-  // lines of cells that no header names (hidden), or a heading alone.
-  addOwn(name, group, notes = [], cells = []) {
+  // An item of the note's own, in its place: lines that no entry took (`text`), lines
+  // of cells that no header names, each hidden, or a heading alone.
+  addOwn(name, group, text = [], cells = []) {
     const draft = newDraft();
     draft.name = name;
     draft.group = group;
-    draft.notes = notes.join('\n');
+    if (text.length > 0) draft.fields.push({ label: TEXT_LABEL, value: text.join('\n'), hidden: true });
     for (const line of cells) draft.fields.push({ label: CELLS_LABEL, value: line, hidden: true });
     this.own.add(draft, true);
     this.parts.push({ item: draft });
@@ -236,9 +246,10 @@ class MarkdownReading {
   // it ("# Passwords" right above "# Work"), so that its text is kept. The lines of the
   // section that no entry took wait for the next entry, after the line of its heading
   // when that heading closes; a section of lines of cells is an item of its own. False
-  // for a heading that would make a group longer than a group may be: it is a line of
-  // text.
+  // for a heading that would make a group longer than a group may be, or that holds a
+  // word of signs amid letters and digits (see `plainHeading`): it is a line of text.
   heading({ level, text }, written) {
+    if (!plainHeading(text)) return false;
     const open = this.headings.filter((h) => h.level < level || !h.used);
     const kept = open.length < MAX_GROUP_FOLDERS ? open : open.slice(1);
     let chars = text.length;
@@ -310,22 +321,17 @@ class MarkdownReading {
 }
 
 // A table's rows as a CSV file's text, under its header. The lines a row takes go to
-// its cell of the table's column of notes, around the row's own note; a table without
-// such a column is given one after its own.
+// a column of their own after the table's (see `TEXT_LABEL`).
 function tableCsv({ header, rows }) {
   const taking = rows.some((row) => row.before.length > 0 || row.after.length > 0);
-  let notes = taking ? mapColumns(header).indexOf('notes') : -1;
-  const added = taking && notes < 0;
-  if (added) notes = header.length;
-  const lines = [(added ? [...header, NOTES_LABEL] : header).map(csvCell).join(',')];
+  const lines = [(taking ? [...header, TEXT_LABEL] : header).map(csvCell).join(',')];
   for (const { cells, before, after } of rows) {
     let written = cells;
     if (taking) {
-      // the row's cells up to the column of notes, its blank ones too
-      written = cells.slice(0, notes);
-      while (written.length < notes) written.push('');
-      const own = added ? '' : (cells[notes] ?? '');
-      written.push([...before, own, ...after].filter((text) => text.trim() !== '').join('\n'), ...cells.slice(added ? notes : notes + 1));
+      // the row's cells, its blank ones too, then the lines it takes
+      written = cells.slice(0, header.length);
+      while (written.length < header.length) written.push('');
+      written.push([...before, ...after].filter((text) => text.trim() !== '').join('\n'), ...cells.slice(header.length));
     }
     lines.push(written.map(csvCell).join(','));
   }
