@@ -8,6 +8,25 @@ import { columnTarget } from './columns.js';
 import { rememberingUpTo, toText } from './names.js';
 import { NO_SPANS, findSecretShapes, secretShape } from './shapes.js';
 import { NO_SECRETS, SHAPE_LABELS, holdsSeed, itemSecrets, sortNoteLines } from './noteLines.js';
+// A user name that holds a password after it: two values in one cell, parted by a
+// slash or a bar between blanks, the second a password's shape ("marketing /
+// Mc!InLogin-7"). Which part is which the cell does not say, so it is kept whole, out
+// of sight, under this label.
+const USERNAME_LABEL = 'Username';
+const PAIRED_VALUES = /\s[/|]\s/;
+// A password's shape: one word of letters, digits and a sign, no address's "@"; at
+// least as long as the shortest passwords sites take.
+const MIN_PASSWORD_SHAPE = 6;
+const LETTER = /\p{L}/u;
+const DIGIT = /\p{N}/u;
+const SIGN = /[^\p{L}\p{M}\p{N}\s]/u;
+function holdsPasswordAfter(text) {
+  const at = text.search(PAIRED_VALUES);
+  if (at < 0) return false;
+  const rest = text.slice(at + 3).trim();
+  return rest.length >= MIN_PASSWORD_SHAPE && !/\s/.test(rest) && !rest.includes('@') && LETTER.test(rest) && DIGIT.test(rest) && SIGN.test(rest);
+}
+
 // The label of a password taken out of an address when the item has one already.
 const PASSWORD_LABEL = 'Password';
 // A secret shorter than this may stand in a shown value by chance ("1", "abc").
@@ -158,23 +177,38 @@ const labelTarget = rememberingUpTo(REMEMBERED_LABELS, columnTarget);
 // jbsw y3dp …"), as the file meant: the lines such a line carried stay a hidden field
 // under its label. Only a note's lines fill a slot (`fills`): a shown field's or an
 // address cell's may be a reader's misreading of a row, and are kept hidden as they
-// stand. The fields are added to `fields`.
+// stand. Two lines that would fill one slot ("old TOTP: …", "new TOTP: …") fill
+// neither: which one the item uses, the note does not say. The fields are added to
+// `fields`.
 function addMovedFields(draft, moved, fields, fills = false) {
-  for (const { label, value, head, kind, shape } of moved) {
-    if (kind === 'otpauth' && takeAsTotp(draft, shape) && value === shape) continue;
-    if (fills && kind === null && head !== '') {
-      const target = labelTarget(label);
-      const seed = target === 'totp' && draft.totp === '' ? seedAsWritten(head) : '';
-      if (seed !== '' || (target === 'password' && draft.password === '' && !head.includes('\n'))) {
-        if (seed === '') draft.password = head;
-        else draft.totp = seed;
-        const carried = value.slice(head.length).trim();
-        if (carried !== '') fields.push({ label, value: carried, hidden: true });
-        continue;
-      }
+  // the slot each line would fill, and how many lines would fill each
+  const slots = fills ? moved.map((line) => slotOfLine(draft, line)) : [];
+  const lines = { password: 0, totp: 0 };
+  for (const slot of slots) if (slot !== null) lines[slot.target] += 1;
+  moved.forEach(({ label, value, head, kind, shape }, k) => {
+    if (kind === 'otpauth' && takeAsTotp(draft, shape) && value === shape) return;
+    const slot = fills ? slots[k] : null;
+    if (slot !== null && lines[slot.target] === 1 && draft[slot.target] === '') {
+      draft[slot.target] = slot.value;
+      const carried = value.slice(head.length).trim();
+      if (carried !== '') fields.push({ label, value: carried, hidden: true });
+      return;
     }
     fields.push({ label, value, hidden: true });
+  });
+}
+
+// The empty slot a note's moved line would fill, as { target, value }, or null: a
+// line that names the password (of one line), or a one-time password with a seed as
+// written (see `addMovedFields`).
+function slotOfLine(draft, { label, head, kind }) {
+  if (kind !== null || head === '') return null;
+  const target = labelTarget(label);
+  if (target === 'totp' && draft.totp === '') {
+    const seed = seedAsWritten(head);
+    return seed === '' ? null : { target, value: seed };
   }
+  return target === 'password' && draft.password === '' && !head.includes('\n') ? { target, value: head } : null;
 }
 
 // The note without the lines that give a secret away (see `sortNoteLines` and
@@ -325,6 +359,10 @@ export function guardDraft(draft, groups = null) {
   draft.url = guardAddress(draft, passwords);
   draft.name = withoutSecrets(draft, draft.name, passwords);
   draft.username = withoutSecrets(draft, draft.username, passwords);
+  if (holdsPasswordAfter(draft.username)) {
+    draft.fields.push({ label: USERNAME_LABEL, value: draft.username, hidden: true });
+    draft.username = '';
+  }
   let verdict = groups === null ? undefined : groups.get(draft.group);
   if (verdict === undefined) {
     verdict = readShown(draft.group);

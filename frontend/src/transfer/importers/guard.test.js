@@ -213,6 +213,18 @@ describe('a password in an address', () => {
   });
 });
 
+describe('a user name that holds a password after it', () => {
+  it.each([
+    ['marketing / Mc!InLogin-7', '', [f('Username', 'marketing / Mc!InLogin-7', true)]],
+    ['ada | Kq8#river', '', [f('Username', 'ada | Kq8#river', true)]],
+    ['Sales / Marketing', 'Sales / Marketing', []],
+    ['ada / ada.lovelace99@mail.example', 'ada / ada.lovelace99@mail.example', []],
+  ])('%j', (username, shown, fields) => {
+    const item = guarded({ name: 'Mailchimp', username });
+    expect({ username: item.username, fields: item.fields }).toEqual({ username: shown, fields });
+  });
+});
+
 describe('a hidden value inside a shown one', () => {
   it.each(['PIN-4821', 'ada/4821', 'code_4821', 'x+4821', 'pin#4821!'])('%j is hidden beside a hidden PIN 4821', (value) => {
     const item = guarded({ name: 'Bank', fields: [f('PIN', '4821', true), f('Note', value)] });

@@ -48,7 +48,13 @@ const isBlankLine = (line) => {
 const REMEMBERED = 10_000;
 const secretName = rememberingUpTo(REMEMBERED, namesSecret);
 const labelName = rememberingUpTo(REMEMBERED, readsAsLabel);
-const bareSecretName = rememberingUpTo(REMEMBERED, isSecretLabel);
+// A name of several words names a secret without a separator when its last word is
+// a secret's own name ("host key", "garage PIN"), not a number's ("Room number 12").
+const bareSecretName = rememberingUpTo(REMEMBERED, (label) => {
+  if (isSecretLabel(label)) return true;
+  const words = label.split(BLANKS);
+  return words.length > 1 && isSecretLabel(words[words.length - 1]) && namesSecret(label);
+});
 
 // The index of the line's first separator of a label from its value (":", "：" or
 // "=", not the colon of "://") within its first characters, or -1.
@@ -123,12 +129,44 @@ const ANY_SEPARATOR = /[:：=]/;
 // { label, value }, or null (the caller moves the whole line under the label): a few
 // words (see `secretPair`) that name a secret (not a number's name alone: "Code 3",
 // "Number 12" as often name a place or a count), then one last word that holds a
-// digit, as a code does and a sentence's last word seldom does. A line with a
-// separator is read by its separator instead.
+// digit, as a code does and a sentence's last word seldom does. Such a pair may also
+// be a line's last clause ("SSID AcmeGuest, key Acme-Guest-2024!", "プライム会員、暗証番号
+// 5521") or open it ("PIN 4829 for the self-checkout"). A line with a separator is
+// read by its separator instead.
 function bareSecretPair(line) {
   const text = line.trim();
-  if (text.length > MAX_PAIR_LABEL * 2 || moreWordsThan(text, MAX_PAIR_WORDS + 2)) return null;
   if (ANY_SEPARATOR.test(text) || !HAS_DIGIT.test(text)) return null;
+  return barePair(text) ?? barePair(lastClause(text)) ?? barePair(leadingPair(text));
+}
+
+// The marks that end a clause of a line: commas, semicolons, the ideographic comma.
+const CLAUSE_MARK = /[,;、，；]/g;
+
+// A line's last clause, trimmed, or '' when it has one clause.
+function lastClause(text) {
+  let end = -1;
+  CLAUSE_MARK.lastIndex = Math.max(0, text.length - MAX_PAIR_LABEL * 2);
+  for (let found = CLAUSE_MARK.exec(text); found !== null; found = CLAUSE_MARK.exec(text)) end = found.index;
+  return end < 0 ? '' : text.slice(end + 1).trim();
+}
+
+// A line's first words up to the first that holds a digit, when more words follow
+// it; else ''. At most a pair's words are looked at.
+function leadingPair(text) {
+  let at = 0;
+  for (let words = 0; words <= MAX_PAIR_WORDS + 1; words += 1) {
+    while (at < text.length && isBlank(text[at])) at += 1;
+    const start = at;
+    while (at < text.length && !isBlank(text[at])) at += 1;
+    if (start === at) return '';
+    if (HAS_DIGIT.test(text.slice(start, at))) return at < text.length && words > 0 ? text.slice(0, at) : '';
+  }
+  return '';
+}
+
+// `bareSecretPair` of a line's text, trimmed, read whole.
+function barePair(text) {
+  if (text === '' || text.length > MAX_PAIR_LABEL * 2 || moreWordsThan(text, MAX_PAIR_WORDS + 2)) return null;
   const words = text.split(BLANKS);
   // a dash or a "to be" between the name and its value is no part of either ("PIN -
   // 5173", "PIN is 5173")

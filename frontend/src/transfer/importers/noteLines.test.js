@@ -222,6 +222,23 @@ describe('the lines of a note', () => {
       '',
       'SxgTze2jlPWd9: vs8',
     ],
+    [
+      "a secret's name and its code as a line's last clause or its first words, each line whole",
+      lines('Floor 3, room 12', 'SSID AcmeGuest, key Acme-Guest-2024!', 'PIN 4829 for the self-checkout', 'プライム会員、暗証番号 5521', 'host key 482913'),
+      'Floor 3, room 12',
+      [
+        f('key', 'SSID AcmeGuest, key Acme-Guest-2024!', true),
+        f('PIN', 'PIN 4829 for the self-checkout', true),
+        f('暗証番号', 'プライム会員、暗証番号 5521', true),
+        f('host key', 'host key 482913', true),
+      ],
+    ],
+    [
+      'two lines of one-time passwords fill no slot: the note does not say which one is used',
+      lines('old TOTP: DHEB 53L5 LREP AIPO', 'new TOTP: WHPO D4DQ 5ZOQ WRTQ'),
+      '',
+      [f('old TOTP', 'DHEB 53L5 LREP AIPO', true), f('new TOTP', 'WHPO D4DQ 5ZOQ WRTQ', true)],
+    ],
     ['a two-factor key in groups fills the empty slot', '2FA key: wc7v vbzh 2gxh dtms mp6u 33cm s5m5 jc3n', '', [], 'WC7VVBZH2GXHDTMSMP6U33CMS5M5JC3N'],
   ])('%s', (_, note, notes, fields, totp = '', password = 'Hunter22!') => {
     const [item] = parseImportText(`name,password,notes\nBank,${quoted(password)},${quoted(note)}`).items;
