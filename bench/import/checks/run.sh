@@ -2,9 +2,9 @@
 # The import checks written outside the importer (README.md here), against the
 # importers of one or more commits:
 #   bench/import/checks/run.sh <commit> [<commit> …]
-# For each commit: the review's inputs (review/check.mjs), the hunt's (hunt/replay.mjs)
-# and the two corpora (checkdir.mjs) read by the commit's importers and by the work
-# tree's. Prints each set's tally, and every input that reads worse in the work tree
+# For each commit: the review's inputs (review/check.mjs), the hunt's (hunt/replay.mjs),
+# the third hunt's (../hunts/three/run.mjs) and the two corpora (checkdir.mjs) read by
+# the commit's importers and by the work tree's. Prints each set's tally, and every input that reads worse in the work tree
 # than on the commit: the review's REGRESSION, the hunt's [new], a corpus shortfall the
 # commit did not have. Exits 1 when there is one, 0 otherwise. Each commit's importers
 # (git archive) and the review's inputs (generated, the same each time) go to a
@@ -52,6 +52,26 @@ for commit in "$@"; do
   echo "hunt: $(tail -n 1 "$work/hunt.txt"); [new]: $found"
   # each [new] fault with its lines (what failed, what was expected, what came out)
   awk '/^(FAULT|ok   ) /{keep = /\[new\]/} /^(tried |$)/{keep = 0} keep {print "  " $0}' "$work/hunt.txt"
+  worse=$((worse + found))
+
+  # the third hunt (bench/import/hunts/three): its faults the commit did not have
+  three="$here/../hunts/three/run.mjs"
+  node "$three" "$top/frontend/src/transfer/importers/index.js" --json >"$work/three-tree.json" 2>&1
+  node "$three" "$root/frontend/src/transfer/importers/index.js" --json >"$work/three-commit.json" 2>&1
+  found=$(node -e '
+    const fs = require("fs");
+    const read = (p) => new Map(JSON.parse(fs.readFileSync(p)).results.map((r) => [r.file, r.keys]));
+    const tree = read(process.argv[1]);
+    const commit = read(process.argv[2]);
+    let n = 0;
+    for (const [file, keys] of tree) {
+      const had = new Set(commit.get(file) ?? []);
+      const worse = keys.filter((k) => !had.has(k));
+      if (worse.length > 0) { n += 1; console.error(`  ${file}: ${worse.join(" ; ")}`); }
+    }
+    console.log(n);' "$work/three-tree.json" "$work/three-commit.json" 2>"$work/three-worse.txt")
+  echo "hunt three: $(node -e 'const t = JSON.parse(require("fs").readFileSync(process.argv[1])).tally; console.log(`${t.passed} of ${t.inputs} pass`)' "$work/three-tree.json"); inputs that read worse: $found"
+  cat "$work/three-worse.txt"
   worse=$((worse + found))
 
   for corpus in corpus-4 corpus-5; do
