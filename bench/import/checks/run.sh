@@ -4,9 +4,10 @@
 #   bench/import/checks/run.sh <commit> [<commit> …]
 # For each commit: the review's inputs (review/check.mjs), the hunt's (hunt/replay.mjs),
 # the third hunt's (../hunts/three/run.mjs) and the two corpora (checkdir.mjs) read by
-# the commit's importers and by the work tree's. Prints each set's tally, and every input that reads worse in the work tree
-# than on the commit: the review's REGRESSION, the hunt's [new], a corpus shortfall the
-# commit did not have. Exits 1 when there is one, 0 otherwise. Each commit's importers
+# the commit's importers and by the work tree's. Prints each set's tally, and every
+# input that reads worse in the work tree than on the commit: the review's REGRESSION,
+# the hunt's [new], a fault of the third hunt or a corpus shortfall the commit did not
+# have. Exits 1 when there is one, 0 otherwise. Each commit's importers
 # (git archive) and the review's inputs (generated, the same each time) go to a
 # temporary folder, removed on exit. Needs node and python3.
 set -uo pipefail
