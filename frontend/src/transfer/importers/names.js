@@ -34,23 +34,26 @@ const ACCENTED_RANGES = [
   [0x370, 0x3ff],
   [0x1e00, 0x1eff],
 ];
-const sameLetters = new Map();
+// The lower-case accented letters of those ranges by the letter without the accent,
+// in code order, found in one pass.
+const accentedLetters = lazily(() => {
+  const byBase = new Map();
+  for (const [from, to] of ACCENTED_RANGES) {
+    for (let code = from; code <= to; code += 1) {
+      const letter = String.fromCharCode(code);
+      const parts = letter.normalize('NFD');
+      if (parts.length > 1 && letter.toLowerCase() === letter) byBase.set(parts[0], (byBase.get(parts[0]) ?? '') + letter);
+    }
+  }
+  return byBase;
+});
 
 // `base` and every lower-case letter that is `base` with an accent.
-function sameLetter(base) {
-  if (!sameLetters.has(base)) {
-    let letters = base;
-    for (const [from, to] of ACCENTED_RANGES) {
-      for (let code = from; code <= to; code += 1) {
-        const letter = String.fromCharCode(code);
-        const parts = letter.normalize('NFD');
-        if (parts.length > 1 && parts[0] === base && letter.toLowerCase() === letter) letters += letter;
-      }
-    }
-    sameLetters.set(base, letters);
-  }
-  return sameLetters.get(base);
-}
+const sameLetter = (base) => base + (accentedLetters().get(base) ?? '');
+
+// A character as its canonical parts (a letter and its accents); an ASCII one is its
+// own, and is not asked (normalizing costs microseconds a character in some engines).
+const canonicalParts = (ch) => (ch.charCodeAt(0) < 0x80 ? ch : ch.normalize('NFD'));
 
 // A lower-case word as a pattern that also takes the spellings a file may hold: an
 // accented letter with any accent on the same letter, without one, or with the
@@ -62,7 +65,7 @@ function sameLetter(base) {
 export function spellings(word) {
   let pattern = '';
   for (const ch of word) {
-    const parts = ch.normalize('NFD');
+    const parts = canonicalParts(ch);
     if (STAND_INS.has(ch)) pattern += STAND_INS.get(ch);
     else if (parts.length > 1 && /[a-zα-ω]/.test(parts[0])) pattern += `[${sameLetter(parts[0])}]${MARKS}`;
     else pattern += ch;
@@ -544,7 +547,7 @@ const LETTER_STAND_INS = new Map([
   ['ø', 'o'],
 ]);
 const firstLetter = (text) => {
-  const letter = text.charAt(0).normalize('NFD').charAt(0);
+  const letter = canonicalParts(text.charAt(0)).charAt(0);
   return LETTER_STAND_INS.get(letter) ?? letter;
 };
 // { byLetter: letter → its names, anyLetter: the names that open with a choice }
