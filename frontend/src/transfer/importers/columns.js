@@ -9,6 +9,7 @@ import {
   PASSWORD_WORDS,
   URL_WORDS,
   USERNAME_WORDS,
+  lazily,
   rememberingUpTo,
   spellings,
 } from './names.js';
@@ -61,9 +62,16 @@ export const COLUMN_RULES = Object.freeze([
       'i',
     ),
   ],
-].map(([target, english, words]) =>
-  Object.freeze({ target, pattern: words ? withWords(english, words) : english }),
-));
+].map(([target, english, words]) => {
+  // a rule's words are compiled into its pattern the first time it is tested
+  const pattern = words ? lazily(() => withWords(english, words)) : () => english;
+  return Object.freeze({
+    target,
+    get pattern() {
+      return pattern();
+    },
+  });
+}));
 
 // A column name as the rules read it: trimmed and lower-cased.
 export const foldName = (name) => String(name).trim().toLowerCase();

@@ -34,23 +34,26 @@ const ACCENTED_RANGES = [
   [0x370, 0x3ff],
   [0x1e00, 0x1eff],
 ];
-const sameLetters = new Map();
+// The lower-case accented letters of those ranges by the letter without the accent,
+// in code order, found in one pass.
+const accentedLetters = lazily(() => {
+  const byBase = new Map();
+  for (const [from, to] of ACCENTED_RANGES) {
+    for (let code = from; code <= to; code += 1) {
+      const letter = String.fromCharCode(code);
+      const parts = letter.normalize('NFD');
+      if (parts.length > 1 && letter.toLowerCase() === letter) byBase.set(parts[0], (byBase.get(parts[0]) ?? '') + letter);
+    }
+  }
+  return byBase;
+});
 
 // `base` and every lower-case letter that is `base` with an accent.
-function sameLetter(base) {
-  if (!sameLetters.has(base)) {
-    let letters = base;
-    for (const [from, to] of ACCENTED_RANGES) {
-      for (let code = from; code <= to; code += 1) {
-        const letter = String.fromCharCode(code);
-        const parts = letter.normalize('NFD');
-        if (parts.length > 1 && parts[0] === base && letter.toLowerCase() === letter) letters += letter;
-      }
-    }
-    sameLetters.set(base, letters);
-  }
-  return sameLetters.get(base);
-}
+const sameLetter = (base) => base + (accentedLetters().get(base) ?? '');
+
+// A character as its canonical parts (a letter and its accents); an ASCII one is its
+// own, and is not asked (normalizing costs microseconds a character in some engines).
+const canonicalParts = (ch) => (ch.charCodeAt(0) < 0x80 ? ch : ch.normalize('NFD'));
 
 // A lower-case word as a pattern that also takes the spellings a file may hold: an
 // accented letter with any accent on the same letter, without one, or with the
@@ -62,7 +65,7 @@ function sameLetter(base) {
 export function spellings(word) {
   let pattern = '';
   for (const ch of word) {
-    const parts = ch.normalize('NFD');
+    const parts = canonicalParts(ch);
     if (STAND_INS.has(ch)) pattern += STAND_INS.get(ch);
     else if (parts.length > 1 && /[a-zα-ω]/.test(parts[0])) pattern += `[${sameLetter(parts[0])}]${MARKS}`;
     else pattern += ch;
@@ -232,10 +235,13 @@ const SECRET_WORDS = [
 // The words in patterns of a few hundred each: one pattern of them all is compiled
 // into slower code than its parts.
 const SECRET_WORDS_PER_PATTERN = 200;
-const SECRET_LABELS = [SECRET_ENGLISH];
-for (let at = 0; at < SECRET_WORDS.length; at += SECRET_WORDS_PER_PATTERN) {
-  SECRET_LABELS.push(new RegExp(SECRET_WORDS.slice(at, at + SECRET_WORDS_PER_PATTERN).map(spellings).join('|')));
-}
+const secretLabels = lazily(() => {
+  const patterns = [SECRET_ENGLISH];
+  for (let at = 0; at < SECRET_WORDS.length; at += SECRET_WORDS_PER_PATTERN) {
+    patterns.push(new RegExp(SECRET_WORDS.slice(at, at + SECRET_WORDS_PER_PATTERN).map(spellings).join('|')));
+  }
+  return patterns;
+});
 
 // Whether a label asks a question, as one people answer with a secret does ("In what
 // city did you grow up?", "¿Cómo se llamaba tu primera mascota?"): it opens with "¿"
@@ -257,7 +263,7 @@ const MIN_UNSPACED_QUESTION = 5;
 
 export function isSecretLabel(label) {
   const lower = toText(label).toLowerCase();
-  return SECRET_LABELS.some((pattern) => pattern.test(lower)) || asksQuestion(lower);
+  return secretLabels().some((pattern) => pattern.test(lower)) || asksQuestion(lower);
 }
 
 // Card numbers and identity numbers: kept out of sight like passwords. Tested on the
@@ -303,15 +309,14 @@ const SENSITIVE_NUMBER_WORDS = [
   'מספרכרטיס', // Hebrew
   'कार्डनंबर', // Hindi
 ];
-const SENSITIVE_NUMBER = new RegExp(
-  `${SENSITIVE_NUMBER_ENGLISH.source}|^(?:${SENSITIVE_NUMBER_WORDS.map(spellings).join('|')})$`,
+const sensitiveNumber = lazily(
+  () => new RegExp(`${SENSITIVE_NUMBER_ENGLISH.source}|^(?:${SENSITIVE_NUMBER_WORDS.map(spellings).join('|')})$`),
 );
 
 export function isSensitiveNumberLabel(label) {
   const lower = toText(label).toLowerCase();
-  return (
-    SENSITIVE_NUMBER.test(lower.replace(/[^\p{L}\p{M}]/gu, '')) || SENSITIVE_NUMBER.test(lower.replace(/[^a-z]/g, ''))
-  );
+  const pattern = sensitiveNumber();
+  return pattern.test(lower.replace(/[^\p{L}\p{M}]/gu, '')) || pattern.test(lower.replace(/[^a-z]/g, ''));
 }
 
 
@@ -542,26 +547,31 @@ const LETTER_STAND_INS = new Map([
   ['ø', 'o'],
 ]);
 const firstLetter = (text) => {
-  const letter = text.charAt(0).normalize('NFD').charAt(0);
+  const letter = canonicalParts(text.charAt(0)).charAt(0);
   return LETTER_STAND_INS.get(letter) ?? letter;
 };
-const OPEN_NAMES = new Map();
-const ANY_LETTER = [];
-for (const word of [...OPEN_ENGLISH, ...OPEN_WORDS, ...USERNAME_WORDS, ...URL_WORDS, ...NAME_WORDS, ...NOTES_WORDS, ...GROUP_WORDS]) {
-  if (word.startsWith('(')) {
-    ANY_LETTER.push(word);
-  } else {
-    const letter = firstLetter(word);
-    if (!OPEN_NAMES.has(letter)) OPEN_NAMES.set(letter, []);
-    OPEN_NAMES.get(letter).push(word);
+// { byLetter: letter → its names, anyLetter: the names that open with a choice }
+const openNames = lazily(() => {
+  const byLetter = new Map();
+  const anyLetter = [];
+  for (const word of [...OPEN_ENGLISH, ...OPEN_WORDS, ...USERNAME_WORDS, ...URL_WORDS, ...NAME_WORDS, ...NOTES_WORDS, ...GROUP_WORDS]) {
+    if (word.startsWith('(')) {
+      anyLetter.push(word);
+    } else {
+      const letter = firstLetter(word);
+      if (!byLetter.has(letter)) byLetter.set(letter, []);
+      byLetter.get(letter).push(word);
+    }
   }
-}
+  return { byLetter, anyLetter };
+});
 const openPatterns = new Map();
 
 function openPattern(letter) {
-  const key = OPEN_NAMES.has(letter) ? letter : '';
+  const { byLetter, anyLetter } = openNames();
+  const key = byLetter.has(letter) ? letter : '';
   if (!openPatterns.has(key)) {
-    const words = [...(OPEN_NAMES.get(key) ?? []), ...ANY_LETTER];
+    const words = [...(byLetter.get(key) ?? []), ...anyLetter];
     openPatterns.set(key, new RegExp(`^(?:${words.map(spellings).join('|')})(?:[\\s_-]?\\d{1,2})?$`));
   }
   return openPatterns.get(key);
@@ -576,6 +586,21 @@ const SEPARATORS = /[\s_.]+/g;
 function foldLabel(label) {
   const text = toText(label).replace(CAMEL_CASE, '$1 $2').toLowerCase().replace(SEPARATORS, ' ').trim();
   return text.endsWith(':') ? text.slice(0, -1).trimEnd() : text;
+}
+
+// The value `build` returns, built the first time it is asked for and kept: the word
+// tables cost milliseconds to build, and the importers load before a file is read
+// (most sessions read none).
+export function lazily(build) {
+  let built = false;
+  let value;
+  return () => {
+    if (!built) {
+      value = build();
+      built = true;
+    }
+    return value;
+  };
 }
 
 // `fn` of one value, computed once per different value while at most `max` answers

@@ -2,7 +2,7 @@
 // and otpauth-migration addresses, private keys, age and WireGuard keys, card numbers.
 // Plain functions over any value; none throws.
 
-import { OTPAUTH_MIGRATION, spellings, toText } from './names.js';
+import { OTPAUTH_MIGRATION, lazily, spellings, toText } from './names.js';
 
 // Where a value's shape gives a secret away whatever its field is called: one pattern
 // finds the next otpauth or otpauth-migration URI (up to a blank, a quote or an angle
@@ -199,9 +199,12 @@ const NOT_CARD_WORDS = [
   '注文', '請求書', '顧客', '追跡', '伝票', '問い合わせ番号', 'お問い合わせ番号', 'タイムスタンプ', // Japanese
   '주문', '송장', '청구서', '고객', '운송장', '추적', // Korean
 ];
-const NUMBER_CONTEXT = new RegExp(
-  `(?<![a-z\\u00c0-\\u024f\\u0370-\\u03ff\\u0400-\\u04ff])(?:(${CARD_WORDS.map(spellings).join('|')})|(?:${NOT_CARD_WORDS.map(spellings).join('|')}))`,
-  'g',
+const numberContext = lazily(
+  () =>
+    new RegExp(
+      `(?<![a-z\\u00c0-\\u024f\\u0370-\\u03ff\\u0400-\\u04ff])(?:(${CARD_WORDS.map(spellings).join('|')})|(?:${NOT_CARD_WORDS.map(spellings).join('|')}))`,
+      'g',
+    ),
 );
 
 // Whether the words on the line shortly before `start` say the number there is no
@@ -212,8 +215,9 @@ function saysNoCard(text, start) {
   const before = text.slice(from, start).toLowerCase();
   if (before === '') return false;
   let card = true;
-  NUMBER_CONTEXT.lastIndex = 0;
-  for (let match = NUMBER_CONTEXT.exec(before); match !== null; match = NUMBER_CONTEXT.exec(before)) {
+  const context = numberContext();
+  context.lastIndex = 0;
+  for (let match = context.exec(before); match !== null; match = context.exec(before)) {
     card = match[1] !== undefined;
   }
   return !card;

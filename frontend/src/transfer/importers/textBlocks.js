@@ -55,7 +55,7 @@ import { DraftList, newDraft, remembering, setColumnValue } from './common.js';
 import { OLD_MARK } from './csv.js';
 import { SEPARATORS } from './csvRows.js';
 import { labelLine, placeValues, readLabelValues, splitLabels, takesLines } from './labelLines.js';
-import { OTPAUTH, PASSWORD_WORDS, namesSecret, rememberingUpTo } from './names.js';
+import { OTPAUTH, PASSWORD_WORDS, lazily, namesSecret, rememberingUpTo } from './names.js';
 import { seedAsWritten } from './otp.js';
 
 // How many labels' answers a read keeps at most.
@@ -188,13 +188,13 @@ const KIND_WORDS = [
   '계좌', '와이파이', '서버', '데이터베이스', '(보안 )?메모', '노트', '신원', '이메일 계정',
   '(소프트웨어 )?라이선스', '여권', '비밀번호',
 ];
-const KIND = new RegExp(`^(?:${KIND_WORDS.map(spellings).join('|')})$`, 'u');
+const kindPattern = lazily(() => new RegExp(`^(?:${KIND_WORDS.map(spellings).join('|')})$`, 'u'));
 const MAX_KIND_LENGTH = 60;
 
 // Whether a line names a kind of entry (see KIND_WORDS), a colon after it or not.
 export function namesKind(line) {
   const text = foldName(line).replace(/:$/, '').trim();
-  return text !== '' && text.length <= MAX_KIND_LENGTH && KIND.test(text);
+  return text !== '' && text.length <= MAX_KIND_LENGTH && kindPattern().test(text);
 }
 
 // The section headings Kaspersky Password Manager writes.
@@ -496,17 +496,16 @@ function startsEntry(lines, firstLabel) {
 // names the password when no other label does; an old password's ("Old password",
 // "Passwort alt") does not. The word ends the label, after a sign or a blank, or
 // after a word of a script that writes none between words.
-const PASSWORD_WORD = ['password', 'passphrase', ...PASSWORD_WORDS].map(spellings).join('|');
 const UNSPACED_SCRIPT = String.raw`\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Hangul}`;
-const PASSWORD_WORD_END = new RegExp(
-  String.raw`(?:[^\p{L}\p{M}\p{N}]|(?<=[${UNSPACED_SCRIPT}]))(?:${PASSWORD_WORD})$`,
-  'u',
-);
+const passwordWordEnd = lazily(() => {
+  const word = ['password', 'passphrase', ...PASSWORD_WORDS].map(spellings).join('|');
+  return new RegExp(String.raw`(?:[^\p{L}\p{M}\p{N}]|(?<=[${UNSPACED_SCRIPT}]))(?:${word})$`, 'u');
+});
 const OLD_WORD = new RegExp(`(?:^|[^\\p{L}\\p{M}])(?:${OLD_MARK})(?![\\p{L}\\p{M}])`, 'u');
 const namesPasswordWord = rememberingUpTo(REMEMBERED_LABELS, (label) => {
   const name = foldName(label);
   // the word and the sign before it end the label: its end is all there is to read
-  return labelTarget(label) === null && PASSWORD_WORD_END.test(name.slice(-PASSWORD_WORD_TAIL)) && !OLD_WORD.test(name);
+  return labelTarget(label) === null && passwordWordEnd().test(name.slice(-PASSWORD_WORD_TAIL)) && !OLD_WORD.test(name);
 });
 // Longer than any password word with the sign before it, written with its accents
 // as marks of their own.

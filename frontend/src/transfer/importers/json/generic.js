@@ -23,6 +23,7 @@ import {
   toText,
 } from '../common.js';
 import { SECURE_NOTE_ADDRESS, isLastPassForm, lastPassFormReader } from '../lastpass.js';
+import { lazily } from '../names.js';
 import { authenticatorSeed } from './authenticators.js';
 import { encryptedPasswordsResult } from './encrypted.js';
 import { addTotp, trashedWarnings } from './fields.js';
@@ -405,7 +406,12 @@ const isOneEntry = (doc) =>
 // UUID, a run of hex digits.
 const ID_KEY = /^(\d+|[0-9a-f]{8}(-?[0-9a-f]{4}){3}-?[0-9a-f]{12}|[0-9a-f]{16,})$/i;
 
-const CUT_GROUPS_WARNING = `Some folders lie deeper than a group reaches (${MAX_GROUP_FOLDERS} folders or ${MAX_GROUP_CHARS.toLocaleString('en')} characters): their entries are in the deepest folder kept.`;
+// Built when needed: the first number formatted for a locale loads its data (some
+// tens of milliseconds).
+const cutGroupsWarning = lazily(
+  () =>
+    `Some folders lie deeper than a group reaches (${MAX_GROUP_FOLDERS} folders or ${MAX_GROUP_CHARS.toLocaleString('en')} characters): their entries are in the deepest folder kept.`,
+);
 
 // Any other JSON document: its entries are the lists `findEntryLists` finds, read in
 // the document's order. A folder's entries take its path as their group; a list's
@@ -420,7 +426,7 @@ export function importGenericJson(doc, format = 'JSON') {
     const group = folderPathText(path);
     return { list, groupOf: () => group, titleOf: titles === undefined ? () => '' : (i) => entryTitle(titles[i]) };
   });
-  return readEntries(lists, format, cut ? [CUT_GROUPS_WARNING] : []);
+  return readEntries(lists, format, cut ? [cutGroupsWarning()] : []);
 }
 
 // A list of entries, one object each (the lines of a JSON Lines file, an
