@@ -192,7 +192,7 @@ describe('secret labels', () => {
     'Geheimnis', 'geheim', 'secrète', 'segredo', 'segreto', 'секрет', '秘密', 'シークレット',
     'Prüfziffer', 'Prüfnummer', 'Sicherheitscode', 'código de seguridad', 'cryptogramme', 'code de sécurité',
     'codice di sicurezza', 'код безопасности', 'Kod bezpieczeństwa', 'セキュリティコード',
-    'পাসওয়ার্ড', 'პაროლი', 'Lykilorð', 'Құпия сөз', 'Գաղտնաբառ', 'NIP', 'Alarm', 'Guest network', 'Guest Wi-Fi',
+    'পাসওয়ার্ড', 'პაროლი', 'Lykilorð', 'Құпия сөз', 'Գաղտնաբառ', 'NIP', 'Alarm', 'Guest network', 'Guest Wi-Fi', 'पिन', 'পিন',
   ])('%j is secret', (label) => {
     expect(isSecretLabel(label)).toBe(true);
     expect(namedField(label, '42')).toEqual(f(label, '42', true));

@@ -163,6 +163,7 @@ const SECRET_WORDS = [
   'salasõna', // Estonian
   'পাসওয়ার্ড', 'პაროლ', 'lykilorð', 'құпия сөз', 'құпиясөз', 'գաղտնաբառ', // Bengali, Georgian, Icelandic, Kazakh, Armenian
   '\\bnip\\b', // French (Canada), Spanish: a PIN
+  'पिन', 'পিন', // Hindi, Bengali: a PIN
   // A wallet's recovery phrase, a mnemonic, a serial number, an activation,
   // registration or licence code, a combination, a second factor, the code of a door,
   // gate or alarm, and the questions people use as the labels of their answers, a
