@@ -25,6 +25,12 @@ const MAX_PAIR_LABEL = 40;
 // A word of such a label: letters and digits, a mark between two of them.
 const PAIR_WORD = /^\p{L}[\p{L}\p{M}\p{N}]*(?:[-_'’.][\p{L}\p{M}\p{N}]+)*$/u;
 const BLANKS_AND_DASHES = /[\s-]+/g;
+// Whether a character of ASCII can stand in no such word: not a letter, digit, nor one
+// of the marks between two of them.
+const notInPairWord = (code) =>
+  code < 0x80 &&
+  !((code >= 0x30 && code <= 0x39) || (code >= 0x41 && code <= 0x5a) || (code >= 0x61 && code <= 0x7a)) &&
+  code !== 0x2d && code !== 0x5f && code !== 0x27 && code !== 0x2e;
 const BLANKS = /[\s\u00a0\u3000]+/;
 const HAS_DIGIT = /\p{N}/u;
 
@@ -83,9 +89,20 @@ function secretPair(line, own) {
     const i = found.index;
     let wordEnd = i;
     let words = 0;
+    // a word that runs on past the label's longest is read no further: no label of it
+    // can be so short (a word cut there stands after no mark that opens a pair)
+    const low = Math.max(from, i - MAX_PAIR_LABEL - 1);
     while (words < MAX_PAIR_WORDS && wordEnd > from && i - wordEnd < MAX_PAIR_LABEL) {
       let wordStart = wordEnd;
-      while (wordStart > from && !opensPair(line[wordStart - 1]) && !isSeparator(line[wordStart - 1])) wordStart -= 1;
+      let mark = false;
+      for (; wordStart > low; wordStart -= 1) {
+        const ch = line[wordStart - 1];
+        if (opensPair(ch) || isSeparator(ch)) break;
+        // a mark no such word holds ("?" of an address's query): none is read further
+        mark = notInPairWord(ch.charCodeAt(0));
+        if (mark) break;
+      }
+      if (mark) break;
       const word = line.slice(wordStart, wordEnd);
       if (word === '' || !PAIR_WORD.test(word) || (wordStart > 0 && !opensPair(line[wordStart - 1]))) break;
       words += 1;
