@@ -24,10 +24,13 @@ const SHAPES = new RegExp(
     .join('|'),
   'gim',
 );
-// What a text needs for a shape other than a card number: "://", the first words of
-// a key block, a PuTTY key file or an age key, found by the dash each holds (a search
-// for a dash is much faster than one for any of their first letters; the word before
-// the dash is read where it matters), or a WireGuard key line's "=".
+// The shapes a text without a key's marks may hold (see `holdsKeyMark`): otpauth URIs
+// and card numbers.
+const ADDRESS_SHAPES = /otpauth(?:-migration)?:\/\/[^\s"'<>`]*|[0-9\uff10-\uff19]/gi;
+// What a text needs for a key's shape: the first words of a key block, a PuTTY key
+// file or an age key, found by the dash each holds (a search for a dash is much faster
+// than one for any of their first letters; the word before the dash is read where it
+// matters), or a WireGuard key line's "=". An otpauth URI needs "://".
 const DASH_MARKS = /-(?:----BEGIN |--- BEGIN SSH2 |User-Key-File-|SECRET-KEY-1)/gi;
 const PUTTY_WORD = /PuTTY/iy;
 const AGE_WORD = /AGE/iy;
@@ -270,9 +273,9 @@ function addCardNumbers(text, start, groups, spans) {
   }
 }
 
-// Whether a text holds what a shape other than a card number needs (see DASH_MARKS).
-function holdsShapeMark(text) {
-  if (text.includes('://') || (text.includes('=') && KEY_LINE_MARK.test(text))) return true;
+// Whether a text holds what a key's shape needs (see DASH_MARKS).
+function holdsKeyMark(text) {
+  if (text.includes('=') && KEY_LINE_MARK.test(text)) return true;
   DASH_MARKS.lastIndex = 0;
   for (let match = DASH_MARKS.exec(text); match !== null; match = DASH_MARKS.exec(text)) {
     const at = match.index;
@@ -296,11 +299,12 @@ function holdsDigits(text, count) {
 // The pattern a text is searched with for its shapes, or null when it is too short for
 // one or holds none of what each needs ("://", the dashes of a key's first line, a key
 // file's or line's words, 13 digits): most texts hold none, and are passed over
-// without a search. A text of none of a key's or an address's marks can hold only
-// card numbers, and is searched for its digits alone.
+// without a search. A text of none of a key's marks is searched for otpauth URIs and
+// card numbers alone, one without "://" for its digits alone.
 function shapePattern(text) {
   if (text.length < MIN_SHAPE_LENGTH) return null;
-  if (holdsShapeMark(text)) return SHAPES;
+  if (holdsKeyMark(text)) return SHAPES;
+  if (text.includes('://')) return ADDRESS_SHAPES;
   return holdsDigits(text, MIN_CARD_DIGITS) ? DIGITS : null;
 }
 
