@@ -217,7 +217,6 @@ const NO_MARKS = 0;
 // letter beyond ASCII (a digit of another script among them).
 const MARK = /[:=0-9\u0080-\uffff]/;
 const MARKS = /[:=0-9\u0080-\uffff]/g;
-const SEPARATOR_MARKS = /[:=：]/g;
 // What a line holds that the rule reads, in one pass over its characters: 2 × (1 + the
 // index of its first ":", "：" or "=") when it has one, else 1 when it holds a digit
 // (of any script), else 0.
@@ -272,10 +271,9 @@ const questionRole = rememberingUpTo(REMEMBERED, (label) => {
   return QUESTION_LABELS.has(lower) ? ASKS : ANSWER_LABELS.has(lower) ? ANSWERS : NO_QUESTION;
 });
 
-// What the text before a line's first separator says of the line (when that
-// separator is no part of "://"): it is no label (see `lineLabel`), it names a
-// secret, or it is a label that names none, and then a question's, an answer's or
-// neither. Remembered: labels repeat from note to note.
+// What the text before a line's first separator (no part of "://") says of the
+// line: it is no label (see `lineLabel`), a label that names a secret, or one that
+// names none. Remembered: labels repeat from note to note.
 const NOT_A_LABEL = 0;
 const NAMES_SECRET = 1;
 const OPEN_LABEL = 2;
