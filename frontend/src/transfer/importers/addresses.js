@@ -53,8 +53,9 @@ const SPACE = /\s/;
 // only the blanks of ASCII; by the pattern above).
 function endsAddress(ch) {
   const code = ch.charCodeAt(0);
-  if (code < 0xa0) return code === 0x22 || code === 0x27 || code === 0x3c || code === 0x3e || code === 0x60 || code === 0x20 || (code >= 0x09 && code <= 0x0d);
-  return SPACE.test(ch);
+  if (code >= 0xa0) return SPACE.test(ch);
+  const mark = code === 0x22 || code === 0x27 || code === 0x3c || code === 0x3e || code === 0x60;
+  return mark || code === 0x20 || (code >= 0x09 && code <= 0x0d);
 }
 
 // The names of a query's parameters that hold a password (null) or a secret of

@@ -280,7 +280,8 @@ function holdsKeyMark(text) {
   for (let match = DASH_MARKS.exec(text); match !== null; match = DASH_MARKS.exec(text)) {
     const at = match.index;
     const second = match[0][1];
-    if (second === '-' || second === ' ') return true;
+    // a key block's first line; else the word a PuTTY file's or an age key's dash follows
+    if (second === '-') return true;
     const word = second === 'u' || second === 'U' ? PUTTY_WORD : AGE_WORD;
     word.lastIndex = at - word.source.length;
     if (word.lastIndex >= 0 && word.test(text)) return true;
