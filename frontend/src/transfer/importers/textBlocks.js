@@ -247,6 +247,7 @@ function barePath(line, dump = false, top = dump) {
 // A heading's lines as one text.
 const paragraphText = (lines) => lines.map((line) => line.trim()).join('\n');
 
+// The headings of an entry with none above it: one list for all of them.
 const NO_HEADINGS = Object.freeze([]);
 
 // Reads the file's lines into entries: { kind, folder, name, first, title,
