@@ -47,8 +47,16 @@ export function findAddressPasswords(text) {
 // The scheme of an otpauth URI, or of an authenticator's export of many, before its "://".
 const OTPAUTH_SCHEME = /otpauth(?:-migration)?$/i;
 
-// Whether a character ends an address written in a text.
-const endsAddress = (ch) => ch === '"' || ch === "'" || ch === '<' || ch === '>' || ch === '`' || /\s/.test(ch);
+const SPACE = /\s/;
+// Whether a character ends an address written in a text: a quote, an angle bracket,
+// a backtick or a blank (told by its code below U+00A0, where a pattern's \s matches
+// only the blanks of ASCII; by the pattern above).
+function endsAddress(ch) {
+  const code = ch.charCodeAt(0);
+  if (code >= 0xa0) return SPACE.test(ch);
+  const mark = code === 0x22 || code === 0x27 || code === 0x3c || code === 0x3e || code === 0x60;
+  return mark || code === 0x20 || (code >= 0x09 && code <= 0x0d);
+}
 
 // The names of a query's parameters that hold a password (null) or a secret of
 // another kind (its name), lower-cased.
@@ -139,11 +147,14 @@ function addQueryPasswords(text, at, spans) {
 // At most this long is an address's scheme ("https", "postgresql+psycopg").
 const MAX_SCHEME_LENGTH = 32;
 
+// A character of a scheme: a letter or digit of ASCII, "+", "-" or ".".
+const inScheme = (code) => isAsciiLetter(code) || (code >= 0x30 && code <= 0x39) || code === 0x2b || code === 0x2d || code === 0x2e;
+
 // Whether the "://" at `at` follows a scheme: a letter, then letters, digits, "+",
 // "-" or ".".
 function hasScheme(text, at) {
   let start = at;
-  while (start > 0 && at - start < MAX_SCHEME_LENGTH && /[A-Za-z0-9+.-]/.test(text[start - 1])) start -= 1;
+  while (start > 0 && at - start < MAX_SCHEME_LENGTH && inScheme(text.charCodeAt(start - 1))) start -= 1;
   return start < at && isAsciiLetter(text.charCodeAt(start));
 }
 

@@ -25,6 +25,12 @@ const MAX_PAIR_LABEL = 40;
 // A word of such a label: letters and digits, a mark between two of them.
 const PAIR_WORD = /^\p{L}[\p{L}\p{M}\p{N}]*(?:[-_'’.][\p{L}\p{M}\p{N}]+)*$/u;
 const BLANKS_AND_DASHES = /[\s-]+/g;
+// Whether a character of ASCII can stand in no such word: not a letter, digit, nor one
+// of the marks between two of them.
+const notInPairWord = (code) =>
+  code < 0x80 &&
+  !((code >= 0x30 && code <= 0x39) || (code >= 0x41 && code <= 0x5a) || (code >= 0x61 && code <= 0x7a)) &&
+  code !== 0x2d && code !== 0x5f && code !== 0x27 && code !== 0x2e;
 const BLANKS = /[\s\u00a0\u3000]+/;
 const HAS_DIGIT = /\p{N}/u;
 
@@ -89,9 +95,20 @@ function secretPair(line, own) {
     const i = found.index;
     let wordEnd = i;
     let words = 0;
+    // a word that runs on past the label's longest is read no further: no label of it
+    // can be so short (a word cut there stands after no mark that opens a pair)
+    const low = Math.max(from, i - MAX_PAIR_LABEL - 1);
     while (words < MAX_PAIR_WORDS && wordEnd > from && i - wordEnd < MAX_PAIR_LABEL) {
       let wordStart = wordEnd;
-      while (wordStart > from && !opensPair(line[wordStart - 1]) && !isSeparator(line[wordStart - 1])) wordStart -= 1;
+      let mark = false;
+      for (; wordStart > low; wordStart -= 1) {
+        const ch = line[wordStart - 1];
+        if (opensPair(ch) || isSeparator(ch)) break;
+        // a mark no such word holds ("?" of an address's query): none is read further
+        mark = notInPairWord(ch.charCodeAt(0));
+        if (mark) break;
+      }
+      if (mark) break;
       const word = line.slice(wordStart, wordEnd);
       if (word === '' || !PAIR_WORD.test(word) || (wordStart > 0 && !opensPair(line[wordStart - 1]))) break;
       words += 1;
@@ -238,7 +255,6 @@ const NO_MARKS = 0;
 // letter beyond ASCII (a digit of another script among them).
 const MARK = /[:=0-9\u0080-\uffff]/;
 const MARKS = /[:=0-9\u0080-\uffff]/g;
-const SEPARATOR_MARKS = /[:=：]/g;
 // What a line holds that the rule reads, in one pass over its characters: 2 × (1 + the
 // index of its first ":", "：" or "=") when it has one, else 1 when it holds a digit
 // (of any script), else 0.
@@ -259,44 +275,107 @@ function lineMarks(line) {
   return digit || (other && HAS_DIGIT.test(line)) ? 1 : 0;
 }
 
+// The index of the first separator of a label from its value (":", "：" or "=") at
+// `from` or after it in `text`, else the text's length: remembered for each of the
+// three, so that a text is searched once for each however many lines ask.
+class SeparatorFinder {
+  constructor(text) {
+    this.text = text;
+    // each the index of the next one found, or -1 when the text holds no more
+    this.colon = text.indexOf(':');
+    this.equals = text.indexOf('=');
+    this.wide = text.indexOf('：');
+  }
+
+  next(from) {
+    const { text } = this;
+    if (this.colon >= 0 && this.colon < from) this.colon = text.indexOf(':', from);
+    if (this.equals >= 0 && this.equals < from) this.equals = text.indexOf('=', from);
+    if (this.wide >= 0 && this.wide < from) this.wide = text.indexOf('：', from);
+    let at = text.length;
+    if (this.colon >= 0) at = this.colon;
+    if (this.equals >= 0 && this.equals < at) at = this.equals;
+    if (this.wide >= 0 && this.wide < at) at = this.wide;
+    return at;
+  }
+}
+
+// What a label is to a question and its answer: one of these.
+const NO_QUESTION = 0;
+const ASKS = 1;
+const ANSWERS = 2;
+const questionRole = rememberingUpTo(REMEMBERED, (label) => {
+  const lower = label.toLowerCase();
+  return QUESTION_LABELS.has(lower) ? ASKS : ANSWER_LABELS.has(lower) ? ANSWERS : NO_QUESTION;
+});
+
+// What the text before a line's first separator (no part of "://") says of the
+// line: it is no label (see `lineLabel`), a label that names a secret, or one that
+// names none. Remembered: labels repeat from note to note.
+const NOT_A_LABEL = 0;
+const NAMES_SECRET = 1;
+const OPEN_LABEL = 2;
+const headKind = rememberingUpTo(REMEMBERED, (head) => {
+  const label = head.trim();
+  if (label === '' || label.includes('://') || !labelName(label)) return NOT_A_LABEL;
+  return secretName(label) ? NAMES_SECRET : OPEN_LABEL;
+});
+
 // Whether a line of a text (of no secret's shape, nor the item's own secrets) may move
-// by its words: a pair whose label names a secret, a secret's name and its code (see
-// `bareSecretPair`), or an answer under a question. Only the lines that hold a
-// separator or a digit are read, each once, found by a pattern: most notes move
-// nothing, and are passed over without being cut into lines.
+// by its words: a pair whose label names a secret (see `secretPair`), a secret's name
+// and its code (see `bareSecretPair`), or an answer under a question. Most notes move
+// nothing: a line is cut out of the text and read only when it holds a separator, or
+// a digit in its last word (where a code stands); a line whose only separator ends a
+// label that names no secret is told by that label alone.
 function mayMoveLines(text) {
   let asked = -1;
-  // the next separator from the last line read on (its index, or the text's length)
-  let separator = -1;
-  MARKS.lastIndex = 0;
-  for (let found = MARKS.exec(text); found !== null; found = MARKS.exec(text)) {
-    const at = found.index;
-    const start = text.lastIndexOf('\n', at) + 1;
-    let end = text.indexOf('\n', at);
+  const separators = new SeparatorFinder(text);
+  let separator = separators.next(0);
+  for (let start = 0; start <= text.length; ) {
+    let end = text.indexOf('\n', start);
     if (end < 0) end = text.length;
-    const line = text.slice(start, end);
-    const mark = found[0];
-    let marks;
-    if (mark === ':' || mark === '=' || mark === '：') {
-      marks = 2 * (at - start + 1);
-    } else {
-      // a digit or a letter beyond ASCII first: a separator may stand after it
-      if (separator < at) {
-        SEPARATOR_MARKS.lastIndex = at;
-        separator = SEPARATOR_MARKS.exec(text)?.index ?? text.length;
+    if (separator < end) {
+      const first = separator - start;
+      separator = separators.next(separator + 1);
+      let label = null;
+      const plain = first < MAX_HEAD && !(text[start + first] === ':' && text[start + first + 1] === '/');
+      const kind = plain ? headKind(text.slice(start, start + first)) : NOT_A_LABEL;
+      if (kind === NAMES_SECRET) return true;
+      if (kind === OPEN_LABEL && separator >= end) {
+        // no pair after the label's
+        label = text.slice(start, start + first).trim();
+      } else {
+        const line = text.slice(start, end);
+        const own = lineLabel(line, first);
+        if (secretPair(line, own) !== null) return true;
+        label = own === null ? null : own.label;
       }
-      if (separator < end) marks = 2 * (separator - start + 1);
-      else marks = mark >= '0' && mark <= '9' ? 1 : lineMarks(line);
+      const role = label === null ? NO_QUESTION : questionRole(label);
+      if (asked === start - 1 && role === ANSWERS) return true;
+      if (role === ASKS) asked = end;
+      if (separator < end) separator = separators.next(end + 1);
+    } else if (lastWordMayHoldDigit(text, start, end) && bareSecretPair(text.slice(start, end)) !== null) {
+      return true;
     }
-    if (marks === 1 && bareSecretPair(line) !== null) return true;
-    if (marks >= 2) {
-      const own = lineLabel(line, (marks >> 1) - 1);
-      if (secretPair(line, own) !== null) return true;
-      const label = own === null ? '' : own.label.toLowerCase();
-      if (asked === start - 1 && ANSWER_LABELS.has(label)) return true;
-      if (QUESTION_LABELS.has(label)) asked = end;
-    }
-    MARKS.lastIndex = end + 1;
+    start = end + 1;
+  }
+  return false;
+}
+
+// The blanks of ASCII a pattern's `\s` matches.
+const isAsciiSpace = (code) => code === 0x20 || (code >= 0x09 && code <= 0x0d);
+
+// Whether the last word of the line from `start` to `end` of `text` may hold a digit,
+// as a code after a secret's name does (see `bareSecretPair`): read from the line's
+// end, past its blanks. A letter beyond ASCII may be a digit of another script, or a
+// blank of another kind before the word: it may, then.
+function lastWordMayHoldDigit(text, start, end) {
+  let at = end;
+  while (at > start && isAsciiSpace(text.charCodeAt(at - 1))) at -= 1;
+  for (; at > start; at -= 1) {
+    const code = text.charCodeAt(at - 1);
+    if (isAsciiSpace(code)) return false;
+    if ((code >= 0x30 && code <= 0x39) || code >= 0x80) return true;
   }
   return false;
 }

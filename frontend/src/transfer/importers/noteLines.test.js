@@ -240,6 +240,19 @@ describe('the lines of a note', () => {
       [f('old TOTP', 'DHEB 53L5 LREP AIPO', true), f('new TOTP', 'WHPO D4DQ 5ZOQ WRTQ', true)],
     ],
     ['a two-factor key in groups fills the empty slot', '2FA key: wc7v vbzh 2gxh dtms mp6u 33cm s5m5 jc3n', '', [], 'WC7VVBZH2GXHDTMSMP6U33CMS5M5JC3N'],
+    ['a code in digits of another script, a blank of another script after it', lines('PIN ٤٨٢١\u3000', '', 'see you'), 'see you', [f('PIN', 'PIN ٤٨٢١', true)]],
+    [
+      "a secret's pair in an address's query, after a parameter that names none",
+      'Docs: https://x.example/?ref=1&pin=4821',
+      'Docs: https://x.example/?ref=1&',
+      [f('pin', '4821', true)],
+    ],
+    [
+      "a secret's name and its code under a line of an address",
+      lines('Wiki: https://x.example/a?page=2', 'Door code 4711'),
+      'Wiki: https://x.example/a?page=2',
+      [f('Door code', 'Door code 4711', true)],
+    ],
   ])('%s', (_, note, notes, fields, totp = '', password = 'Hunter22!') => {
     const [item] = parseImportText(`name,password,notes\nBank,${quoted(password)},${quoted(note)}`).items;
     expect({ notes: item.notes, fields: item.fields, totp: item.totp }).toEqual({ notes, fields, totp });

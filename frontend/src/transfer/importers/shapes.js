@@ -24,8 +24,19 @@ const SHAPES = new RegExp(
     .join('|'),
   'gim',
 );
-// What a text needs for a shape other than a card number.
-const SHAPE_MARKS = /:\/\/|-----BEGIN |---- BEGIN SSH2 |PuTTY-User-Key-File-|AGE-SECRET-KEY-1|(?:private|preshared)key[ \t]*=/i;
+// The shapes a text without a key's marks may hold (see `holdsKeyMark`): otpauth URIs
+// and card numbers.
+const ADDRESS_SHAPES = /otpauth(?:-migration)?:\/\/[^\s"'<>`]*|[0-9\uff10-\uff19]/gi;
+// What a text needs for a key's shape: the first words of a key block, a PuTTY key
+// file or an age key, found by the dash each holds (a search for a dash is much faster
+// than one for any of their first letters; the word before the dash is read where it
+// matters), or a WireGuard key line's "=". An otpauth URI needs "://".
+const DASH_MARKS = /-(?:----BEGIN |--- BEGIN SSH2 |User-Key-File-|SECRET-KEY-1)/gi;
+const PUTTY_WORD = /PuTTY/iy;
+const AGE_WORD = /AGE/iy;
+const KEY_LINE_MARK = /(?:private|preshared)key[ \t]*=/i;
+// A digit (ASCII or full width), as a card number's are written.
+const DIGITS = /[0-9\uff10-\uff19]/g;
 const KEY_END = /-----END [A-Z0-9 ]{0,40}?PRIVATE KEY(?: BLOCK)?-----/iy;
 const SSH2_KEY_END = /---- END SSH2 [A-Z0-9 ]{0,40}?PRIVATE KEY ----/iy;
 const PUTTY_MAC = 'Private-MAC:';
@@ -266,20 +277,40 @@ function addCardNumbers(text, start, groups, spans) {
   }
 }
 
-// Whether a text is long enough for a shape and holds what each needs ("://", the
-// dashes of a key's first line, a key file's or line's words, 13 digits): most texts
-// hold none, and are passed over without a search.
-function mayHoldShape(text) {
-  if (text.length < MIN_SHAPE_LENGTH) return false;
-  if (SHAPE_MARKS.test(text)) return true;
-  let digits = 0;
-  for (let i = 0; i < text.length; i += 1) {
-    if (isDigit(text.charCodeAt(i))) {
-      digits += 1;
-      if (digits >= MIN_CARD_DIGITS) return true;
-    }
+// Whether a text holds what a key's shape needs (see DASH_MARKS).
+function holdsKeyMark(text) {
+  if (text.includes('=') && KEY_LINE_MARK.test(text)) return true;
+  DASH_MARKS.lastIndex = 0;
+  for (let match = DASH_MARKS.exec(text); match !== null; match = DASH_MARKS.exec(text)) {
+    const at = match.index;
+    const second = match[0][1];
+    // a key block's first line; else the word a PuTTY file's or an age key's dash follows
+    if (second === '-') return true;
+    const word = second === 'u' || second === 'U' ? PUTTY_WORD : AGE_WORD;
+    word.lastIndex = at - word.source.length;
+    if (word.lastIndex >= 0 && word.test(text)) return true;
+    DASH_MARKS.lastIndex = at + 1;
   }
   return false;
+}
+
+// Whether a text holds at least `count` digits (see DIGITS), found by a search.
+function holdsDigits(text, count) {
+  DIGITS.lastIndex = 0;
+  for (let found = 0; found < count; found += 1) if (DIGITS.exec(text) === null) return false;
+  return true;
+}
+
+// The pattern a text is searched with for its shapes, or null when it is too short for
+// one or holds none of what each needs ("://", the dashes of a key's first line, a key
+// file's or line's words, 13 digits): most texts hold none, and are passed over
+// without a search. A text of none of a key's marks is searched for otpauth URIs and
+// card numbers alone, one without "://" for its digits alone.
+function shapePattern(text) {
+  if (text.length < MIN_SHAPE_LENGTH) return null;
+  if (holdsKeyMark(text)) return SHAPES;
+  if (text.includes('://')) return ADDRESS_SHAPES;
+  return holdsDigits(text, MIN_CARD_DIGITS) ? DIGITS : null;
 }
 
 // The secrets a longer text (a note) gives away by their shape: spans { kind, start,
@@ -289,30 +320,31 @@ function mayHoldShape(text) {
 // or to the end of the text when it is cut short; a WireGuard key is its line. One
 // pass over the text, whatever it holds.
 export function findSecretShapes(text) {
-  if (typeof text !== 'string' || !mayHoldShape(text)) return NO_SPANS;
+  const pattern = typeof text === 'string' ? shapePattern(text) : null;
+  if (pattern === null) return NO_SPANS;
   const spans = [];
   // the text lower-cased, the next "secret=" in it and the next line break, once an
   // otpauth URI asks (see below): each found once, however many URIs a line holds
   let lower = null;
   let nextSecret = 0;
   let nextBreak = 0;
-  SHAPES.lastIndex = 0;
-  for (let match = SHAPES.exec(text); match !== null; match = SHAPES.exec(text)) {
+  pattern.lastIndex = 0;
+  for (let match = pattern.exec(text); match !== null; match = pattern.exec(text)) {
     const found = match[0];
     const first = found.charCodeAt(0);
     let start = match.index;
-    let end = SHAPES.lastIndex;
+    let end = pattern.lastIndex;
     let kind = 'privateKey';
     if (isDigit(first)) {
       // a run of one group too short for a card number is passed over
       const after = groupEnd(text, start);
       if (after - start < MIN_CARD_DIGITS && joinEnd(text, after) < 0) {
-        SHAPES.lastIndex = after;
+        pattern.lastIndex = after;
         continue;
       }
       const groups = digitGroups(text, start);
       addCardNumbers(text, start, groups, spans);
-      SHAPES.lastIndex = groups[groups.length - 1];
+      pattern.lastIndex = groups[groups.length - 1];
       continue;
     } else if (found.startsWith('-----')) {
       end = blockEnd(text, end, '-----END ', KEY_END);
@@ -341,10 +373,10 @@ export function findSecretShapes(text) {
       start += found.length - found.trimStart().length;
       end = lineEnd(text, end);
       while (end > start && isGroupBlank(text.charCodeAt(end - 1))) end -= 1;
-      if (text.slice(SHAPES.lastIndex, end).trim() === '') continue;
+      if (text.slice(pattern.lastIndex, end).trim() === '') continue;
     }
     spans.push({ kind, start, end });
-    SHAPES.lastIndex = Math.max(end, SHAPES.lastIndex);
+    pattern.lastIndex = Math.max(end, pattern.lastIndex);
   }
   return spans.length === 0 ? NO_SPANS : spans;
 }

@@ -248,14 +248,21 @@ function barePath(line, dump = false, top = dump) {
 // A heading's lines as one text.
 const paragraphText = (lines) => lines.map((line) => line.trim()).join('\n');
 
+// The headings of an entry with none above it: one list for all of them.
+const NO_HEADINGS = Object.freeze([]);
+
 // Reads the file's lines into entries: { kind, folder, name, first, title,
 // values, headings } where `first` is the line taken for the password unless a label
 // names one, `title` the title that line names when it stands alone above the labels
 // (see `titleOf`), `values` what `readLabelValues`
-// reads, `headings` the paragraphs without labels above the file's first entry.
+// reads, `headings` the paragraphs without labels above the file's first entry. Each
+// entry is handed to `onEntry` once it is read whole (when the next one starts, or
+// the file ends), so that a large file's entries are not all held at once.
 class EntryReader {
-  constructor() {
-    this.entries = [];
+  constructor(onEntry) {
+    this.onEntry = onEntry;
+    // the entry read last, which lines further down may still add to
+    this.last = null;
     this.entry = null;
     this.kind = '';
     this.folder = '';
@@ -272,12 +279,13 @@ class EntryReader {
       first: null,
       title: null,
       values: [],
-      headings: this.pending,
+      headings: this.pending.length === 0 ? NO_HEADINGS : this.pending,
       indent: null,
       path: false,
     };
-    this.pending = [];
-    this.entries.push(entry);
+    if (this.pending.length > 0) this.pending = [];
+    if (this.last !== null) this.onEntry(this.last);
+    this.last = entry;
     this.entry = entry;
     return entry;
   }
@@ -383,8 +391,8 @@ class EntryReader {
   // they are the heading of that entry, hidden.
   attach(lines) {
     if (lines.length === 0) return;
-    const entry = this.entries[this.entries.length - 1];
-    if (entry === undefined) {
+    const entry = this.last;
+    if (entry === null) {
       this.pending.push(paragraphText(lines));
       return;
     }
@@ -397,10 +405,11 @@ class EntryReader {
     }
   }
 
-  // The entries; headings of a file without entries make one.
+  // Hands on the last entry; headings of a file without entries make one.
   finish() {
     if (this.pending.length > 0) this.start();
-    return this.entries;
+    if (this.last !== null) this.onEntry(this.last);
+    this.last = null;
   }
 }
 
@@ -545,6 +554,16 @@ function knownLabelLine(line) {
   return found !== null && labelTarget(found.label) !== null;
 }
 
+// Whether a line may name a path (see `markedPath`, `barePath`) or an entry at the
+// top of a store (see `topEntry`): none of them holds a colon but at its end, unless
+// it is marked as a path. Most paragraphs begin with a labelled line, and are told so
+// without a look at the line under it.
+function mayBePath(line) {
+  const text = line.trim();
+  const colon = text.indexOf(':');
+  return colon < 0 || colon === text.length - 1 || text[0] === '=' || text[0] === '[';
+}
+
 // The path a paragraph's first line names (see MARKED_PATH, BARE_PATH), else null. A
 // bare path needs a line under it that starts no label; in a store's dump (`dump`)
 // one that starts no label the reader knows will do (a password "correct:horse"), and
@@ -553,6 +572,7 @@ function knownLabelLine(line) {
 // part (TOP_PATH) is one too. A line above "login: …" alone is no path but the
 // entry's first line.
 function pathAbove(lines, dump = false) {
+  if (!mayBePath(lines[0])) return null;
   const marked = markedPath(lines[0]);
   if (marked !== null) return marked;
   if (lines.length < 2) return null;
@@ -615,6 +635,10 @@ function isStoreDump(steps) {
   let others = 0;
   for (const { lines } of steps) {
     if (lines === undefined || lines.length < 2) continue;
+    if (!mayBePath(lines[0])) {
+      others += 1;
+      continue;
+    }
     const path = markedPath(lines[0]) !== null || (targetUnderPath(lineLabel(lines[1])) === null && barePath(lines[0]) !== null);
     if (path || topEntry(lines)) paths += 1;
     else if (pathAbove(lines, true) === null) others += 1;
@@ -728,8 +752,9 @@ function heads(line, lines) {
 const PART = Object.freeze({ part: true });
 const BLANK = Object.freeze({ part: true, blank: true });
 
-// The file's entries (see EntryReader).
-function readEntries(lines) {
+// Reads the file's entries, each handed to `onEntry` (see EntryReader); the kinds of
+// entry its headings name.
+function readEntries(lines, onEntry) {
   // the file's paragraphs, group lines and partings, read before any entry so that
   // the paragraphs can say whether the file is a store's dump; a blank line parts
   // entries only in a file without lines of dashes
@@ -797,13 +822,14 @@ function readEntries(lines) {
   flush();
   if (shown !== null) steps.push({ lines: [`[${shown}]`] });
   const dump = isStoreDump(steps);
-  const reader = new EntryReader();
+  const reader = new EntryReader(onEntry);
   for (const step of steps) {
     if (step.lines !== undefined) reader.paragraph(step.lines, dump);
     else if (step.group !== undefined) reader.group(step.group);
     else if (!(dashed && step.blank)) reader.part();
   }
-  return { entries: reader.finish(), sections: reader.sections };
+  reader.finish();
+  return reader.sections;
 }
 
 // How many non-blank lines from the top the recognition reads: such an export shows
@@ -889,6 +915,18 @@ function splitsIntoCells(line) {
   return SEPARATORS.some((separator) => bare.includes(separator));
 }
 
+// A text's lines, parted at "\n" and "\r\n" as `split(/\r?\n/)` parts them: split at
+// "\n" (a search for one character, much faster than a pattern's), then each line
+// but the last without the "\r" that ends it.
+function splitLines(text) {
+  const lines = text.split('\n');
+  for (let i = 0; i < lines.length - 1; i += 1) {
+    const line = lines[i];
+    if (line.charCodeAt(line.length - 1) === 0x0d) lines[i] = line.slice(0, -1);
+  }
+  return lines;
+}
+
 // The column a label names (see TEXT_LABELS and the column table), remembered: the
 // labels repeat from entry to entry.
 const labelTarget = rememberingUpTo(
@@ -928,8 +966,6 @@ const ANSWERED = /[?？](?:\s*(?:->|=>|→|[-–—:=])|\s)\s*\S/u;
 // "Kind" (a category such as "Websites", not a folder the person made), a path its
 // title and folder, a group line its folder.
 export function importTextBlocks(text) {
-  const { entries, sections } = readEntries(text.split(/\r?\n/));
-  forgetLines();
   const drafts = new DraftList();
   // the labels repeat from entry to entry
   const targetOf = remembering(labelTarget);
@@ -941,7 +977,8 @@ export function importTextBlocks(text) {
     if (value === wordValue) worded = field;
   };
   const placing = { targetOf, slots: SLOTS, onField };
-  for (const entry of entries) {
+  // each entry is made an item as soon as it is read
+  const sections = readEntries(splitLines(text), (entry) => {
     const draft = newDraft();
     if (entry.kind !== '') draft.fields.push({ label: 'Kind', value: entry.kind, hidden: false });
     if (entry.name !== '') draft.name = entry.name;
@@ -968,7 +1005,8 @@ export function importTextBlocks(text) {
       draft.fields = draft.fields.filter((field) => field !== worded);
     }
     drafts.add(draft);
-  }
+  });
+  forgetLines();
   const kaspersky = sections.some((section) => KASPERSKY_SECTIONS.has(foldName(section)));
   return drafts.result(kaspersky ? 'Kaspersky (TXT)' : 'Text (label: value)');
 }
