@@ -8,23 +8,17 @@ import { columnTarget } from './columns.js';
 import { rememberingUpTo, toText } from './names.js';
 import { NO_SPANS, findSecretShapes, secretShape } from './shapes.js';
 import { NO_SECRETS, SHAPE_LABELS, holdsSeed, itemSecrets, sortNoteLines } from './noteLines.js';
-// A user name that holds a password after it: two values in one cell, parted by a
-// slash or a bar between blanks, the second a password's shape ("marketing /
-// Mc!InLogin-7"). Which part is which the cell does not say, so it is kept whole, out
-// of sight, under this label.
+// A user name that holds two values, parted by a slash or a bar between blanks, each
+// one word, the second no address ("marketing / Mc!InLogin-7", "jd99 / letmein"): a
+// user name and its password written in one cell, as people do. Which part is which
+// the cell does not say, so it is kept whole, out of sight, under this label.
 const USERNAME_LABEL = 'Username';
-const PAIRED_VALUES = /\s[/|]\s/;
-// A password's shape: one word of letters, digits and a sign, no address's "@"; at
-// least as long as the shortest passwords sites take.
-const MIN_PASSWORD_SHAPE = 6;
-const LETTER = /\p{L}/u;
-const DIGIT = /\p{N}/u;
-const SIGN = /[^\p{L}\p{M}\p{N}\s]/u;
+const PAIRED_VALUES = /^(\S+)\s[/|]\s(\S+)$/;
+// A second word shorter than this is no password ("A / B").
+const MIN_PASSWORD_SHAPE = 4;
 function holdsPasswordAfter(text) {
-  const at = text.search(PAIRED_VALUES);
-  if (at < 0) return false;
-  const rest = text.slice(at + 3).trim();
-  return rest.length >= MIN_PASSWORD_SHAPE && !/\s/.test(rest) && !rest.includes('@') && LETTER.test(rest) && DIGIT.test(rest) && SIGN.test(rest);
+  const pair = PAIRED_VALUES.exec(text.trim());
+  return pair !== null && pair[2].length >= MIN_PASSWORD_SHAPE && !pair[2].includes('@');
 }
 
 // The label of a password taken out of an address when the item has one already.

@@ -219,7 +219,8 @@ describe('a user name that holds a password after it', () => {
   it.each([
     ['marketing / Mc!InLogin-7', '', [f('Username', 'marketing / Mc!InLogin-7', true)]],
     ['ada | Kq8#river', '', [f('Username', 'ada | Kq8#river', true)]],
-    ['Sales / Marketing', 'Sales / Marketing', []],
+    ['jd99 / letmein', '', [f('Username', 'jd99 / letmein', true)]],
+    ['Sales and Marketing / EMEA', 'Sales and Marketing / EMEA', []],
     ['ada / ada.lovelace99@mail.example', 'ada / ada.lovelace99@mail.example', []],
   ])('%j', (username, shown, fields) => {
     const item = guarded({ name: 'Mailchimp', username });

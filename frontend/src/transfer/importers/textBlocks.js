@@ -465,10 +465,13 @@ function takenForTitle(line, lines) {
 const titleBy = (line, named) => /\p{L}/u.test(line) && (named || markedTitle(line) || namesKind(line));
 
 // Whether labels name an entry's secret, so that a line alone above them is not it:
-// one names the password (see `namesPasswordWord` too); or they name no user name or
-// address, as a login's would, and one names a secret ("PIN", "Key", "Recovery
-// phrase"), which such an entry (a phone, a network, a card) holds in a password's
-// stead.
+// one names the password (see `namesPasswordWord` too) or a code that stands for it
+// ("Passcode", "Access code", "Code d'accès"); or they name no user name or address,
+// as a login's would, and one names a secret ("PIN", "Key", "Recovery phrase"), which
+// such an entry (a phone, a network, a card) holds in a password's stead. A PIN or a
+// one-time password beside a user name does not stand for the password: a store's
+// entry keeps them under its password line.
+const PIN_NAME = /(?<![\p{L}])(?:pin|puk|пин)(?![\p{L}])/iu;
 function secretNamed(labels) {
   let secret = false;
   let login = false;
@@ -476,7 +479,10 @@ function secretNamed(labels) {
     const target = labelTarget(label);
     if (target === 'password' || namesPasswordWord(label)) return true;
     if (target === 'username' || target === 'url') login = true;
-    else if (namesSecret(label)) secret = true;
+    else if (namesSecret(label)) {
+      if (target !== 'totp' && !PIN_NAME.test(label)) return true;
+      secret = true;
+    }
   }
   return secret && !login;
 }
@@ -504,11 +510,15 @@ function startsEntry(lines, firstLabel) {
 // password ("ログインパスワード", a log-in's password; "Bank-Kennwort"; "Admin password")
 // names the password when no other label does; an old password's ("Old password",
 // "Passwort alt") does not. The word ends the label, after a sign or a blank, or
-// after a word of a script that writes none between words.
+// after a word of a script that writes none between words, or ends a compound of a
+// language that writes its compounds as one word ("Anmeldepasswort",
+// "Toegangswachtwoord").
 const UNSPACED_SCRIPT = String.raw`\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Hangul}`;
+const COMPOUND_PASSWORD_WORDS = ['passwort', 'kennwort', 'wachtwoord', 'lösenord', 'adgangskode', 'kodeord', 'passord', 'salasana'];
 const passwordWordEnd = lazily(() => {
   const word = ['password', 'passphrase', ...PASSWORD_WORDS].map(spellings).join('|');
-  return new RegExp(String.raw`(?:[^\p{L}\p{M}\p{N}]|(?<=[${UNSPACED_SCRIPT}]))(?:${word})$`, 'u');
+  const compound = COMPOUND_PASSWORD_WORDS.map(spellings).join('|');
+  return new RegExp(String.raw`(?:[^\p{L}\p{M}\p{N}]|(?<=[${UNSPACED_SCRIPT}]))(?:${word})$|(?<=\p{L})(?:${compound})$`, 'u');
 });
 const OLD_WORD = new RegExp(`(?:^|[^\\p{L}\\p{M}])(?:${OLD_MARK})(?![\\p{L}\\p{M}])`, 'u');
 const namesPasswordWord = rememberingUpTo(REMEMBERED_LABELS, (label) => {
@@ -977,6 +987,12 @@ export function importTextBlocks(text) {
     if (value === wordValue) worded = field;
   };
   const placing = { targetOf, slots: SLOTS, onField };
+  // Whether a block of the file stands a title line over labels that name its password:
+  // the file titles its blocks so, and a title line over labels that name none (a
+  // single sign-on, a PIN alone, a label the reader does not know) is a title too. The
+  // items of such lines wait for the whole file to be read.
+  let titlesOverPasswords = false;
+  const undecided = [];
   // each entry is made an item as soon as it is read
   const sections = readEntries(splitLines(text), (entry) => {
     const draft = newDraft();
@@ -994,18 +1010,27 @@ export function importTextBlocks(text) {
     // the line alone above the labels is their title only on evidence that it is no
     // password (see `takenForTitle`)
     const titled = entry.title !== null && titleBy(entry.first, named || secretNamed(labelsIn(entry.values)));
+    if (titled && named) titlesOverPasswords = true;
+    let waits = false;
     if (titled && !labels.name && draft.name === '') {
       draft.name = entry.title;
     } else if (entry.first !== null && entry.first !== '') {
-      if (!named && draft.password === '') setColumnValue(draft, 'password', entry.first);
+      waits = !named && !entry.path && entry.title !== null && !labels.name && draft.name === '' && /\p{L}/u.test(entry.first);
+      if (waits) undecided.push({ draft, title: entry.title, first: entry.first });
+      else if (!named && draft.password === '') setColumnValue(draft, 'password', entry.first);
       else draft.fields.push({ label: 'Field', value: entry.first, hidden: true });
     }
     const moves = worded !== null && draft.password === '' && !worded.value.includes('\n');
     if (moves && setColumnValue(draft, 'password', worded.value)) {
       draft.fields = draft.fields.filter((field) => field !== worded);
     }
-    drafts.add(draft);
+    drafts.add(draft, waits || undefined);
   });
+  for (const { draft, title, first } of undecided) {
+    if (titlesOverPasswords) draft.name = title;
+    else if (draft.password === '') setColumnValue(draft, 'password', first);
+    else draft.fields.push({ label: 'Field', value: first, hidden: true });
+  }
   forgetLines();
   const kaspersky = sections.some((section) => KASPERSKY_SECTIONS.has(foldName(section)));
   return drafts.result(kaspersky ? 'Kaspersky (TXT)' : 'Text (label: value)');

@@ -42,7 +42,8 @@ describe('text blocks: a line without a label', () => {
         d({ name: 'Router', username: 'admin' }),
         d({ name: 'Amazon', username: 'ada' }),
         d({ name: 'Amazon', username: 'h@web.de', password: 'Amaz0n!Prime' }),
-        d({ name: '77889900', username: '77889900', password: 'Bank', fields: [f('PIN', '2231', true)] }),
+        // the file titles its blocks over their passwords ("Amazon"): "Bank" is a title too
+        d({ name: 'Bank', username: '77889900', fields: [f('PIN', '2231', true)] }),
       ],
     ],
     [
@@ -58,6 +59,27 @@ describe('text blocks: a line without a label', () => {
         d({ name: 'bob', username: 'bob', password: '482913' }),
         d({ name: 'bob', username: 'bob', password: 'Sparkasse', fields: [f('PIN', '4821', true)] }),
         d({ name: 'ada', username: 'ada', password: 'Pw-2', fields: [f('Field', '482913', true)] }),
+      ],
+    ],
+    [
+      "a title line over labels that name no password is a title in a file whose blocks title their passwords so; a compound ending in a password's word names it",
+      lines(
+        'Zoom', 'Email: jane@x.com', 'Note: sign in with Google', '',
+        'Gmail', 'Email: jane@gmail.com', 'Password: Gm4il-Sso!', '',
+        'Sparkasse', 'Anmeldename: jd88123', 'Anmeldepasswort: Sp4rk!Anm',
+      ),
+      [
+        d({ name: 'Zoom', username: 'jane@x.com', notes: 'sign in with Google' }),
+        d({ name: 'Gmail', username: 'jane@gmail.com', password: 'Gm4il-Sso!' }),
+        d({ name: 'Sparkasse', username: 'jd88123', password: 'Sp4rk!Anm' }),
+      ],
+    ],
+    [
+      'a code that stands for the password names it elsewhere; a PIN beside a user name does not',
+      lines('Crédit Mutuel', 'Identifiant : 1234567', "Code d'accès : Cm!Acc-33", '', 'correct horse battery', 'login: bob', 'pin: 1234'),
+      [
+        d({ name: 'Crédit Mutuel', username: '1234567', fields: [f("Code d'accès", 'Cm!Acc-33', true)] }),
+        d({ name: 'bob', username: 'bob', password: 'correct horse battery', fields: [f('pin', '1234', true)] }),
       ],
     ],
     [
@@ -290,7 +312,7 @@ describe('text blocks: labels', () => {
         d({ name: 'みずほ銀行', password: 'Mizuho#Direct7', fields: [f('お客さま番号', '3029417755', true), f('第2暗証番号', '8163', true)] }),
         d({ name: 'Router', username: 'admin', password: 'Rt!pass1' }),
         d({ name: 'Mail', username: 'ada', password: 'Ml!new3', fields: [f('Old password', 'Ml!old2', true)] }),
-        d({ name: 'bob', username: 'bob', password: 'Shop', fields: [f('Passwort alt', 'Sh!old4', true)] }),
+        d({ name: 'Shop', username: 'bob', fields: [f('Passwort alt', 'Sh!old4', true)] }),
       ],
     ],
     [
