@@ -128,6 +128,13 @@ function secretPair(line, own) {
 // The labels of a question and of its answer on the line under it.
 const QUESTION_LABELS = new Set(['q', 'question', 'frage', 'pregunta', 'domanda', 'vraag', 'pytanie', 'fråga', 'spørsmål', 'kysymys', 'otázka', 'вопрос', 'питання', 'soru', '问题', '問題', '질문']);
 const ANSWER_LABELS = new Set(['a', 'answer', 'antwort', 'réponse', 'reponse', 'respuesta', 'risposta', 'resposta', 'antwoord', 'odpowiedź', 'svar', 'vastaus', 'odpověď', 'ответ', 'відповідь', 'cevap', '答案', '回答', '답변']);
+// An answer's label later on a question's line ("Q: maiden name A: Kowalski").
+const ANSWER_LATER = new RegExp(`(?:^|[\\s;,|])(?:${[...ANSWER_LABELS].join('|')})\\s*[:：=]`, 'iu');
+// A heading of security questions, alone on its line: the questions and answers under
+// it are secrets as a secret's label's lines are ("Security questions:" / "First pet?
+// Rex").
+const QUESTIONS_HEADING =
+  /^(?:security|secret)\s+questions?(?:\s*(?:&|and|\/)\s*answers?)?$|^sicherheitsfragen?$|^preguntas?\s+de\s+seguridad$|^questions?\s+(?:secrètes?|de\s+sécurité)$|^domande\s+di\s+sicurezza$|^perguntas?\s+de\s+segurança$|^veiligheidsvragen?$/iu;
 // A question's text without its blanks when it asks one (ends in "?"), else null.
 const askedIn = (text) => {
   const asked = text.trim();
@@ -148,12 +155,29 @@ const ANY_SEPARATOR = /[:：=]/;
 // "Number 12" as often name a place or a count), then one last word that holds a
 // digit, as a code does and a sentence's last word seldom does. Such a pair may also
 // be a line's last clause ("SSID AcmeGuest, key Acme-Guest-2024!", "プライム会員、暗証番号
-// 5521") or open it ("PIN 4829 for the self-checkout"). A line with a separator is
-// read by its separator instead.
+// 5521"), its last words ("https://old.bank.example password was Old!Bank-99") or open
+// it ("PIN 4829 for the self-checkout"). A line with a separator is read by its
+// separator instead.
 function bareSecretPair(line) {
   const text = line.trim();
   if (ANY_SEPARATOR.test(text) || !HAS_DIGIT.test(text)) return null;
-  return barePair(text) ?? barePair(lastClause(text)) ?? barePair(leadingPair(text));
+  return barePair(text) ?? barePair(lastClause(text)) ?? tailPair(text) ?? barePair(leadingPair(text));
+}
+
+// A pair (see `barePair`) of a line's last words: the fewest that make one, of at
+// most a pair's words with a dash or a "to be" among them.
+function tailPair(text) {
+  let at = text.length;
+  for (let words = 0; words < MAX_PAIR_WORDS + 2; words += 1) {
+    while (at > 0 && !isBlank(text[at - 1])) at -= 1;
+    if (at === 0) return null;
+    if (words > 0) {
+      const pair = barePair(text.slice(at));
+      if (pair !== null) return pair;
+    }
+    while (at > 0 && isBlank(text[at - 1])) at -= 1;
+  }
+  return null;
 }
 
 // The marks that end a clause of a line: commas, semicolons, the ideographic comma.
@@ -344,17 +368,19 @@ function mayMoveLines(text) {
       if (kind === OPEN_LABEL && separator >= end) {
         // no pair after the label's
         label = text.slice(start, start + first).trim();
+        if (QUESTIONS_HEADING.test(label) && text.slice(start + first + 1, end).trim() === '') return true;
       } else {
         const line = text.slice(start, end);
         const own = lineLabel(line, first);
         if (secretPair(line, own) !== null) return true;
         label = own === null ? null : own.label;
+        if (own !== null && questionRole(label) === ASKS && ANSWER_LATER.test(line.slice(own.valueStart))) return true;
       }
       const role = label === null ? NO_QUESTION : questionRole(label);
       if (asked === start - 1 && role === ANSWERS) return true;
       if (role === ASKS) asked = end;
       if (separator < end) separator = separators.next(end + 1);
-    } else if (lastWordMayHoldDigit(text, start, end) && bareSecretPair(text.slice(start, end)) !== null) {
+    } else if ((lastWordMayHoldDigit(text, start, end) || leadMayHoldDigit(text, start, end)) && bareSecretPair(text.slice(start, end)) !== null) {
       return true;
     }
     start = end + 1;
@@ -375,6 +401,18 @@ function lastWordMayHoldDigit(text, start, end) {
   for (; at > start; at -= 1) {
     const code = text.charCodeAt(at - 1);
     if (isAsciiSpace(code)) return false;
+    if ((code >= 0x30 && code <= 0x39) || code >= 0x80) return true;
+  }
+  return false;
+}
+
+// Whether the first characters of the line from `start` to `end` of `text`, as many as
+// a pair may take, hold a digit or a letter beyond ASCII (see `lastWordMayHoldDigit`):
+// a secret's name and its code may open a line ("PIN 4829 for the self-checkout").
+function leadMayHoldDigit(text, start, end) {
+  const stop = Math.min(end, start + MAX_PAIR_LABEL * 2);
+  for (let at = start; at < stop; at += 1) {
+    const code = text.charCodeAt(at);
     if ((code >= 0x30 && code <= 0x39) || code >= 0x80) return true;
   }
   return false;
@@ -520,7 +558,19 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
       n = last;
       continue;
     }
-    const pair = marks >= 2 ? secretPair(line, own) : null;
+    // A line that asks a question and answers it later on ("Q: maiden name A:
+    // Kowalski") moves whole, under its question's label.
+    if (own !== null && questionRole(own.label) === ASKS && ANSWER_LATER.test(line.slice(own.valueStart))) {
+      move(n, { label: own.label, value: line.trim(), head: line.trim(), kind: null }, true);
+      continue;
+    }
+    // a heading of security questions alone on its line takes the lines under it, as a
+    // secret's label does
+    const heading =
+      own !== null && QUESTIONS_HEADING.test(own.label) && line.slice(own.valueStart).trim() === ''
+        ? { start: 0, label: own.label, valueStart: own.valueStart }
+        : null;
+    const pair = marks >= 2 ? (secretPair(line, own) ?? heading) : null;
     const before = pair === null ? line : line.slice(0, pair.start).trimEnd();
     let ownSecret = hasPassword || hasSeed ? holdsOwn(before) : null;
     // the item's own secret that a later pair's label would cut ("same as the bank:

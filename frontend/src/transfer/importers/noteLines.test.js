@@ -239,6 +239,30 @@ describe('the lines of a note', () => {
       '',
       [f('old TOTP', 'DHEB 53L5 LREP AIPO', true), f('new TOTP', 'WHPO D4DQ 5ZOQ WRTQ', true)],
     ],
+    [
+      "a secret's name and its code opening a line of a note of more lines",
+      lines('closed in 2022', 'PIN 4829 for the self-checkout'),
+      'closed in 2022',
+      [f('PIN', 'PIN 4829 for the self-checkout', true)],
+    ],
+    [
+      "a secret's name and its code as a line's last words",
+      'account closed long ago and the old password was Old!Bank-99',
+      '',
+      [f('password', 'account closed long ago and the old password was Old!Bank-99', true)],
+    ],
+    [
+      'a question answered later on its line by an answer\'s label moves whole',
+      lines("Q: mother's maiden name A: Kowalski", 'Q: first school A: Lincoln'),
+      '',
+      [f('Q', "Q: mother's maiden name A: Kowalski", true), f('Q', 'Q: first school A: Lincoln', true)],
+    ],
+    [
+      'a heading of security questions takes the questions and answers under it',
+      lines('Security questions:', 'First pet? Rex', 'Street? Elm', '', 'call the bank'),
+      'call the bank',
+      [f('Security questions', 'First pet? Rex\nStreet? Elm', true)],
+    ],
     ['a two-factor key in groups fills the empty slot', '2FA key: wc7v vbzh 2gxh dtms mp6u 33cm s5m5 jc3n', '', [], 'WC7VVBZH2GXHDTMSMP6U33CMS5M5JC3N'],
     ['a code in digits of another script, a blank of another script after it', lines('PIN ٤٨٢١\u3000', '', 'see you'), 'see you', [f('PIN', 'PIN ٤٨٢١', true)]],
     [
