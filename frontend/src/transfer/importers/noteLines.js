@@ -161,7 +161,17 @@ const ANY_SEPARATOR = /[:：=]/;
 function bareSecretPair(line) {
   const text = line.trim();
   if (ANY_SEPARATOR.test(text) || !HAS_DIGIT.test(text)) return null;
+  // the line, its last clause and its last words end in the code: a line whose last
+  // word holds no digit may only open with a pair
+  if (!HAS_DIGIT.test(text.slice(lastWordStart(text)))) return barePair(leadingPair(text));
   return barePair(text) ?? barePair(lastClause(text)) ?? tailPair(text) ?? barePair(leadingPair(text));
+}
+
+// Where the last word of a trimmed text begins.
+function lastWordStart(text) {
+  let at = text.length;
+  while (at > 0 && !isBlank(text[at - 1])) at -= 1;
+  return at;
 }
 
 // A pair (see `barePair`) of a line's last words: the fewest that make one, of at
@@ -198,16 +208,28 @@ function leadingPair(text) {
   for (let words = 0; words <= MAX_PAIR_WORDS + 1; words += 1) {
     while (at < text.length && isBlank(text[at])) at += 1;
     const start = at;
-    while (at < text.length && !isBlank(text[at])) at += 1;
+    // a digit of ASCII, or a letter beyond it that may be a digit of another script
+    let digit = false;
+    let other = false;
+    for (; at < text.length && !isBlank(text[at]); at += 1) {
+      const code = text.charCodeAt(at);
+      if (code >= 0x30 && code <= 0x39) digit = true;
+      else if (code >= 0x80) other = true;
+    }
     if (start === at) return '';
-    if (HAS_DIGIT.test(text.slice(start, at))) return at < text.length && words > 0 ? text.slice(0, at) : '';
+    if (digit || (other && HAS_DIGIT.test(text.slice(start, at)))) return at < text.length && words > 0 ? text.slice(0, at) : '';
   }
   return '';
 }
 
 // `bareSecretPair` of a line's text, trimmed, read whole.
 function barePair(text) {
-  if (text === '' || text.length > MAX_PAIR_LABEL * 2 || moreWordsThan(text, MAX_PAIR_WORDS + 2)) return null;
+  if (text === '' || text.length > MAX_PAIR_LABEL * 2) return null;
+  // the name's first word starts with a letter (see PAIR_WORD): a sign or a digit of
+  // ASCII first ("- statement 4") is no pair
+  const first = text.charCodeAt(0) | 0x20;
+  if (first < 0x80 && (first < 0x61 || first > 0x7a)) return null;
+  if (moreWordsThan(text, MAX_PAIR_WORDS + 2)) return null;
   const words = text.split(BLANKS);
   // a dash or a "to be" between the name and its value is no part of either ("PIN -
   // 5173", "PIN is 5173")
@@ -286,17 +308,16 @@ function lineMarks(line) {
   // most lines hold neither, or a separator first: told by a pattern's search
   const first = line.search(MARK);
   if (first < 0) return 0;
-  const mark = line[first];
-  if (mark === ':' || mark === '=' || mark === '：') return 2 * (first + 1);
-  let other = false;
-  let digit = false;
-  for (let i = 0; i < line.length; i += 1) {
-    const code = line.charCodeAt(i);
-    if (code === 0x3a || code === 0x3d || code === 0xff1a) return 2 * (i + 1);
-    if (code >= 0x30 && code <= 0x39) digit = true;
-    else if (code >= 0x80) other = true;
+  const mark = line.charCodeAt(first);
+  if (mark === 0x3a || mark === 0x3d || mark === 0xff1a) return 2 * (first + 1);
+  // a digit or a letter beyond ASCII first: a separator may stand after it
+  let separator = -1;
+  for (const sign of [':', '=', '：']) {
+    const at = line.indexOf(sign, first + 1);
+    if (at >= 0 && (separator < 0 || at < separator)) separator = at;
   }
-  return digit || (other && HAS_DIGIT.test(line)) ? 1 : 0;
+  if (separator >= 0) return 2 * (separator + 1);
+  return (mark >= 0x30 && mark <= 0x39) || HAS_DIGIT.test(line.slice(first)) ? 1 : 0;
 }
 
 // The index of the first separator of a label from its value (":", "：" or "=") at
@@ -406,14 +427,26 @@ function lastWordMayHoldDigit(text, start, end) {
   return false;
 }
 
-// Whether the first characters of the line from `start` to `end` of `text`, as many as
-// a pair may take, hold a digit or a letter beyond ASCII (see `lastWordMayHoldDigit`):
-// a secret's name and its code may open a line ("PIN 4829 for the self-checkout").
+// Whether a word after the first of the line from `start` to `end` of `text`, among
+// as many as a pair opening a line may take (see `leadingPair`), may hold a digit: a
+// digit, or a letter beyond ASCII (see `lastWordMayHoldDigit`). A secret's name and
+// its code may open a line ("PIN 4829 for the self-checkout").
 function leadMayHoldDigit(text, start, end) {
-  const stop = Math.min(end, start + MAX_PAIR_LABEL * 2);
-  for (let at = start; at < stop; at += 1) {
+  let words = 0;
+  let inWord = false;
+  for (let at = start; at < end; at += 1) {
     const code = text.charCodeAt(at);
-    if ((code >= 0x30 && code <= 0x39) || code >= 0x80) return true;
+    if (isAsciiSpace(code)) {
+      inWord = false;
+      continue;
+    }
+    if (!inWord) {
+      inWord = true;
+      words += 1;
+      if (words > MAX_PAIR_WORDS + 2) return false;
+    }
+    if (code >= 0x80) return true;
+    if (code >= 0x30 && code <= 0x39) return words > 1;
   }
   return false;
 }
@@ -519,7 +552,8 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
     const marks = hasPairs || hasDigits ? marksFrom(lineStart, lineEnd, line) : NO_MARKS;
     const own = marks >= 2 ? lineLabel(line, (marks >> 1) - 1) : null;
     // a line of no separator and a digit may name a secret and its code ("PIN 4821")
-    const bare = marks === 1 ? bareSecretPair(line) : null;
+    const bare =
+      marks === 1 && (lastWordMayHoldDigit(text, lineStart, lineEnd) || leadMayHoldDigit(text, lineStart, lineEnd)) ? bareSecretPair(line) : null;
     if (carrier !== null) {
       // a line under a secret's line goes with it while it starts no label and names
       // no secret of its own
