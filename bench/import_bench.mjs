@@ -27,15 +27,10 @@
 // minutes, or runs out of memory, costs a bounded time. Each read also gives its
 // process's peak memory (resident, node's own included).
 //
-//   node bench/import_bench.mjs --load [--importers <index.js>]
-//
-// how long the importers' modules take to compile and to run their top level, each in
-// a fresh process (the median of 7), as the page pays it when it loads them.
+// What loading the importers costs is bench/import_load.mjs's to time.
 
 import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
-import { dirname, resolve } from 'node:path';
 import { performance } from 'node:perf_hooks';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import v8 from 'node:v8';
@@ -98,51 +93,11 @@ function growingLines(cap, heap, only = null) {
   });
 }
 
-// The modules of the importers below `index` (their relative imports), compiled and
-// linked, then their top levels run: { compile, run } in ms. Needs node's
-// --experimental-vm-modules.
-async function loadTimes(index) {
-  const sources = new Map();
-  const pending = [resolve(index)];
-  let compile = 0;
-  const modules = new Map();
-  while (pending.length > 0) {
-    const path = pending.pop();
-    if (modules.has(path)) continue;
-    const code = sources.get(path) ?? readFileSync(path, 'utf8');
-    const t0 = now();
-    const module = new vm.SourceTextModule(code, { identifier: pathToFileURL(path).href });
-    compile += now() - t0;
-    modules.set(path, module);
-    for (const specifier of module.dependencySpecifiers) pending.push(resolve(dirname(path), specifier));
-  }
-  const root = modules.get(resolve(index));
-  await root.link((specifier, referrer) => modules.get(resolve(dirname(fileURLToPath(referrer.identifier)), specifier)));
-  const t1 = now();
-  await root.evaluate();
-  return { compile, run: now() - t1 };
-}
-
 if (args[0] === '--read') {
   const text = growingText(Number(args[1]), args[2]);
   const parse = await reader();
   const measured = timeRead(parse, text, now);
   process.stdout.write(JSON.stringify({ ...measured, chars: text.length, mb: peakMb() }));
-} else if (args[0] === '--load-once') {
-  process.stdout.write(JSON.stringify(await loadTimes(args[1])));
-} else if (args[0] === '--load') {
-  const index = importers ?? OWN_INDEX;
-  const runs = [];
-  for (let i = 0; i < 7; i += 1) {
-    const run = spawnSync(process.execPath, ['--experimental-vm-modules', '--no-warnings', process.argv[1], '--load-once', index], {
-      encoding: 'utf8',
-    });
-    if (run.status !== 0) throw new Error(run.stderr);
-    runs.push(JSON.parse(run.stdout));
-  }
-  const median = (key) => runs.map((r) => r[key]).sort((a, b) => a - b)[3].toFixed(1);
-  console.log(`node ${process.version}, importers: ${importers ?? 'this checkout'}`);
-  console.log(`importers' modules: compile ${median('compile')} ms, top level ${median('run')} ms (medians of 7 fresh processes)`);
 } else if (args[0] === '--growing') {
   console.log(`node ${process.version}, ${availableParallelism()} CPUs, importers: ${importers ?? 'this checkout'}`);
   growingLines(Number(option('--cap', 120)), Number(option('--heap', 4096)), option('--line', null));
