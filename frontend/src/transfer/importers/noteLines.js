@@ -146,7 +146,8 @@ const DASHES = new Set(['-', '–', '—']);
 // card PIN is 680952", "Der PIN ist 4821"): the verb "to be" of the column table's
 // languages that write it as one short word.
 const COPULAS = new Set(['is', 'was', 'ist', 'war', 'est', 'es', 'è', 'é', 'är', 'er', 'je', 'jest']);
-const ANY_SEPARATOR = /[:：=]/;
+// (the colon of "://" parts no name from its value: see SEPARATORS)
+const ANY_SEPARATOR = /[：=]|:(?!\/)/;
 
 // A line of a secret's name and its value with no separator between them ("PIN 4821",
 // "Digicode parking 1984A") or a dash ("PIN - 5173", "Kennwort – Gelb!Baum7"), as
@@ -394,6 +395,10 @@ function mayMoveLines(text) {
         const line = text.slice(start, end);
         const own = lineLabel(line, first);
         if (secretPair(line, own) !== null) return true;
+        // a line whose colons are an address's only ("https://… password was …")
+        if (own === null && (lastWordMayHoldDigit(text, start, end) || leadMayHoldDigit(text, start, end)) && bareSecretPair(line) !== null) {
+          return true;
+        }
         label = own === null ? null : own.label;
         if (own !== null && questionRole(label) === ASKS && ANSWER_LATER.test(line.slice(own.valueStart))) return true;
       }
@@ -552,8 +557,11 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
     const marks = hasPairs || hasDigits ? marksFrom(lineStart, lineEnd, line) : NO_MARKS;
     const own = marks >= 2 ? lineLabel(line, (marks >> 1) - 1) : null;
     // a line of no separator and a digit may name a secret and its code ("PIN 4821")
+    // (or of no separator but the colon of an address: "https://… PIN 4821")
     const bare =
-      marks === 1 && (lastWordMayHoldDigit(text, lineStart, lineEnd) || leadMayHoldDigit(text, lineStart, lineEnd)) ? bareSecretPair(line) : null;
+      (marks === 1 || (marks >= 2 && own === null)) && (lastWordMayHoldDigit(text, lineStart, lineEnd) || leadMayHoldDigit(text, lineStart, lineEnd))
+        ? bareSecretPair(line)
+        : null;
     if (carrier !== null) {
       // a line under a secret's line goes with it while it starts no label and names
       // no secret of its own

@@ -252,6 +252,12 @@ describe('the lines of a note', () => {
       [f('password', 'account closed long ago and the old password was Old!Bank-99', true)],
     ],
     [
+      "a secret's name and its code after an address, whose colon parts no name from its value",
+      lines('see https://bank.example/help', 'https://old.bank.example  password was Old!Bank-99'),
+      'see https://bank.example/help',
+      [f('password', 'https://old.bank.example  password was Old!Bank-99', true)],
+    ],
+    [
       'a question answered later on its line by an answer\'s label moves whole',
       lines("Q: mother's maiden name A: Kowalski", 'Q: first school A: Lincoln'),
       '',
