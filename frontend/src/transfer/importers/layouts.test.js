@@ -590,6 +590,21 @@ const LAYOUTS = [
       d({ name: 'Old' }),
     ],
   },
+  // A table written sideways (its corner blank, its first cells the names of columns, a
+  // password's among them) is an entry a column, titled by its header cell.
+  {
+    name: 'Markdown table written sideways, an account a column',
+    text: [
+      '# Accounts', '', '| | Gmail | Bank |', '|---|---|---|',
+      '| User | jane@gmail.com | jd88 |', '| Password | Gm4il-Side! | B@nk-Side! |', '| PIN | | 4821 |', '', 'checked in May',
+    ].join('\n'),
+    format: 'Markdown table',
+    skipped: 0,
+    items: [
+      d({ name: 'Gmail', username: 'jane@gmail.com', password: 'Gm4il-Side!', group: 'Accounts' }),
+      d({ name: 'Bank', username: 'jd88', password: 'B@nk-Side!', group: 'Accounts', fields: [f('PIN', '4821', true), f('Text', 'checked in May', true)] }),
+    ],
+  },
   // Recovery codes: one item, its codes one hidden field as written, titled by the
   // title line above them, else by the file's name ("export.file").
   {

@@ -19,6 +19,8 @@
 // of their own, titled by their section's heading.
 
 import { DraftList, MAX_GROUP_CHARS, MAX_GROUP_FOLDERS, NO_ROWS_WARNING, newDraft, splitUnescaped } from './common.js';
+import { columnTarget } from './columns.js';
+import { namesSecret } from './names.js';
 import { importCsv } from './csv.js';
 
 // A cell of the rule under the header: dashes, a colon at either end or not.
@@ -338,6 +340,31 @@ function tableCsv({ header, rows }) {
   return lines.join('\n');
 }
 
+// The column a table written sideways names its entries in once turned (see
+// `turnedTable`); a name the column table knows for the title.
+const TURNED_TITLE = 'Title';
+
+// A table written sideways, one column an entry and one row a kind of value ("| |
+// Gmail | Bank |" over "| Password | … | … |"), turned so that each row is an entry
+// whose first cell is its title; else the table as it is. Sideways only on the
+// evidence of its cells: the header's first cell blank, no other header cell a name
+// of a column or of a secret, the first cell of each of two rows or more one of them,
+// a secret's among them, and no row longer than the header. The lines the rows take
+// go to the first entry and the last.
+const namesColumn = (cell) => columnTarget(cell) !== null || namesSecret(cell);
+const namesSecretColumn = (cell) => columnTarget(cell) === 'password' || namesSecret(cell);
+function turnedTable(table) {
+  const { header, rows } = table;
+  if (header.length < 2 || header[0] !== '' || rows.length < 2) return table;
+  if (header.slice(1).some(namesColumn)) return table;
+  if (rows.some((row) => row.cells.length > header.length || row.cells[0] === undefined || !namesColumn(row.cells[0]))) return table;
+  if (!rows.some((row) => namesSecretColumn(row.cells[0]))) return table;
+  const turned = header.slice(1).map((title, at) => ({ cells: [title, ...rows.map((row) => row.cells[at + 1] ?? '')], before: [], after: [] }));
+  turned[0].before = rows.flatMap((row) => row.before);
+  turned[turned.length - 1].after = rows.flatMap((row) => row.after);
+  return { ...table, header: [TURNED_TITLE, ...rows.map((row) => row.cells[0])], rows: turned };
+}
+
 // The note's tables, each read as a CSV file's rows (see `importCsv`) under its header
 // row, which the rule under it marks as one, and the items of its own, in order. The
 // headings above a table are the group of its entries that have none.
@@ -379,7 +406,7 @@ export function importMarkdownTable(text) {
     }
     if (table.rows.length === 0) continue;
     rows += table.rows.length;
-    const read = importCsv(tableCsv(table), { firstRowIsHeader: true });
+    const read = importCsv(tableCsv(turnedTable(table)), { firstRowIsHeader: true });
     for (const entry of read.items) items.push(grouped(entry, table.group));
     for (const warning of read.warnings) warnings.add(warning);
     skipped += read.skipped;
