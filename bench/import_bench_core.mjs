@@ -520,6 +520,17 @@ export const GROWING_HOSTILE = [
     ordinary: 'csv',
     build: (n) => `| Site | Username | Password |\n|---|---|---|\n| Mail | ada | ${'x'.repeat(n)} |\n`,
   },
+  {
+    // A sheet of n tables, each a title, a header row and an entry.
+    label: 'sheet of many tables',
+    whole: 30_000,
+    ordinary: 'csv',
+    build: (n) => {
+      const lines = ['Site,User,Password', 'Mail,ada,pw-0'];
+      for (let i = 1; i <= n; i += 1) lines.push(`Part ${lettersOf(i)},,`, i % 2 ? 'Name,Login,Password' : 'Site,User,Password', `Entry ${i},u${i},pw-${i}`);
+      return lines.join('\n');
+    },
+  },
 ];
 
 // The fastest of a few reads of `text` (more for a quick one, one for a slow one):

@@ -398,7 +398,12 @@ function readSiteNamesAsTitle(rows, targets) {
 // them, but for the columns that lose their reading (see `dropMisfits`); null
 // otherwise.
 function headerReading(rows) {
-  if (rows.length === 0 || !isHeaderRow(rows[0], rows[1])) return null;
+  return rows.length === 0 || !isHeaderRow(rows[0], rows[1]) ? null : readingUnder(rows);
+}
+
+// The reading of a first row known to be a header row (see `isHeaderRow`) when the
+// cells under it fit its columns (see `dropMisfits`), else null.
+function readingUnder(rows) {
   const reading = readHeader(rows[0], rows);
   return dropMisfits(rows, reading.targets) ? reading : null;
 }
@@ -515,8 +520,72 @@ export function importCsv(text, { firstRowIsHeader } = {}) {
     if (!isWordsAlone(line) || titleHoldsSecret(line)) titleFields.push({ label: TITLE_LINE_LABEL, value: line, hidden: true });
     else titleWarnings.push(titleWarning(line));
   }
-  const result = importWithHeader(body, at > 0 ? marks.slice(at) : marks, reading ?? readHeader(body[0], body), titleFields);
+  const result = importTables(body, at > 0 ? marks.slice(at) : marks, reading ?? readHeader(body[0], body), titleFields);
   return read({ ...result, warnings: [...titleWarnings, ...result.warnings], firstRowIsHeader: true });
+}
+
+// Whether a row holds one cell that is not blank, without copying a cell.
+function oneCellFilled(row) {
+  let filled = 0;
+  for (const cell of row) if (NOT_BLANK.test(cell) && ++filled > 1) return false;
+  return filled === 1;
+}
+
+// A sheet kept by hand holds a few tables (cards, logins, Wi-Fi…); past so many, the
+// rows of a title alone are a list's, and the rows under them keep the reading of the
+// header above.
+const MAX_SHEET_TABLES = 100;
+
+// The rows where a sheet of several tables starts one after its first: a title alone
+// over a row that names columns of its own as a header does (see `isHeaderRow`), with
+// a row of entries at least between it and the table above ("LOGINS" over
+// "Site,User,Password"). Each is the row of the header. (A sheet's blank rows are gone
+// by now: the title is the mark of a table's start that a row of entries never is.)
+function tableStarts(rows) {
+  const starts = [];
+  for (let r = 3; r < rows.length && starts.length < MAX_SHEET_TABLES; r += 1) {
+    if (r - (starts.at(-1) ?? 0) < 3) continue;
+    if (oneCellFilled(rows[r - 1]) && titleText(rows[r - 1]) !== null && isHeaderRow(rows[r], rows[r + 1])) starts.push(r);
+  }
+  return starts;
+}
+
+// The rows under a header (see `importWithHeader`); a sheet of several tables, each
+// under a title and a header row of its own (see `tableStarts`), is read table by
+// table. The title over a later table is the group of its entries where no column
+// names one (kept as a hidden field of its first entry instead when it is not words
+// alone or may give a secret away).
+function importTables(rows, marks, reading, titleFields) {
+  const starts = tableStarts(rows);
+  if (starts.length === 0) return importWithHeader(rows, marks, reading, titleFields);
+  const items = [];
+  const warnings = new Set();
+  let skipped = 0;
+  let format = null;
+  // the table read next: its first row, its header's reading, its title's group or
+  // hidden field
+  let start = 0;
+  let group = '';
+  let fields = titleFields;
+  for (let k = 0; k <= starts.length; k += 1) {
+    // a title and a row that do not read as a header with the rows under it belong to
+    // the table above
+    const end = k < starts.length ? starts[k] - 1 : rows.length;
+    const next = k < starts.length ? readingUnder(rows.slice(starts[k], k + 1 < starts.length ? starts[k + 1] - 1 : rows.length)) : null;
+    if (k < starts.length && next === null) continue;
+    const read = importWithHeader(rows.slice(start, end), marks.slice(start, end), reading, fields);
+    format ??= read.format;
+    for (const item of read.items) items.push(group !== '' && item.group === '' ? { ...item, group } : item);
+    for (const warning of read.warnings) warnings.add(warning);
+    skipped += read.skipped;
+    if (next === null) break;
+    start = starts[k];
+    reading = next;
+    const title = titleText(rows[start - 1]);
+    group = isWordsAlone(title) && !titleHoldsSecret(title) && !reading.targets.includes('group') ? title : '';
+    fields = group === '' ? [{ label: TITLE_LINE_LABEL, value: title, hidden: true }] : [];
+  }
+  return { format, items, warnings: [...warnings], skipped };
 }
 
 // Whether a cell holds more than blanks, without copying it.
@@ -640,6 +709,16 @@ function holdsMoreThanTitle(row, targets) {
   return false;
 }
 
+// The value a row of one cell gives a secret's name on the row above it ("Wifi
+// password" over "Casa-Wifi-7!", "Alarm code" over "2580"): its title column's cell,
+// when that is its only cell and reads as a value, not as a title (a password's
+// signs, a number); else null.
+function valueUnderName(row, targets, titleColumn) {
+  if (titleColumn >= row.length || holdsMoreThanTitle(row, targets)) return null;
+  const cell = row[titleColumn].trim();
+  return cell !== '' && readsAsValue(cell) ? cell : null;
+}
+
 // Whether a row is an entry under a heading: a title of its own and more.
 function isTitledEntry(row, targets) {
   const title = targets.indexOf('name');
@@ -738,6 +817,17 @@ function importWithHeader(rows, marks, { targets, buttercup, counts = [] }, titl
       continue;
     }
     const draft = newDraft();
+    // A title alone that names a secret, over a row of one value: the secret's name
+    // and its value, kept hidden under the name.
+    const secretValue = alone && r + 1 < rows.length && namesSecret(cells[titleColumn]) ? valueUnderName(rows[r + 1], targets, titleColumn) : null;
+    if (secretValue !== null) {
+      draft.name = cells[titleColumn];
+      draft.fields.push({ label: cells[titleColumn], value: secretValue, hidden: true });
+      if (headed) draft.group = heading;
+      r += 1;
+      drafts.add(draft, true);
+      continue;
+    }
     lineFields = [];
     typeField = null;
     for (let col = 0; col < width; col += 1) {

@@ -246,6 +246,40 @@ describe('a row of a title alone', () => {
     expect(result.items.map((item) => [item.name, item.group])).toEqual(groups);
     expect(result.skipped).toBe(0);
   });
+
+  // A sheet of several tables, each under a title and a header row of its own.
+  it.each([
+    [
+      'groups the entries of the table under it',
+      csv('Card,Number,CVV', 'Visa,4147 2020 1234 5678,662', 'LOGINS,,', 'Site,User,Password', 'Chase,jdoe,Ch@se!1'),
+      [
+        d({ name: 'Visa', fields: [f('Number', '4147 2020 1234 5678', true), f('CVV', '662', true)] }),
+        d({ name: 'Chase', username: 'jdoe', password: 'Ch@se!1', group: 'LOGINS' }),
+      ],
+    ],
+    [
+      'that may give a secret away is a hidden field of its first entry',
+      csv('Card,Number,CVV', 'Visa,4147 2020 1234 5678,662', 'PIN 4821,,', 'Site,User,Password', 'Chase,jdoe,Ch@se!1'),
+      [
+        d({ name: 'Visa', fields: [f('Number', '4147 2020 1234 5678', true), f('CVV', '662', true)] }),
+        d({ name: 'Chase', username: 'jdoe', password: 'Ch@se!1', fields: [f('Title line', 'PIN 4821', true)] }),
+      ],
+    ],
+  ])('over a header row of its own %s', (_, text, items) => {
+    expect(parseImportText(text).items).toEqual(items);
+  });
+
+  // A secret's name alone over a row of its value alone: the value is no title.
+  it('that names a secret, over a value alone, keeps the value hidden under the name', () => {
+    const result = parseImportText(csv('Site,User,Password', 'Gmail,jane,Gm4il!', 'Wifi password,,', 'Casa-Wifi-7!,,', 'Alarm code,,', '2580,,', 'Garage door,,', 'Netflix,,'));
+    expect(result.items).toEqual([
+      d({ name: 'Gmail', username: 'jane', password: 'Gm4il!' }),
+      d({ name: 'Wifi password', fields: [f('Wifi password', 'Casa-Wifi-7!', true)] }),
+      d({ name: 'Alarm code', fields: [f('Alarm code', '2580', true)] }),
+      d({ name: 'Garage door' }),
+      d({ name: 'Netflix' }),
+    ]);
+  });
 });
 
 describe('a cell of a column of its own that reads as a label line', () => {
