@@ -189,7 +189,7 @@ export function readLabelValues(lines, { continues, labelOf = labelLine, opens =
     } else if (found !== null) {
       const parts = splits === null ? null : splits(found);
       if (parts === null) {
-        current = { label: found.label, lines: [found.rest], open: opens(found.label), otp: false };
+        current = { label: found.label, lines: [found.rest], open: opens(found.label), otp: false, written: line };
         values.push(current);
       } else {
         for (const part of parts) {
@@ -224,6 +224,12 @@ export const TOTP_LABEL = 'TOTP';
 export function placeValues(draft, values, { targetOf, slots, onField = () => {} }) {
   for (const value of values) {
     const text = valueText(value);
+    // a label of no value that names nothing known is kept as it was written: it may
+    // be a sentence ("Shared server login for the team:")
+    if (text === '' && value.written !== undefined && value.label !== '' && targetOf(value.label) === null && !isOpenName(value.label)) {
+      onField(pushField(draft, namedField('', value.written.trim())), value);
+      continue;
+    }
     const field = value.otp
       ? placeLabelled(draft, { label: TOTP_LABEL, value: text, target: 'totp', slots })
       : placeLabelled(draft, { label: value.label, value: text, target: value.label === '' ? null : targetOf(value.label), slots });

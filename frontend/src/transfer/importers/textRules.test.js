@@ -335,6 +335,11 @@ describe('text blocks: labels', () => {
       lines('Title: Bank', 'Login: ada Password: my pass: word url: x', 'PIN: 12 login: 34'),
       [d({ name: 'Bank', username: 'ada', password: 'my pass: word url: x', fields: [f('PIN', '12 login: 34', true)] })],
     ],
+    [
+      'a label of no value that names nothing known is kept as written, hidden; a known one of no value is left out',
+      lines('Title: Build server', 'Shared server login for the team:', 'E-mail:', 'user: ci', 'password: Ci!Build-42'),
+      [d({ name: 'Build server', username: 'ci', password: 'Ci!Build-42', fields: [f('Field', 'Shared server login for the team:', true)] })],
+    ],
   ])('%s', (_, text, items) => {
     expect(parseImportText(text).items).toEqual(items);
   });
