@@ -9,7 +9,7 @@ import { encryptedTextResult } from './json/encrypted.js';
 import { importJsonLines, parseJsonDocument } from './json/generic.js';
 import { importJsonDocument } from './json/layouts.js';
 import { importMarkdownTable, isMarkdownTable } from './markdownTable.js';
-import { importOtpauthLines, isOtpauthLines } from './otpLines.js';
+import { importOtpauthLines, importSeedLines, isOtpauthLines } from './otpLines.js';
 import { importRecoveryCodes } from './recoveryCodes.js';
 import { SIGNED_WARNING, clearSignedText } from './signed.js';
 import { importTextBlocks, isTextBlocks } from './textBlocks.js';
@@ -107,6 +107,9 @@ function readExport(body, fileName, options) {
   }
   // A file of otpauth addresses, a line each, as authenticators write them.
   if (isOtpauthLines(body)) return importOtpauthLines(body);
+  // Seeds of authenticators, an account a line ("GitHub 2FA: JBSW Y3DP EHPK 3PXP").
+  const seeds = importSeedLines(body);
+  if (seeds !== null) return seeds;
   // Recovery codes a site hands out, a file of their own.
   const codes = importRecoveryCodes(body, fileName);
   if (codes !== null) return codes;

@@ -2,9 +2,21 @@
 // scripts write them: otpauth:// URIs, and the otpauth-migration:// addresses of an
 // authenticator's "transfer accounts" code, each a list of accounts.
 
+import { columnTarget } from './columns.js';
 import { DraftList, namedLines, newDraft } from './common.js';
+import { labelLine } from './labelLines.js';
 import { OTPAUTH, OTPAUTH_MIGRATION, percentDecoded, toText } from './names.js';
-import { base32OfBytes, base32Seed, base64Bytes, buildOtpauthUri, isUsualOtp, normalizeTotp, otpauthParts, titleAndAccount } from './otp.js';
+import {
+  base32OfBytes,
+  base32Seed,
+  base64Bytes,
+  buildOtpauthUri,
+  isUsualOtp,
+  normalizeTotp,
+  otpauthParts,
+  seedAsWritten,
+  titleAndAccount,
+} from './otp.js';
 
 export const OTPAUTH_LINES_FORMAT = 'otpauth (TXT)';
 
@@ -277,4 +289,61 @@ export function importOtpauthLines(text) {
   const list = new DraftList();
   for (const draft of drafts) list.add(draft);
   return list.result(OTPAUTH_LINES_FORMAT, warnings);
+}
+
+export const SEED_LINES_FORMAT = 'One-time password seeds (TXT)';
+// At most so many of a label's last words name a one-time password ("2FA", "MFA seed",
+// "Google Authenticator key").
+const MAX_OTP_WORDS = 3;
+const BLANKS = /\s+/;
+
+// The account and seed of a line that names both ("GitHub 2FA: JBSW Y3DP EHPK 3PXP"):
+// its label, whole, when its last words name a one-time password (see the column
+// table) after words of the account's, and its value a seed as written (see
+// `seedAsWritten`); else null.
+function seedLine(line) {
+  const found = labelLine(line);
+  if (found === null || found.label === '') return null;
+  const seed = seedAsWritten(found.rest);
+  if (seed === '') return null;
+  const words = found.label.split(BLANKS);
+  for (let k = 1; k <= MAX_OTP_WORDS && k < words.length; k += 1) {
+    if (columnTarget(words.slice(-k).join(' ')) === 'totp') return { name: found.label, seed };
+  }
+  return null;
+}
+
+// The seeds of a text that lists them an account a line (see `seedLine`), two or more
+// of different accounts, blank lines aside; else null. A text stops being read at its
+// first line of anything else.
+function seedLines(text) {
+  const seeds = [];
+  const names = new Set();
+  for (let start = 0; start < text.length; ) {
+    let end = text.indexOf('\n', start);
+    if (end < 0) end = text.length;
+    const line = text.slice(start, end).trim();
+    start = end + 1;
+    if (line === '') continue;
+    const found = seedLine(line);
+    if (found === null || names.has(found.name.toLowerCase())) return null;
+    names.add(found.name.toLowerCase());
+    seeds.push(found);
+  }
+  return seeds.length >= 2 ? seeds : null;
+}
+
+// A list of seeds, an account a line ("GitHub 2FA: JBSW Y3DP EHPK 3PXP"): an item each,
+// named by its line's label, its seed in the TOTP slot; null for any other text.
+export function importSeedLines(text) {
+  const seeds = seedLines(toText(text));
+  if (seeds === null) return null;
+  const drafts = new DraftList();
+  for (const { name, seed } of seeds) {
+    const draft = newDraft();
+    draft.name = name;
+    draft.totp = seed;
+    drafts.add(draft);
+  }
+  return drafts.result(SEED_LINES_FORMAT);
 }

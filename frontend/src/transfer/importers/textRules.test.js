@@ -568,6 +568,14 @@ describe('what a file is read as', () => {
       'otpauth (TXT)',
       2,
     ],
+    [
+      "seeds of authenticators, an account's a line",
+      lines('GitHub 2FA: JBSW Y3DP EHPK 3PXP', '', 'AWS root MFA seed: gezd gnbv gy3t qojq', 'Discord authenticator key: krsx-g5ct-mvrx-ezlu'),
+      'One-time password seeds (TXT)',
+      3,
+    ],
+    ["one account's seeds, a line each", lines('GitHub 2FA: JBSW Y3DP EHPK 3PXP', 'GitHub 2FA: KRSX G5CT MVRX EZLU'), 'CSV', 2],
+    ['a seed among other lines', lines('GitHub 2FA: JBSW Y3DP EHPK 3PXP', 'AWS 2FA: KRSX G5CT MVRX EZLU', 'user: ada'), 'Text (label: value)', 1],
     ['a title line over labels naming secrets', lines('Phone', 'PIN: 4821', 'PUK: 12345678'), 'Text (label: value)', 1],
     [
       'title lines over labels one of which names a secret',
@@ -584,6 +592,14 @@ describe('what a file is read as', () => {
   ])('%s', (_, text, format, count) => {
     const result = parseImportText(text);
     expect([result.format, result.items.length]).toEqual([format, count]);
+  });
+
+  it("a list of seeds is an item an account, named by its line's label, its seed in the slot", () => {
+    const text = lines('GitHub 2FA: JBSW Y3DP EHPK 3PXP', 'AWS root MFA seed: gezd gnbv gy3t qojq');
+    expect(parseImportText(text).items).toEqual([
+      d({ name: 'GitHub 2FA', totp: 'JBSWY3DPEHPK3PXP' }),
+      d({ name: 'AWS root MFA seed', totp: 'GEZDGNBVGY3TQOJQ' }),
+    ]);
   });
 
   it('a headerless label/value CSV whose first entry is of column words keeps that entry', () => {
