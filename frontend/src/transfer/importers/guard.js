@@ -9,16 +9,23 @@ import { rememberingUpTo, toText } from './names.js';
 import { NO_SPANS, findSecretShapes, secretShape } from './shapes.js';
 import { NO_SECRETS, SHAPE_LABELS, holdsSeed, itemSecrets, sortNoteLines } from './noteLines.js';
 // A user name that holds two values, parted by a slash or a bar between blanks, each
-// one word, the second no address ("marketing / Mc!InLogin-7", "jd99 / letmein"): a
-// user name and its password written in one cell, as people do. Which part is which
-// the cell does not say, so it is kept whole, out of sight, under this label.
+// one word, the second no address ("marketing / Mc!InLogin-7", "jd99 / letmein"), or
+// a line that the note rule would move ("user: jd99 pass: Qq!88ww", "jane@x.com / PIN
+// 5561"; see `sortNoteLines`): a user name and a secret written in one cell, as people
+// do. Which part is the user name the cell does not say, so it is kept whole, out of
+// sight, under this label.
 const USERNAME_LABEL = 'Username';
 const PAIRED_VALUES = /^(\S+)\s[/|]\s(\S+)$/;
+// What a user name holds when it may give a secret away as a note's line does: a
+// blank or a separator.
+const MAY_PAIR = /[\s:=：]/;
 // A second word shorter than this is no password ("A / B").
 const MIN_PASSWORD_SHAPE = 4;
 function holdsPasswordAfter(text) {
   const pair = PAIRED_VALUES.exec(text.trim());
-  return pair !== null && pair[2].length >= MIN_PASSWORD_SHAPE && !pair[2].includes('@');
+  if (pair !== null && pair[2].length >= MIN_PASSWORD_SHAPE && !pair[2].includes('@')) return true;
+  // a word alone parts no name from a secret: most user names are one
+  return MAY_PAIR.test(text) && sortNoteLines(text, NO_SECRETS, NO_SPANS) !== null;
 }
 
 // The label of a password taken out of an address when the item has one already.

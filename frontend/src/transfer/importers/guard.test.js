@@ -218,6 +218,9 @@ describe('a password in an address', () => {
 describe('a user name that holds a password after it', () => {
   it.each([
     ['marketing / Mc!InLogin-7', '', [f('Username', 'marketing / Mc!InLogin-7', true)]],
+    ['user: jd99 pass: Qq!88ww', '', [f('Username', 'user: jd99 pass: Qq!88ww', true)]],
+    ['jane@x.com / PIN 5561', '', [f('Username', 'jane@x.com / PIN 5561', true)]],
+    ['mail: ada@x.com', 'mail: ada@x.com', []],
     ['ada | Kq8#river', '', [f('Username', 'ada | Kq8#river', true)]],
     ['jd99 / letmein', '', [f('Username', 'jd99 / letmein', true)]],
     ['Sales and Marketing / EMEA', 'Sales and Marketing / EMEA', []],
