@@ -260,6 +260,15 @@ function moreWordsThan(text, most) {
   return false;
 }
 
+// A secret's name alone on its line, without a separator ("Backup codes", "2단계 인증
+// 백업코드"), as a pair of no value (see `secretPair`): a few words that read as a label
+// and name a secret; else null. Like a label alone, it takes the lines under it.
+function nameAlone(line) {
+  const label = line.trim();
+  if (label === '' || label.length > MAX_PAIR_LABEL || moreWordsThan(label, MAX_PAIR_WORDS)) return null;
+  return labelName(label) && secretName(label) ? { start: 0, label, valueStart: line.length } : null;
+}
+
 // A text as a seed is looked for in it: blanks, dashes and case aside ("jbsw y3dp …").
 export const foldedSeed = (text) => text.replace(BLANKS_AND_DASHES, '').toUpperCase();
 
@@ -407,6 +416,9 @@ function mayMoveLines(text) {
       if (role === ASKS) asked = end;
       if (separator < end) separator = separators.next(end + 1);
     } else if ((lastWordMayHoldDigit(text, start, end) || leadMayHoldDigit(text, start, end)) && bareSecretPair(text.slice(start, end)) !== null) {
+      return true;
+    } else if (end < text.length && end - start <= MAX_PAIR_LABEL + 2 && nameAlone(text.slice(start, end)) !== null) {
+      // a secret's name alone, with lines under it
       return true;
     }
     start = end + 1;
@@ -612,7 +624,8 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
       own !== null && QUESTIONS_HEADING.test(own.label) && line.slice(own.valueStart).trim() === ''
         ? { start: 0, label: own.label, valueStart: own.valueStart }
         : null;
-    const pair = marks >= 2 ? (secretPair(line, own) ?? heading) : null;
+    const pair =
+      marks >= 2 ? (secretPair(line, own) ?? heading) : bare === null && line.length <= MAX_PAIR_LABEL + 2 && n + 1 < lines.length ? nameAlone(line) : null;
     const before = pair === null ? line : line.slice(0, pair.start).trimEnd();
     let ownSecret = hasPassword || hasSeed ? holdsOwn(before) : null;
     // the item's own secret that a later pair's label would cut ("same as the bank:

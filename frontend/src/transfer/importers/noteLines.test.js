@@ -252,6 +252,12 @@ describe('the lines of a note', () => {
       [f('password', 'account closed long ago and the old password was Old!Bank-99', true)],
     ],
     [
+      "a secret's name alone on its line, without a colon, takes the lines under it",
+      lines('Office', '', 'backup codes', '2938 1104', '5561 0092', '', 'Password', 'hunter2!', '', 'PIN'),
+      'Office\n\nPIN',
+      [f('backup codes', '2938 1104\n5561 0092', true), f('Password', 'hunter2!', true)],
+    ],
+    [
       "a secret's name and its code after an address, whose colon parts no name from its value",
       lines('see https://bank.example/help', 'https://old.bank.example  password was Old!Bank-99'),
       'see https://bank.example/help',
