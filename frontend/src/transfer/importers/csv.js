@@ -516,13 +516,23 @@ export function importCsv(text, { firstRowIsHeader } = {}) {
   const body = at > 0 ? rows.slice(at) : rows;
   const titleFields = [];
   const titleWarnings = [];
-  for (const line of titled.lines) {
+  // a sheet of several tables titles its first one as it titles the others: the group
+  // of its entries (see `importTables`)
+  const firstGroup = titled.lines.length === 1 && readsAsHeading(titled.lines[0]) && tableStarts(body).length > 0 ? titled.lines[0] : '';
+  for (const line of firstGroup === '' ? titled.lines : []) {
     if (!isWordsAlone(line) || titleHoldsSecret(line)) titleFields.push({ label: TITLE_LINE_LABEL, value: line, hidden: true });
     else titleWarnings.push(titleWarning(line));
   }
-  const result = importTables(body, at > 0 ? marks.slice(at) : marks, reading ?? readHeader(body[0], body), titleFields);
+  const result = importTables(body, at > 0 ? marks.slice(at) : marks, reading ?? readHeader(body[0], body), titleFields, firstGroup);
   return read({ ...result, warnings: [...titleWarnings, ...result.warnings], firstRowIsHeader: true });
 }
+
+// Whether a sheet's title row may be shown as the group of the rows under it: words
+// alone (see `isWordsAlone`) without a digit. A heading names a part of the sheet
+// ("Banking", "Work", even "Passwords"); a code, a PIN or a combination holds digits
+// or signs ("Safe: 12-34-56", "Alarm 4821").
+const HAS_DIGIT = /\p{N}/u;
+const readsAsHeading = (title) => isWordsAlone(title) && !HAS_DIGIT.test(title);
 
 // Whether a row holds one cell that is not blank, without copying a cell.
 function oneCellFilled(row) {
@@ -545,17 +555,42 @@ function tableStarts(rows) {
   const starts = [];
   for (let r = 3; r < rows.length && starts.length < MAX_SHEET_TABLES; r += 1) {
     if (r - (starts.at(-1) ?? 0) < 3) continue;
-    if (oneCellFilled(rows[r - 1]) && titleText(rows[r - 1]) !== null && isHeaderRow(rows[r], rows[r + 1])) starts.push(r);
+    if (oneCellFilled(rows[r - 1]) && titleText(rows[r - 1]) !== null && headsTable(rows[r], rows[r + 1])) starts.push(r);
   }
   return starts;
 }
 
+// How many of a row's cells name a column or a secret, or -1 when a cell reads as a
+// value (see `readsAsValue`) or the row holds one cell alone.
+function namesIn(row) {
+  let names = 0;
+  let filled = 0;
+  for (const cell of row) {
+    const text = cell.trim();
+    if (text === '') continue;
+    filled += 1;
+    if (!mayNameColumn(text) || readsAsValue(text)) return -1;
+    if (columnTarget(text) !== null || namesSecret(text)) names += 1;
+  }
+  return filled < 2 ? -1 : names;
+}
+
+// Whether a row under a title heads a table of its own: a header row (see
+// `isHeaderRow`), or, the title marking the table's start, a row of two names or more
+// alone, one of which names a column or a secret, more of them than the row under it
+// ("SSID,Passphrase,Band" under "WI-FI", "Question,Answer" under "SECURITY").
+function headsTable(row, next) {
+  if (isHeaderRow(row, next)) return true;
+  const names = namesIn(row);
+  return names >= 1 && (next === undefined || namesIn(next) < names);
+}
+
 // The rows under a header (see `importWithHeader`); a sheet of several tables, each
 // under a title and a header row of its own (see `tableStarts`), is read table by
-// table. The title over a later table is the group of its entries where no column
-// names one (kept as a hidden field of its first entry instead when it is not words
-// alone or may give a secret away).
-function importTables(rows, marks, reading, titleFields) {
+// table. The title over a later table (and `firstGroup`, the file's over the first) is
+// the group of its entries where no column names one (kept as a hidden field of its
+// first entry instead when it may not be shown, see `readsAsHeading`).
+function importTables(rows, marks, reading, titleFields, firstGroup = '') {
   const starts = tableStarts(rows);
   if (starts.length === 0) return importWithHeader(rows, marks, reading, titleFields);
   const items = [];
@@ -565,7 +600,7 @@ function importTables(rows, marks, reading, titleFields) {
   // the table read next: its first row, its header's reading, its title's group or
   // hidden field
   let start = 0;
-  let group = '';
+  let group = firstGroup !== '' && !reading.targets.includes('group') ? firstGroup : '';
   let fields = titleFields;
   for (let k = 0; k <= starts.length; k += 1) {
     // a title and a row that do not read as a header with the rows under it belong to
@@ -582,7 +617,7 @@ function importTables(rows, marks, reading, titleFields) {
     start = starts[k];
     reading = next;
     const title = titleText(rows[start - 1]);
-    group = isWordsAlone(title) && !titleHoldsSecret(title) && !reading.targets.includes('group') ? title : '';
+    group = readsAsHeading(title) && !reading.targets.includes('group') ? title : '';
     fields = group === '' ? [{ label: TITLE_LINE_LABEL, value: title, hidden: true }] : [];
   }
   return { format, items, warnings: [...warnings], skipped };
@@ -711,12 +746,12 @@ function holdsMoreThanTitle(row, targets) {
 
 // The value a row of one cell gives a secret's name on the row above it ("Wifi
 // password" over "Casa-Wifi-7!", "Alarm code" over "2580"): its title column's cell,
-// when that is its only cell and reads as a value, not as a title (a password's
-// signs, a number); else null.
+// when that is its only cell and names no secret of its own; else null. A value may
+// read as a title ("Purple Elephant Dance"): under a secret's name it is kept hidden.
 function valueUnderName(row, targets, titleColumn) {
   if (titleColumn >= row.length || holdsMoreThanTitle(row, targets)) return null;
   const cell = row[titleColumn].trim();
-  return cell !== '' && readsAsValue(cell) ? cell : null;
+  return cell !== '' && (readsAsValue(cell) || !namesSecret(cell)) ? cell : null;
 }
 
 // Whether a row is an entry under a heading: a title of its own and more.
@@ -813,7 +848,10 @@ function importWithHeader(rows, marks, { targets, buttercup, counts = [] }, titl
     titleReads = titleColumn < 0 || titleColumn >= width || readsAsTitle(cells[titleColumn]);
     const alone = titleAlone(cells, targets, titleReads) && !holdsMoreThanTitle(row, targets);
     if (alone && headed && r + 1 < rows.length && isTitledEntry(rows[r + 1], targets)) {
-      heading = cells[titleColumn];
+      // a heading that may give a secret away groups nothing: it goes, hidden, to the
+      // entry under it
+      heading = readsAsHeading(cells[titleColumn]) ? cells[titleColumn] : '';
+      if (heading === '') pendingTitles = [...pendingTitles, { label: TITLE_LINE_LABEL, value: cells[titleColumn], hidden: true }];
       continue;
     }
     const draft = newDraft();
@@ -852,7 +890,12 @@ function importWithHeader(rows, marks, { targets, buttercup, counts = [] }, titl
       draft.fields.push(...pendingTitles);
       pendingTitles = [];
     }
-    // A row of a title alone is an item: a note with nothing in it yet.
+    // A row of a title alone is an item: a note with nothing in it yet; a title that
+    // may give a secret away ("Alarm code 4821") is kept hidden in it, not shown.
+    if (alone && draft.name !== '' && titleHoldsSecret(draft.name)) {
+      draft.fields.push({ ...columnFields[titleColumn], value: draft.name, hidden: true });
+      draft.name = '';
+    }
     drafts.add(draft, alone || worthKeeping(draft, typeField));
   }
   if (pendingTitles.length > 0) {

@@ -258,6 +258,14 @@ describe('a row of a title alone', () => {
       ],
     ],
     [
+      'of one known name among others, the file titling the first',
+      csv('LOGINS,,', 'Site,User,Password', 'Chase,jdoe,Ch@se!1', 'WI-FI,,', 'SSID,Passphrase,Band', 'Home-5G,correct horse battery,5GHz'),
+      [
+        d({ name: 'Chase', username: 'jdoe', password: 'Ch@se!1', group: 'LOGINS' }),
+        d({ name: 'Untitled', password: 'correct horse battery', group: 'WI-FI', fields: [f('SSID', 'Home-5G'), f('Band', '5GHz', true)] }),
+      ],
+    ],
+    [
       'that may give a secret away is a hidden field of its first entry',
       csv('Card,Number,CVV', 'Visa,4147 2020 1234 5678,662', 'PIN 4821,,', 'Site,User,Password', 'Chase,jdoe,Ch@se!1'),
       [
@@ -271,14 +279,28 @@ describe('a row of a title alone', () => {
 
   // A secret's name alone over a row of its value alone: the value is no title.
   it('that names a secret, over a value alone, keeps the value hidden under the name', () => {
-    const result = parseImportText(csv('Site,User,Password', 'Gmail,jane,Gm4il!', 'Wifi password,,', 'Casa-Wifi-7!,,', 'Alarm code,,', '2580,,', 'Garage door,,', 'Netflix,,'));
+    const result = parseImportText(
+      csv('Site,User,Password', 'Gmail,jane,Gm4il!', 'Wifi password,,', 'Purple Elephant Dance,,', 'Alarm code,,', '2580,,', 'Garage door,,', 'Netflix,,'),
+    );
     expect(result.items).toEqual([
       d({ name: 'Gmail', username: 'jane', password: 'Gm4il!' }),
-      d({ name: 'Wifi password', fields: [f('Wifi password', 'Casa-Wifi-7!', true)] }),
+      d({ name: 'Wifi password', fields: [f('Wifi password', 'Purple Elephant Dance', true)] }),
       d({ name: 'Alarm code', fields: [f('Alarm code', '2580', true)] }),
       d({ name: 'Garage door' }),
       d({ name: 'Netflix' }),
     ]);
+  });
+
+  // A title that may give a secret away is no name nor group on show.
+  it.each([
+    ['an item', csv('Name,Username,Password', 'Router,admin,R0uter!1', 'Alarm code 4821,,'), [d({ name: 'Router', username: 'admin', password: 'R0uter!1' }), d({ name: 'Untitled', fields: [f('Name', 'Alarm code 4821', true)] })]],
+    [
+      'a heading',
+      csv('Name,Username,Password', 'Safe: 12-34-56,,', 'Peacock,ada,P3acock#TV'),
+      [d({ name: 'Peacock', username: 'ada', password: 'P3acock#TV', fields: [f('Title line', 'Safe: 12-34-56', true)] })],
+    ],
+  ])('as %s is kept hidden', (_, text, items) => {
+    expect(parseImportText(text).items).toEqual(items);
   });
 });
 
