@@ -11,15 +11,15 @@ export const SIGNED_WARNING = 'The file is signed with PGP: its signed text was 
 
 // The signed text of a text signed in the clear, its dashes unescaped ("- -----"
 // stands for "-----"), or null when the text is not one: its first line opens the
-// signed message, armour header lines follow up to a blank line, and a line of its
-// own opens the signature after the text.
+// signed message, armour header lines ("Hash: …", which may be left out) follow up
+// to a blank line, and a line of its own opens the signature after the text.
 export function clearSignedText(text) {
   if (!text.startsWith(BEGIN)) return null;
   const lines = text.split(/\r?\n/);
   if (lines[0].trimEnd() !== BEGIN) return null;
   let at = 1;
   while (at < lines.length && ARMOUR_HEADER.test(lines[at])) at += 1;
-  if (at === 1 || at >= lines.length || lines[at].trim() !== '') return null;
+  if (at >= lines.length || lines[at].trim() !== '') return null;
   const end = lines.findIndex((line, k) => k > at && line.trimEnd() === SIGNATURE);
   if (end < 0) return null;
   return lines

@@ -23,9 +23,14 @@ describe('a text signed in the clear', () => {
     ]);
   });
 
+  it('without a hash line reads as its signed text', () => {
+    const result = parseImportText(lines('-----BEGIN PGP SIGNED MESSAGE-----', '', 'name,password', 'Mail,Ma!l99', ...SIGNATURE));
+    expect(result.items).toEqual([d({ name: 'Mail', password: 'Ma!l99' })]);
+  });
+
   it.each([
     ['without a signature', lines('-----BEGIN PGP SIGNED MESSAGE-----', 'Hash: SHA256', '', 'Mail', 'password: Ma!l99')],
-    ['without its armour headers', lines('-----BEGIN PGP SIGNED MESSAGE-----', '', 'Mail', 'password: Ma!l99', ...SIGNATURE)],
+    ['without the blank line under its headers', lines('-----BEGIN PGP SIGNED MESSAGE-----', 'Hash: SHA256', 'Mail', 'password: Ma!l99', ...SIGNATURE)],
   ])('only in part (%s) is read as any other text', (_, text) => {
     const result = parseImportText(text);
     expect(result.warnings).not.toContain(SIGNED_WARNING);
