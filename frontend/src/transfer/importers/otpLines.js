@@ -5,7 +5,7 @@
 import { columnTarget } from './columns.js';
 import { DraftList, namedLines, newDraft } from './common.js';
 import { labelLine } from './labelLines.js';
-import { OTPAUTH, OTPAUTH_MIGRATION, percentDecoded, toText } from './names.js';
+import { OTPAUTH, OTPAUTH_MIGRATION, namesSecret, percentDecoded, toText } from './names.js';
 import {
   base32OfBytes,
   base32Seed,
@@ -297,28 +297,35 @@ export const SEED_LINES_FORMAT = 'One-time password seeds (TXT)';
 const MAX_OTP_WORDS = 3;
 const BLANKS = /\s+/;
 
-// The account and seed of a line that names both ("GitHub 2FA: JBSW Y3DP EHPK 3PXP"):
-// its label, whole, when its last words name a one-time password (see the column
-// table) after words of the account's, and its value a seed as written (see
-// `seedAsWritten`); else null.
+// What a line of a list of seeds says of one account: { name, seed } for a seed
+// ("GitHub 2FA: JBSW Y3DP EHPK 3PXP": its label, whole, when its last words name a
+// one-time password, see the column table, after words of the account's, and its
+// value a seed as written, see `seedAsWritten`), { name, value } for another secret of
+// an account ("Okta backup code: 8842-1937", "Slack 2FA: not-a-seed": a label of more
+// than one word that names a secret), { uri } for an otpauth URI; else null.
 function seedLine(line) {
+  if (OTPAUTH.test(line)) return { uri: line };
   const found = labelLine(line);
   if (found === null || found.label === '') return null;
-  const seed = seedAsWritten(found.rest);
-  if (seed === '') return null;
   const words = found.label.split(BLANKS);
-  for (let k = 1; k <= MAX_OTP_WORDS && k < words.length; k += 1) {
-    if (columnTarget(words.slice(-k).join(' ')) === 'totp') return { name: found.label, seed };
+  if (words.length < 2) return null;
+  const value = found.rest.trim();
+  const seed = seedAsWritten(value);
+  if (seed !== '') {
+    for (let k = 1; k <= MAX_OTP_WORDS && k < words.length; k += 1) {
+      if (columnTarget(words.slice(-k).join(' ')) === 'totp') return { name: found.label, seed };
+    }
   }
-  return null;
+  return value !== '' && namesSecret(found.label) ? { name: found.label, value } : null;
 }
 
-// The seeds of a text that lists them an account a line (see `seedLine`), two or more
-// of different accounts, blank lines aside; else null. A text stops being read at its
-// first line of anything else.
+// The accounts of a text that lists seeds an account a line (see `seedLine`): two
+// lines or more, each of an account of its own, a seed on one of them at least, blank
+// lines aside; else null. A text stops being read at its first line of anything else.
 function seedLines(text) {
-  const seeds = [];
+  const lines = [];
   const names = new Set();
+  let seeds = 0;
   for (let start = 0; start < text.length; ) {
     let end = text.indexOf('\n', start);
     if (end < 0) end = text.length;
@@ -326,23 +333,35 @@ function seedLines(text) {
     start = end + 1;
     if (line === '') continue;
     const found = seedLine(line);
-    if (found === null || names.has(found.name.toLowerCase())) return null;
-    names.add(found.name.toLowerCase());
-    seeds.push(found);
+    if (found === null) return null;
+    if (found.uri === undefined) {
+      const name = found.name.toLowerCase();
+      if (names.has(name)) return null;
+      names.add(name);
+    }
+    if (found.seed !== undefined) seeds += 1;
+    lines.push(found);
   }
-  return seeds.length >= 2 ? seeds : null;
+  return lines.length >= 2 && seeds > 0 ? lines : null;
 }
 
 // A list of seeds, an account a line ("GitHub 2FA: JBSW Y3DP EHPK 3PXP"): an item each,
-// named by its line's label, its seed in the TOTP slot; null for any other text.
+// named by its line's label, its seed in the TOTP slot (another secret in a hidden
+// field under its label, an otpauth URI's item as a list of them gives it); null for
+// any other text.
 export function importSeedLines(text) {
-  const seeds = seedLines(toText(text));
-  if (seeds === null) return null;
+  const lines = seedLines(toText(text));
+  if (lines === null) return null;
   const drafts = new DraftList();
-  for (const { name, seed } of seeds) {
+  for (const { name, seed, value, uri } of lines) {
+    if (uri !== undefined) {
+      drafts.add(draftOfUri(uri));
+      continue;
+    }
     const draft = newDraft();
     draft.name = name;
-    draft.totp = seed;
+    if (seed !== undefined) draft.totp = seed;
+    else draft.fields.push({ label: name, value, hidden: true });
     drafts.add(draft);
   }
   return drafts.result(SEED_LINES_FORMAT);

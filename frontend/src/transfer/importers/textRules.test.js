@@ -576,6 +576,13 @@ describe('what a file is read as', () => {
     ],
     ["one account's seeds, a line each", lines('GitHub 2FA: JBSW Y3DP EHPK 3PXP', 'GitHub 2FA: KRSX G5CT MVRX EZLU'), 'CSV', 2],
     ['a seed among other lines', lines('GitHub 2FA: JBSW Y3DP EHPK 3PXP', 'AWS 2FA: KRSX G5CT MVRX EZLU', 'user: ada'), 'Text (label: value)', 1],
+    [
+      "seeds among other secrets and otpauth addresses, an account's a line",
+      lines('GitHub 2FA: JBSW Y3DP EHPK 3PXP', 'otpauth://totp/GitLab:alice?secret=MFRGGZDFMZTWQ2LK', 'Okta backup code: 8842-1937'),
+      'One-time password seeds (TXT)',
+      3,
+    ],
+    ['secrets of accounts without a seed', lines('Okta backup code: 8842-1937', 'Guest Wi-Fi password: Blue-Pie-7'), 'CSV', 2],
     ['a title line over labels naming secrets', lines('Phone', 'PIN: 4821', 'PUK: 12345678'), 'Text (label: value)', 1],
     [
       'title lines over labels one of which names a secret',
