@@ -36,9 +36,17 @@ const HAS_DIGIT = /\p{N}/u;
 
 const isSeparator = (ch) => ch === ':' || ch === '：' || ch === '=';
 // A separator that joins a label to its value: not the colon of "://" (nor of an
-// address cut short, ":/"). Found by a pattern, so a line is searched natively.
-const SEPARATOR = /[：=]|:(?!\/)/;
-const SEPARATORS = /[：=]|:(?!\/)/g;
+// address cut short, ":/"), nor of a time of day ("after 18:00": one or two digits
+// after a blank, two after the colon). Found by a pattern, so a line is searched
+// natively.
+const SEPARATOR_SOURCE = String.raw`[：=]|:(?!\/)(?!(?<=(?:^|\s)\d{1,2}:)\d{2}(?!\d))`;
+const SEPARATOR = new RegExp(SEPARATOR_SOURCE);
+const SEPARATORS = new RegExp(SEPARATOR_SOURCE, 'g');
+// Whether the character at `at` of a text is a separator (see SEPARATOR).
+const separatorAt = (text, at) => {
+  SEPARATORS.lastIndex = at;
+  return SEPARATORS.exec(text)?.index === at;
+};
 const isBlank = (ch) => ch === ' ' || ch === '\t' || ch === '\u00a0' || ch === '\u3000';
 // What may stand before a pair's label on a line: a blank, or a mark that ends the
 // pair before it ("Server=db;Password=…").
@@ -75,7 +83,7 @@ function firstSeparator(line) {
 function lineLabel(line, first = -1) {
   // the first of ":", "：" or "=" on the line, when the caller knows it, is its
   // first separator unless it starts "://"
-  const at = first >= 0 && !(line[first] === ':' && line[first + 1] === '/') ? (first < MAX_HEAD ? first : -1) : firstSeparator(line);
+  const at = first >= 0 && separatorAt(line, first) ? (first < MAX_HEAD ? first : -1) : firstSeparator(line);
   if (at < 0) return null;
   const label = line.slice(0, at).trim();
   if (label === '' || label.includes('://') || !labelName(label)) return null;
@@ -146,8 +154,10 @@ const DASHES = new Set(['-', '–', '—']);
 // card PIN is 680952", "Der PIN ist 4821"): the verb "to be" of the column table's
 // languages that write it as one short word.
 const COPULAS = new Set(['is', 'was', 'ist', 'war', 'est', 'es', 'è', 'é', 'är', 'er', 'je', 'jest']);
-// (the colon of "://" parts no name from its value: see SEPARATORS)
-const ANY_SEPARATOR = /[：=]|:(?!\/)/;
+// (the colons of an address and of a time of day part no name from its value: see
+// SEPARATORS)
+const ANY_SEPARATOR = SEPARATOR;
+const ADDRESSES = /\S*:\/\/\S*/g;
 
 // A line of a secret's name and its value with no separator between them ("PIN 4821",
 // "Digicode parking 1984A") or a dash ("PIN - 5173", "Kennwort – Gelb!Baum7"), as
@@ -161,7 +171,7 @@ const ANY_SEPARATOR = /[：=]|:(?!\/)/;
 // separator instead.
 function bareSecretPair(line) {
   const text = line.trim();
-  if (ANY_SEPARATOR.test(text) || !HAS_DIGIT.test(text)) return null;
+  if (ANY_SEPARATOR.test(text.includes('://') ? text.replace(ADDRESSES, '') : text) || !HAS_DIGIT.test(text)) return null;
   // the line, its last clause and its last words end in the code: a line whose last
   // word holds no digit may only open with a pair
   if (!HAS_DIGIT.test(text.slice(lastWordStart(text)))) return barePair(leadingPair(text));
@@ -400,6 +410,7 @@ function mayMoveLines(text) {
         // no pair after the label's
         label = text.slice(start, start + first).trim();
         if (QUESTIONS_HEADING.test(label) && text.slice(start + first + 1, end).trim() === '') return true;
+        if (valueMayHoldBarePair(text, start + first + 1, end)) return true;
       } else {
         const line = text.slice(start, end);
         const own = lineLabel(line, first);
@@ -410,6 +421,7 @@ function mayMoveLines(text) {
         }
         label = own === null ? null : own.label;
         if (own !== null && questionRole(label) === ASKS && ANSWER_LATER.test(line.slice(own.valueStart))) return true;
+        if (own !== null && valueMayHoldBarePair(text, start + own.valueStart, end)) return true;
       }
       const role = label === null ? NO_QUESTION : questionRole(label);
       if (asked === start - 1 && role === ANSWERS) return true;
@@ -424,6 +436,13 @@ function mayMoveLines(text) {
     start = end + 1;
   }
   return false;
+}
+
+// Whether the value of a labelled line, from `start` to `end` of `text`, holds a
+// secret's name and its code ("IMAP: imaps://mail.example:993 password Imap#993x";
+// see `bareSecretPair`).
+function valueMayHoldBarePair(text, start, end) {
+  return (lastWordMayHoldDigit(text, start, end) || leadMayHoldDigit(text, start, end)) && bareSecretPair(text.slice(start, end)) !== null;
 }
 
 // The blanks of ASCII a pattern's `\s` matches.
@@ -638,9 +657,12 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
       continue;
     }
     if (pair === null) {
-      // the line moves as it is written: no separator parts its name from its value
-      if (bare === null) keep(line, lineStart);
-      else move(n, { label: bare.label, value: line.trim(), head: line.trim(), kind: null }, true);
+      // the line moves as it is written: no separator parts its name from its value,
+      // or a label that names no secret stands before them
+      const written =
+        bare ?? (own !== null && valueMayHoldBarePair(text, lineStart + own.valueStart, lineEnd) ? bareSecretPair(line.slice(own.valueStart)) : null);
+      if (written === null) keep(line, lineStart);
+      else move(n, { label: written.label, value: line.trim(), head: line.trim(), kind: null }, true);
       continue;
     }
     // A question answered later on its line ("Security question: first teacher?

@@ -258,6 +258,22 @@ describe('the lines of a note', () => {
       [f('backup codes', '2938 1104\n5561 0092', true), f('Password', 'hunter2!', true)],
     ],
     [
+      "a time of day's colon and an address's port part no name from its value; a label that names no secret stands before a pair",
+      lines(
+        'Door code 4412 after 18:00, visitors ring',
+        'Former site https://legacy.example.com:8080 - password is Leg@cy-8080',
+        'IMAP: imaps://mail.example:993 password Imap#993x',
+        '',
+        'Appointment 10:30, bring card',
+      ),
+      'Appointment 10:30, bring card',
+      [
+        f('Door code', 'Door code 4412 after 18:00, visitors ring', true),
+        f('password', 'Former site https://legacy.example.com:8080 - password is Leg@cy-8080', true),
+        f('password', 'IMAP: imaps://mail.example:993 password Imap#993x', true),
+      ],
+    ],
+    [
       "a secret's name and its code after an address, whose colon parts no name from its value",
       lines('see https://bank.example/help', 'https://old.bank.example  password was Old!Bank-99'),
       'see https://bank.example/help',
