@@ -402,10 +402,12 @@ function headerReading(rows) {
 }
 
 // The reading of a first row known to be a header row (see `isHeaderRow`) when the
-// cells under it fit its columns (see `dropMisfits`), else null.
-function readingUnder(rows) {
+// cells under it fit its columns (see `dropMisfits`), else null; with `stands` (a
+// title marks the table's start) the columns that fit keep their reading whatever
+// the others do.
+function readingUnder(rows, stands = false) {
   const reading = readHeader(rows[0], rows);
-  return dropMisfits(rows, reading.targets) ? reading : null;
+  return dropMisfits(rows, reading.targets) || stands ? reading : null;
 }
 
 // Whether the first row of `rows` names the columns (see `headerReading`).
@@ -606,7 +608,7 @@ function importTables(rows, marks, reading, titleFields, firstGroup = '') {
     // a title and a row that do not read as a header with the rows under it belong to
     // the table above
     const end = k < starts.length ? starts[k] - 1 : rows.length;
-    const next = k < starts.length ? readingUnder(rows.slice(starts[k], k + 1 < starts.length ? starts[k + 1] - 1 : rows.length)) : null;
+    const next = k < starts.length ? readingUnder(rows.slice(starts[k], k + 1 < starts.length ? starts[k + 1] - 1 : rows.length), true) : null;
     if (k < starts.length && next === null) continue;
     const read = importWithHeader(rows.slice(start, end), marks.slice(start, end), reading, fields);
     format ??= read.format;
@@ -889,6 +891,16 @@ function importWithHeader(rows, marks, { targets, buttercup, counts = [] }, titl
     if (pendingTitles.length > 0) {
       draft.fields.push(...pendingTitles);
       pendingTitles = [];
+    }
+    // A secret's name with its value in the user name's cell, and nothing else
+    // ("Wifi password,Hom3-W1fi-2024,,"): the value is the secret's, kept hidden under
+    // the name.
+    if (titleColumn >= 0 && draft.username !== '' && draft.password === '' && draft.url === '' && draft.notes === '' && draft.fields.length === 0) {
+      const title = cells[titleColumn] ?? '';
+      if (title !== '' && !readsAsValue(title) && namesSecret(title)) {
+        draft.fields.push({ label: title, value: draft.username, hidden: true });
+        draft.username = '';
+      }
     }
     // A row of a title alone is an item: a note with nothing in it yet; a title that
     // may give a secret away ("Alarm code 4821") is kept hidden in it, not shown.

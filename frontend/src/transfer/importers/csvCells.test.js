@@ -266,6 +266,14 @@ describe('a row of a title alone', () => {
       ],
     ],
     [
+      'whose columns do not all fit their names',
+      csv('Name,Username,Password', 'Yahoo,ada,Yah00!new', 'OLD PASSWORDS,,', 'Site,Password,', 'Yahoo,Yah00-old!,'),
+      [
+        d({ name: 'Yahoo', username: 'ada', password: 'Yah00!new' }),
+        d({ name: 'Untitled', password: 'Yah00-old!', group: 'OLD PASSWORDS', fields: [f('Site', 'Yahoo')] }),
+      ],
+    ],
+    [
       'that may give a secret away is a hidden field of its first entry',
       csv('Card,Number,CVV', 'Visa,4147 2020 1234 5678,662', 'PIN 4821,,', 'Site,User,Password', 'Chase,jdoe,Ch@se!1'),
       [
@@ -288,6 +296,15 @@ describe('a row of a title alone', () => {
       d({ name: 'Alarm code', fields: [f('Alarm code', '2580', true)] }),
       d({ name: 'Garage door' }),
       d({ name: 'Netflix' }),
+    ]);
+  });
+
+  // A secret's name beside its value alone.
+  it('that names a secret, its value in the next cell, keeps the value hidden under the name', () => {
+    const result = parseImportText(csv('Name,Username,Password,URL', 'Wifi password,Hom3-W1fi-2024,,', 'Gmail,ada@example.com,,'));
+    expect(result.items).toEqual([
+      d({ name: 'Wifi password', fields: [f('Wifi password', 'Hom3-W1fi-2024', true)] }),
+      d({ name: 'Gmail', username: 'ada@example.com' }),
     ]);
   });
 
