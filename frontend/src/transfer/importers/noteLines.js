@@ -272,7 +272,8 @@ function moreWordsThan(text, most) {
 
 // A secret's name alone on its line, without a separator ("Backup codes", "2단계 인증
 // 백업코드"), as a pair of no value (see `secretPair`): a few words that read as a label
-// and name a secret; else null. Like a label alone, it takes the lines under it.
+// and name a secret; else null. Like a label alone, it takes the lines under it. (The
+// callers pass over a line whose last word holds a digit: a name ends in a word.)
 function nameAlone(line) {
   const label = line.trim();
   if (label === '' || label.length > MAX_PAIR_LABEL || moreWordsThan(label, MAX_PAIR_WORDS)) return null;
@@ -429,7 +430,7 @@ function mayMoveLines(text) {
       if (separator < end) separator = separators.next(end + 1);
     } else if ((lastWordMayHoldDigit(text, start, end) || leadMayHoldDigit(text, start, end)) && bareSecretPair(text.slice(start, end)) !== null) {
       return true;
-    } else if (end < text.length && end - start <= MAX_PAIR_LABEL + 2 && nameAlone(text.slice(start, end)) !== null) {
+    } else if (end < text.length && end - start <= MAX_PAIR_LABEL + 2 && !lastWordMayHoldDigit(text, start, end) && nameAlone(text.slice(start, end)) !== null) {
       // a secret's name alone, with lines under it
       return true;
     }
@@ -644,7 +645,11 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
         ? { start: 0, label: own.label, valueStart: own.valueStart }
         : null;
     const pair =
-      marks >= 2 ? (secretPair(line, own) ?? heading) : bare === null && line.length <= MAX_PAIR_LABEL + 2 && n + 1 < lines.length ? nameAlone(line) : null;
+      marks >= 2
+        ? (secretPair(line, own) ?? heading)
+        : bare === null && line.length <= MAX_PAIR_LABEL + 2 && n + 1 < lines.length && !lastWordMayHoldDigit(text, lineStart, lineEnd)
+          ? nameAlone(line)
+          : null;
     const before = pair === null ? line : line.slice(0, pair.start).trimEnd();
     let ownSecret = hasPassword || hasSeed ? holdsOwn(before) : null;
     // the item's own secret that a later pair's label would cut ("same as the bank:
