@@ -430,7 +430,7 @@ function mayMoveLines(text) {
       if (separator < end) separator = separators.next(end + 1);
     } else if ((lastWordMayHoldDigit(text, start, end) || leadMayHoldDigit(text, start, end)) && bareSecretPair(text.slice(start, end)) !== null) {
       return true;
-    } else if (end < text.length && end - start <= MAX_PAIR_LABEL + 2 && !lastWordMayHoldDigit(text, start, end) && nameAlone(text.slice(start, end)) !== null) {
+    } else if (end < text.length && end - start <= MAX_PAIR_LABEL + 2 && !lastWordHoldsDigit(text, start, end) && nameAlone(text.slice(start, end)) !== null) {
       // a secret's name alone, with lines under it
       return true;
     }
@@ -462,6 +462,17 @@ function lastWordMayHoldDigit(text, start, end) {
     if ((code >= 0x30 && code <= 0x39) || code >= 0x80) return true;
   }
   return false;
+}
+
+// Whether the last word of the line from `start` to `end` of `text` holds a digit (of
+// any script): told without a copy unless a letter beyond ASCII may be one.
+function lastWordHoldsDigit(text, start, end) {
+  if (!lastWordMayHoldDigit(text, start, end)) return false;
+  let at = end;
+  while (at > start && isAsciiSpace(text.charCodeAt(at - 1))) at -= 1;
+  const wordEnd = at;
+  while (at > start && !isAsciiSpace(text.charCodeAt(at - 1))) at -= 1;
+  return HAS_DIGIT.test(text.slice(at, wordEnd));
 }
 
 // Whether a word after the first of the line from `start` to `end` of `text`, among
@@ -647,7 +658,7 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
     const pair =
       marks >= 2
         ? (secretPair(line, own) ?? heading)
-        : bare === null && line.length <= MAX_PAIR_LABEL + 2 && n + 1 < lines.length && !lastWordMayHoldDigit(text, lineStart, lineEnd)
+        : bare === null && line.length <= MAX_PAIR_LABEL + 2 && n + 1 < lines.length && !lastWordHoldsDigit(text, lineStart, lineEnd)
           ? nameAlone(line)
           : null;
     const before = pair === null ? line : line.slice(0, pair.start).trimEnd();

@@ -257,6 +257,7 @@ describe('the lines of a note', () => {
       'Office\n\nPIN',
       [f('backup codes', '2938 1104\n5561 0092', true), f('Password', 'hunter2!', true)],
     ],
+    ["a secret's name alone in another script, a digit in its first word", lines('2단계 인증 백업코드', '1234 5678', '8765 4321'), '', [f('2단계 인증 백업코드', '1234 5678\n8765 4321', true)]],
     [
       "a time of day's colon and an address's port part no name from its value; a label that names no secret stands before a pair",
       lines(
