@@ -1,6 +1,7 @@
-// node run.mjs <path to an importers index.js> [--json] [--only <file>]
-// Reads every file of inputs/ that expect.json lists with the given importer and prints, per
-// input, what went against a careful person's expectations, then a tally.
+// node run.mjs <hunt folder> <path to an importers index.js> [--json] [--only <file>]
+// Reads every file of the hunt's inputs/ that its expect.json lists with the given importer
+// and prints, per input, what went against a careful person's expectations, then a tally.
+// The hunt folder is one beside this file ("four", "five") or a path.
 //
 // Expectations per input (expect.json):
 //   file     name of the file under inputs/ (as: the name to hand to the importer, if other)
@@ -20,14 +21,14 @@ import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-const here = dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
 const asJson = args.includes('--json');
 const onlyAt = args.indexOf('--only');
 const only = onlyAt >= 0 ? args[onlyAt + 1] : null;
-const target = args.find((a, i) => !a.startsWith('--') && (onlyAt < 0 || i !== onlyAt + 1));
-if (!target) {
-  console.error('usage: node run.mjs <path to importers index.js> [--json] [--only <file>]');
+const [hunt, target] = args.filter((a, i) => !a.startsWith('--') && (onlyAt < 0 || i !== onlyAt + 1));
+const here = resolve(dirname(fileURLToPath(import.meta.url)), hunt ?? '');
+if (!hunt || !target) {
+  console.error('usage: node run.mjs <hunt folder> <path to importers index.js> [--json] [--only <file>]');
   process.exit(2);
 }
 const { parseImportBytes } = await import(pathToFileURL(resolve(target)).href);
