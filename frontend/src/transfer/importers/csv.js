@@ -13,7 +13,7 @@ import {
 } from './common.js';
 import { BLANK_BEFORE, markAt, quotedAt, readCsvTable } from './csvRows.js';
 import { addFieldLines, fillSlotsFromLines, labelLine, labelsSecrets } from './labelLines.js';
-import { findSecretShapes } from './shapes.js';
+import { findSecretShapes, holdsCardDigits } from './shapes.js';
 import { settleOtpSettings } from './otp.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValueCsv.js';
 import { importKeeperCsv, isKeeperFile } from './keeperCsv.js';
@@ -685,41 +685,6 @@ function worthKeeping(draft, typeField) {
 // A title of a letter or a digit at least: a line of ">>>" or "---" under a header
 // marks the table, it names nothing.
 const NAMES_SOMETHING = /[\p{L}\p{N}]/u;
-
-// A card's number is 13 to 19 digits, in one group or in groups of 3 to 6 (4-4-4-4,
-// 4-6-5), the groups joined by one blank or dash.
-const CARD_DIGITS = [13, 19];
-const CARD_GROUP = [3, 6];
-const isDigitCode = (code) => (code >= 48 && code <= 57) || (code >= 0xff10 && code <= 0xff19);
-const isGroupBreak = (code) => code === 32 || code === 45 || code === 160;
-
-// Whether a text holds a card's digits as a card is written, whether they pass the
-// Luhn check or not (a number mistyped or made up is still one): one pass over each
-// run of digit groups.
-function holdsCardDigits(text) {
-  const n = text.length;
-  let i = 0;
-  while (i < n) {
-    if (!isDigitCode(text.charCodeAt(i))) {
-      i += 1;
-      continue;
-    }
-    let digits = 0;
-    let groups = 0;
-    let grouped = true;
-    for (;;) {
-      const start = i;
-      while (i < n && isDigitCode(text.charCodeAt(i))) i += 1;
-      digits += i - start;
-      groups += 1;
-      if (i - start < CARD_GROUP[0] || i - start > CARD_GROUP[1]) grouped = false;
-      if (i + 1 >= n || !isGroupBreak(text.charCodeAt(i)) || !isDigitCode(text.charCodeAt(i + 1))) break;
-      i += 1;
-    }
-    if (digits >= CARD_DIGITS[0] && digits <= CARD_DIGITS[1] && (groups === 1 || grouped)) return true;
-  }
-  return false;
-}
 
 // Whether a title column's cell reads as a title: it holds no card's digits. One that
 // does is kept whole, hidden. (The guard takes any other secret's shape out of a

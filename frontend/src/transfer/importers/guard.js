@@ -8,6 +8,7 @@ import { columnTarget } from './columns.js';
 import { rememberingUpTo, toText } from './names.js';
 import { NO_SPANS, findSecretShapes, secretShape } from './shapes.js';
 import { NO_SECRETS, SHAPE_LABELS, holdsSeed, itemSecrets, sortNoteLines } from './noteLines.js';
+
 // A user name that holds two values, parted by a slash or a bar between blanks, each
 // one word, the second no address ("marketing / Mc!InLogin-7", "jd99 / letmein"), or
 // a line that the note rule would move ("user: jd99 pass: Qq!88ww", "jane@x.com / PIN
@@ -21,7 +22,7 @@ const PAIRED_VALUES = /^(\S+)\s[/|]\s(\S+)$/;
 const MAY_PAIR = /[\s:=：]/;
 // A second word shorter than this is no password ("A / B").
 const MIN_PASSWORD_SHAPE = 4;
-function holdsPasswordAfter(text) {
+function userNameHoldsSecret(text) {
   const pair = PAIRED_VALUES.exec(text.trim());
   if (pair !== null && pair[2].length >= MIN_PASSWORD_SHAPE && !pair[2].includes('@')) return true;
   // a word alone parts no name from a secret: most user names are one
@@ -350,17 +351,18 @@ const MAX_KNOWN_GROUPS = 10_000;
 // hidden fields (see `sortNoteLines`) out of the note, every shown field and an
 // address slot's text that is no address; a shown field that holds a shape, or the
 // item's password, TOTP or a hidden field's value, is hidden (a shown field that is
-// an otpauth URI becomes the TOTP when the item has none). A draft's shown values are compared with a set of its hidden ones, so the
-// guard's work grows with the draft's size, not its square. `groups`, when given,
-// remembers each group's verdict (see `readShown`): the entries of one folder share
-// its path, which is then read once, and each gets its own copies of the secrets
-// it gives away.
+// an otpauth URI becomes the TOTP when the item has none); a user name that holds a
+// secret is hidden whole. A draft's shown values are compared with a set of its
+// hidden ones, so the guard's work grows with the draft's size, not its square.
+// `groups`, when given, remembers each group's verdict (see `readShown`): the entries
+// of one folder share its path, which is then read once, and each gets its own
+// copies of the secrets it gives away.
 export function guardDraft(draft, groups = null) {
   const passwords = new Set();
   draft.url = guardAddress(draft, passwords);
   draft.name = withoutSecrets(draft, draft.name, passwords);
   draft.username = withoutSecrets(draft, draft.username, passwords);
-  if (holdsPasswordAfter(draft.username)) {
+  if (userNameHoldsSecret(draft.username)) {
     draft.fields.push({ label: USERNAME_LABEL, value: draft.username, hidden: true });
     draft.username = '';
   }

@@ -42,10 +42,11 @@ const isSeparator = (ch) => ch === ':' || ch === '：' || ch === '=';
 const SEPARATOR_SOURCE = String.raw`[：=]|:(?!\/)(?!(?<=(?:^|\s)\d{1,2}:)\d{2}(?!\d))`;
 const SEPARATOR = new RegExp(SEPARATOR_SOURCE);
 const SEPARATORS = new RegExp(SEPARATOR_SOURCE, 'g');
+const SEPARATOR_HERE = new RegExp(SEPARATOR_SOURCE, 'y');
 // Whether the character at `at` of a text is a separator (see SEPARATOR).
 const separatorAt = (text, at) => {
-  SEPARATORS.lastIndex = at;
-  return SEPARATORS.exec(text)?.index === at;
+  SEPARATOR_HERE.lastIndex = at;
+  return SEPARATOR_HERE.test(text);
 };
 const isBlank = (ch) => ch === ' ' || ch === '\t' || ch === '\u00a0' || ch === '\u3000';
 // What may stand before a pair's label on a line: a blank, or a mark that ends the

@@ -68,6 +68,38 @@ const isGroupBlank = (code) =>
 const isGroupMark = (code) =>
   code === 45 || code === 46 || code === 47 || code === 0x2010 || code === 0x2011 || code === 0x2013 || code === 0xff0d;
 export const isAsciiLetter = (code) => (code >= 65 && code <= 90) || (code >= 97 && code <= 122);
+// What joins the groups of a card's number as a sheet's cell writes it: one blank,
+// no-break space or dash.
+const isCellGroupBreak = (code) => code === 32 || code === 45 || code === 160;
+
+// Whether a text (a sheet's cell) holds a card's digits as a card is written, whether
+// they pass the Luhn check or not (a number mistyped or made up is still one): 13 to
+// 19 digits in one group, or in groups of 3 to 6 (4-4-4-4, 4-6-5) joined by one
+// blank or dash. One pass over each run of digit groups.
+export function holdsCardDigits(text) {
+  const n = text.length;
+  let i = 0;
+  while (i < n) {
+    if (!isDigit(text.charCodeAt(i))) {
+      i += 1;
+      continue;
+    }
+    let digits = 0;
+    let groups = 0;
+    let grouped = true;
+    for (;;) {
+      const start = i;
+      while (i < n && isDigit(text.charCodeAt(i))) i += 1;
+      digits += i - start;
+      groups += 1;
+      if (i - start < MIN_GROUP || i - start > MAX_GROUP) grouped = false;
+      if (i + 1 >= n || !isCellGroupBreak(text.charCodeAt(i)) || !isDigit(text.charCodeAt(i + 1))) break;
+      i += 1;
+    }
+    if (digits >= MIN_CARD_DIGITS && digits <= MAX_CARD_DIGITS && (groups === 1 || grouped)) return true;
+  }
+  return false;
+}
 const isAsciiAlnum = (code) => isAsciiLetter(code) || isAsciiDigit(code);
 
 // The end of the block that starts at `from` and ends with the line `end` matches at
@@ -297,7 +329,7 @@ function holdsKeyMark(text) {
 // Whether a text holds at least `count` digits (see DIGITS), found by a search.
 function holdsDigits(text, count) {
   DIGITS.lastIndex = 0;
-  for (let found = 0; found < count; found += 1) if (DIGITS.exec(text) === null) return false;
+  for (let found = 0; found < count; found += 1) if (!DIGITS.test(text)) return false;
   return true;
 }
 

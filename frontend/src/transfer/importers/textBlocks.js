@@ -968,6 +968,13 @@ function labelsNamed(values, targetOf) {
 // its label. A question mark inside an address's query ("?id=7") asks nothing.
 const ANSWERED = /[?？](?:\s*(?:->|=>|→|[-–—:=])|\s)\s*\S/u;
 
+// The line alone above an entry's labels that is not its title: the password when it
+// may be one (`asPassword`) and the slot is empty, else a hidden field.
+function keepFirstLine(draft, first, asPassword) {
+  if (asPassword && draft.password === '') setColumnValue(draft, 'password', first);
+  else draft.fields.push({ label: 'Field', value: first, hidden: true });
+}
+
 // Each entry an item: a label the table names fills that slot while it is free
 // ("Website name", then "Login name", the name), any other label is a field under the
 // hiding rule (see `placeValues`; a value that answers a question is hidden, see
@@ -1017,8 +1024,7 @@ export function importTextBlocks(text) {
     } else if (entry.first !== null && entry.first !== '') {
       waits = !named && !entry.path && entry.title !== null && !labels.name && draft.name === '' && /\p{L}/u.test(entry.first);
       if (waits) undecided.push({ draft, title: entry.title, first: entry.first });
-      else if (!named && draft.password === '') setColumnValue(draft, 'password', entry.first);
-      else draft.fields.push({ label: 'Field', value: entry.first, hidden: true });
+      else keepFirstLine(draft, entry.first, !named);
     }
     const moves = worded !== null && draft.password === '' && !worded.value.includes('\n');
     if (moves && setColumnValue(draft, 'password', worded.value)) {
@@ -1028,8 +1034,7 @@ export function importTextBlocks(text) {
   });
   for (const { draft, title, first } of undecided) {
     if (titlesOverPasswords) draft.name = title;
-    else if (draft.password === '') setColumnValue(draft, 'password', first);
-    else draft.fields.push({ label: 'Field', value: first, hidden: true });
+    else keepFirstLine(draft, first, true);
   }
   forgetLines();
   const kaspersky = sections.some((section) => KASPERSKY_SECTIONS.has(foldName(section)));

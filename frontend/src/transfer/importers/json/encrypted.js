@@ -3,6 +3,7 @@
 
 import { columnTarget } from '../columns.js';
 import { asArray, asObject, emptyResult, isObject } from '../common.js';
+import { rememberingUpTo } from '../names.js';
 import { findEntryLists } from './walker.js';
 
 const encryptedWarning = (app) =>
@@ -54,7 +55,7 @@ function holdsOnlyCiphertext(o) {
 function isFirefoxLogins(o) {
   if (!Array.isArray(o.logins)) return false;
   const encrypted = (login) =>
-    isObject(login) && typeof login.encryptedPassword === 'string' && !holdsPlainPassword(login, passwordKeyTest());
+    isObject(login) && typeof login.encryptedPassword === 'string' && !holdsPlainPassword(login);
   if (o.logins.some(encrypted)) return true;
   return (
     typeof o.nextId === 'number' &&
@@ -140,30 +141,22 @@ function holdsValue(entry, holds) {
   return false;
 }
 
-// A test of whether a key names the password as the column table reads it
-// ("password", "pass", "pwd", "Passwort"), each different key asked once.
-function passwordKeyTest() {
-  const known = new Map();
-  return (key) => {
-    let answer = known.get(key);
-    if (answer === undefined) {
-      answer = columnTarget(key) === 'password';
-      known.set(key, answer);
-    }
-    return answer;
-  };
-}
+// How many keys' answers `namesPassword` keeps at most: a file repeats its keys.
+const REMEMBERED_KEYS = 10_000;
+// Whether a key names the password as the column table reads it ("password", "pass",
+// "pwd", "Passwort").
+const namesPassword = rememberingUpTo(REMEMBERED_KEYS, (key) => columnTarget(key) === 'password');
 
 // Whether an entry holds a password in clear: a text that is not blank under a key
 // that names the password.
-const holdsPlainPassword = (entry, isPlainKey) =>
-  holdsValue(entry, (key, value) => typeof value === 'string' && value.trim() !== '' && isPlainKey(key));
+const holdsPlainPassword = (entry) =>
+  holdsValue(entry, (key, value) => typeof value === 'string' && value.trim() !== '' && namesPassword(key));
 
 // Whether an entry holds its password only as a ciphertext: under a key that says so
 // (see `encryptedPasswordsResult`), and no password in clear beside it, which the
 // entry would be read by.
-const holdsEncryptedPassword = (entry, isEncryptedKey, isPlainKey) =>
-  holdsValue(entry, (key, value) => isEncryptedKey(key) && isCiphertext(value)) && !holdsPlainPassword(entry, isPlainKey);
+const holdsEncryptedPassword = (entry, isEncryptedKey) =>
+  holdsValue(entry, (key, value) => isEncryptedKey(key) && isCiphertext(value)) && !holdsPlainPassword(entry);
 
 // The result for lists of entries most of which hold their passwords as ciphertexts
 // under keys that say so (`encryptedPassword`, `password_encrypted`) and none in
@@ -181,14 +174,13 @@ export function encryptedPasswordsResult(lists, format) {
     }
     return answer;
   };
-  const isPlainKey = passwordKeyTest();
   let entries = 0;
   let encrypted = 0;
   for (const list of lists) {
     for (const entry of list) {
       if (!isObject(entry)) continue;
       entries += 1;
-      if (holdsEncryptedPassword(entry, isEncryptedKey, isPlainKey)) encrypted += 1;
+      if (holdsEncryptedPassword(entry, isEncryptedKey)) encrypted += 1;
     }
   }
   return encrypted * 2 > entries ? emptyResult(format, ENCRYPTED_PASSWORDS_WARNING) : null;
