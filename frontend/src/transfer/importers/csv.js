@@ -14,6 +14,7 @@ import {
 import { BLANK_BEFORE, markAt, quotedAt, readCsvTable } from './csvRows.js';
 import { addFieldLines, fillSlotsFromLines, labelLine, labelsSecrets } from './labelLines.js';
 import { findSecretShapes, holdsCardDigits } from './shapes.js';
+import { isWordsAlone, readsAsHeading, titleHoldsSecret } from './headings.js';
 import { settleOtpSettings } from './otp.js';
 import { importLabelValue, isLabelValueFile, isLabelValueHeader } from './labelValueCsv.js';
 import { importKeeperCsv, isKeeperFile } from './keeperCsv.js';
@@ -445,41 +446,6 @@ function titleLines(rows) {
   return reading === null ? NO_TITLES : { lines, reading };
 }
 
-// The longest run of words whose name a title line is tested for.
-const MAX_NAME_RUN = 4;
-const WORD_BREAK = /[^\p{L}\p{M}\p{N}'’-]+/u;
-
-// Whether a title line may give a secret away: a secret's shape is in it, or a run
-// of its words names a secret ("WiFi password: hunter22", "PIN 4821"). Such a line
-// is never repeated in a warning.
-function titleHoldsSecret(text) {
-  if (findSecretShapes(text).length > 0) return true;
-  const words = text.split(WORD_BREAK).filter((word) => word !== '');
-  for (let start = 0; start < words.length; start += 1) {
-    for (let end = start + 1; end <= Math.min(words.length, start + MAX_NAME_RUN); end += 1) {
-      if (namesSecret(words.slice(start, end).join(' '))) return true;
-    }
-  }
-  return false;
-}
-
-// A token of a title line stripped of the punctuation at its ends ("login:", "(2024)").
-const EDGE_PUNCTUATION = /^\p{P}+|\p{P}+$/gu;
-// A word of letters (an apostrophe, a dash or a dot between them), or a number
-// (digits, with dots, commas, slashes, dashes or colons between them: a date, a
-// year, a time).
-const PLAIN_WORD = /^[\p{L}\p{M}]+(?:['’.-][\p{L}\p{M}]+)*$|^\p{Nd}+(?:[.,/:-]\p{Nd}+)*$/u;
-
-// Whether a title line is words alone: each of its tokens, the punctuation at its
-// ends aside, is a word of letters or a number, never both in one ("Tr0ub4dor&3",
-// "hunter2"), nor a word with a symbol inside ("pa$$word", "ada@example.org").
-function isWordsAlone(text) {
-  return text
-    .split(/\s+/)
-    .map((token) => token.replace(EDGE_PUNCTUATION, ''))
-    .every((token) => token === '' || PLAIN_WORD.test(token));
-}
-
 const titleWarning = (title) => `The line "${title}" above the column names was taken for the file's title.`;
 
 // The label of the hidden field that keeps a title line which is not words alone or
@@ -528,13 +494,6 @@ export function importCsv(text, { firstRowIsHeader } = {}) {
   const result = importTables(body, at > 0 ? marks.slice(at) : marks, reading ?? readHeader(body[0], body), titleFields, firstGroup);
   return read({ ...result, warnings: [...titleWarnings, ...result.warnings], firstRowIsHeader: true });
 }
-
-// Whether a sheet's title row may be shown as the group of the rows under it: words
-// alone (see `isWordsAlone`) without a digit. A heading names a part of the sheet
-// ("Banking", "Work", even "Passwords"); a code, a PIN or a combination holds digits
-// or signs ("Safe: 12-34-56", "Alarm 4821").
-const HAS_DIGIT = /\p{N}/u;
-const readsAsHeading = (title) => isWordsAlone(title) && !HAS_DIGIT.test(title);
 
 // Whether a row holds one cell that is not blank, without copying a cell.
 function oneCellFilled(row) {
