@@ -36,10 +36,11 @@ const HAS_DIGIT = /\p{N}/u;
 
 const isSeparator = (ch) => ch === ':' || ch === '：' || ch === '=';
 // A separator that joins a label to its value: not the colon of "://" (nor of an
-// address cut short, ":/"), nor of a time of day ("after 18:00": one or two digits
-// after a blank, two after the colon). Found by a pattern, so a line is searched
-// natively.
-const SEPARATOR_SOURCE = String.raw`[：=]|:(?!\/)(?!(?<=(?:^|\s)\d{1,2}:)\d{2}(?!\d))`;
+// address cut short, ":/"), nor of a time of day ("after 18:00", "10:20:30": one or
+// two digits after a blank, two after each colon, the seconds' colon too, so that a
+// secret's name and a code written as a time stay one line of a name and its code).
+// Found by a pattern, so a line is searched natively.
+const SEPARATOR_SOURCE = String.raw`[：=]|:(?!\/)(?!(?<=(?:^|\s)\d{1,2}(?::\d{2})?:)\d{2}(?!\d))`;
 const SEPARATOR = new RegExp(SEPARATOR_SOURCE);
 const SEPARATORS = new RegExp(SEPARATOR_SOURCE, 'g');
 const SEPARATOR_HERE = new RegExp(SEPARATOR_SOURCE, 'y');

@@ -264,14 +264,17 @@ describe('the lines of a note', () => {
         'Door code 4412 after 18:00, visitors ring',
         'Former site https://legacy.example.com:8080 - password is Leg@cy-8080',
         'IMAP: imaps://mail.example:993 password Imap#993x',
+        'Mot de passe - 10:20:30',
         '',
         'Appointment 10:30, bring card',
+        'Backup ran 02:15:00',
       ),
-      'Appointment 10:30, bring card',
+      lines('Appointment 10:30, bring card', 'Backup ran 02:15:00'),
       [
         f('Door code', 'Door code 4412 after 18:00, visitors ring', true),
         f('password', 'Former site https://legacy.example.com:8080 - password is Leg@cy-8080', true),
         f('password', 'IMAP: imaps://mail.example:993 password Imap#993x', true),
+        f('Mot de passe', 'Mot de passe - 10:20:30', true),
       ],
     ],
     [
