@@ -1,6 +1,6 @@
 // What a change to the importers does to what they keep: reads every fixture, corpus
 // file and hunt input, every input of the checks written outside the importer
-// (bench/import/checks: the review's, generated; the hunt's; the two corpora), and the
+// (bench/import/checks: the reviews', generated; the hunts'; the two corpora), and the
 // texts the rule's property test draws, with the importers of a commit and with the
 // work tree's, and lists every difference that matters to a person moving their vault:
 //
@@ -69,33 +69,39 @@ function filesBelow(dir) {
 
 const CHECKS = join(root, 'bench/import/checks');
 
-// The review's inputs, generated (the same each time) into `dir`: { name, fileName,
-// bytes } each, under the file name its expectations read it by.
-function reviewInputs(dir) {
-  cpSync(join(CHECKS, 'review/gen'), join(dir, 'gen'), { recursive: true });
+// A review's inputs (bench/import/checks/<set>), generated (the same each time) into
+// `dir`: { name, fileName, bytes } each, under the file name its expectations read it
+// by.
+function reviewInputs(set, dir) {
+  cpSync(join(CHECKS, set), dir, { recursive: true });
   execFileSync(process.execPath, [join(dir, 'gen/main.mjs')], { stdio: ['ignore', 'ignore', 'inherit'] });
   const expected = JSON.parse(readFileSync(join(dir, 'inputs/expect.json'), 'utf8'));
-  return expected.map(({ file, name }) => ({
-    name: `bench/import/checks/review/inputs/${file}`,
-    fileName: name ?? file.split('/').pop(),
+  // the first review lists its inputs; the second keys them by file, each under the
+  // file name it stands for
+  const entries = Array.isArray(expected)
+    ? expected.map(({ file, name }) => ({ file, name: name ?? file.split('/').pop() }))
+    : Object.entries(expected).map(([file, x]) => ({ file, name: x.file ?? file }));
+  return entries.map(({ file, name }) => ({
+    name: `bench/import/checks/${set}/inputs/${file}`,
+    fileName: name,
     bytes: new Uint8Array(readFileSync(join(dir, 'inputs', file))),
   }));
 }
 
-// The hunt's inputs (bench/import/checks/hunt/cases.mjs), each under its file name.
-async function huntInputs() {
-  const { CASES } = await import(pathToFileURL(join(CHECKS, 'hunt/cases.mjs')).href);
+// A hunt's inputs (bench/import/checks/<set>/cases.mjs), each under its file name.
+async function huntInputs(set) {
+  const { CASES } = await import(pathToFileURL(join(CHECKS, set, 'cases.mjs')).href);
   return CASES.map((c) => ({
-    name: `bench/import/checks/hunt: ${c.id} ${c.file}`,
+    name: `bench/import/checks/${set}: ${c.id} ${c.file}`,
     fileName: c.file,
     bytes: c.hex !== undefined ? Uint8Array.from(Buffer.from(c.hex.replace(/\s+/g, ''), 'hex')) : new TextEncoder().encode(c.text),
   }));
 }
 
 // The inputs: the importers' fixtures, the corpora and the black-box hunts' inputs
-// (less their expectations, notes and generators), the checks' review and hunt inputs,
-// and the property test's texts drawn from a fixed seed. `scratch`: a folder for the
-// review's generated inputs.
+// (less their expectations, notes and generators), the checks' reviews' and hunts'
+// inputs, and the property test's texts drawn from a fixed seed. `scratch`: a folder
+// for the reviews' generated inputs.
 async function inputs(scratch) {
   const list = [];
   const skip = /(?:manifest\.json|expect\.json|README\.md|\.mjs)$/;
@@ -106,7 +112,8 @@ async function inputs(scratch) {
       if (!skip.test(path)) list.push({ name: relative(root, path), bytes: new Uint8Array(readFileSync(path)) });
     }
   }
-  list.push(...reviewInputs(scratch), ...(await huntInputs()));
+  for (const set of ['review', 'review2']) list.push(...reviewInputs(set, join(scratch, set)));
+  for (const set of ['hunt', 'hunt2']) list.push(...(await huntInputs(set)));
   const { RULE_FILES } = await import(pathToFileURL(join(root, 'frontend/src/test/ruleFiles.js')).href);
   const fc = (await import(pathToFileURL(join(root, 'frontend/node_modules/fast-check/lib/fast-check.js')).href)).default;
   for (const [label, arbitrary] of RULE_FILES) {
@@ -214,7 +221,7 @@ try {
   const after = await import(pathToFileURL(join(root, IMPORTERS, 'index.js')).href);
   const totals = { lost: 0, shown: 0, password: 0 };
   let changedFiles = 0;
-  const list = await inputs(join(oldDir, 'review'));
+  const list = await inputs(join(oldDir, 'reviews'));
   for (const input of list) {
     const b = read(before, input);
     const a = read(after, input);

@@ -3,13 +3,15 @@
 # importers of one or more commits:
 #   bench/import/checks/run.sh <commit> [<commit> …]
 # For each commit: the review's inputs (review/check.mjs), the hunt's (hunt/replay.mjs),
-# the third hunt's (../hunts/three/run.mjs) and the two corpora (checkdir.mjs) read by
+# the third hunt's (../hunts/three/run.mjs), the second review's (review2/check.mjs),
+# the second hunt's (hunt2/replay.mjs) and the two corpora (checkdir.mjs) read by
 # the commit's importers and by the work tree's. Prints each set's tally, and every
 # input that reads worse in the work tree than on the commit: the review's REGRESSION,
-# the hunt's [new], a fault of the third hunt or a corpus shortfall the commit did not
-# have. Exits 1 when there is one, 0 otherwise. Each commit's importers
-# (git archive) and the review's inputs (generated, the same each time) go to a
-# temporary folder, removed on exit. Needs node and python3.
+# the hunt's [new], a fault of the third hunt, the second review's WORSE, the second
+# hunt's [new] or a corpus shortfall the commit did not have. Exits 1 when there is
+# one, 0 otherwise. Each commit's importers (git archive) and the reviews' inputs
+# (generated, the same each time) go to a temporary folder, removed on exit. Needs node
+# and python3.
 set -uo pipefail
 
 [ "$#" -ge 1 ] || { echo "usage: bench/import/checks/run.sh <commit> [<commit> …]" >&2; exit 2; }
@@ -18,11 +20,13 @@ top="$(cd "$here/../../.." && pwd)"
 work="$(mktemp -d /tmp/tarnwell-import-checks.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
-# The review's inputs are generated beside copies of its scripts, which read them from
-# their own folder.
-mkdir -p "$work/review"
+# The reviews' inputs are generated beside copies of their scripts, which read them
+# from their own folder.
+mkdir -p "$work/review" "$work/review2"
 cp -r "$here/review/gen" "$here/review/check.mjs" "$here/review/lib.mjs" "$work/review/"
 node "$work/review/gen/main.mjs" >/dev/null || { echo "checks: could not generate the review's inputs" >&2; exit 2; }
+cp -r "$here/review2/gen" "$here/review2/check.mjs" "$here/review2/lib.mjs" "$here/review2/slots.mjs" "$work/review2/"
+node "$work/review2/gen/main.mjs" >/dev/null || { echo "checks: could not generate the second review's inputs" >&2; exit 2; }
 
 # The work tree's shortfalls on each corpus, once.
 for corpus in corpus-4 corpus-5; do
@@ -73,6 +77,20 @@ for commit in "$@"; do
     console.log(n);' "$work/three-tree.json" "$work/three-commit.json" 2>"$work/three-worse.txt")
   echo "hunt three: $(node -e 'const t = JSON.parse(require("fs").readFileSync(process.argv[1])).tally; console.log(`${t.passed} of ${t.inputs} pass`)' "$work/three-tree.json"); inputs that read worse: $found"
   cat "$work/three-worse.txt"
+  worse=$((worse + found))
+
+  # the second review: each input that reads worse than on the commit, with its faults
+  (cd "$work/review2" && OLD_ROOTS="$root" NEW_ROOT="$top" node check.mjs --worse) >"$work/review2.txt" 2>&1
+  found=$(grep -c '^== ' "$work/review2.txt")
+  echo "review two: $(grep '^vs ' "$work/review2.txt"); inputs that read worse: $found"
+  awk '/^== /{print "  " $0} /WORSE/{print "  " $0}' "$work/review2.txt"
+  worse=$((worse + found))
+
+  # the second hunt, its timed inputs too (each size in a process of its own)
+  node "$here/hunt2/replay.mjs" "$top" "$root" >"$work/hunt2.txt" 2>&1
+  found=$(grep -c '\[new\]' "$work/hunt2.txt")
+  echo "hunt two: $(grep -c '^FAULT' "$work/hunt2.txt") faults; [new]: $found"
+  grep '\[new\]' "$work/hunt2.txt" | sed 's/^/  /'
   worse=$((worse + found))
 
   for corpus in corpus-4 corpus-5; do
