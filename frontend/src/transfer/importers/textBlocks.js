@@ -41,11 +41,13 @@
 // - the first line of an entry, alone right above its labels, is its title when it
 //   is a few words ("Home WiFi", "## Router", "Amazon:"), none of its labels names
 //   one, and something says it is no password (see `takenForTitle`): a title's mark,
-//   a kind of entry, or a label that names the entry's password; else it is its
-//   password when none of its labels names one ("correct horse battery" over
-//   "login: bob", as a store writes it), else a hidden field. Such a title alone in
-//   its paragraph heads the labelled lines a blank line under it, in a file parted by
-//   dashes too;
+//   a kind of entry, a label that names the entry's password, or, in a file of
+//   several entries, any words but lower-case ones ("Doctor" over "phone: …"); else
+//   it is its password when no label the table knows names one ("correct horse
+//   battery" over "login: bob", as a store writes it; "db password: …" names
+//   another's), else a hidden field. Such a title alone in its paragraph heads the
+//   labelled lines a blank line under it, in a file parted by dashes too, unless it
+//   stands under a label without a value ("Password:"), whose value it is;
 // - any other paragraph without labels belongs to the entry above it: to its note
 //   when its last value was the note, else a hidden field; before the first entry it
 //   is a hidden field "Heading" of that entry.
@@ -751,10 +753,18 @@ function passwordAlone(paragraph, shown) {
 // Whether a title line alone in its paragraph is the title of the labelled lines a
 // blank line (or more) under it (see `takenForTitle`; "Netflix", then "Email: …" and
 // "Password: …"). A kind of entry alone ("Websites") heads a section instead, and a
-// line that names a secret ("PIN 4821") stays with the entry above it, hidden.
+// line that names a secret ("PIN 4821") stays with the entry above it, hidden, and so
+// does a line under a label without a value ("Password:", a blank line, "Sunny
+// Meadow"), which is that label's value (see `valueless`).
 function heads(line, lines) {
   if (lineLabel(lines[0]) === null || namesEntry(lines[0])) return false;
   return !namesKind(line) && !namesSecret(line.trim()) && takenForTitle(line, lines);
+}
+
+// Whether a line is a label without a value ("Password:", "Security answer:").
+function valueless(line) {
+  const found = lineLabel(line);
+  return found !== null && found.label !== '' && found.rest.trim() === '';
 }
 
 // Steps that part entries: a line of dashes and the like, and a blank line (which
@@ -773,8 +783,12 @@ function readEntries(lines, onEntry) {
   let paragraph = [];
   // the path a store's command named above the entry's lines, for the paragraph under it
   let shown = null;
-  // where a paragraph of one line stands in `steps`, while only blank lines follow it
+  // where a paragraph of one line stands in `steps`, while only blank lines follow it;
+  // a line under a label without a value, a blank line between them, is none (see
+  // `heads`)
   let lone = -1;
+  // whether the paragraph read last ends in a label without a value (see `valueless`)
+  let open = false;
   const flush = () => {
     const command = paragraph.length > 0 ? shownPath(paragraph[0]) : null;
     if (command !== null) {
@@ -782,6 +796,7 @@ function readEntries(lines, onEntry) {
       const echoed = paragraph.length > 1 && paragraph[1].trim().replace(/^Secret:\s*/, '') === command && /^Secret:/.test(paragraph[1].trim());
       paragraph = paragraph.slice(echoed ? 2 : 1);
       lone = -1;
+      open = false;
       if (paragraph.length === 0) return;
     }
     if (shown !== null) {
@@ -803,7 +818,10 @@ function readEntries(lines, onEntry) {
       }
       steps.push({ lines: paragraph });
     }
-    if (paragraph.length > 0) lone = paragraph.length === 1 && entries === null ? steps.length - 1 : -1;
+    if (paragraph.length > 0) {
+      lone = paragraph.length === 1 && entries === null && !open ? steps.length - 1 : -1;
+      open = valueless(paragraph[paragraph.length - 1]);
+    }
     paragraph = [];
   };
   for (let at = 0; at < lines.length; at += 1) {
@@ -814,6 +832,7 @@ function readEntries(lines, onEntry) {
       flush();
       steps.push({ group: group[1] });
       lone = -1;
+      open = false;
     } else if (text === YAML_START && passwordAlone(paragraph, shown) && lineLabel(lines[at + 1] ?? '') !== null) {
       // gopass's line between an entry's password and the lines of its body
       continue;
@@ -822,6 +841,7 @@ function readEntries(lines, onEntry) {
       dashed = true;
       steps.push(PART);
       lone = -1;
+      open = false;
     } else if (text === '') {
       flush();
       steps.push(BLANK);
@@ -975,6 +995,12 @@ function keepFirstLine(draft, first, asPassword) {
   else draft.fields.push({ label: 'Field', value: first, hidden: true });
 }
 
+// Whether a title line alone above labels that name no password (see `takenForTitle`)
+// is the title of its block in a file of several: any but a line of lower-case words
+// ("correct horse battery", as a store's entry writes its passphrase first), which is
+// kept out of sight as the password.
+const titlesBlocks = (title) => title === title.toUpperCase() || title !== title.toLowerCase();
+
 // Each entry an item: a label the table names fills that slot while it is free
 // ("Website name", then "Login name", the name), any other label is a field under the
 // hiding rule (see `placeValues`; a value that answers a question is hidden, see
@@ -996,12 +1022,16 @@ export function importTextBlocks(text) {
   const placing = { targetOf, slots: SLOTS, onField };
   // Whether a block of the file stands a title line over labels that name its password:
   // the file titles its blocks so, and a title line over labels that name none (a
-  // single sign-on, a PIN alone, a label the reader does not know) is a title too. The
-  // items of such lines wait for the whole file to be read.
+  // single sign-on, a PIN alone, a label the reader does not know) is a title too. So
+  // is such a line in a file of several entries (see `titlesBlocks`); in a file of one,
+  // as `pass show` prints an entry, it is the password. The items of such lines wait
+  // for the whole file to be read.
   let titlesOverPasswords = false;
+  let entries = 0;
   const undecided = [];
   // each entry is made an item as soon as it is read
   const sections = readEntries(splitLines(text), (entry) => {
+    entries += 1;
     const draft = newDraft();
     if (entry.kind !== '') draft.fields.push({ label: 'Kind', value: entry.kind, hidden: false });
     if (entry.name !== '') draft.name = entry.name;
@@ -1023,8 +1053,10 @@ export function importTextBlocks(text) {
       draft.name = entry.title;
     } else if (entry.first !== null && entry.first !== '') {
       waits = !named && !entry.path && entry.title !== null && !labels.name && draft.name === '' && /\p{L}/u.test(entry.first);
+      // a line that is no title is the password unless a label names it: a store's
+      // entry writes its own password first, and "db password: …" is another's
       if (waits) undecided.push({ draft, title: entry.title, first: entry.first });
-      else keepFirstLine(draft, entry.first, !named);
+      else keepFirstLine(draft, entry.first, !labels.password);
     }
     const moves = worded !== null && draft.password === '' && !worded.value.includes('\n');
     if (moves && setColumnValue(draft, 'password', worded.value)) {
@@ -1033,7 +1065,7 @@ export function importTextBlocks(text) {
     drafts.add(draft, waits || undefined);
   });
   for (const { draft, title, first } of undecided) {
-    if (titlesOverPasswords) draft.name = title;
+    if (titlesOverPasswords || (entries > 1 && titlesBlocks(title))) draft.name = title;
     else keepFirstLine(draft, first, true);
   }
   forgetLines();

@@ -51,14 +51,32 @@ describe('text blocks: a line without a label', () => {
       lines(
         'correct horse battery', 'login: bob', 'url: https://mail.example.com', '',
         '482913', 'login: bob', '',
-        'Sparkasse', 'login: bob', 'PIN: 4821', '',
         '482913', 'login: ada', 'password: Pw-2',
       ),
       [
         d({ name: 'mail.example.com', username: 'bob', password: 'correct horse battery', url: 'https://mail.example.com' }),
         d({ name: 'bob', username: 'bob', password: '482913' }),
-        d({ name: 'bob', username: 'bob', password: 'Sparkasse', fields: [f('PIN', '4821', true)] }),
         d({ name: 'ada', username: 'ada', password: 'Pw-2', fields: [f('Field', '482913', true)] }),
+      ],
+    ],
+    [
+      'in a file of one entry, as a store prints it, a title line over labels that name no password is the password',
+      lines('Sparkasse', 'login: bob', 'PIN: 4821'),
+      [d({ name: 'bob', username: 'bob', password: 'Sparkasse', fields: [f('PIN', '4821', true)] })],
+    ],
+    [
+      'in a file of several entries it is their title, but for lower-case words',
+      lines(
+        'Doctor', 'phone: 0800 123 456', 'address: 1 High St', '',
+        'Netflix', 'login: fam@x.com', 'PIN: 0415', '',
+        'Stadtwerke', 'Kundennummer: 4471-0098', 'E-Mail: ada@example.de', '',
+        'correct horse battery', 'login: bob',
+      ),
+      [
+        d({ name: 'Doctor', fields: [f('phone', '0800 123 456'), f('address', '1 High St')] }),
+        d({ name: 'Netflix', username: 'fam@x.com', fields: [f('PIN', '0415', true)] }),
+        d({ name: 'Stadtwerke', username: 'ada@example.de', fields: [f('Kundennummer', '4471-0098', true)] }),
+        d({ name: 'bob', username: 'bob', password: 'correct horse battery' }),
       ],
     ],
     [
@@ -80,6 +98,14 @@ describe('text blocks: a line without a label', () => {
       [
         d({ name: 'Crédit Mutuel', username: '1234567', fields: [f("Code d'accès", 'Cm!Acc-33', true)] }),
         d({ name: 'bob', username: 'bob', password: 'correct horse battery', fields: [f('pin', '1234', true)] }),
+      ],
+    ],
+    [
+      "a line a blank line under a label without a value is that label's, hidden, not the title of the labels under it",
+      lines('Home WiFi', 'Network: CasaNet', 'Password:', '', 'Sunny Meadow', '', 'Email: ada@x.com', 'Password: Nf!2024x'),
+      [
+        d({ name: 'Home WiFi', fields: [f('Network', 'CasaNet'), f('Field', 'Sunny Meadow', true)] }),
+        d({ name: 'ada@x.com', username: 'ada@x.com', password: 'Nf!2024x' }),
       ],
     ],
     [
@@ -190,7 +216,7 @@ describe('text blocks: a line without a label', () => {
       "a secret's number takes no line under it; a code a line does",
       lines('Bank', 'Login: 77889900', 'PIN: 2231', 'Hotline 069 910', '', 'Title: Forge', 'Recovery code: a1b2-c3d4', 'e5f6-a7b8'),
       [
-        d({ name: '77889900', username: '77889900', password: 'Bank', fields: [f('PIN', '2231', true), f('Field', 'Hotline 069 910', true)] }),
+        d({ name: 'Bank', username: '77889900', fields: [f('PIN', '2231', true), f('Field', 'Hotline 069 910', true)] }),
         d({ name: 'Forge', fields: [f('Recovery code', 'a1b2-c3d4\ne5f6-a7b8', true)] }),
       ],
     ],
@@ -433,6 +459,11 @@ describe('text dumps of password stores', () => {
       'gopass\'s body under its path, without a blank line above the password',
       lines('websites/shop.de', 'Sh0p!pw', '---', 'username: km', '---', 'Title: Notes', 'Password: pw-2'),
       [d({ name: 'shop.de', group: 'websites', username: 'km', password: 'Sh0p!pw' }), d({ name: 'Notes', password: 'pw-2' })],
+    ],
+    [
+      "the first line of a store's entry stays its password; a label naming another's fills the slot only when it is empty",
+      lines('Wp-Adm1n!', 'user: admin', 'db password: Db-Wp-Pass!'),
+      [d({ name: 'admin', username: 'admin', password: 'Wp-Adm1n!', fields: [f('db password', 'Db-Wp-Pass!', true)] })],
     ],
     [
       'in a file of passwords on first lines, a password with a slash over a label is no path',
