@@ -11,7 +11,7 @@ import { importJsonDocument } from './json/layouts.js';
 import { importMarkdownTable, isMarkdownTable } from './markdownTable.js';
 import { importOtpauthLines, importSeedLines, isOtpauthLines } from './otpLines.js';
 import { importRecoveryCodes } from './recoveryCodes.js';
-import { SIGNED_WARNING, clearSignedText } from './signed.js';
+import { readClearSigned } from './signed.js';
 import { importTextBlocks, isTextBlocks } from './textBlocks.js';
 import { guardDraft } from './guard.js';
 import { otpWarnings } from './otp.js';
@@ -52,9 +52,9 @@ export function parseImportText(text, fileName, options = {}) {
   if (encrypted !== null) return encrypted;
   if (holdsBinary(body)) return emptyResult(BINARY_FILE.format, BINARY_FILE.warning);
   const nuls = withoutNuls(body);
-  const signed = clearSignedText(nuls.text);
-  const read = finishResult(readExport(trimExport(signed ?? nuls.text), fileName, options));
-  return withWarning(nuls.warning, signed === null ? read : withWarning(SIGNED_WARNING, read));
+  const read = (part) => finishResult(readExport(trimExport(part), fileName, options));
+  // a text signed in the clear is read without its signatures' marks
+  return withWarning(nuls.warning, readClearSigned(nuls.text, read) ?? read(nuls.text));
 }
 
 // A reader's result as the page shows it: every draft passes the guard (see
