@@ -227,6 +227,7 @@ function buttercupColumns(header) {
 }
 
 const cellAt = (row, col) => (col >= 0 && col < row.length ? row[col].trim() : '');
+
 const isGroupRow = (row, columns) => cellAt(row, columns.type).toLowerCase() === 'group';
 
 // Buttercup's group rows, read once: `folders` maps a group's id to { name, parent },
@@ -484,14 +485,14 @@ export function importCsv(text, { firstRowIsHeader } = {}) {
   const body = at > 0 ? rows.slice(at) : rows;
   const titleFields = [];
   const titleWarnings = [];
-  // a sheet of several tables titles its first one as it titles the others: the group
-  // of its entries (see `importTables`)
-  const firstGroup = titled.lines.length === 1 && readsAsHeading(titled.lines[0]) && tableStarts(body).length > 0 ? titled.lines[0] : '';
-  for (const line of firstGroup === '' ? titled.lines : []) {
+  // a sheet of several tables titles its first one, under a heading's title, as it
+  // titles the others (see `tableTitle`)
+  const firstTitle = titled.lines.length === 1 && readsAsHeading(titled.lines[0]) && tableStarts(body).length > 0 ? titled.lines[0] : '';
+  for (const line of firstTitle === '' ? titled.lines : []) {
     if (!isWordsAlone(line) || titleHoldsSecret(line)) titleFields.push({ label: TITLE_LINE_LABEL, value: line, hidden: true });
     else titleWarnings.push(titleWarning(line));
   }
-  const result = importTables(body, at > 0 ? marks.slice(at) : marks, reading ?? readHeader(body[0], body), titleFields, firstGroup);
+  const result = importTables(body, at > 0 ? marks.slice(at) : marks, reading ?? readHeader(body[0], body), titleFields, firstTitle);
   return read({ ...result, warnings: [...titleWarnings, ...result.warnings], firstRowIsHeader: true });
 }
 
@@ -508,15 +509,16 @@ function oneCellFilled(row) {
 const MAX_SHEET_TABLES = 100;
 
 // The rows where a sheet of several tables starts one after its first: a title alone
-// over a row that names columns of its own as a header does (see `isHeaderRow`), with
-// a row of entries at least between it and the table above ("LOGINS" over
-// "Site,User,Password"). Each is the row of the header. (A sheet's blank rows are gone
-// by now: the title is the mark of a table's start that a row of entries never is.)
+// over a row that names columns of its own (see `headsTable`), with a row of entries
+// at least between it and the table above ("LOGINS" over "Site,User,Password"). Each
+// is the row of the header. (A sheet's blank rows are gone by now: the title is the
+// mark of a table's start that a row of entries never is.)
 function tableStarts(rows) {
   const starts = [];
   for (let r = 3; r < rows.length && starts.length < MAX_SHEET_TABLES; r += 1) {
-    if (r - (starts.at(-1) ?? 0) < 3) continue;
-    if (oneCellFilled(rows[r - 1]) && titleText(rows[r - 1]) !== null && headsTable(rows[r], rows[r + 1])) starts.push(r);
+    const above = starts.at(-1) ?? 0;
+    if (r - above < 3) continue;
+    if (oneCellFilled(rows[r - 1]) && titleText(rows[r - 1]) !== null && headsTable(rows[r], rows[r + 1], rows[above])) starts.push(r);
   }
   return starts;
 }
@@ -536,22 +538,46 @@ function namesIn(row) {
   return filled < 2 ? -1 : names;
 }
 
-// Whether a row under a title heads a table of its own: a header row (see
-// `isHeaderRow`), or, the title marking the table's start, a row of two names or more
-// alone, one of which names a column or a secret, more of them than the row under it
-// ("SSID,Passphrase,Band" under "WI-FI", "Question,Answer" under "SECURITY").
-function headsTable(row, next) {
+// Whether a row under a title heads a table of its own rather than being an entry
+// under `header`, the header in force: a header row (see `isHeaderRow`), or, the title
+// marking the table's start, a row of two names or more alone, one of which names a
+// column or a secret, more of them than the row under it, among them a secret that
+// `header` does not name there (see `namesSecretApart`): "SSID,Passphrase,Band" under
+// "WI-FI", "Question,Answer" under "SECURITY". A row read as a header turns its cells
+// into labels, so any doubt leaves it an entry: "Email,ada,sunflower" names no
+// secret, and "Router,admin,password" only the one its column holds.
+function headsTable(row, next, header) {
   if (isHeaderRow(row, next)) return true;
   const names = namesIn(row);
-  return names >= 1 && (next === undefined || namesIn(next) < names);
+  return names >= 1 && (next === undefined || namesIn(next) < names) && namesSecretApart(row, header);
+}
+
+// Whether one of a row's cells names a secret that the header's cell above it does
+// not name: the same name (or one of the same column, "Passwort" under "Password")
+// there is an entry's value, as a router's default password is "password".
+function namesSecretApart(row, header) {
+  return row.some((cell, col) => {
+    const text = cell.trim();
+    if (text === '' || !namesSecret(text)) return false;
+    const above = cellAt(header, col);
+    const target = columnTarget(text);
+    return foldName(above) !== foldName(text) && (target === null || columnTarget(above) !== target);
+  });
+}
+
+// The group a table's title gives its entries where no column names one and the title
+// may be shown (see `readsAsHeading`), and the title as a hidden field of its first
+// entry otherwise.
+function tableTitle(title, reading) {
+  const group = readsAsHeading(title) && !reading.targets.includes('group') ? title : '';
+  return { group, fields: group === '' ? [{ label: TITLE_LINE_LABEL, value: title, hidden: true }] : [] };
 }
 
 // The rows under a header (see `importWithHeader`); a sheet of several tables, each
 // under a title and a header row of its own (see `tableStarts`), is read table by
-// table. The title over a later table (and `firstGroup`, the file's over the first) is
-// the group of its entries where no column names one (kept as a hidden field of its
-// first entry instead when it may not be shown, see `readsAsHeading`).
-function importTables(rows, marks, reading, titleFields, firstGroup = '') {
+// table. The title over a later table (and `firstTitle`, the file's over the first) is
+// the group of its entries or a hidden field of its first entry (see `tableTitle`).
+function importTables(rows, marks, reading, titleFields, firstTitle = '') {
   const starts = tableStarts(rows);
   if (starts.length === 0) return importWithHeader(rows, marks, reading, titleFields);
   const items = [];
@@ -561,8 +587,7 @@ function importTables(rows, marks, reading, titleFields, firstGroup = '') {
   // the table read next: its first row, its header's reading, its title's group or
   // hidden field
   let start = 0;
-  let group = firstGroup !== '' && !reading.targets.includes('group') ? firstGroup : '';
-  let fields = titleFields;
+  let { group, fields } = firstTitle === '' ? { group: '', fields: titleFields } : tableTitle(firstTitle, reading);
   for (let k = 0; k <= starts.length; k += 1) {
     // a title and a row that do not read as a header with the rows under it belong to
     // the table above
@@ -577,9 +602,7 @@ function importTables(rows, marks, reading, titleFields, firstGroup = '') {
     if (next === null) break;
     start = starts[k];
     reading = next;
-    const title = titleText(rows[start - 1]);
-    group = readsAsHeading(title) && !reading.targets.includes('group') ? title : '';
-    fields = group === '' ? [{ label: TITLE_LINE_LABEL, value: title, hidden: true }] : [];
+    ({ group, fields } = tableTitle(titleText(rows[start - 1]), reading));
   }
   return { format, items, warnings: [...warnings], skipped };
 }
