@@ -270,23 +270,25 @@ function sampleOf(text) {
 // line that names mSecure's export; otherwise, of comma, semicolon, tab and bar, the
 // one that splits its first rows into the same number of cells, more than one. A line
 // of one cell (a title above the header, a ">>>" under it) is passed over, as long as
-// most lines split. Of two separators that do, the one that splits more lines, then
-// the one that gives more cells, then the first in SEPARATORS. Comma when none does.
+// most lines split. Of two separators that do, the one that leaves fewer of its rows
+// whole (a note's table in a quoted cell splits by its bars, but its file's header
+// does not), then the one that splits more lines, then the one that gives more cells,
+// then the first in SEPARATORS. Comma when none does.
 export function detectSeparator(text) {
   const line = SEPARATOR_LINE.exec(text);
   if (line !== null) return line[1];
   if (NAMED_COMMA_EXPORT.test(text)) return ',';
   const sample = sampleOf(text);
   let best = ',';
-  let bestRank = [0, 0];
+  let bestRank = null;
   for (const separator of SEPARATORS) {
     const rows = readCsv(sample, { separator, maxRows: SAMPLE_ROWS });
     const split = rows.filter((r) => r.length > 1);
     if (split.length * 2 <= rows.length) continue;
     const width = split[0].length;
     if (!split.every((r) => r.length === width)) continue;
-    const rank = [split.length, width];
-    if (rank[0] > bestRank[0] || (rank[0] === bestRank[0] && rank[1] > bestRank[1])) {
+    const rank = [rows.length - split.length, split.length, width];
+    if (bestRank === null || rank[0] < bestRank[0] || (rank[0] === bestRank[0] && (rank[1] > bestRank[1] || (rank[1] === bestRank[1] && rank[2] > bestRank[2])))) {
       best = separator;
       bestRank = rank;
     }

@@ -3,7 +3,7 @@
 // recovery codes).
 
 import { applyNameFallback, emptyResult, keptAsWritten } from './common.js';
-import { importCsv } from './csv.js';
+import { detectCsvSource, detectSeparator, importCsv, readCsv } from './csv.js';
 import { BINARY_FILE, MARKUP_FILE, decodeText, holdsBinary, isMarkup, notAnExport, withoutNuls } from './decode.js';
 import { encryptedTextResult } from './json/encrypted.js';
 import { importJsonLines, parseJsonDocument } from './json/generic.js';
@@ -113,11 +113,30 @@ function readExport(body, fileName, options) {
   // Recovery codes a site hands out, a file of their own.
   const codes = importRecoveryCodes(body, fileName);
   if (codes !== null) return codes;
-  // A Markdown table: a header row of bars, the rule under it, a row an entry.
-  if (isMarkdownTable(body)) return importMarkdownTable(body);
+  // A Markdown table: a header row of bars, the rule under it, a row an entry. A table
+  // in an entry's note makes no Markdown note of an export: of a CSV file under a
+  // header its exporter's reader knows, nor of labelled blocks whose note holds it.
+  if (isMarkdownTable(body) && !tableInCell(body)) {
+    const blocks = isTextBlocks(body) ? importTextBlocks(body) : null;
+    if (blocks !== null && blocks.items.some((item) => isMarkdownTable(item.notes))) return blocks;
+    return importMarkdownTable(body);
+  }
   // A text of "Label: value" blocks is no CSV: its lines are not cells.
   if (isTextBlocks(body)) return importTextBlocks(body);
   return importCsv(body, options);
+}
+
+// Whether a file is a CSV file that holds a Markdown table in a cell (an entry's note),
+// not a Markdown note: its first row is a header that an exporter's CSV reader knows
+// (see `detectCsvSource`), or no line of bars is a row of its own, each inside a
+// quoted cell. Bars part no such file's cells: a file parted by bars is a Markdown
+// table's own.
+function tableInCell(body) {
+  const separator = detectSeparator(body);
+  if (separator === '|') return false;
+  const rows = readCsv(body, { separator });
+  const known = rows.length > 0 && detectCsvSource(rows[0]) !== detectCsvSource([]);
+  return known || rows.every((row) => row.length > 1 || (row[0] ?? '').trimStart()[0] !== '|');
 }
 
 // Where a text's content begins past the `//` and `/* */` comments (and blanks) at its

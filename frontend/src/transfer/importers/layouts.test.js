@@ -519,18 +519,18 @@ const LAYOUTS = [
   },
   // A heading that holds a word of signs may hold a password: it groups nothing and is
   // kept whole, hidden, with the entry under it; a heading of words joined by signs
-  // ("Wi-Fi & TV") is a group.
+  // ("TV & Wi-Fi") is a group.
   {
     name: 'Markdown headings, one holding a password',
     text: [
       '## Router (admin / Rt!Heading-9)', '| Site | User | Password |', '|---|---|---|', '| NAS | alice | Nas!Md-Net-4 |', '',
-      '## Wi-Fi & TV', '| Site | User | Password |', '|---|---|---|', '| Netflix | ada | Nf!lix1 |',
+      '## TV & Wi-Fi', '| Site | User | Password |', '|---|---|---|', '| Netflix | ada | Nf!lix1 |',
     ].join('\n'),
     format: 'Markdown table',
     skipped: 0,
     items: [
       d({ name: 'NAS', username: 'alice', password: 'Nas!Md-Net-4', fields: [f('Text', '## Router (admin / Rt!Heading-9)', true)] }),
-      d({ name: 'Netflix', username: 'ada', password: 'Nf!lix1', group: 'Wi-Fi & TV' }),
+      d({ name: 'Netflix', username: 'ada', password: 'Nf!lix1', group: 'TV & Wi-Fi' }),
     ],
   },
   // A cell that is a span of code whole is the code it holds: its bars are no cell bars.
@@ -575,7 +575,8 @@ const LAYOUTS = [
     ],
   },
   // No heading's text is lost: one whose lines no entry stands under goes above them in
-  // the next entry's hidden text, and one over a table without rows is an item.
+  // the next entry's hidden text, and one over a table without rows is an item, the
+  // header kept whole, hidden (it may be a row written as one).
   {
     name: 'Markdown headings without entries under them',
     text: [
@@ -587,7 +588,7 @@ const LAYOUTS = [
     skipped: 0,
     items: [
       d({ name: 'Jira', username: 'ada', password: 'Ji!ra99', group: 'Work', fields: [f('Text', '## Alarm\nthe panel is by the door', true)] }),
-      d({ name: 'Old' }),
+      d({ name: 'Old', fields: [f('Field', '| Site | User | Password |', true)] }),
     ],
   },
   // A table written sideways (its corner blank, its first cells the names of columns, a

@@ -10,18 +10,22 @@
 //
 // A table's header row names its columns as a CSV file's first row does, and each row
 // under the rule is an entry: the rows are handed to the CSV reader as a table of
-// cells. The headings above a table are the group of its entries. The text under a
-// heading, up to the next one, is a section. A line outside the tables belongs to the
-// entry above it in its section, else to the next entry below it, and is kept whole in
-// a hidden field of that entry: prose around a table of passwords names what it holds
-// in words no rule can read ("the alarm goes off with 2580", "the safe: 12-30-07"),
-// and nothing of the file marks it as a note. Lines that no entry is below are an item
-// of their own, titled by their section's heading.
+// cells; a table ends at a blank line. The headings above a table are the group of its
+// entries, each one that may be shown as a group (see `readsAsHeading`); any other
+// ("## Alarm code 2580") is kept whole, hidden, with the first entry under it. The
+// text under a heading, up to the next one, is a section. A line outside the tables
+// belongs to the entry above it in its section, else to the next entry below it, and
+// is kept whole in a hidden field of that entry: prose around a table of passwords
+// names what it holds in words no rule can read ("the alarm goes off with 2580", "the
+// safe: 12-30-07"), and nothing of the file marks it as a note. So are the lines of a
+// block of code, fenced by ``` or ~~~: no heading nor row stands in one. Lines that
+// no entry is below are an item of their own, titled by their section's heading.
 
-import { DraftList, MAX_GROUP_CHARS, MAX_GROUP_FOLDERS, NO_ROWS_WARNING, newDraft, splitUnescaped } from './common.js';
+import { DraftList, MAX_GROUP_CHARS, MAX_GROUP_FOLDERS, NO_ROWS_WARNING, newDraft, remembering, splitUnescaped } from './common.js';
 import { columnTarget } from './columns.js';
 import { namesSecret } from './names.js';
 import { importCsv } from './csv.js';
+import { readsAsHeading } from './headings.js';
 
 // A cell of the rule under the header: dashes, a colon at either end or not.
 const RULE_CELL = /^:?-+:?$/;
@@ -36,6 +40,13 @@ const MAX_LINES_ABOVE = 10;
 // A heading is one to six "#" and a blank.
 const HEADING_LEVELS = 6;
 const BLANK = /\s/;
+// The fence that opens a block of code: three backticks or more, or three tildes or
+// more, as Markdown writes them; a backtick fence's words after it hold no backtick
+// ("```sh"; "```a```" is a span of code). The block ends at a line of its sign alone,
+// at least as long, or at the text's end.
+const FENCE = /^(?:`{3,}(?=[^`]*$)|~{3,})/;
+// A line that may close a block of code: its fence's sign alone.
+const FENCE_SIGNS = /^(?:`+|~+)$/;
 // The hidden field the lines outside the tables are kept in: a column the column
 // table names nothing, so that the CSV reader keeps its cell hidden.
 const TEXT_LABEL = 'Text';
@@ -165,6 +176,11 @@ function headingOf(line) {
   return text === '' ? null : { level, text };
 }
 
+// The fence a line opens a block of code with (see FENCE), else null.
+const fenceOf = (line) => FENCE.exec(line)?.[0] ?? null;
+// Whether a line closes the block of code `fence` opened.
+const closesFence = (line, fence) => line[0] === fence[0] && line.length >= fence.length && FENCE_SIGNS.test(line);
+
 // Where the line that begins at `at` ends.
 function lineEnd(text, at) {
   const end = text.indexOf('\n', at);
@@ -247,16 +263,17 @@ class MarkdownReading {
   // that have something under them. One with nothing under it stays, the new one under
   // it ("# Passwords" right above "# Work"), so that its text is kept. The lines of the
   // section that no entry took wait for the next entry, after the line of its heading
-  // when that heading closes; a section of lines of cells is an item of its own. False
-  // for a heading that would make a group longer than a group may be, or that holds a
-  // word of signs amid letters and digits (see `plainHeading`): it is a line of text.
+  // when that heading closes; a section of lines of cells is an item of its own. A
+  // heading that may not be shown as a group (see `readsAsHeading`, `plainHeading`)
+  // closes as one does and opens none: it is a line of the headings above it, whole,
+  // that waits for the next entry. False for a heading that would make a group longer
+  // than a group may be: it is a line of text.
   heading({ level, text }, written) {
-    if (!plainHeading(text)) return false;
+    const shown = plainHeading(text) && readsAsHeading(text);
+    if (shown && this.groupLength(level, text) > MAX_GROUP_CHARS) return false;
+    this.endTable();
     const open = this.headings.filter((h) => h.level < level || !h.used);
-    const kept = open.length < MAX_GROUP_FOLDERS ? open : open.slice(1);
-    let chars = text.length;
-    for (const h of kept) chars += h.text.length + 1;
-    if (chars > MAX_GROUP_CHARS) return false;
+    const kept = !shown || open.length < MAX_GROUP_FOLDERS ? open : open.slice(1);
     const { pending, cells, title, parent } = this.section;
     let waiting = pending;
     if (cells.length > 0) {
@@ -271,23 +288,41 @@ class MarkdownReading {
     }
     // a heading left out of the group, with nothing under it, is an item of its own
     if (kept !== open && !open[0].used) this.addOwn(open[0].text, '');
-    this.headings = [...kept, { level, text, written, used: false, path: '', lines: waiting, at: waiting.length }];
+    this.headings = shown ? [...kept, { level, text, written, used: false, path: '', lines: waiting, at: waiting.length }] : kept;
     let path = '';
     for (const h of this.headings) {
       path = path === '' ? h.text : `${path}/${h.text}`;
       h.path = path;
     }
     this.section = this.newSection(waiting);
+    if (!shown) this.line(written, false);
     return true;
   }
 
-  // A table's header row: the rows under it, in this section, are its rows. A header
-  // alone keeps no heading's text: the headings above it stay open as if nothing
-  // stood under them.
-  table(header) {
-    const table = { header, rows: [], group: this.section.path };
+  // How long the group of a heading of `level` that reads `text` would be.
+  groupLength(level, text) {
+    const open = this.headings.filter((h) => h.level < level || !h.used);
+    const kept = open.length < MAX_GROUP_FOLDERS ? open : open.slice(1);
+    let chars = text.length;
+    for (const h of kept) chars += h.text.length + 1;
+    return chars;
+  }
+
+  // A table's header row (`written`): the rows under it, in this section, are its rows.
+  table(header, written) {
+    this.endTable();
+    const table = { header, written, rows: [], group: this.section.path };
     this.section.table = table;
     this.parts.push({ table });
+  }
+
+  // The section's table ends: at a blank line, a heading, the next table or the text's
+  // end. A header without rows under it may be a row written over a rule ("| HomeNet |
+  // Sunny-Day-42 |"): it is kept whole, hidden, as a line of cells that no header names.
+  endTable() {
+    const { table } = this.section;
+    if (table !== null && table.rows.length === 0) this.line(table.written, true);
+    this.section.table = null;
   }
 
   // A line of cells (one that holds a bar): a row of the section's table, with the
@@ -316,6 +351,7 @@ class MarkdownReading {
   // Lines that no entry took at the end are an item of their own, titled by their
   // section's heading, and so is a heading at the end with nothing under it.
   end() {
+    this.endTable();
     const { pending, cells, title, parent } = this.section;
     const top = this.headings[this.headings.length - 1];
     if (pending.length > 0 || cells.length > 0 || (top !== undefined && !top.used)) this.addOwn(title, parent, pending, cells);
@@ -344,21 +380,29 @@ function tableCsv({ header, rows }) {
 // `turnedTable`); a name the column table knows for the title.
 const TURNED_TITLE = 'Title';
 
-// A table written sideways, one column an entry and one row a kind of value ("| |
-// Gmail | Bank |" over "| Password | … | … |"), turned so that each row is an entry
-// whose first cell is its title; else the table as it is. Sideways only on the
-// evidence of its cells: the header's first cell blank, no other header cell a name
-// of a column or of a secret, the first cell of each of two rows or more one of them,
-// a secret's among them, and no row longer than the header. The lines the rows take
-// go to the first entry and the last.
+// Whether a table is written sideways, one column an entry and one row a kind of value
+// ("| | Gmail | Bank |" over "| Password | … | … |"). Sideways only on the evidence of
+// its cells: the header's first cell blank, no other header cell a name of a column or
+// of a secret, the first cell of each of two rows or more one of them, a secret's among
+// them, and no row longer than the header.
 const namesColumn = (cell) => columnTarget(cell) !== null || namesSecret(cell);
 const namesSecretColumn = (cell) => columnTarget(cell) === 'password' || namesSecret(cell);
+function isSideways({ header, rows }) {
+  if (header.length < 2 || header[0] !== '' || rows.length < 2) return false;
+  if (header.slice(1).some(namesColumn)) return false;
+  // the rows' names repeat ("PIN", "PIN", …): each different one is read once
+  const names = remembering(namesColumn);
+  const secrets = remembering(namesSecretColumn);
+  if (rows.some((row) => row.cells.length > header.length || row.cells[0] === undefined || !names(row.cells[0]))) return false;
+  return rows.some((row) => secrets(row.cells[0]));
+}
+
+// A table written sideways (see `isSideways`) turned so that each row is an entry whose
+// first cell is its title; else the table as it is. The lines the rows take go to the
+// first entry and the last.
 function turnedTable(table) {
+  if (!isSideways(table)) return table;
   const { header, rows } = table;
-  if (header.length < 2 || header[0] !== '' || rows.length < 2) return table;
-  if (header.slice(1).some(namesColumn)) return table;
-  if (rows.some((row) => row.cells.length > header.length || row.cells[0] === undefined || !namesColumn(row.cells[0]))) return table;
-  if (!rows.some((row) => namesSecretColumn(row.cells[0]))) return table;
   const turned = header.slice(1).map((title, at) => ({ cells: [title, ...rows.map((row) => row.cells[at + 1] ?? '')], before: [], after: [] }));
   turned[0].before = rows.flatMap((row) => row.before);
   turned[turned.length - 1].after = rows.flatMap((row) => row.after);
@@ -371,15 +415,31 @@ function turnedTable(table) {
 export function importMarkdownTable(text) {
   const reading = new MarkdownReading();
   const lines = text.split(/\r?\n/);
+  // the fence of the block of code the line read stands in
+  let fence = null;
   for (let i = 0; i < lines.length; i += 1) {
     const line = lines[i].trim();
-    if (line === '') continue;
+    if (line === '') {
+      // a table ends at a blank line: a line of cells under it is a row of none
+      if (fence === null) reading.endTable();
+      continue;
+    }
+    if (fence !== null) {
+      if (closesFence(line, fence)) fence = null;
+      reading.line(lines[i], false);
+      continue;
+    }
+    fence = fenceOf(line);
+    if (fence !== null) {
+      reading.line(lines[i], false);
+      continue;
+    }
     const heading = headingOf(line);
     if (heading !== null && reading.heading(heading, lines[i])) continue;
     if (line[0] === '|') {
       const header = i + 1 < lines.length ? tableHeader(line, lines[i + 1].trim()) : null;
       if (header !== null) {
-        reading.table(header);
+        reading.table(header, lines[i]);
         i += 1;
         continue;
       }

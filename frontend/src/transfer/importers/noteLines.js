@@ -501,6 +501,32 @@ function leadMayHoldDigit(text, start, end) {
   return false;
 }
 
+// A Markdown table written into a note ("| Site | Password |" over "|---|---|"):
+// a line of cells that opens with a bar over a rule of dashes. Its cells under a
+// column whose name names a secret are secrets that no line names of its own, so the
+// table (its header, its rule and the lines of cells under them) moves whole, under
+// that name: { label, last }, `last` the index of its last line; else null.
+const TABLE_RULE = /^\|?\s*:?-+:?\s*(?:\|\s*:?-+:?\s*)*\|?$/;
+function secretTableAt(lines, n) {
+  const header = lines[n].trim();
+  if (header[0] !== '|' || n + 1 >= lines.length || !TABLE_RULE.test(lines[n + 1].trim())) return null;
+  const label = header
+    .split('|')
+    .map((cell) => cell.trim())
+    .find((cell) => cell !== '' && cell.length <= MAX_PAIR_LABEL && secretName(cell));
+  if (label === undefined) return null;
+  let last = n + 1;
+  while (last + 1 < lines.length && lines[last + 1].trimStart()[0] === '|') last += 1;
+  return { label, last };
+}
+
+// Whether a note holds such a table (see `secretTableAt`).
+function holdsSecretTable(text) {
+  if (!text.includes('|')) return false;
+  const lines = text.split('\n');
+  return lines.some((line, n) => line.trimStart()[0] === '|' && secretTableAt(lines, n) !== null);
+}
+
 // A note's lines sorted by the rule: `kept` the note without the lines that move,
 // `moved` those lines as { label, value, head, kind, shape } in the order they stood:
 // `value` the text to keep hidden, `head` the part of it that stood on the line that
@@ -526,7 +552,8 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
   const hasSeed = secrets.seed !== '' && holdsSeed(text, secrets.seed);
   const hasPairs = text.includes(':') || text.includes('=') || text.includes('：');
   const hasDigits = HAS_DIGIT.test(text);
-  if (spans.length === 0 && !hasPassword && !hasSeed) {
+  const hasTable = holdsSecretTable(text);
+  if (spans.length === 0 && !hasPassword && !hasSeed && !hasTable) {
     if (!hasPairs && !hasDigits) return null;
     // a line of no separator moves only as a secret's name and its code
     if (!hasPairs && !text.includes('\n') ? bareSecretPair(text) === null : !mayMoveLines(text)) return null;
@@ -615,6 +642,14 @@ export function sortNoteLines(text, secrets, spans = findSecretShapes(text)) {
         continue;
       }
       carrier = null;
+    }
+    const table = hasTable && line.trimStart()[0] === '|' ? secretTableAt(lines, n) : null;
+    if (table !== null) {
+      const value = lines.slice(n, table.last + 1).map((part) => part.trim()).join('\n');
+      move(n, { label: table.label, value, head: '', kind: null });
+      for (let k = n + 1; k <= table.last; k += 1) offset += lines[k].length + 1;
+      n = table.last;
+      continue;
     }
     while (span < spans.length && spans[span].end <= lineStart) span += 1;
     const shape = span < spans.length && spans[span].start < lineEnd ? spans[span] : null;

@@ -295,6 +295,12 @@ describe('the lines of a note', () => {
       'call the bank',
       [f('Security questions', 'First pet? Rex\nStreet? Elm', true)],
     ],
+    [
+      'a table whose column names a secret moves whole; one that names none stays',
+      lines('Recovery:', '| # | code |', '|---|------|', '| 1 | 8842-1937 |', '| 2 | 5521-0098 |', '', '| env | port |', '|-----|------|', '| prod | 5432 |'),
+      lines('Recovery:', '', '| env | port |', '|-----|------|', '| prod | 5432 |'),
+      [f('code', lines('| # | code |', '|---|------|', '| 1 | 8842-1937 |', '| 2 | 5521-0098 |'), true)],
+    ],
     ['a two-factor key in groups fills the empty slot', '2FA key: wc7v vbzh 2gxh dtms mp6u 33cm s5m5 jc3n', '', [], 'WC7VVBZH2GXHDTMSMP6U33CMS5M5JC3N'],
     ['a code in digits of another script, a blank of another script after it', lines('PIN ٤٨٢١\u3000', '', 'see you'), 'see you', [f('PIN', 'PIN ٤٨٢١', true)]],
     [
