@@ -531,6 +531,19 @@ export const GROWING_HOSTILE = [
       return lines.join('\n');
     },
   },
+  {
+    // A Markdown table written sideways, 700 entries wide, over n short rows that each
+    // name a column and hold no entry's value: turned, every entry has a cell in every
+    // row, blank ones and all.
+    label: 'sideways table, short rows',
+    whole: 500_000,
+    ordinary: 'csv',
+    build: (n) => {
+      const lines = [`| |${Array.from({ length: 700 }, (_, i) => `e${i}|`).join('')}`, `|-|${'-|'.repeat(700)}`];
+      for (let i = 0; i < n; i += 1) lines.push('| PIN |');
+      return `${lines.join('\n')}\n`;
+    },
+  },
 ];
 
 // The fastest of a few reads of `text` (more for a quick one, one for a slow one):

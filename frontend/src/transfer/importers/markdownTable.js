@@ -385,10 +385,19 @@ const TURNED_TITLE = 'Title';
 // its cells: the header's first cell blank, no other header cell a name of a column or
 // of a secret, the first cell of each of two rows or more one of them, a secret's among
 // them, and no row longer than the header.
+// How many cells a turned table may hold for each cell the table writes: a table
+// written sideways by hand has a value in most of its cells, a few blank.
+const MAX_TURNED_BLANKS = 4;
 const namesColumn = (cell) => columnTarget(cell) !== null || namesSecret(cell);
 const namesSecretColumn = (cell) => columnTarget(cell) === 'password' || namesSecret(cell);
 function isSideways({ header, rows }) {
   if (header.length < 2 || header[0] !== '' || rows.length < 2) return false;
+  // turned, the table holds a cell for every entry in every row: as many as a table
+  // as full as a person writes one holds of its own, not the entries times the rows
+  // of a table of near-empty rows ("| PIN |" under seven hundred entries)
+  let cells = header.length;
+  for (const row of rows) cells += row.cells.length;
+  if ((header.length - 1) * rows.length > MAX_TURNED_BLANKS * cells) return false;
   if (header.slice(1).some(namesColumn)) return false;
   // the rows' names repeat ("PIN", "PIN", …): each different one is read once
   const names = remembering(namesColumn);
