@@ -105,7 +105,7 @@ async function huntInputs(set) {
 async function inputs(scratch) {
   const list = [];
   const skip = /(?:manifest\.json|expect\.json|README\.md|\.mjs)$/;
-  const hunts = ['one', 'two', 'three', 'four', 'five'].map((name) => join(root, 'bench/import/hunts', name, 'inputs'));
+  const hunts = ['one', 'two', 'three', 'four', 'five', 'six'].map((name) => join(root, 'bench/import/hunts', name, 'inputs'));
   const corpora = ['corpus-4', 'corpus-5'].map((name) => join(CHECKS, name));
   for (const dir of [join(root, IMPORTERS, 'fixtures'), join(root, 'bench/import/corpus'), ...hunts, ...corpora]) {
     for (const path of filesBelow(dir)) {
