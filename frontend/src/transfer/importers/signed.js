@@ -102,12 +102,10 @@ function signaturesFrom(lines) {
 
 // The signed texts of a text signed in the clear, or null when it is not one: its
 // first line opens a signed message, armour header lines ("Hash: …") follow up to a
-// blank line, and a signature ends the message. Lines after a signature are read
-// with the message above them, under a blank line where the signature stood, so that
-// rows appended to a signed CSV read as its rows; a further signed message begins a
-// text of its own. → { texts, messages, outside, headers }: the texts to read, the
-// count of signed messages, whether any line outside them holds anything, and the
-// armour headers kept, each a key and a value.
+// blank line, and a signature ends the message. → { texts, messages, outside,
+// headers }: each message's text and the lines after its signature up to the next
+// message ('' when they are blank), the count of signed messages, whether any line
+// outside them holds anything, and the armour headers kept, each a key and a value.
 export function clearSignedTexts(text) {
   if (!text.startsWith(BEGIN)) return null;
   const lines = text.split(/\r?\n/);
@@ -129,15 +127,25 @@ export function clearSignedTexts(text) {
       if (next !== null) break;
     }
     const after = lines.slice(message.next, k);
-    if (after.some((line) => !isBlank(line))) {
-      outside = true;
-      texts.push([...message.text, '', ...after].join('\n'));
-    } else {
-      texts.push(message.text.join('\n'));
-    }
+    const filled = after.some((line) => !isBlank(line));
+    outside ||= filled;
+    texts.push({ text: message.text.join('\n'), after: filled ? after.join('\n') : '' });
     message = next;
   }
   return { texts, messages, outside, headers };
+}
+
+// A signed message's text and the lines after its signature (see `clearSignedTexts`)
+// read by `read`: as one text, under a blank line where the signature stood, when
+// they read as the message does (rows appended to a signed CSV read as its rows, a
+// block of labels after a signed block as a block), else each as a text of its own
+// (a line of prose after a signed block of labels, which read with it would make a
+// sheet of neither).
+function readMessage({ text, after }, read) {
+  if (after === '' || isBlank(text)) return [read(after === '' ? text : after)];
+  const alone = read(text);
+  const joined = read(`${text}\n\n${after}`);
+  return joined.format === alone.format ? [joined] : [alone, read(after)];
 }
 
 // The signed text of a text signed in the clear, or null when it is not one (see
@@ -147,8 +155,8 @@ export function clearSignedTexts(text) {
 export function readClearSigned(text, read) {
   const signed = clearSignedTexts(text);
   if (signed === null) return null;
-  const filled = signed.texts.filter((part) => !isBlank(part));
-  const results = (filled.length === 0 ? [''] : filled).map(read);
+  const filled = signed.texts.filter((part) => !isBlank(part.text) || part.after !== '');
+  const results = filled.length === 0 ? [read('')] : filled.flatMap((part) => readMessage(part, read));
   const items = results.flatMap((result) => result.items);
   if (signed.headers.length > 0) items.push(armourHeadersEntry(signed.headers));
   const warnings = [signed.messages === 1 ? SIGNED_WARNING : signedTextsWarning(signed.messages)];

@@ -56,6 +56,14 @@ describe('a text signed in the clear', () => {
     expect(result.items).toContainEqual(d({ name: 'Untitled', fields: [{ label: 'name', value: 'PS the wifi password is Casa-Wifi-7!', hidden: true }] }));
   });
 
+  it('reads a line after a signed block of labels apart from the block, out of sight', () => {
+    const text = lines(...signed('Title: Nationwide', 'Username: alice.nw', 'Password: N4tion!Wide'), '', 'PS the safe code is 5530');
+    const result = parseImportText(text);
+    expect(result.items[0]).toEqual(d({ name: 'Nationwide', username: 'alice.nw', password: 'N4tion!Wide' }));
+    expect(JSON.stringify(result.items.slice(1))).toContain('PS the safe code is 5530');
+    for (const item of result.items) expect([item.name, item.notes, item.username].join(' ')).not.toContain('5530');
+  });
+
   it.each([
     ['a comment above the text', ['-----BEGIN PGP SIGNED MESSAGE-----', 'Hash: SHA256', 'Comment: vault PIN 4821', '', ...MAIL, ...SIGNATURE], 'Comment'],
     ['a hash line that names more than digests', ['-----BEGIN PGP SIGNED MESSAGE-----', 'Hash: SHA256 PIN 4821', '', ...MAIL, ...SIGNATURE], 'Hash'],
