@@ -11,7 +11,7 @@ import crypto from 'node:crypto';
 import {
   available, bounded, byTestId, click as clickShown, driver, eventually, gone, guardedTest, invoke, register,
   screenshot as screenshotNow, startWindow, stopWindow, type as typeShown, visible, controlAt, saveItem, syncNow,
-  policyViolations, watchPolicyViolations } from './harness.mjs';
+  policyViolations, shownIn, waitForToast, watchPolicyViolations } from './harness.mjs';
 
 const EMAIL = 'quill@example.com';
 const FIRST_PASSWORD = 'correct horse battery staple';
@@ -80,16 +80,8 @@ const texts = (testId) =>
     `return [...document.querySelectorAll('[data-testid="${testId}"]')].map((e) => e.textContent.replace(/\\s+/g, ' ').trim());`);
 const activeTestId = () => driver().executeScript('return document.activeElement?.dataset?.testid ?? null');
 
-// Waits for a toast with exactly `text` (of `kind`: "error" or the default kind).
-async function toast(text, kind = 'info') {
-  await eventually(async () => {
-    const shown = await driver().executeScript(
-      `return [...document.querySelectorAll('[data-testid="toast"]')].map((t) => [t.textContent, t.dataset.kind]);`);
-    return shown.some(([t, k]) => t === text && (kind === 'error') === (k === 'error'));
-  }, `toast "${text}"`).catch(async (e) => {
-    throw new Error(`${e.message}; toasts: ${JSON.stringify(await texts('toast'))}`);
-  });
-}
+// Waits for a toast with exactly `text` (of `kind`: "error" or the default "info").
+const toast = (text, kind = 'info') => waitForToast(text, { kind });
 
 async function itemNames() {
   return (await texts('item-name')).sort();
@@ -359,8 +351,9 @@ describe('device approval', () => {
     await visible('ie-dialog');
     const garden = deviceKeyPair();
     const { id: gardenId } = await control('add-device', { email: EMAIL, name: 'Garden PC', publicKey: garden.publicKey });
-    // The pending-devices poll (every 20 s) brings it.
-    await visible('device-approval-dialog');
+    // The pending-devices poll (every 20 s) brings it: one poll and a loaded machine's
+    // answer and rendering.
+    await shownIn(driver(), 'device-approval-dialog', 30_000);
     const onTop = await driver().executeScript(`
       const approve = document.querySelector('[data-testid="device-approve"]');
       const r = approve.getBoundingClientRect();

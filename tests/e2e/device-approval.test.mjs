@@ -20,7 +20,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { Builder } from 'selenium-webdriver';
 import {
-  STEP_MS, accepts, bounded, env, freePort, goneIn, nudgePaint, openedLinks, shownIn, controlAt, test,
+  STEP_MS, WINDOW_START_MS, accepts, bounded, env, freePort, goneIn, nudgePaint, openedLinks, pageReady, shownIn, controlAt,
+  test, waitForToastIn,
 } from './harness.mjs';
 
 const EMAIL = 'dana@example.org';
@@ -89,8 +90,8 @@ class Window {
         browserName: 'tarnwell',
         'webkitgtk:browserOptions': { binary: env('E2E_APP'), args: ['--automation'] },
       })
-      .build(), `start ${this.name}`, 30_000);
-    await bounded(this.session.manage().setTimeouts({ script: STEP_MS, pageLoad: STEP_MS, implicit: 0 }), 'set timeouts');
+      .build(), `start ${this.name}`, WINDOW_START_MS);
+    await pageReady(this.session);
   }
 
   async stop() {
@@ -233,7 +234,7 @@ describe('two windows of one single-sign-on account', () => {
       await first.screenshot('first-window-approval');
       await first.click('device-approve');
       await first.gone('device-approval-dialog');
-      assert.ok((await first.texts('toast')).includes('Window B (linux) can now open your vault'));
+      await waitForToastIn(first.session, 'Window B (linux) can now open your vault');
 
       // The second window's poll (every 5 s) finds the approval and opens the vault.
       await second.shown('unlocked-screen', 15_000);

@@ -5,7 +5,7 @@ import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import {
-  click, driver, eventually, register, screenshot, startWindow, stopWindow, test, type, visible,
+  click, driver, eventually, register, screenshot, startWindow, stopWindow, test, type, visible, waitForToast,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -48,7 +48,7 @@ describe('the clearing clipboard', () => {
 
     await click('field-password-copy');
     await eventually(async () => clipboardText() === SECRET, 'the password on the clipboard');
-    await visible('toast');
+    await waitForToast('Password copied — clipboard clears in 30 s');
     await screenshot('editor-clipboard-copied');
 
     // Another X client takes the focus, as a browser the user switches to would.

@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   available, bounded, byTestId, click, driver, env, eventually, openRow, policyViolations, register, saveItem,
-  screenshot, startWindow, stopWindow, syncNow, type, visible, waitForView, watchPolicyViolations, test,
+  screenshot, startWindow, stopWindow, syncNow, type, visible, waitForToast, waitForView, watchPolicyViolations, test,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -239,9 +239,7 @@ describe('the item editor', () => {
       await screenshot('editor-sslcert-validated');
     } else {
       // Not in this build yet: the tools say so in an error toast.
-      await eventually(async () => driver().executeScript(
-        `return [...document.querySelectorAll('[data-testid="toast"][data-kind="error"]')]
-           .some((t) => t.textContent === 'cert_inspect is not available in this build');`), 'the error toast');
+      await waitForToast('cert_inspect is not available in this build', { kind: 'error' });
     }
   });
 

@@ -17,8 +17,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  Key, bounded, byTestId, click, driver, env, eventually, invoke, openRow, press, register, screenshot, startWindow,
-  stopWindow, type, visible, waitForView, test,
+  Key, bounded, byTestId, click, driver, env, eventually, forgetToasts, invoke, openRow, press, register, screenshot,
+  startWindow, stopWindow, type, visible, waitForToast, waitForView, test,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -105,27 +105,15 @@ async function paste(testId, text) {
     el.dispatchEvent(new Event('input', { bubbles: true }));`, element, text), `paste into ${testId}`);
 }
 
-const toasts = () => driver().executeScript(
-  `return [...document.querySelectorAll('[data-testid="toast"]')]
-     .map((t) => ({ kind: t.dataset.kind, text: t.textContent }));`);
+// Waits for a toast that `match` accepts (the page records every toast it shows) and
+// answers it; fails early on an error toast.
+const toastMatching = (match, label) => waitForToast(match, { label, failOnError: true });
 
-// Waits for a toast that `match` accepts; fails early on an error toast.
-async function toastMatching(match, label) {
-  let seen = [];
-  try {
-    return await eventually(async () => {
-      seen = await toasts();
-      const error = seen.find((t) => t.kind === 'error');
-      if (error) throw new Error(`error toast: ${error.text}`);
-      return seen.find((t) => match(t.text)) ?? false;
-    }, label);
-  } catch (err) {
-    throw new Error(`${err.message}; toasts: ${JSON.stringify(seen)}`);
-  }
-}
-
-// Waits until every toast has gone (each lives 2.6 s), so screenshots show the dialogs.
-const noToasts = () => eventually(async () => (await toasts()).length === 0, 'the toasts go');
+// Waits until every toast has left the page (each lives 2.6 s), so screenshots show
+// the dialogs.
+const noToasts = () => eventually(
+  async () => (await driver().executeScript('return document.querySelectorAll(\'[data-testid="toast"]\').length;')) === 0,
+  'the toasts go');
 
 const rowNames = () => driver().executeScript(
   `return [...document.querySelectorAll('[data-testid="item-row"]')]
@@ -230,6 +218,7 @@ describe('certificates', () => {
 
     const download = async (target, name) => {
       const expected = `Saved to ${path.join(downloads, name)}`;
+      await forgetToasts();
       await click(`cert-download-${target}`);
       await toastMatching((text) => text === expected, `the toast of ${target}`);
       return savedFile(name);
@@ -265,7 +254,6 @@ describe('certificates', () => {
       'a wrong passphrase does not open it');
     // Without a passphrase: a file under the empty password.
     await type('cert-passphrase', '');
-    await noToasts();
     const open = await download('pfx', `${CERT_FILE}.pfx`);
     assert.deepEqual(pemCertificates(openssl(['pkcs12', '-info', '-nokeys', '-in', open, '-passin', 'pass:'])),
       [leafDer, caDer]);
@@ -278,9 +266,9 @@ describe('certificates', () => {
     const moved = `${downloads}.moved`;
     fs.renameSync(downloads, moved);
     try {
+      await forgetToasts();
       await click('cert-download-pem');
-      await eventually(async () => (await toasts()).some((x) =>
-        x.kind === 'error' && x.text === 'No such file or directory (os error 2)'), 'the error toast');
+      await waitForToast('No such file or directory (os error 2)', { kind: 'error' });
       assert.equal(fs.existsSync(downloads), false, 'no Downloads folder is created');
     } finally {
       fs.renameSync(moved, downloads);
@@ -360,6 +348,7 @@ describe('import and export', () => {
     assert.equal(await (await visible('ie-destination')).getAttribute('value'), 'recreate');
     await screenshot('files-import-preview');
 
+    await forgetToasts();
     await click('ie-import');
     await visible('ie-done-view');
     assert.equal(await (await visible('ie-done-count')).getText(), '4');
@@ -434,6 +423,7 @@ describe('import and export', () => {
     // in case midnight falls in between).
     const stamp = () => new Date().toISOString().slice(0, 10);
     const names = new Set([`tarnwell-export-${stamp()}.${format}`]);
+    await forgetToasts();
     await click('ie-export');
     names.add(`tarnwell-export-${stamp()}.${format}`);
     const prefix = `Exported ${count} items → ${path.join(env('E2E_HOME'), 'Downloads')}/`;
@@ -548,6 +538,7 @@ describe('an import outlives its dialog', () => {
     await visible('ie-drop');
     await bounded((await driver().findElement(byTestId('ie-file'))).sendKeys(csv), 'choose the CSV');
     assert.match(await (await visible('ie-summary')).getText(), new RegExp(`${count} items found`));
+    await forgetToasts();
     await click('ie-import');
     await click('ie-close');
     await dialogClosed();

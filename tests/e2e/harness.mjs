@@ -15,11 +15,12 @@ export { By, Key, until };
 // Generous enough for a loaded 2-core machine, where a window takes seconds to start.
 export const STEP_MS = 25_000;
 
-// Each test's own budget: E2E_TEST_TIMEOUT ms, else 120 s, room for a few dozen bounded
-// steps on a loaded machine. A test file gets no budget of its own (run-e2e.sh's
+// Each test's own budget: E2E_TEST_TIMEOUT ms, else 150 s. The longest tests take up to
+// 45 s on an idle 2-core machine (most of it waiting out the page's timers) and 55 s
+// with both cores busy with other work; 150 s is nearly three times that. A test file gets no budget of its own (run-e2e.sh's
 // deadline bounds it): on a busy machine its tests take longer, one by one, and the
 // file is not cut off for adding them up.
-export const TEST_MS = Number(process.env.E2E_TEST_TIMEOUT || 120_000);
+export const TEST_MS = Number(process.env.E2E_TEST_TIMEOUT || 150_000);
 
 // node:test's `test`, with TEST_MS as its timeout unless the options name another.
 export function test(name, options, body) {
@@ -50,20 +51,104 @@ export function driver() {
   return current;
 }
 
+// How long the driver may take to start a window: it starts the program, which starts
+// WebKit's web and network processes. Up to 6 s on a 2-core machine with both cores
+// busy with other work (the page then loads, a bounded step, in up to 8 s more), but
+// starts of over 30 s have been seen on a machine busier still: 60 s is twice that.
+// A window that has not started by then is hung.
+export const WINDOW_START_MS = 60_000;
+
 // Starts `tarnwell --automation` for this file and waits for the page to load.
 export async function startWindow() {
-  current = await bounded(new Builder()
+  const starting = new Builder()
     .usingServer(env('E2E_WEBDRIVER_URL'))
     .withCapabilities({
       browserName: 'tarnwell',
       'webkitgtk:browserOptions': { binary: env('E2E_APP'), args: ['--automation'] },
     })
-    .build(), 'start the window', 30_000);
-  await bounded(current.manage().setTimeouts({ script: STEP_MS, pageLoad: STEP_MS, implicit: 0 }), 'set timeouts');
-  await bounded(current.wait(async () => (await current.executeScript('return document.readyState')) === 'complete',
-    STEP_MS), 'page load', STEP_MS + 1000);
+    .build();
+  current = await bounded(starting, 'start the window', WINDOW_START_MS).catch((e) => {
+    // A start given up on may still come up later: close that window then, rather
+    // than leave it running beside what follows.
+    starting.then((late) => late.quit()).catch(() => {});
+    throw e;
+  });
+  await pageReady(current);
   return current;
 }
+
+// Sets `session`'s timeouts, waits until its page has loaded and starts recording its
+// toasts (recordToasts).
+export async function pageReady(session) {
+  await bounded(session.manage().setTimeouts({ script: STEP_MS, pageLoad: STEP_MS, implicit: 0 }), 'set timeouts');
+  await bounded(session.wait(async () => (await session.executeScript('return document.readyState')) === 'complete',
+    STEP_MS), 'page load', STEP_MS + 1000);
+  await recordToasts(session);
+}
+
+// ---- Toasts ----
+// A toast lives 2.6 s in the page, and on a loaded machine one look through the driver
+// can take longer than that: a test that looked for a toast on screen could miss it.
+// So the page itself notes every toast as it is added (a MutationObserver, installed
+// once per page load; a page loaded anew gets a new one at the next look), in a list
+// on `window`: { seq, text, kind } in the order shown. The helpers below read that
+// list; waitForToast takes what it matched out of it, so the same toast shown twice is
+// waited for twice.
+const TOAST_RECORDER = `
+  if (!window.__e2eToasts) {
+    const seen = [];
+    let seq = 0;
+    const note = (el) => seen.push({ seq: ++seq, text: el.textContent, kind: el.dataset.kind ?? null });
+    const look = (node) => {
+      if (node.nodeType !== Node.ELEMENT_NODE) return;
+      if (node.matches('[data-testid="toast"]')) note(node);
+      else node.querySelectorAll('[data-testid="toast"]').forEach(note);
+    };
+    document.querySelectorAll('[data-testid="toast"]').forEach(note);
+    new MutationObserver((changes) => { for (const c of changes) c.addedNodes.forEach(look); })
+      .observe(document.documentElement, { childList: true, subtree: true });
+    window.__e2eToasts = seen;
+  }`;
+
+// Starts recording `session`'s toasts (once per page load).
+export function recordToasts(session = driver()) {
+  return bounded(session.executeScript(TOAST_RECORDER), 'record toasts');
+}
+
+// The toasts `session`'s page has shown and no waitForToast has taken, oldest first.
+export function toastsIn(session = driver()) {
+  return bounded(session.executeScript(`${TOAST_RECORDER}; return window.__e2eToasts;`), 'read the toasts');
+}
+
+// Drops every toast recorded so far in `session`, so that a wait after an action sees
+// only what the action brought.
+export function forgetToasts(session = driver()) {
+  return bounded(session.executeScript(`${TOAST_RECORDER}; window.__e2eToasts.length = 0;`), 'forget the toasts');
+}
+
+// Waits until `session` has shown a toast that `match` accepts (its exact text, or a
+// function of the text), of `kind` when given ("error" or "info"), and takes it from
+// the record; answers { text, kind }. With `failOnError`, an error toast fails at once.
+export async function waitForToastIn(session, match, { kind, failOnError = false, label } = {}) {
+  const accepts = typeof match === 'function' ? match : (text) => text === match;
+  const description = label ?? `the toast ${typeof match === 'function' ? match.toString() : JSON.stringify(match)}`;
+  let seen = [];
+  const found = await bounded(session.wait(async () => {
+    seen = await toastsIn(session);
+    const error = failOnError && seen.find((t) => t.kind === 'error');
+    if (error) throw new Error(`error toast: ${error.text}`);
+    return seen.find((t) => accepts(t.text) && (kind === undefined || (t.kind ?? 'info') === kind)) ?? false;
+  }, STEP_MS), description, STEP_MS + 1000).catch((e) => {
+    throw new Error(`${e.message}; toasts shown: ${JSON.stringify(seen.map(({ text, kind: k }) => [text, k]))}`);
+  });
+  await bounded(session.executeScript(
+    `const i = window.__e2eToasts.findIndex((t) => t.seq === arguments[0]);
+     if (i >= 0) window.__e2eToasts.splice(i, 1);`, found.seq), 'take the toast');
+  return { text: found.text, kind: found.kind };
+}
+
+export const waitForToast = (match, options) => waitForToastIn(driver(), match, options);
+// ---- end of toasts ----
 
 // Makes `session` (an answer of startWindow) the window the helpers drive, for a file
 // that drives two windows at once, each through its own driver; answers the window

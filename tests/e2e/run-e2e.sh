@@ -10,7 +10,7 @@
 # one file. The software security key listens on a Unix socket (when its binary
 # exists), which the window reaches in --automation mode through
 # TARNWELL_TEST_SECURITY_KEY_SOCKET. Screenshots and logs go to the artifact folder. Every wait is bounded; the
-# whole run is bounded by E2E_TIMEOUT (seconds).
+# whole run is bounded by E2E_TIMEOUT (seconds), by default E2E_FILE_SECONDS for each file run.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -18,7 +18,9 @@ app="${1:?usage: run-e2e.sh <tarnwell> <artifacts> [server]}"
 artifacts="${2:?usage: run-e2e.sh <tarnwell> <artifacts> [server]}"
 server_bin="${3:-}"
 soft_key_bin="${4:-}"
-overall="${E2E_TIMEOUT:-240}"
+# What one file may take when E2E_TIMEOUT is not set: what ctest gives each file
+# (tests/e2e/CMakeLists.txt says why that much).
+E2E_FILE_SECONDS=480
 
 for tool in Xvfb WebKitWebDriver node; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup installs it)" >&2; exit 1; }
@@ -92,12 +94,13 @@ if [ -n "$soft_key_bin" ] && [ -x "$soft_key_bin" ]; then
 fi
 
 cd "$here"
-deadline=$((SECONDS + overall))
 status=0
 files=()
 if [ -n "${E2E_ONLY:-}" ]; then files=("$E2E_ONLY"); else
   while IFS= read -r f; do files+=("$f"); done < <(LC_ALL=C ls -1 -- *.test.mjs)
 fi
+overall="${E2E_TIMEOUT:-$((E2E_FILE_SECONDS * ${#files[@]}))}"
+deadline=$((SECONDS + overall))
 for file in "${files[@]}"; do
   name="$(basename "$file" .test.mjs)"
   left=$((deadline - SECONDS))

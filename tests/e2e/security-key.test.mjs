@@ -7,7 +7,7 @@ import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   available, bounded, click as clickShown, driver, eventually, gone, invoke, register, screenshot as screenshotNow,
-  startWindow, stopWindow, type, visible, test,
+  startWindow, stopWindow, type, visible, test, waitForToast,
 } from './harness.mjs';
 
 const EMAIL = 'keys@example.com';
@@ -45,16 +45,6 @@ const methodRows = () =>
   driver().executeScript(
     `return [...document.querySelectorAll('[data-testid="unlock-method"] > span')].map((e) => e.textContent.replace(/\\s+/g, ' ').trim());`);
 
-async function toast(text, kind = 'info') {
-  await eventually(async () => {
-    const shown = await driver().executeScript(
-      `return [...document.querySelectorAll('[data-testid="toast"]')].map((t) => [t.textContent, t.dataset.kind]);`);
-    return shown.some(([t, k]) => t === text && (kind === 'error') === (k === 'error'));
-  }, `toast "${text}"`).catch(async (e) => {
-    throw new Error(`${e.message}; toasts: ${JSON.stringify(await texts('toast'))}`);
-  });
-}
-
 async function openSettings() {
   await click('settings-button');
   await visible('settings-dialog');
@@ -90,7 +80,7 @@ describe('security keys in the window', () => {
       assert.equal(await textOf('settings-no-keys'), NO_KEYS_HINT);
       await type('settings-key-name', `  ${KEY_NAME}  `);
       await click('settings-key-add');
-      await toast('Security key enrolled. You can now unlock with it.');
+      await waitForToast('Security key enrolled. You can now unlock with it.', { kind: 'info' });
       await eventually(async () => JSON.stringify(await methodRows()) === JSON.stringify([`${KEY_NAME} · security key`]),
         'the key is listed').catch(async (e) => {
         throw new Error(`${e.message}; rows ${JSON.stringify(await methodRows())}`);

@@ -21,7 +21,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   accepts, bounded, byTestId, click, driver, env, eventually, gone, openRow, register, screenshot, startWindow,
-  stopWindow, type, visible, controlAt, freePort, test } from './harness.mjs';
+  stopWindow, type, visible, controlAt, freePort, test, waitForToast } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
 const OWNER = `owner-${process.pid}@example.com`;
@@ -117,10 +117,6 @@ const rowNames = () =>
   driver().executeScript(
     `return [...document.querySelectorAll('[data-testid="item-row"]')]
        .map((r) => r.querySelector('[data-testid="item-name"]').textContent.trim());`);
-
-const toastTexts = () =>
-  driver().executeScript(
-    `return [...document.querySelectorAll('[data-testid="toast"]')].map((t) => [t.textContent, t.dataset.kind]);`);
 
 async function openSharedFolder(name) {
   const row = await driver().executeScript(
@@ -223,8 +219,7 @@ describe('sharing between two windows', () => {
     assert.deepEqual(offered, [MEMBER]);
     await screenshot('sharing-members-search');
     await click('share-candidate');
-    await eventually(async () => (await toastTexts()).some(([text]) => text === `Added ${MEMBER} as write`),
-      'the "Added … as write" toast');
+    await waitForToast(`Added ${MEMBER} as write`);
     await eventually(async () => (await driver().findElements(byTestId('share-member'))).length === 2, 'two members');
     assert.deepEqual(await listed(), [
       { email: OWNER, chip: 'you', role: 'manager' },
@@ -330,8 +325,7 @@ describe('sharing between two windows', () => {
     await eventually(async () => (await driver().findElements(byTestId('share-member'))).length === 2, 'two members');
     const roleMenu = (await driver().findElements(byTestId('share-member-role')))[1];
     await bounded(roleMenu.findElement({ css: 'option[value="read"]' }).click(), 'choose read');
-    await eventually(async () => (await toastTexts()).some(([text]) => text === `${MEMBER} is now read`),
-      'the "… is now read" toast');
+    await waitForToast(`${MEMBER} is now read`);
     const folder = (await control('folders')).find((f) => f.name === FOLDER);
     assert.deepEqual(folder.members.map((m) => [m.email, m.role]), [[OWNER, 'manager'], [MEMBER, 'read']]);
     await screenshot('sharing-member-now-read');
@@ -347,8 +341,7 @@ describe('sharing between two windows', () => {
     const conflictName = `${ITEM} (conflict)`;
     await syncUntil(async () => (await rowNames()).includes(conflictName) &&
       (await sharedRows()).some((r) => r.name === FOLDER && r.readChip), 'the conflict copy and the read chip');
-    await eventually(async () => (await toastTexts()).some(([text, kind]) =>
-      text === '1 sync conflict preserved as copies' && kind === 'error'), 'the conflict toast');
+    await waitForToast('1 sync conflict preserved as copies', { kind: 'error' });
     // The copy is made in the personal vault during the run; a later run pushes it.
     await syncUntil(async () => {
       const p = await pill();
@@ -383,7 +376,7 @@ describe('sharing between two windows', () => {
     assert.equal(await (await visible('share-delete-confirm')).getText(), `Delete “${FOLDER}” for everyone? Its items are lost.`);
     await click('share-delete');
     await gone('share-members-dialog');
-    await eventually(async () => (await toastTexts()).some(([text]) => text === `Deleted ${FOLDER}`), 'the "Deleted …" toast');
+    await waitForToast(`Deleted ${FOLDER}`);
     await syncUntil(async () => (await sharedRows()).length === 0 && (await rowNames()).length === 0, 'the folder and its item gone');
     await visible('no-shared-folders');
     assert.deepEqual(await control('folders'), []);

@@ -6,7 +6,7 @@ import { after, before, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   Key, available, bounded, byTestId, click, driver, eventually, gone, invoke, press, register, screenshot,
-  startWindow, saveItem, stopWindow, syncNow, type, visible, test,
+  startWindow, saveItem, stopWindow, syncNow, type, visible, test, waitForToast,
 } from './harness.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -29,8 +29,6 @@ const rowNames = () =>
 // The element's text as the page holds it, blanks collapsed.
 const textOf = async (element) =>
   (await driver().executeScript('return arguments[0].textContent', element)).replace(/\s+/g, ' ').trim();
-const toastTexts = () =>
-  driver().executeScript(`return [...document.querySelectorAll('[data-testid="toast"]')].map((t) => t.textContent);`);
 
 async function waitForRows(expected) {
   await eventually(async () => JSON.stringify(await rowNames()) === JSON.stringify(expected),
@@ -145,7 +143,7 @@ describe('the vault shell', () => {
     await bounded(driver().actions().contextClick(await visible('folder-row')).perform(), 'right-click again');
     await click('folder-delete');
     await visible('no-folders');
-    assert.ok((await toastTexts()).includes('Folder deleted — its items moved to the vault root'));
+    await waitForToast('Folder deleted — its items moved to the vault root', { kind: 'info' });
     assert.match(await (await visible('scope-all')).getAttribute('class'), /\bactive\b/);
   });
 
