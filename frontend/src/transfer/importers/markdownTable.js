@@ -380,14 +380,15 @@ function tableCsv({ header, rows }) {
 // `turnedTable`); a name the column table knows for the title.
 const TURNED_TITLE = 'Title';
 
+// How many cells a turned table may hold for each cell the table writes: a table
+// written sideways by hand has a value in most of its cells, a few blank.
+const MAX_TURNED_BLANKS = 4;
+
 // Whether a table is written sideways, one column an entry and one row a kind of value
 // ("| | Gmail | Bank |" over "| Password | … | … |"). Sideways only on the evidence of
 // its cells: the header's first cell blank, no other header cell a name of a column or
 // of a secret, the first cell of each of two rows or more one of them, a secret's among
-// them, and no row longer than the header.
-// How many cells a turned table may hold for each cell the table writes: a table
-// written sideways by hand has a value in most of its cells, a few blank.
-const MAX_TURNED_BLANKS = 4;
+// them, no row longer than the header, and cells enough (see MAX_TURNED_BLANKS).
 const namesColumn = (cell) => columnTarget(cell) !== null || namesSecret(cell);
 const namesSecretColumn = (cell) => columnTarget(cell) === 'password' || namesSecret(cell);
 function isSideways({ header, rows }) {
