@@ -26,7 +26,7 @@ export const SIGNED_WARNING = 'The file is signed with PGP: its signed text was 
 
 const signedTextsWarning = (count) =>
   `The file holds ${count} texts signed with PGP: each was read, and their signatures left out without being checked.`;
-export const OUTSIDE_WARNING = 'The file holds lines outside its signed text, which no signature covers: they were read with it.';
+export const OUTSIDE_WARNING = 'The file holds lines outside its signed text, which no signature covers: they were read as well.';
 const headersWarning = (keys) =>
   `The armour header lines around the signed text (${keys.join(', ')}) were kept as hidden fields of the entry "${ARMOUR_HEADERS_NAME}".`;
 
